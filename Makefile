@@ -1,0 +1,35 @@
+# Thin wrapper over CMake. `make run` and `make test` are the two commands
+# a newcomer needs; both install what is missing first.
+JOBS      ?= $(shell nproc)
+BUILD     := build
+ASAN      := build-asan
+RUN_DIR   := run
+
+.PHONY: deps build run test test-plain test-asan bench clean
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
+# Starts zunta in a scratch copy of the sample data, so the samples stay clean.
+run: build
+	@scripts/prepare-sample $(BUILD) $(RUN_DIR)
+	@cd $(RUN_DIR) && ../$(BUILD)/zunta $(ARGS)
+
+test: build
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory test-asan
+
+test-asan: deps
+	@cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZUNTA_SANITIZE=ON >/dev/null
+	@cmake --build $(ASAN) -j $(JOBS)
+	@cd $(ASAN) && ctest --output-on-failure -j $(JOBS) -LE realwindow
+
+bench: build
+	@for b in $(BUILD)/bench/*_bench; do $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
+
+clean:
+	rm -rf $(BUILD) $(ASAN) $(RUN_DIR)

@@ -1,0 +1,46 @@
+// The printer port: exactly the two operations the printed reports need,
+// reading the status and sending one byte. Status bits follow the PC
+// printer-port convention.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+
+namespace platform {
+
+namespace printer_status {
+inline constexpr std::uint8_t kTimeout = 0x01;
+inline constexpr std::uint8_t kIoError = 0x08;
+inline constexpr std::uint8_t kSelected = 0x10;
+inline constexpr std::uint8_t kOutOfPaper = 0x20;
+inline constexpr std::uint8_t kAcknowledge = 0x40;
+inline constexpr std::uint8_t kNotBusy = 0x80;
+}  // namespace printer_status
+
+class PrinterPort {
+ public:
+  virtual ~PrinterPort() = default;
+  virtual std::uint8_t Status() = 0;
+  // Sends one byte and returns the status after it.
+  virtual std::uint8_t Send(std::uint8_t byte) = 0;
+};
+
+// A printer reached through a device or file (a parallel or USB printer
+// device, a pipe to a raw print queue, or a plain file), opened for appending.
+class DevicePrinter final : public PrinterPort {
+ public:
+  explicit DevicePrinter(std::filesystem::path device);
+  ~DevicePrinter() override;
+  DevicePrinter(const DevicePrinter&) = delete;
+  DevicePrinter& operator=(const DevicePrinter&) = delete;
+  std::uint8_t Status() override;
+  std::uint8_t Send(std::uint8_t byte) override;
+
+ private:
+  bool Open();
+  std::filesystem::path device_;
+  std::FILE* file_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,2 @@
+// zunta: the classroom testing program.
+int main() { return 0; }

@@ -1,0 +1,75 @@
+#include "platform/data_folder.h"
+
+#include <gtest/gtest.h>
+
+#include "support/temp_folder.h"
+
+using platform::DiskFolder;
+using testing_support::TempFolder;
+
+TEST(DataFolder, FindsNamesWhateverTheirCapitalisation) {
+  TempFolder dir;
+  dir.Write("INDEXES.DAT", "abc");
+  DiskFolder folder(dir.Path());
+  EXPECT_EQ(folder.ReadAll("Indexes.Dat"), "abc");
+  EXPECT_EQ(folder.SizeOf("indexes.dat"), 3u);
+  ASSERT_TRUE(folder.Replace("Indexes.Dat", "xyz"));
+  EXPECT_EQ(dir.Read("INDEXES.DAT"), "xyz");  // the name on disk is kept
+  EXPECT_FALSE(dir.Has("Indexes.Dat"));
+}
+
+TEST(DataFolder, MissingFilesReadAsNothing) {
+  TempFolder dir;
+  DiskFolder folder(dir.Path());
+  EXPECT_FALSE(folder.ReadAll("Class.dat"));
+  EXPECT_FALSE(folder.ReadAt("Class.dat", 0, 4));
+  EXPECT_FALSE(folder.Exists("Class.dat"));
+  EXPECT_TRUE(folder.Remove("Class.dat"));
+}
+
+TEST(DataFolder, ReadAtStopsAtTheEndOfTheFile) {
+  TempFolder dir;
+  dir.Write("VOData.Dat", "0123456789");
+  DiskFolder folder(dir.Path());
+  EXPECT_EQ(folder.ReadAt("VOData.Dat", 8, 5), "89");
+  EXPECT_EQ(folder.ReadAt("VOData.Dat", 20, 5), "");
+}
+
+TEST(DataFolder, AppendCreatesAndExtends) {
+  TempFolder dir;
+  DiskFolder folder(dir.Path());
+  ASSERT_TRUE(folder.Append("Statist.prn", "\x01\x01"));
+  ASSERT_TRUE(folder.Append("Statist.prn", "\x02\x02x"));
+  EXPECT_EQ(dir.Read("Statist.prn"), "\x01\x01\x02\x02x");
+}
+
+TEST(DataFolder, ReplaceLeavesNoTemporaryFileAndCanBeOwnerOnly) {
+  TempFolder dir;
+  DiskFolder folder(dir.Path());
+  ASSERT_TRUE(folder.Replace("secret", "x", true));
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.Path())) ++entries;
+  EXPECT_EQ(entries, 1);
+  const auto perms = std::filesystem::status(dir / "secret").permissions();
+  EXPECT_EQ(perms & std::filesystem::perms::all, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST(DataFolder, FailedReplaceIsReportedAndLeavesNoTrace) {
+  TempFolder dir;
+  std::filesystem::create_directory(dir / "Class.dat");  // nothing can be renamed over it
+  dir.Write("Class.dat/inside", "old");
+  DiskFolder folder(dir.Path());
+  EXPECT_FALSE(folder.Replace("Class.dat", "new"));
+  EXPECT_EQ(dir.Read("Class.dat/inside"), "old");
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.Path())) ++entries;
+  EXPECT_EQ(entries, 1);
+}
+
+TEST(DataFolder, RefusesNamesOutsideTheFolder) {
+  TempFolder dir;
+  DiskFolder folder(dir.Path());
+  EXPECT_FALSE(folder.Replace("../escape", "x"));
+  EXPECT_FALSE(folder.Append("sub/x", "x"));
+  EXPECT_FALSE(folder.ReadAll(".."));
+}
