@@ -1,0 +1,21 @@
+// The one interface between the toolkit and the outside world: present a
+// finished frame, wait for the next input event.
+#pragma once
+
+#include "toolkit/events.h"
+#include "toolkit/screen_buffer.h"
+
+class TProgram;
+
+// Delivered by a back-end when the user closes the window; the program hands
+// it to TProgram::OnWindowCloseRequest instead of to a view.
+inline constexpr std::uint16_t cmWindowCloseRequest = 0xFFF0;
+
+class TScreenBackend {
+ public:
+  virtual ~TScreenBackend() = default;
+  // Shows the frame the program has just drawn.
+  virtual void Present(const TScreenBuffer& screen, const TProgram& program) = 0;
+  // Blocks until the next input event.
+  virtual TEvent WaitEvent() = 0;
+};

@@ -1,0 +1,145 @@
+#include "toolkit/canvas.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "toolkit/font.h"
+
+TCanvas::TCanvas(TScreenBuffer& screen)
+    : screen_(&screen), origin_{0, 0}, clip_{0, 0, kScreenWidth, kScreenHeight} {}
+
+TCanvas TCanvas::Sub(const TRect& area) const {
+  const TRect screenArea = area.Moved(origin_);
+  return TCanvas(*screen_, screenArea.a, clip_.Intersected(screenArea));
+}
+
+void TCanvas::Pixel(int x, int y, std::uint8_t color) {
+  const TPoint p{x + origin_.x, y + origin_.y};
+  if (clip_.Contains(p)) screen_->Row(p.y)[p.x] = color;
+}
+
+void TCanvas::Fill(const TRect& area, std::uint8_t color) {
+  const TRect r = area.Moved(origin_).Intersected(clip_);
+  if (r.Empty()) return;
+  for (int y = r.a.y; y < r.b.y; ++y) {
+    std::uint8_t* row = screen_->Row(y);
+    std::fill(row + r.a.x, row + r.b.x, color);
+  }
+  screen_->NoteCovered(r);
+}
+
+void TCanvas::HLine(int x1, int x2, int y, std::uint8_t color) {
+  if (x1 > x2) std::swap(x1, x2);
+  Fill({x1, y, x2 + 1, y + 1}, color);
+}
+
+void TCanvas::VLine(int x, int y1, int y2, std::uint8_t color) {
+  if (y1 > y2) std::swap(y1, y2);
+  Fill({x, y1, x + 1, y2 + 1}, color);
+}
+
+void TCanvas::Line(TPoint from, TPoint to, std::uint8_t color) {
+  const int dx = std::abs(to.x - from.x), sx = from.x < to.x ? 1 : -1;
+  const int dy = -std::abs(to.y - from.y), sy = from.y < to.y ? 1 : -1;
+  int error = dx + dy;
+  for (TPoint p = from;;) {
+    Pixel(p.x, p.y, color);
+    if (p == to) break;
+    const int twice = 2 * error;
+    if (twice >= dy) error += dy, p.x += sx;
+    if (twice <= dx) error += dx, p.y += sy;
+  }
+}
+
+void TCanvas::Bevel(const TRect& area, bool raised, int width, std::uint8_t light, std::uint8_t dark) {
+  const std::uint8_t topLeft = raised ? light : dark;
+  const std::uint8_t bottomRight = raised ? dark : light;
+  for (int i = 0; i < width; ++i) {
+    const TRect r = area.Grown(-i, -i);
+    if (r.Empty()) break;
+    HLine(r.a.x, r.b.x - 1, r.a.y, topLeft);
+    VLine(r.a.x, r.a.y, r.b.y - 1, topLeft);
+    HLine(r.a.x + 1, r.b.x - 1, r.b.y - 1, bottomRight);
+    VLine(r.b.x - 1, r.a.y + 1, r.b.y - 1, bottomRight);
+  }
+}
+
+void TCanvas::Panel(const TRect& area, bool raised, std::uint8_t face, int width) {
+  Fill(area, face);
+  Bevel(area, raised, width);
+}
+
+void TCanvas::Pattern(const TRect& area, std::uint8_t first, std::uint8_t second) {
+  const TRect r = area.Moved(origin_).Intersected(clip_);
+  if (r.Empty()) return;
+  for (int y = r.a.y; y < r.b.y; ++y) {
+    std::uint8_t* row = screen_->Row(y);
+    for (int x = r.a.x; x < r.b.x; ++x) row[x] = ((x + y) & 1) ? second : first;
+  }
+  screen_->NoteCovered(r);
+}
+
+void TCanvas::Glyph(int x, int y, std::uint8_t code, std::uint8_t color) {
+  const TRect cell = TRect{x, y, x + kCellWidth, y + kCellHeight}.Moved(origin_);
+  const TRect r = cell.Intersected(clip_);
+  if (r.Empty()) return;
+  const std::uint8_t* rows = GlyphRows(code);
+  for (int py = r.a.y; py < r.b.y; ++py) {
+    const std::uint8_t bits = rows[py - cell.a.y];
+    if (!bits) continue;
+    std::uint8_t* row = screen_->Row(py);
+    for (int px = r.a.x; px < r.b.x; ++px)
+      if (bits & (0x80 >> (px - cell.a.x))) row[px] = color;
+  }
+}
+
+void TCanvas::Text(TPoint at, std::string_view text, std::uint8_t color,
+                   std::optional<std::uint8_t> background) {
+  if (text.empty()) return;
+  if (background)
+    Fill({at.x, at.y, at.x + static_cast<int>(text.size()) * kCellWidth, at.y + kCellHeight}, *background);
+  for (std::size_t i = 0; i < text.size(); ++i)
+    Glyph(at.x + static_cast<int>(i) * kCellWidth, at.y, static_cast<std::uint8_t>(text[i]), color);
+  // Record only the characters that lie inside the clip.
+  const TRect clip = LocalClip();
+  std::size_t first = 0, last = text.size();
+  while (first < last && at.x + static_cast<int>(first) * kCellWidth + kCellWidth / 2 < clip.a.x) ++first;
+  while (last > first && at.x + static_cast<int>(last - 1) * kCellWidth + kCellWidth / 2 >= clip.b.x) --last;
+  const int centreY = at.y + kCellHeight / 2;
+  if (first < last && centreY >= clip.a.y && centreY < clip.b.y)
+    screen_->NoteText({at.x + static_cast<int>(first) * kCellWidth + origin_.x, at.y + origin_.y},
+                      text.substr(first, last - first), color);
+}
+
+void TCanvas::HotText(TPoint at, std::string_view text, std::uint8_t color, std::uint8_t hotColor,
+                      std::optional<std::uint8_t> background) {
+  const std::string plain = StripTildes(text);
+  if (background)
+    Fill({at.x, at.y, at.x + static_cast<int>(plain.size()) * kCellWidth, at.y + kCellHeight}, *background);
+  Text(at, plain, color);
+  bool hot = false;
+  int column = 0;
+  for (const char c : text) {
+    if (c == '~') {
+      hot = !hot;
+      continue;
+    }
+    if (hot) Glyph(at.x + column * kCellWidth, at.y, static_cast<std::uint8_t>(c), hotColor);
+    ++column;
+  }
+}
+
+int HotTextLength(std::string_view text) { return static_cast<int>(StripTildes(text).size()); }
+
+std::string StripTildes(std::string_view text) {
+  std::string plain;
+  for (const char c : text)
+    if (c != '~') plain += c;
+  return plain;
+}
+
+std::uint8_t HotLetter(std::string_view text) {
+  const auto open = text.find('~');
+  if (open == std::string_view::npos || open + 1 >= text.size() || text[open + 1] == '~') return 0;
+  return static_cast<std::uint8_t>(text[open + 1]);
+}

@@ -1,0 +1,61 @@
+// Drawing onto the screen buffer. A canvas has an origin (its views' local
+// coordinates start there) and a clip rectangle in screen pixels; nothing is
+// drawn outside the clip. Views draw only through a canvas.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "toolkit/colors.h"
+#include "toolkit/geometry.h"
+#include "toolkit/screen_buffer.h"
+
+class TCanvas {
+ public:
+  explicit TCanvas(TScreenBuffer& screen);
+
+  // A canvas for the local rectangle `area` of this one: its origin is the
+  // area's top-left corner and it clips to the area.
+  TCanvas Sub(const TRect& area) const;
+  TPoint Origin() const { return origin_; }
+  // The clip rectangle in local coordinates.
+  TRect LocalClip() const { return clip_.Moved(-origin_.x, -origin_.y); }
+
+  void Pixel(int x, int y, std::uint8_t color);
+  void Fill(const TRect& area, std::uint8_t color);
+  void HLine(int x1, int x2, int y, std::uint8_t color);  // x1..x2 inclusive
+  void VLine(int x, int y1, int y2, std::uint8_t color);  // y1..y2 inclusive
+  void Line(TPoint from, TPoint to, std::uint8_t color);
+  // A frame `width` pixels wide inside `area`: light top and left edges and
+  // dark bottom and right edges when raised, the other way round when lowered.
+  void Bevel(const TRect& area, bool raised, int width = 1, std::uint8_t light = clWhite,
+             std::uint8_t dark = clDarkGray);
+  // A filled panel with a bevelled border.
+  void Panel(const TRect& area, bool raised, std::uint8_t face = clLightGray, int width = 1);
+  // A fill with a two-colour checker pattern, as the desktop background.
+  void Pattern(const TRect& area, std::uint8_t first, std::uint8_t second);
+
+  // Text in the 8 x 16 font; `at` is the top-left pixel of the first cell.
+  // With a background colour the cells are filled first.
+  void Text(TPoint at, std::string_view text, std::uint8_t color,
+            std::optional<std::uint8_t> background = std::nullopt);
+  // Text whose "~X~" parts are drawn in `hotColor`; the tildes take no room.
+  void HotText(TPoint at, std::string_view text, std::uint8_t color, std::uint8_t hotColor,
+               std::optional<std::uint8_t> background = std::nullopt);
+
+ private:
+  TCanvas(TScreenBuffer& screen, TPoint origin, TRect clip) : screen_(&screen), origin_(origin), clip_(clip) {}
+  void Glyph(int x, int y, std::uint8_t code, std::uint8_t color);
+
+  TScreenBuffer* screen_;
+  TPoint origin_;  // screen position of local (0, 0)
+  TRect clip_;     // screen pixels
+};
+
+// The number of characters `text` shows once its tildes are taken out.
+int HotTextLength(std::string_view text);
+// The text without tildes.
+std::string StripTildes(std::string_view text);
+// The character marked by tildes, or 0 when there is none.
+std::uint8_t HotLetter(std::string_view text);

@@ -1,0 +1,77 @@
+// Events: keys (a key code and the typed cp866 character), mouse, and commands
+// with a 16-bit info word. Handling an event consumes it (ClearEvent).
+#pragma once
+
+#include <cstdint>
+
+#include "toolkit/geometry.h"
+
+enum : std::uint16_t {
+  evNothing = 0x0000,
+  evMouseDown = 0x0001,
+  evMouseUp = 0x0002,
+  evMouseMove = 0x0004,
+  evKeyDown = 0x0010,
+  evCommand = 0x0100,
+  evMouse = evMouseDown | evMouseUp | evMouseMove,
+};
+
+// Key codes of the keys that type no character. A typed character arrives
+// with keyCode kbNoKey and its cp866 byte in charCode.
+enum : std::uint16_t {
+  kbNoKey = 0,
+  kbEnter, kbEsc, kbTab, kbShiftTab, kbBack, kbIns, kbDel, kbHome, kbEnd, kbPgUp, kbPgDn,
+  kbUp, kbDown, kbLeft, kbRight, kbShiftLeft, kbShiftRight, kbShiftHome, kbShiftEnd,
+  kbCtrlLeft, kbCtrlRight, kbCtrlPgUp, kbCtrlPgDn,
+  kbF1, kbF2, kbF3, kbF4, kbF5, kbF6, kbF7, kbF8, kbF9, kbF10, kbF11, kbF12,
+  kbShiftF3, kbAltEnter,
+};
+
+// The toolkit's standard commands.
+enum : std::uint16_t {
+  cmValid = 0,
+  cmQuit = 1,
+  cmClose = 4,
+  cmHelp = 9,
+  cmOK = 10,
+  cmCancel = 11,
+  cmYes = 12,
+  cmNo = 13,
+};
+
+enum : std::uint8_t { mbLeftButton = 0x01, mbRightButton = 0x02 };
+
+struct TEvent {
+  std::uint16_t what = evNothing;
+  // evKeyDown
+  std::uint16_t keyCode = kbNoKey;
+  std::uint8_t charCode = 0;
+  // evMouse*: the position in screen pixels
+  TPoint where;
+  std::uint8_t buttons = 0;
+  bool doubleClick = false;
+  // evCommand
+  std::uint16_t command = 0;
+  std::uint16_t infoWord = 0;
+
+  static TEvent Key(std::uint16_t code, std::uint8_t ch = 0) {
+    TEvent e;
+    e.what = evKeyDown, e.keyCode = code, e.charCode = ch;
+    return e;
+  }
+  static TEvent Char(std::uint8_t ch) { return Key(kbNoKey, ch); }
+  static TEvent Command(std::uint16_t code, std::uint16_t info = 0) {
+    TEvent e;
+    e.what = evCommand, e.command = code, e.infoWord = info;
+    return e;
+  }
+  static TEvent Mouse(std::uint16_t what, TPoint where, std::uint8_t buttons = mbLeftButton) {
+    TEvent e;
+    e.what = what, e.where = where, e.buttons = buttons;
+    return e;
+  }
+  bool IsKey(std::uint16_t code) const { return what == evKeyDown && keyCode == code; }
+  bool IsCommand(std::uint16_t code) const { return what == evCommand && command == code; }
+};
+
+inline void ClearEvent(TEvent& event) { event.what = evNothing; }

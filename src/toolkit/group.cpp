@@ -1,0 +1,113 @@
+#include "toolkit/group.h"
+
+#include <algorithm>
+
+#include "toolkit/program.h"
+
+TGroup::TGroup(const TRect& bounds) : TView(bounds) {}
+
+TGroup::~TGroup() = default;
+
+void TGroup::InsertView(std::unique_ptr<TView> child) {
+  child->owner_ = this;
+  TView* raw = child.get();
+  children_.push_back(std::move(child));
+  if (!current_ && (raw->Options() & ofSelectable)) SetCurrent(raw);
+}
+
+void TGroup::SetCurrent(TView* child) {
+  if (current_ == child) return;
+  if (current_) current_->SetState(sfFocused, false);
+  current_ = child;
+  if (current_) current_->SetState(sfFocused, true);
+}
+
+void TGroup::FocusFirst() {
+  for (auto& child : children_)
+    if (child->Focus()) return;
+}
+
+void TGroup::FocusNext(bool forwards) {
+  if (children_.empty()) return;
+  const auto count = static_cast<std::ptrdiff_t>(children_.size());
+  std::ptrdiff_t start = -1;
+  for (std::ptrdiff_t i = 0; i < count; ++i)
+    if (children_[i].get() == current_) start = i;
+  for (std::ptrdiff_t step = 1; step <= count; ++step) {
+    std::ptrdiff_t i = start < 0 ? (forwards ? step - 1 : count - step)
+                                 : ((start + (forwards ? step : -step)) % count + count) % count;
+    if (children_[i]->Focus()) return;
+  }
+}
+
+void TGroup::HandleEvent(TEvent& event) {
+  if (event.what & evMouse) {
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+      TView& child = **it;
+      if (!child.GetState(sfVisible) || !child.ContainsGlobal(event.where)) continue;
+      if (event.what == evMouseDown) child.Focus();
+      child.HandleEvent(event);
+      return;
+    }
+    return;
+  }
+  if (event.what & (evKeyDown | evCommand)) {
+    if (current_ && !current_->GetState(sfDisabled)) current_->HandleEvent(event);
+    for (auto& child : children_) {
+      if (event.what == evNothing) return;
+      if ((child->Options() & ofPostProcess) && child.get() != current_) child->HandleEvent(event);
+    }
+  }
+}
+
+void TGroup::DrawTo(TCanvas& ownerCanvas) {
+  if (!GetState(sfVisible)) return;
+  TCanvas canvas = ownerCanvas.Sub(Bounds());
+  Draw(canvas);
+  const TPoint offset = ClientOffset();
+  TCanvas client = canvas.Sub({offset.x, offset.y, Width(), Height()});
+  for (auto& child : children_) child->DrawTo(client);
+}
+
+void TGroup::Describe(TViewInfo& info) const {
+  info.role = "group";
+  for (const auto& child : children_)
+    if (child->GetState(sfVisible)) info.children.push_back(child->DescribeTree());
+}
+
+std::uint16_t TGroup::ExecView(TView& view) {
+  TProgram* program = Program();
+  if (!program) return cmCancel;
+  if (view.Options() & ofCentered) {
+    const TPoint offset = ClientOffset();
+    const int areaWidth = Width() - offset.x, areaHeight = Height() - offset.y;
+    const int x = (areaWidth - view.Width()) / 2, y = (areaHeight - view.Height()) / 2;
+    view.SetBounds({x, y, x + view.Width(), y + view.Height()});
+  }
+  TGroup* const previousOwner = view.owner_;
+  view.owner_ = this;
+  view.modalEnded_ = false;
+  view.modalResult_ = 0;
+  view.SetState(sfModal | sfVisible, true);
+  if (auto* group = dynamic_cast<TGroup*>(&view); group && !group->Current()) group->FocusFirst();
+
+  // Leaves the program's state as it was even if the run is cut short.
+  struct ModalGuard {
+    TProgram& program;
+    TView& view;
+    TGroup* previousOwner;
+    ~ModalGuard() {
+      program.PopModal(view);
+      view.SetState(sfModal, false);
+      view.owner_ = previousOwner;
+    }
+  } guard{*program, view, previousOwner};
+  program->PushModal(view);
+
+  while (!view.modalEnded_) {
+    TEvent event;
+    program->GetEvent(event);
+    if (event.what != evNothing) view.HandleEvent(event);
+  }
+  return view.modalResult_;
+}

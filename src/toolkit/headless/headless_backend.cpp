@@ -1,0 +1,35 @@
+#include "toolkit/headless/headless_backend.h"
+
+#include "toolkit/headless/ui_screen.h"
+
+THeadlessBackend::THeadlessBackend(TUiScript script, platform::FixedClock* clock)
+    : script_(std::move(script)), clock_(clock) {}
+
+void THeadlessBackend::Present(const TScreenBuffer& screen, const TProgram& program) {
+  screen_ = &screen;
+  program_ = &program;
+  ++frames_;
+}
+
+TEvent THeadlessBackend::WaitEvent() {
+  auto& steps = script_.Steps();
+  while (!steps.empty() && steps.front().check) {
+    auto check = std::move(steps.front().check);
+    steps.pop_front();
+    if (screen_ && program_) check(TUiScreen(*screen_, *program_));
+  }
+  if (steps.empty())
+    throw TScriptExhausted("the input script ran out while the program was still waiting for input; the screen shows:\n" +
+                           DescribeScreen());
+  const auto step = steps.front();
+  steps.pop_front();
+  if (clock_) clock_->Advance(step.delayMs);
+  return step.event;
+}
+
+std::string THeadlessBackend::DescribeScreen() const {
+  if (!screen_ || !program_) return "(nothing drawn yet)";
+  std::string text;
+  for (const auto& line : TUiScreen(*screen_, *program_).TextLines()) text += "  " + line + "\n";
+  return text;
+}

@@ -1,0 +1,39 @@
+// The back-end for tests: the screen stays in memory and input comes from a
+// script. A script that runs out while the program still waits for input ends
+// the run with TScriptExhausted, so a test fails with a message instead of
+// hanging.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/clock.h"
+#include "toolkit/backend.h"
+#include "toolkit/headless/ui_script.h"
+
+class TScriptExhausted : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class THeadlessBackend final : public TScreenBackend {
+ public:
+  // When a clock is given, each scripted event moves its monotonic time on, so
+  // only scripted double clicks count as double clicks.
+  explicit THeadlessBackend(TUiScript script, platform::FixedClock* clock = nullptr);
+
+  void Present(const TScreenBuffer& screen, const TProgram& program) override;
+  TEvent WaitEvent() override;
+
+  // Whether every step of the script was used.
+  bool Finished() const { return script_.Empty(); }
+  std::size_t FramesPresented() const { return frames_; }
+
+ private:
+  std::string DescribeScreen() const;
+  TUiScript script_;
+  platform::FixedClock* clock_;
+  const TScreenBuffer* screen_ = nullptr;
+  const TProgram* program_ = nullptr;
+  std::size_t frames_ = 0;
+};

@@ -1,0 +1,60 @@
+#include "toolkit/headless/ui_screen.h"
+
+#include <algorithm>
+
+#include "platform/cp866.h"
+#include "toolkit/headless/png_writer.h"
+#include "toolkit/program.h"
+
+TUiScreen::TUiScreen(const TScreenBuffer& screen, const TProgram& program) : screen_(screen), program_(program) {}
+
+std::vector<std::string> TUiScreen::TextLines() const {
+  std::vector<TTextRun> runs = screen_.TextRuns();
+  std::stable_sort(runs.begin(), runs.end(), [](const TTextRun& a, const TTextRun& b) {
+    return a.where.y != b.where.y ? a.where.y < b.where.y : a.where.x < b.where.x;
+  });
+  std::vector<std::string> lines;
+  for (const auto& run : runs) lines.push_back(cp866::ToUtf8(run.text));
+  return lines;
+}
+
+bool TUiScreen::Shows(std::string_view utf8) const {
+  const std::string wanted = cp866::FromUtf8(utf8);
+  return std::any_of(screen_.TextRuns().begin(), screen_.TextRuns().end(),
+                     [&](const TTextRun& run) { return run.text.find(wanted) != std::string::npos; });
+}
+
+TViewInfo TUiScreen::Modal() const {
+  const TView* top = program_.TopModal();
+  return top ? top->DescribeTree() : program_.DescribeTree();
+}
+
+std::string TUiScreen::ModalTitle() const { return cp866::ToUtf8(Modal().title); }
+
+std::string TUiScreen::ModalRole() const { return Modal().role; }
+
+TViewInfo TUiScreen::Tree() const {
+  TViewInfo tree = program_.DescribeTree();
+  for (const TView* view : program_.ModalStack()) tree.children.push_back(view->DescribeTree());
+  return tree;
+}
+
+bool TUiScreen::SavePng(const std::filesystem::path& file) const { return WritePng(screen_, file); }
+
+const TViewInfo* FindView(const TViewInfo& tree, std::string_view role, std::string_view utf8Text) {
+  const std::string wanted = cp866::FromUtf8(utf8Text);
+  if (tree.role == role && (wanted.empty() || tree.text.find(wanted) != std::string::npos ||
+                            tree.title.find(wanted) != std::string::npos))
+    return &tree;
+  for (const auto& child : tree.children)
+    if (const TViewInfo* found = FindView(child, role, utf8Text)) return found;
+  return nullptr;
+}
+
+std::vector<std::string> ItemsUtf8(const TViewInfo& view) {
+  std::vector<std::string> items;
+  for (const auto& item : view.items) items.push_back(cp866::ToUtf8(item));
+  return items;
+}
+
+std::string TextUtf8(const TViewInfo& view) { return cp866::ToUtf8(view.text); }

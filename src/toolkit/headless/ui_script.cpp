@@ -1,0 +1,36 @@
+#include "toolkit/headless/ui_script.h"
+
+#include "platform/cp866.h"
+#include "toolkit/backend.h"
+
+TUiScript& TUiScript::Add(const TEvent& event, std::uint64_t delayMs) {
+  steps_.push_back({event, nullptr, delayMs});
+  return *this;
+}
+
+TUiScript& TUiScript::Key(std::uint16_t keyCode) { return Add(TEvent::Key(keyCode)); }
+
+TUiScript& TUiScript::Char(std::uint8_t cp866Char) { return Add(TEvent::Char(cp866Char)); }
+
+TUiScript& TUiScript::Type(std::string_view utf8) {
+  for (const char c : cp866::FromUtf8(utf8)) Char(static_cast<std::uint8_t>(c));
+  return *this;
+}
+
+TUiScript& TUiScript::Click(TPoint where) {
+  Add(TEvent::Mouse(evMouseDown, where));
+  return Add(TEvent::Mouse(evMouseUp, where, 0), 50);
+}
+
+TUiScript& TUiScript::DoubleClick(TPoint where) {
+  Click(where);
+  Add(TEvent::Mouse(evMouseDown, where), 100);
+  return Add(TEvent::Mouse(evMouseUp, where, 0), 50);
+}
+
+TUiScript& TUiScript::CloseWindow() { return Add(TEvent::Command(cmWindowCloseRequest)); }
+
+TUiScript& TUiScript::Check(CheckFn check) {
+  steps_.push_back({TEvent{}, std::move(check), 0});
+  return *this;
+}

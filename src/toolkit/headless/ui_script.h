@@ -1,0 +1,40 @@
+// A script of user input for the headless back-end: keys, typed text, clicks
+// and checks. Checks run between two events, after the screen was redrawn.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "toolkit/events.h"
+
+class TUiScreen;
+
+class TUiScript {
+ public:
+  using CheckFn = std::function<void(const TUiScreen&)>;
+
+  TUiScript& Key(std::uint16_t keyCode);
+  // One typed cp866 character.
+  TUiScript& Char(std::uint8_t cp866Char);
+  // Types UTF-8 text character by character; characters cp866 lacks are not typed.
+  TUiScript& Type(std::string_view utf8);
+  TUiScript& Click(TPoint where);
+  TUiScript& DoubleClick(TPoint where);
+  TUiScript& CloseWindow();
+  TUiScript& Check(CheckFn check);
+
+  struct Step {
+    TEvent event;            // evNothing for a check
+    CheckFn check;
+    std::uint64_t delayMs;   // time that passes before the event
+  };
+  std::deque<Step>& Steps() { return steps_; }
+  bool Empty() const { return steps_.empty(); }
+
+ private:
+  TUiScript& Add(const TEvent& event, std::uint64_t delayMs = 1000);
+  std::deque<Step> steps_;
+};

@@ -1,0 +1,105 @@
+#include "toolkit/program.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "toolkit/desktop.h"
+#include "toolkit/status_line.h"
+
+namespace {
+constexpr std::uint64_t kDoubleClickMilliseconds = 400;
+constexpr int kDoubleClickDistance = 4;
+}  // namespace
+
+TProgram::TProgram(TScreenBackend& backend, const platform::Clock& clock)
+    : TGroup({0, 0, kScreenWidth, kScreenHeight}), backend_(backend), clock_(clock) {}
+
+TProgram::~TProgram() = default;
+
+void TProgram::InitScreen() {
+  if (auto menuBar = InitMenuBar({0, 0, kScreenWidth, kMenuBarHeight})) InsertView(std::move(menuBar));
+  desktop_ = &Insert(std::make_unique<TDesktop>(
+      TRect{0, kMenuBarHeight, kScreenWidth, kScreenHeight - kStatusLineHeight}));
+  if (auto status = InitStatusLine({0, kScreenHeight - kStatusLineHeight, kScreenWidth, kScreenHeight}))
+    statusLine_ = &Insert(std::move(status));
+}
+
+std::unique_ptr<TView> TProgram::InitMenuBar(const TRect&) { return nullptr; }
+
+std::unique_ptr<TStatusLine> TProgram::InitStatusLine(const TRect&) { return nullptr; }
+
+void TProgram::Run() {
+  SetState(sfModal, true);
+  while (true) {
+    TEvent event;
+    GetEvent(event);
+    if (event.what != evNothing) HandleEvent(event);
+    if (GetState(sfModal) == false) break;
+  }
+}
+
+void TProgram::HandleEvent(TEvent& event) {
+  if (event.IsCommand(cmQuit)) {
+    SetState(sfModal, false);
+    ClearEvent(event);
+    return;
+  }
+  TGroup::HandleEvent(event);
+}
+
+void TProgram::GetEvent(TEvent& event) {
+  if (pending_) {
+    event = *pending_;
+    pending_.reset();
+    return;
+  }
+  Redraw();
+  backend_.Present(screen_, *this);
+  event = backend_.WaitEvent();
+  if (event.IsCommand(cmWindowCloseRequest)) {
+    ClearEvent(event);
+    OnWindowCloseRequest();
+    return;
+  }
+  if (event.what == evMouseDown) MarkDoubleClick(event);
+  if (statusLine_) statusLine_->ConvertEvent(event);
+}
+
+void TProgram::MarkDoubleClick(TEvent& event) {
+  const std::uint64_t now = clock_.MonotonicMilliseconds();
+  event.doubleClick = now - lastClickTime_ <= kDoubleClickMilliseconds &&
+                      std::abs(event.where.x - lastClickWhere_.x) <= kDoubleClickDistance &&
+                      std::abs(event.where.y - lastClickWhere_.y) <= kDoubleClickDistance;
+  // A double click does not start another one.
+  lastClickTime_ = event.doubleClick ? 0 : now;
+  lastClickWhere_ = event.where;
+}
+
+void TProgram::PopModal(TView& view) {
+  const auto it = std::find(modalStack_.begin(), modalStack_.end(), &view);
+  if (it != modalStack_.end()) modalStack_.erase(it);
+}
+
+void TProgram::Draw(TCanvas& canvas) { canvas.Fill(Extent(), clBlack); }
+
+void TProgram::DrawTo(TCanvas& ownerCanvas) {
+  TGroup::DrawTo(ownerCanvas);
+  for (TView* view : modalStack_) {
+    const TGroup* owner = view->Owner();
+    if (!owner) continue;
+    const TPoint origin = owner->MakeGlobal(owner->ClientOffset());
+    TCanvas canvas = ownerCanvas.Sub({origin.x, origin.y, origin.x + owner->Width(), origin.y + owner->Height()});
+    view->DrawTo(canvas);
+  }
+}
+
+void TProgram::Redraw() {
+  screen_.BeginFrame();
+  TCanvas canvas(screen_);
+  DrawTo(canvas);
+}
+
+void TProgram::Describe(TViewInfo& info) const {
+  TGroup::Describe(info);
+  info.role = "program";
+}

@@ -1,0 +1,79 @@
+// The program: owns the screen, the menu bar, the desktop and the status line,
+// the posted-event slot and the stack of modal runs.
+//
+// The main loop and every modal run take events from GetEvent: first the one
+// posted event (PutEvent holds one; a second post before the first is taken
+// replaces it), otherwise the next input from the back-end, after the whole
+// screen has been redrawn. Status-line keys and clicks become commands there.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/clock.h"
+#include "toolkit/backend.h"
+#include "toolkit/group.h"
+#include "toolkit/screen_buffer.h"
+
+class TStatusLine;
+
+class TProgram : public TGroup {
+ public:
+  TProgram(TScreenBackend& backend, const platform::Clock& clock);
+  ~TProgram() override;
+
+  // Runs the main loop until cmQuit reaches the program's HandleEvent.
+  void Run();
+
+  void PutEvent(const TEvent& event) { pending_ = event; }
+  void GetEvent(TEvent& event);
+
+  TGroup& Desktop() { return *desktop_; }
+  TStatusLine* StatusLine() { return statusLine_; }
+  const platform::Clock& Clock() const { return clock_; }
+
+  // Draws the whole screen into the screen buffer.
+  void Redraw();
+  const TScreenBuffer& Screen() const { return screen_; }
+  // The views being run modally, outermost first.
+  const std::vector<TView*>& ModalStack() const { return modalStack_; }
+  TView* TopModal() const { return modalStack_.empty() ? nullptr : modalStack_.back(); }
+
+  void HandleEvent(TEvent& event) override;
+  void Draw(TCanvas& canvas) override;
+  void DrawTo(TCanvas& ownerCanvas) override;
+  void Describe(TViewInfo& info) const override;
+
+  // The user closed the window. Does nothing by default.
+  virtual void OnWindowCloseRequest() {}
+
+ protected:
+  // Builds the menu bar, desktop and status line through the two factories
+  // below; called by the derived program's constructor.
+  void InitScreen();
+  virtual std::unique_ptr<TView> InitMenuBar(const TRect& bounds);
+  virtual std::unique_ptr<TStatusLine> InitStatusLine(const TRect& bounds);
+
+ private:
+  friend class TGroup;
+  void PushModal(TView& view) { modalStack_.push_back(&view); }
+  void PopModal(TView& view);
+  void MarkDoubleClick(TEvent& event);
+
+  TScreenBackend& backend_;
+  const platform::Clock& clock_;
+  TScreenBuffer screen_;
+  std::optional<TEvent> pending_;
+  std::vector<TView*> modalStack_;
+  TGroup* desktop_ = nullptr;
+  TStatusLine* statusLine_ = nullptr;
+  // The last mouse-down, for double clicks.
+  std::uint64_t lastClickTime_ = 0;
+  TPoint lastClickWhere_{-100, -100};
+};
+
+// Height of the status line at the bottom of the screen and of the menu bar
+// at the top.
+inline constexpr int kStatusLineHeight = 20;
+inline constexpr int kMenuBarHeight = 3;

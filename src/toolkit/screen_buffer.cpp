@@ -1,0 +1,32 @@
+#include "toolkit/screen_buffer.h"
+
+void TScreenBuffer::NoteText(TPoint where, std::string_view text, std::uint8_t color) {
+  if (!text.empty()) runs_.push_back({where, std::string(text), color});
+}
+
+void TScreenBuffer::NoteCovered(const TRect& area) {
+  if (area.Empty()) return;
+  std::vector<TTextRun> kept;
+  kept.reserve(runs_.size());
+  for (auto& run : runs_) {
+    const int centreY = run.where.y + kCellHeight / 2;
+    const int runRight = run.where.x + static_cast<int>(run.text.size()) * kCellWidth;
+    if (centreY < area.a.y || centreY >= area.b.y || runRight <= area.a.x || run.where.x >= area.b.x) {
+      kept.push_back(std::move(run));
+      continue;
+    }
+    // Split the run around the covered characters.
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= run.text.size(); ++i) {
+      const int centreX = run.where.x + static_cast<int>(i) * kCellWidth + kCellWidth / 2;
+      const bool covered = i < run.text.size() && centreX >= area.a.x && centreX < area.b.x;
+      if (covered || i == run.text.size()) {
+        if (i > start)
+          kept.push_back({{run.where.x + static_cast<int>(start) * kCellWidth, run.where.y},
+                          run.text.substr(start, i - start), run.color});
+        start = i + 1;
+      }
+    }
+  }
+  runs_ = std::move(kept);
+}

@@ -1,0 +1,62 @@
+#include "toolkit/status_line.h"
+
+namespace {
+constexpr int kFirstItemX = 8;
+constexpr int kItemGap = 16;
+}  // namespace
+
+TStatusLine::TStatusLine(const TRect& bounds, std::vector<TStatusItem> items)
+    : TView(bounds), items_(std::move(items)) {}
+
+std::vector<TRect> TStatusLine::ItemRects() const {
+  std::vector<TRect> rects;
+  int x = kFirstItemX;
+  for (const auto& item : items_) {
+    if (item.text.empty()) {
+      rects.emplace_back();
+      continue;
+    }
+    const int width = HotTextLength(item.text) * kCellWidth;
+    rects.emplace_back(x - 4, 0, x + width + 4, Height());
+    x += width + kItemGap;
+  }
+  return rects;
+}
+
+void TStatusLine::ConvertEvent(TEvent& event) const {
+  if (event.what == evKeyDown && event.keyCode != kbNoKey) {
+    for (const auto& item : items_) {
+      if (item.keyCode == event.keyCode) {
+        event = TEvent::Command(item.command);
+        return;
+      }
+    }
+    return;
+  }
+  if (event.what == evMouseDown && ContainsGlobal(event.where)) {
+    const TPoint local = MakeLocal(event.where);
+    const auto rects = ItemRects();
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+      if (rects[i].Contains(local)) {
+        event = TEvent::Command(items_[i].command);
+        return;
+      }
+    }
+    ClearEvent(event);  // a click on the bare status line does nothing
+  }
+}
+
+void TStatusLine::Draw(TCanvas& canvas) {
+  canvas.Panel(Extent(), true, clLightGray);
+  const auto rects = ItemRects();
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    if (items_[i].text.empty()) continue;
+    canvas.HotText({rects[i].a.x + 4, (Height() - kCellHeight) / 2}, items_[i].text, clBlack, clRed);
+  }
+}
+
+void TStatusLine::Describe(TViewInfo& info) const {
+  info.role = "status";
+  for (const auto& item : items_)
+    if (!item.text.empty()) info.items.push_back(StripTildes(item.text));
+}

@@ -1,0 +1,122 @@
+#include "toolkit/window.h"
+
+namespace {
+
+// Colours of the dialog slots, in slot order.
+constexpr std::array<std::uint8_t, 32> kDialogPalette = {
+    clLightGray,  // dcFace
+    clBlue,       // dcTitleBar
+    clWhite,      // dcTitleText
+    clLightGray,  // dcCloseBox
+    clWhite,      // dcLight
+    clBlack,      // dcStaticText
+    clBlack,      // dcLabel
+    clBlue,       // dcLabelFocused
+    clRed,        // dcLabelHot
+    clLightGray,  // dcButtonFace
+    clBlack,      // dcButtonText
+    clBlue,       // dcButtonDefault
+    clWhite,      // dcButtonFocused
+    clRed,        // dcButtonHot
+    clYellow,     // dcInputFocusedBack
+    clBlue,       // dcSelectionBack
+    clBlack,      // dcClusterText
+    clBlue,       // dcClusterSelected
+    clRed,        // dcClusterHot
+    clBlack,      // dcInputText
+    clBlue,       // dcInputArrows
+    clWhite,      // dcSelectedText
+    clWhite,      // dcListBack
+    clWhite,      // dcInputBack
+    clBlack,      // dcListText
+    clBlue,       // dcListFocusedBack
+    clWhite,      // dcListFocusedText
+    clLightGray,  // dcListInactiveBack
+    clWhite,      // dcMemoBack
+    clBlack,      // dcMemoText
+    clDarkGray,   // dcDark
+    clDarkGray,   // dcDisabledText
+};
+
+}  // namespace
+
+TWindow::TWindow(const TRect& bounds, std::string title, std::uint8_t flags)
+    : TGroup(bounds), title_(std::move(title)), flags_(flags) {}
+
+TRect TWindow::ForClientSize(int width, int height) {
+  return {0, 0, width + 2 * kBorder, height + kTitleBarHeight + 2 * kBorder};
+}
+
+TRect TWindow::CloseBoxRect() const {
+  return {kBorder + 2, kBorder + 2, kBorder + 2 + 14, kBorder + 2 + 14};
+}
+
+void TWindow::Draw(TCanvas& canvas) {
+  canvas.Fill(Extent(), MapColor(dcFace));
+  canvas.Bevel(Extent(), true, kBorder, MapColor(dcLight), MapColor(dcDark));
+  const TRect bar{kBorder, kBorder, Width() - kBorder, kBorder + kTitleBarHeight};
+  canvas.Fill(bar, MapColor(dcTitleBar));
+  if (flags_ & wfClose) {
+    const TRect box = CloseBoxRect();
+    canvas.Panel(box, true, MapColor(dcCloseBox));
+    canvas.Fill({box.a.x + 3, box.a.y + 6, box.b.x - 3, box.a.y + 8}, clBlack);
+  }
+  const int titleWidth = static_cast<int>(title_.size()) * kCellWidth;
+  canvas.Text({(Width() - titleWidth) / 2, kBorder + 1}, title_, MapColor(dcTitleText));
+}
+
+void TWindow::HandleEvent(TEvent& event) {
+  if (event.what == evMouseDown && (flags_ & wfClose) && CloseBoxRect().Contains(MakeLocal(event.where))) {
+    event = TEvent::Command(cmClose);
+  }
+  if (event.IsCommand(cmClose)) {
+    // Only a window with a close box can be closed; it is then cancelled.
+    if ((flags_ & wfClose) && GetState(sfModal)) EndModal(cmCancel);
+    ClearEvent(event);
+    return;
+  }
+  TGroup::HandleEvent(event);
+}
+
+void TWindow::Describe(TViewInfo& info) const {
+  TGroup::Describe(info);
+  info.role = "window";
+  info.title = title_;
+}
+
+TDialog::TDialog(const TRect& bounds, std::string title, std::uint8_t flags)
+    : TWindow(bounds, std::move(title), flags) {}
+
+TDialog::TDialog(int width, int height, std::string title, std::uint8_t flags)
+    : TWindow(ForClientSize(width, height), std::move(title), flags) {
+  SetOptions(ofCentered, true);
+}
+
+void TDialog::HandleEvent(TEvent& event) {
+  TWindow::HandleEvent(event);
+  if (event.what == evKeyDown) {
+    switch (event.keyCode) {
+      case kbEsc: EndModal(cmCancel); ClearEvent(event); break;
+      case kbTab: FocusNext(true); ClearEvent(event); break;
+      case kbShiftTab: FocusNext(false); ClearEvent(event); break;
+      default: break;
+    }
+  } else if (event.what == evCommand) {
+    switch (event.command) {
+      case cmOK: case cmCancel: case cmYes: case cmNo:
+        if (GetState(sfModal)) {
+          EndModal(event.command);
+          ClearEvent(event);
+        }
+        break;
+      default: break;
+    }
+  }
+}
+
+std::span<const std::uint8_t> TDialog::GetPalette() const { return kDialogPalette; }
+
+void TDialog::Describe(TViewInfo& info) const {
+  TWindow::Describe(info);
+  info.role = "dialog";
+}

@@ -1,0 +1,70 @@
+// Windows and dialogs: a bevelled light-grey frame with a title bar and, when
+// asked for, a close box. Child coordinates start at the client area, the part
+// inside the border below the title bar. Windows cannot be moved.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "toolkit/group.h"
+
+enum : std::uint8_t { wfClose = 0x01 };
+
+// The colour slots of a dialog, which controls map their own slots into.
+enum TDialogColor : std::uint8_t {
+  dcFace = 1, dcTitleBar, dcTitleText, dcCloseBox, dcLight, dcStaticText, dcLabel, dcLabelFocused,
+  dcLabelHot, dcButtonFace, dcButtonText, dcButtonDefault, dcButtonFocused, dcButtonHot,
+  dcInputFocusedBack,  // 15
+  dcSelectionBack,     // 16
+  dcClusterText, dcClusterSelected, dcClusterHot,
+  dcInputText,         // 20
+  dcInputArrows,
+  dcSelectedText,      // 22
+  dcListBack,
+  dcInputBack,         // 24
+  dcListText, dcListFocusedBack, dcListFocusedText, dcListInactiveBack, dcMemoBack, dcMemoText,
+  dcDark, dcDisabledText,
+};
+
+class TWindow : public TGroup {
+ public:
+  // Border width and title bar height around the client area.
+  static constexpr int kBorder = 2;
+  static constexpr int kTitleBarHeight = 18;
+
+  TWindow(const TRect& bounds, std::string title, std::uint8_t flags = 0);
+
+  // The outer rectangle, at (0, 0), of a window whose client area is
+  // width x height.
+  static TRect ForClientSize(int width, int height);
+
+  const std::string& Title() const { return title_; }
+  void SetTitle(std::string title) { title_ = std::move(title); }
+  std::uint8_t Flags() const { return flags_; }
+  int ClientWidth() const { return Width() - 2 * kBorder; }
+  int ClientHeight() const { return Height() - kTitleBarHeight - 2 * kBorder; }
+
+  TPoint ClientOffset() const override { return {kBorder, kBorder + kTitleBarHeight}; }
+  void Draw(TCanvas& canvas) override;
+  void HandleEvent(TEvent& event) override;
+  void Describe(TViewInfo& info) const override;
+
+ private:
+  TRect CloseBoxRect() const;
+  std::string title_;
+  std::uint8_t flags_;
+};
+
+class TDialog : public TWindow {
+ public:
+  // A dialog with the given outer bounds.
+  TDialog(const TRect& bounds, std::string title, std::uint8_t flags = 0);
+  // A dialog whose client area is width x height, centred where it is run.
+  TDialog(int width, int height, std::string title, std::uint8_t flags = 0);
+
+  // Esc cancels; Tab and Shift+Tab move the focus; the commands cmOK,
+  // cmCancel, cmYes and cmNo end the modal run with themselves.
+  void HandleEvent(TEvent& event) override;
+  std::span<const std::uint8_t> GetPalette() const override;
+  void Describe(TViewInfo& info) const override;
+};

@@ -1,0 +1,21 @@
+#include "support/toolkit_harness.h"
+
+#include "toolkit/status_line.h"
+
+namespace testing_support {
+
+THarnessProgram::THarnessProgram(TScreenBackend& backend, const platform::Clock& clock)
+    : TProgram(backend, clock) {
+  InitScreen();
+}
+
+std::unique_ptr<TStatusLine> THarnessProgram::InitStatusLine(const TRect& bounds) {
+  return std::make_unique<TStatusLine>(bounds, std::vector<TStatusItem>{
+                                                   {"~F1~-Help", kbF1, cmHelp},
+                                                   {"", kbShiftF3, cmClose},
+                                               });
+}
+
+TToolkitHarness::TToolkitHarness(TUiScript script) : backend(std::move(script), &clock), program(backend, clock) {}
+
+}  // namespace testing_support

@@ -1,0 +1,32 @@
+// A small program on the headless back-end for toolkit tests: a desktop, a
+// status line with F1 (cmHelp) and Shift+F3 (cmClose), a fixed clock.
+#pragma once
+
+#include <memory>
+
+#include "platform/clock.h"
+#include "toolkit/headless/headless_backend.h"
+#include "toolkit/headless/ui_screen.h"
+#include "toolkit/program.h"
+
+namespace testing_support {
+
+class THarnessProgram : public TProgram {
+ public:
+  THarnessProgram(TScreenBackend& backend, const platform::Clock& clock);
+
+ protected:
+  std::unique_ptr<TStatusLine> InitStatusLine(const TRect& bounds) override;
+};
+
+// Everything a toolkit test needs, built around one script.
+struct TToolkitHarness {
+  explicit TToolkitHarness(TUiScript script);
+  platform::FixedClock clock{{1997, 12, 21}, {10, 30, 5, 0}};
+  THeadlessBackend backend;
+  THarnessProgram program;
+  // Runs `view` modally on the desktop and returns its ending command.
+  std::uint16_t Exec(TView& view) { return program.Desktop().ExecView(view); }
+};
+
+}  // namespace testing_support

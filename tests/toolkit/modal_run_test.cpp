@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "support/toolkit_harness.h"
+#include "toolkit/window.h"
+
+using testing_support::TToolkitHarness;
+
+namespace {
+
+// A dialog that ends with the number typed as a digit, and remembers the
+// commands it is sent.
+class TDigitDialog : public TDialog {
+ public:
+  TDigitDialog() : TDialog(200, 60, "Digits", wfClose) {}
+  void HandleEvent(TEvent& event) override {
+    if (event.what == evKeyDown && event.charCode >= '1' && event.charCode <= '9') {
+      EndModal(event.charCode - '0');
+      ClearEvent(event);
+      return;
+    }
+    if (event.what == evKeyDown && event.charCode == '0') {
+      EndModal(0);  // never ends a run
+      ClearEvent(event);
+      return;
+    }
+    if (event.what == evCommand && event.command >= 100) seen.push_back(event.command);
+    TDialog::HandleEvent(event);
+  }
+  std::vector<std::uint16_t> seen;
+};
+
+}  // namespace
+
+TEST(ModalRun, ReturnsTheEndingCommand) {
+  struct Case {
+    const char* name;
+    TUiScript script;
+    std::uint16_t expected;
+  };
+  Case cases[] = {
+      {"digit", TUiScript().Char('0').Char('7'), 7},
+      {"esc", TUiScript().Key(kbEsc), cmCancel},
+      {"close key", TUiScript().Key(kbShiftF3), cmCancel},
+      {"help does nothing", TUiScript().Key(kbF1).Char('3'), 3},
+  };
+  for (auto& c : cases) {
+    TToolkitHarness h(std::move(c.script));
+    TDigitDialog dialog;
+    EXPECT_EQ(h.Exec(dialog), c.expected) << c.name;
+    EXPECT_TRUE(h.backend.Finished()) << c.name;
+    EXPECT_TRUE(h.program.ModalStack().empty()) << c.name;
+  }
+}
+
+TEST(ModalRun, CloseBoxClickCancels) {
+  TDigitDialog dialog;
+  // Centred on the desktop (y 3 to 460); the close box is at the left of the title bar.
+  const TPoint closeBox{(640 - dialog.Width()) / 2 + 8, 3 + (457 - dialog.Height()) / 2 + 8};
+  TToolkitHarness h(TUiScript().Click(closeBox));
+  EXPECT_EQ(h.Exec(dialog), cmCancel);
+}
+
+TEST(ModalRun, PostedEventSlotKeepsOnlyTheLastPost) {
+  TToolkitHarness h(TUiScript().Char('1'));
+  TDigitDialog dialog;
+  h.program.PutEvent(TEvent::Command(100));
+  h.program.PutEvent(TEvent::Command(200));
+  EXPECT_EQ(h.Exec(dialog), 1);
+  EXPECT_EQ(dialog.seen, std::vector<std::uint16_t>{200});
+}
+
+TEST(ModalRun, NestedRunsReturnInOrderAndChecksSeeTheTopView) {
+  std::string titleSeen;
+  TToolkitHarness h(TUiScript()
+                        .Char('5')
+                        .Check([&](const TUiScreen& s) { titleSeen = s.ModalTitle(); })
+                        .Char('2')
+                        .Char('4'));
+  struct TOuter : TDigitDialog {
+    std::uint16_t inner = 0;
+    void HandleEvent(TEvent& event) override {
+      if (event.what == evKeyDown && event.charCode == '5') {
+        ClearEvent(event);
+        struct TInner : TDialog {
+          TInner() : TDialog(100, 40, "Inner") {}
+          void HandleEvent(TEvent& e) override {
+            if (e.what == evKeyDown && e.charCode == '2') EndModal(22);
+            TDialog::HandleEvent(e);
+          }
+        } dialog;
+        inner = Owner()->ExecView(dialog);
+        return;
+      }
+      TDigitDialog::HandleEvent(event);
+    }
+  } outer;
+  EXPECT_EQ(h.Exec(outer), 4);
+  EXPECT_EQ(outer.inner, 22);
+  EXPECT_EQ(titleSeen, "Inner");
+}
+
+TEST(ModalRun, ScriptThatRunsOutFailsClearly) {
+  TToolkitHarness h(TUiScript().Char('0'));
+  TDigitDialog dialog;
+  try {
+    h.Exec(dialog);
+    FAIL() << "the run should not end";
+  } catch (const TScriptExhausted& e) {
+    EXPECT_NE(std::string(e.what()).find("Digits"), std::string::npos) << e.what();
+  }
+  EXPECT_TRUE(h.program.ModalStack().empty());
+}
