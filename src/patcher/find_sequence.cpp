@@ -1,0 +1,135 @@
+#include "patcher/find_sequence.h"
+
+#include <algorithm>
+#include <cstring>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+// The plain search scans for the sequence's first byte and compares the rest
+// at each hit, going on after the hit when they differ. In machine code that
+// first byte is common (about one byte in 256), so stopping at each of them
+// is slow. Where the processor allows, many places are therefore tried at
+// once: a place is a candidate only when both its first and its last byte
+// match, and only candidates are compared in full, in order, so the result is
+// the same first occurrence that the plain search finds. The plain search
+// takes the places that are left at the end.
+
+namespace patcher {
+
+namespace {
+
+struct TSearch {
+  const std::uint8_t* start;      // the buffer
+  const std::uint8_t* lastStart;  // the last place where a whole occurrence fits
+  std::span<const std::uint8_t> sequence;
+};
+
+// Whether the bytes at `place` match the sequence between its first and its
+// last byte; the two ends are already known to match.
+bool MiddleMatches(const TSearch& search, const std::uint8_t* place) {
+  const auto& sequence = search.sequence;
+  return sequence.size() <= 2 || std::memcmp(place + 1, sequence.data() + 1, sequence.size() - 2) == 0;
+}
+
+// The first candidate of `candidates` (bit i for the place `from` + i) that
+// is a whole occurrence.
+template <typename TMask>
+std::optional<std::size_t> FirstMatchingCandidate(const TSearch& search, const std::uint8_t* from, TMask candidates) {
+  while (candidates != 0) {
+    const std::uint8_t* place = from + __builtin_ctzll(candidates);
+    if (MiddleMatches(search, place)) return static_cast<std::size_t>(place - search.start);
+    candidates &= candidates - 1;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> PlainSearchFrom(const TSearch& search, const std::uint8_t* from) {
+  const auto& sequence = search.sequence;
+  while (from <= search.lastStart) {
+    const auto remaining = static_cast<std::size_t>(search.lastStart - from) + 1;
+    const auto* hit = static_cast<const std::uint8_t*>(std::memchr(from, sequence[0], remaining));
+    if (hit == nullptr) return std::nullopt;
+    if (std::memcmp(hit + 1, sequence.data() + 1, sequence.size() - 1) == 0)
+      return static_cast<std::size_t>(hit - search.start);
+    from = hit + 1;
+  }
+  return std::nullopt;
+}
+
+#if defined(__x86_64__)
+
+// Sixteen places at a time; every x86-64 processor has SSE2. Moves `cursor`
+// on past the places it has ruled out.
+std::optional<std::size_t> SearchBy16(const TSearch& search, const std::uint8_t*& cursor) {
+  const std::uint8_t* from = cursor;
+  const std::uint8_t* const lastStart = search.lastStart;
+  const std::size_t lastOffset = search.sequence.size() - 1;
+  const __m128i firstBytes = _mm_set1_epi8(static_cast<char>(search.sequence.front()));
+  const __m128i lastBytes = _mm_set1_epi8(static_cast<char>(search.sequence.back()));
+  // Sixteen places from `from` need the bytes up to from + 15 + lastOffset.
+  while (lastStart - from >= 15) {
+    const __m128i heads = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    const __m128i tails = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + lastOffset));
+    const auto candidates = static_cast<std::uint32_t>(
+        _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(heads, firstBytes), _mm_cmpeq_epi8(tails, lastBytes))));
+    if (candidates != 0)
+      if (const auto found = FirstMatchingCandidate(search, from, candidates)) return found;
+    from += 16;
+  }
+  cursor = from;
+  return std::nullopt;
+}
+
+// Sixty-four places at a time, on processors with AVX2.
+__attribute__((target("avx2"))) std::optional<std::size_t> SearchBy64(const TSearch& search,
+                                                                      const std::uint8_t*& cursor) {
+  const std::uint8_t* from = cursor;
+  const std::uint8_t* const lastStart = search.lastStart;
+  const std::size_t lastOffset = search.sequence.size() - 1;
+  const __m256i firstBytes = _mm256_set1_epi8(static_cast<char>(search.sequence.front()));
+  const __m256i lastBytes = _mm256_set1_epi8(static_cast<char>(search.sequence.back()));
+  while (lastStart - from >= 63) {
+    const __m256i lowHeads = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+    const __m256i lowTails = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + lastOffset));
+    const __m256i highHeads = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + 32));
+    const __m256i highTails = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + 32 + lastOffset));
+    const auto low = static_cast<std::uint32_t>(_mm256_movemask_epi8(
+        _mm256_and_si256(_mm256_cmpeq_epi8(lowHeads, firstBytes), _mm256_cmpeq_epi8(lowTails, lastBytes))));
+    const auto high = static_cast<std::uint32_t>(_mm256_movemask_epi8(
+        _mm256_and_si256(_mm256_cmpeq_epi8(highHeads, firstBytes), _mm256_cmpeq_epi8(highTails, lastBytes))));
+    const std::uint64_t candidates = std::uint64_t{low} | (std::uint64_t{high} << 32);
+    if (candidates != 0)
+      if (const auto found = FirstMatchingCandidate(search, from, candidates)) return found;
+    from += 64;
+  }
+  cursor = from;
+  return std::nullopt;
+}
+
+bool HasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+
+#endif
+
+}  // namespace
+
+std::optional<std::size_t> FindSequence(std::span<const std::uint8_t> sequence,
+                                        std::span<const std::uint8_t> buffer, std::size_t count) {
+  count = std::min(count, buffer.size());
+  if (sequence.empty() || count < sequence.size()) return std::nullopt;
+
+  const TSearch search{buffer.data(), buffer.data() + (count - sequence.size()), sequence};
+  const std::uint8_t* from = search.start;
+#if defined(__x86_64__)
+  if (HasAvx2())
+    if (const auto found = SearchBy64(search, from)) return found;
+  if (const auto found = SearchBy16(search, from)) return found;
+#endif
+  return PlainSearchFrom(search, from);
+}
+
+}  // namespace patcher

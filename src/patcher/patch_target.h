@@ -1,0 +1,37 @@
+// The file being repaired, as the patch procedure sees it: positioned reads
+// and writes, and its times. Every operation reports failure as a value.
+#pragma once
+
+#include <sys/types.h>
+#include <time.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace patcher {
+
+// The times kept across a patch. The last-write time is restored exactly,
+// nanoseconds included; the access time is put back as it was read.
+struct TFileTimes {
+  timespec lastAccess{};
+  timespec lastWrite{};
+};
+
+class TPatchTarget {
+ public:
+  virtual ~TPatchTarget() = default;
+
+  // Reads from `position` until `buffer` is full or the file ends; the number
+  // of bytes read, or none when positioning or reading failed.
+  virtual std::optional<std::size_t> ReadAt(std::int64_t position, std::span<std::uint8_t> buffer) = 0;
+  // Writes all of `bytes` at `position`; false when any part failed.
+  virtual bool WriteAt(std::int64_t position, std::span<const std::uint8_t> bytes) = 0;
+  virtual std::optional<TFileTimes> ReadTimes() = 0;
+  virtual bool SetTimes(const TFileTimes& times) = 0;
+  // Makes what was written and the restored times durable.
+  virtual bool Flush() = 0;
+};
+
+}  // namespace patcher

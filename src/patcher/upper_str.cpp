@@ -1,0 +1,12 @@
+#include "patcher/upper_str.h"
+
+namespace patcher {
+
+std::string UpperStr(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return upper;
+}
+
+}  // namespace patcher

@@ -1,0 +1,154 @@
+#include "patcher/file_scan.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "patcher/sequences.h"
+
+namespace patcher {
+namespace {
+
+// A file held in memory that records where each read started and can be told
+// to fail one of its reads.
+class TMemoryFile final : public TPatchTarget {
+ public:
+  explicit TMemoryFile(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+
+  std::optional<std::size_t> ReadAt(std::int64_t position, std::span<std::uint8_t> buffer) override {
+    readPositions_.push_back(position);
+    if (failingRead_ && readPositions_.size() == *failingRead_) return std::nullopt;
+    if (overlongRead_) return buffer.size() + 1;
+    if (position < 0) return std::nullopt;
+    const auto start = std::min(bytes_.size(), static_cast<std::size_t>(position));
+    const std::size_t count = std::min(buffer.size(), bytes_.size() - start);
+    std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(start), count, buffer.begin());
+    return count;
+  }
+  bool WriteAt(std::int64_t, std::span<const std::uint8_t>) override { return false; }
+  std::optional<TFileTimes> ReadTimes() override { return std::nullopt; }
+  bool SetTimes(const TFileTimes&) override { return false; }
+  bool Flush() override { return false; }
+
+  void FailRead(std::size_t number) { failingRead_ = number; }  // counted from 1
+  void ClaimMoreThanAsked() { overlongRead_ = true; }
+  const std::vector<std::int64_t>& ReadPositions() const { return readPositions_; }
+
+ private:
+  std::vector<std::uint8_t> bytes_;
+  std::vector<std::int64_t> readPositions_;
+  std::optional<std::size_t> failingRead_;
+  bool overlongRead_ = false;
+};
+
+// `size` bytes of filler that holds neither sequence, with `sequence` copied
+// in at each of `offsets` (cut at the end of the file).
+std::vector<std::uint8_t> FileWith(std::size_t size, const TSequence& sequence, std::vector<std::size_t> offsets) {
+  std::vector<std::uint8_t> bytes(size);
+  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(i % 251 == 0xF7 ? 0 : i % 251);
+  for (std::size_t offset : offsets)
+    for (std::size_t i = 0; i < sequence.size() && offset + i < size; ++i) bytes[offset + i] = sequence[i];
+  return bytes;
+}
+
+constexpr std::int64_t kStep = static_cast<std::int64_t>(kReadBufferSize - kReadOverlap);  // 65515
+
+struct TScanCase {
+  std::string what;
+  std::size_t fileSize;
+  std::vector<std::size_t> occurrences;
+  TScanOutcome outcome;
+  std::int64_t offset;
+  std::vector<std::int64_t> readPositions;
+};
+
+void PrintTo(const TScanCase& c, std::ostream* os) { *os << c.what; }
+
+class FileScanTest : public testing::TestWithParam<TScanCase> {};
+
+TEST_P(FileScanTest, ReadsInOverlappingPiecesAndFindsTheFirstOccurrence) {
+  const TScanCase& c = GetParam();
+  TMemoryFile file(FileWith(c.fileSize, UnpatchedSequence, c.occurrences));
+  auto buffer = std::make_unique<TReadBuffer>();
+  const TScanResult result = ScanForSequence(file, *buffer, UnpatchedSequence);
+  EXPECT_EQ(result.outcome, c.outcome) << c.what;
+  if (c.outcome == TScanOutcome::Found) {
+    EXPECT_EQ(result.offset, c.offset) << c.what;
+  }
+  EXPECT_EQ(file.ReadPositions(), c.readPositions) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileScanTest,
+    testing::Values(
+        TScanCase{"empty file", 0, {}, TScanOutcome::Absent, 0, {0}},
+        TScanCase{"short file without it", 100, {}, TScanOutcome::Absent, 0, {0}},
+        TScanCase{"short file with it", 100, {40}, TScanOutcome::Found, 40, {0}},
+        TScanCase{"whole file is the sequence", 6, {0}, TScanOutcome::Found, 0, {0}},
+        TScanCase{"only five bytes of it at the end", 100, {95}, TScanOutcome::Absent, 0, {0}},
+        TScanCase{"ends the first read", 70000, {65514}, TScanOutcome::Found, 65514, {0}},
+        TScanCase{"starts 3 bytes before the end of the first read", 70000, {65517}, TScanOutcome::Found, 65517,
+                  {0, kStep}},
+        TScanCase{"crosses the end of the first read by one byte", 70000, {65515}, TScanOutcome::Found, 65515,
+                  {0, kStep}},
+        TScanCase{"starts right after the first read", 70000, {65520}, TScanOutcome::Found, 65520, {0, kStep}},
+        TScanCase{"exactly one read long, without it", 65520, {}, TScanOutcome::Absent, 0, {0, kStep}},
+        TScanCase{"exactly one read long, at its end", 65520, {65514}, TScanOutcome::Found, 65514, {0}},
+        TScanCase{"in the third read", 200000, {2 * 65515 + 100}, TScanOutcome::Found, 2 * 65515 + 100,
+                  {0, kStep, 2 * kStep}},
+        TScanCase{"straddling the second and third reads", 200000, {2 * 65515 + 2}, TScanOutcome::Found,
+                  2 * 65515 + 2, {0, kStep, 2 * kStep}},
+        TScanCase{"two occurrences: the first counts", 200000, {150000, 70000}, TScanOutcome::Found, 70000,
+                  {0, kStep}},
+        TScanCase{"long file without it", 3 * 65515 + 5, {}, TScanOutcome::Absent, 0,
+                  {0, kStep, 2 * kStep, 3 * kStep}}));
+
+TEST(FileScan, FindsThePatchedSequenceOnlyWhereItIs) {
+  TMemoryFile file(FileWith(70000, PatchedSequence, {65517}));
+  auto buffer = std::make_unique<TReadBuffer>();
+  EXPECT_EQ(ScanForSequence(file, *buffer, UnpatchedSequence).outcome, TScanOutcome::Absent);
+  const TScanResult patched = ScanForSequence(file, *buffer, PatchedSequence);
+  EXPECT_EQ(patched.outcome, TScanOutcome::Found);
+  EXPECT_EQ(patched.offset, 65517);
+}
+
+struct TFailingReadCase {
+  std::string what;
+  std::size_t fileSize;
+  std::vector<std::size_t> occurrences;
+  std::size_t failingRead;
+};
+
+void PrintTo(const TFailingReadCase& c, std::ostream* os) { *os << c.what; }
+
+class FileScanFailureTest : public testing::TestWithParam<TFailingReadCase> {};
+
+TEST_P(FileScanFailureTest, AFailedReadIsReportedNotTakenAsAbsent) {
+  const TFailingReadCase& c = GetParam();
+  TMemoryFile file(FileWith(c.fileSize, UnpatchedSequence, c.occurrences));
+  file.FailRead(c.failingRead);
+  auto buffer = std::make_unique<TReadBuffer>();
+  EXPECT_EQ(ScanForSequence(file, *buffer, UnpatchedSequence).outcome, TScanOutcome::ReadFailed) << c.what;
+  EXPECT_EQ(file.ReadPositions().size(), c.failingRead) << "the scan stops at the failure: " << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FileScanFailureTest,
+                         testing::Values(TFailingReadCase{"first read of a short file", 100, {}, 1},
+                                         TFailingReadCase{"first read of an empty file", 0, {}, 1},
+                                         TFailingReadCase{"second read, sequence beyond it", 200000, {150000}, 2},
+                                         TFailingReadCase{"last read of a long file", 3 * 65515 + 5, {}, 4}));
+
+TEST(FileScan, AReadClaimingMoreThanTheBufferIsAFailure) {
+  TMemoryFile file(FileWith(100, UnpatchedSequence, {}));
+  file.ClaimMoreThanAsked();
+  auto buffer = std::make_unique<TReadBuffer>();
+  EXPECT_EQ(ScanForSequence(file, *buffer, UnpatchedSequence).outcome, TScanOutcome::ReadFailed);
+}
+
+}  // namespace
+}  // namespace patcher

@@ -1,0 +1,61 @@
+#include "patcher/messages.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace patcher {
+namespace {
+
+TEST(Messages, BannerAndUsageAreExact) {
+  EXPECT_EQ(Banner(),
+            "\r\nRuntime Error 200 fixer for Borland Pascal programs\r\n"
+            "Changes the delay-loop divisor in place; size, date and time are kept.\r\n\r\n");
+  EXPECT_EQ(UsageText(), "Usage: KORVEL <executable_filename>\r\n\r\n");
+}
+
+struct TMessageCase {
+  TMessageKind kind;
+  std::string line;
+};
+
+void PrintTo(const TMessageCase& c, std::ostream* os) { *os << c.line; }
+
+class MessageLineTest : public testing::TestWithParam<TMessageCase> {};
+
+TEST_P(MessageLineTest, IsExactAndFramedByEmptyLines) {
+  const TMessageCase& c = GetParam();
+  EXPECT_EQ(MessageLine(c.kind, "C:\\PROG\\GAME.EXE"), c.line);
+  EXPECT_EQ(ReportAndStop(c.kind, "C:\\PROG\\GAME.EXE"), "\r\n" + c.line + "\r\n\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MessageLineTest,
+    testing::Values(
+        // The trailing space after "found." and the space before "!" belong
+        // to the messages.
+        TMessageCase{TMessageKind::FileNotFound, "Error: File C:\\PROG\\GAME.EXE not found. "},
+        TMessageCase{TMessageKind::Patched, "Program C:\\PROG\\GAME.EXE successfully patched !"},
+        TMessageCase{TMessageKind::AlreadyPatched, "File C:\\PROG\\GAME.EXE has already been patched with KORVEL."},
+        TMessageCase{TMessageKind::NoPatchNeeded, "File C:\\PROG\\GAME.EXE does not require a patch"},
+        TMessageCase{TMessageKind::OwnExecutable, "Error: This executable won't patch itself !"},
+        TMessageCase{TMessageKind::NoReadBuffer,
+                     "Error: Not enough memory to read file C:\\PROG\\GAME.EXE; it has not been changed."},
+        TMessageCase{TMessageKind::ReadFailed,
+                     "Error: File C:\\PROG\\GAME.EXE could not be read; it has not been changed."},
+        TMessageCase{TMessageKind::TimesUnreadable,
+                     "Error: The date and time of file C:\\PROG\\GAME.EXE could not be read; it has not been changed."},
+        TMessageCase{TMessageKind::WriteFailed,
+                     "Error: File C:\\PROG\\GAME.EXE could not be written; it has not been patched."},
+        TMessageCase{TMessageKind::TimesNotRestored,
+                     "Error: File C:\\PROG\\GAME.EXE was patched, but its date and time could not be kept."},
+        TMessageCase{TMessageKind::NotSaved,
+                     "Error: File C:\\PROG\\GAME.EXE may not be patched: the change could not be saved to disk."}));
+
+TEST(Messages, ShowTheNameAsGiven) {
+  EXPECT_EQ(MessageLine(TMessageKind::NoPatchNeeded, ""), "File  does not require a patch");
+  EXPECT_EQ(MessageLine(TMessageKind::Patched, "A B"), "Program A B successfully patched !");
+}
+
+}  // namespace
+}  // namespace patcher

@@ -1,0 +1,41 @@
+#include "patcher/upper_str.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/cp866.h"
+
+namespace patcher {
+namespace {
+
+struct TUpperCase {
+  std::string text;
+  std::string expected;
+};
+
+class UpperStrTest : public testing::TestWithParam<TUpperCase> {};
+
+TEST_P(UpperStrTest, CapitalisesOnlyAsciiLetters) { EXPECT_EQ(UpperStr(GetParam().text), GetParam().expected); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, UpperStrTest,
+                         testing::Values(TUpperCase{"c:\\prog\\game.exe", "C:\\PROG\\GAME.EXE"},
+                                         TUpperCase{"/home/user/Game.Exe", "/HOME/USER/GAME.EXE"},
+                                         TUpperCase{"azAZ09`{@[", "AZAZ09`{@["}, TUpperCase{"", ""},
+                                         TUpperCase{std::string("a\0b", 3), std::string("A\0B", 3)},
+                                         // cp866 letters are not ASCII and stay as they are.
+                                         TUpperCase{std::string("файл.exe"_cp), std::string("файл.EXE"_cp)}));
+
+TEST(UpperStr, ChangesExactlyTheBytesFromSmallAToSmallZ) {
+  std::string all;
+  for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+  const std::string upper = UpperStr(all);
+  ASSERT_EQ(upper.size(), all.size());
+  for (int b = 0; b < 256; ++b) {
+    const auto expected = static_cast<char>(b >= 'a' && b <= 'z' ? b - 32 : b);
+    EXPECT_EQ(upper[b], expected) << "byte " << b;
+  }
+}
+
+}  // namespace
+}  // namespace patcher
