@@ -70,12 +70,16 @@ void TWindow::HandleEvent(TEvent& event) {
     event = TEvent::Command(cmClose);
   }
   if (event.IsCommand(cmClose)) {
-    // Only a window with a close box can be closed; it is then cancelled.
-    if ((flags_ & wfClose) && GetState(sfModal)) EndModal(cmCancel);
+    // Only a window with a close box can be closed.
+    if (flags_ & wfClose) Close();
     ClearEvent(event);
     return;
   }
   TGroup::HandleEvent(event);
+}
+
+void TWindow::Close() {
+  if (GetState(sfModal)) EndModal(cmCancel);
 }
 
 void TWindow::Describe(TViewInfo& info) const {

@@ -44,6 +44,10 @@ class TWindow : public TGroup {
   int ClientWidth() const { return Width() - 2 * kBorder; }
   int ClientHeight() const { return Height() - kTitleBarHeight - 2 * kBorder; }
 
+  // The close box or the close command (cmClose) closes a window that has a
+  // close box: by default a modal window ends its run with cmCancel.
+  virtual void Close();
+
   TPoint ClientOffset() const override { return {kBorder, kBorder + kTitleBarHeight}; }
   void Draw(TCanvas& canvas) override;
   void HandleEvent(TEvent& event) override;

@@ -13,10 +13,16 @@ void THeadlessBackend::Present(const TScreenBuffer& screen, const TProgram& prog
 
 TEvent THeadlessBackend::WaitEvent() {
   auto& steps = script_.Steps();
-  while (!steps.empty() && steps.front().check) {
-    auto check = std::move(steps.front().check);
+  while (!steps.empty() && (steps.front().check || steps.front().decide)) {
+    auto step = std::move(steps.front());
     steps.pop_front();
-    if (screen_ && program_) check(TUiScreen(*screen_, *program_));
+    if (!screen_ || !program_) continue;
+    const TUiScreen screen(*screen_, *program_);
+    if (step.check) step.check(screen);
+    if (step.decide) {
+      auto next = step.decide(screen).Steps();
+      steps.insert(steps.begin(), next.begin(), next.end());
+    }
   }
   if (steps.empty())
     throw TScriptExhausted("the input script ran out while the program was still waiting for input; the screen shows:\n" +

@@ -4,7 +4,7 @@
 #include "toolkit/backend.h"
 
 TUiScript& TUiScript::Add(const TEvent& event, std::uint64_t delayMs) {
-  steps_.push_back({event, nullptr, delayMs});
+  steps_.push_back({event, nullptr, nullptr, delayMs});
   return *this;
 }
 
@@ -31,6 +31,11 @@ TUiScript& TUiScript::DoubleClick(TPoint where) {
 TUiScript& TUiScript::CloseWindow() { return Add(TEvent::Command(cmWindowCloseRequest)); }
 
 TUiScript& TUiScript::Check(CheckFn check) {
-  steps_.push_back({TEvent{}, std::move(check), 0});
+  steps_.push_back({TEvent{}, std::move(check), nullptr, 0});
+  return *this;
+}
+
+TUiScript& TUiScript::Decide(DecideFn decide) {
+  steps_.push_back({TEvent{}, nullptr, std::move(decide), 0});
   return *this;
 }

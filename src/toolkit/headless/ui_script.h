@@ -15,6 +15,7 @@ class TUiScreen;
 class TUiScript {
  public:
   using CheckFn = std::function<void(const TUiScreen&)>;
+  using DecideFn = std::function<TUiScript(const TUiScreen&)>;
 
   TUiScript& Key(std::uint16_t keyCode);
   // One typed cp866 character.
@@ -25,10 +26,14 @@ class TUiScript {
   TUiScript& DoubleClick(TPoint where);
   TUiScript& CloseWindow();
   TUiScript& Check(CheckFn check);
+  // Looks at the screen and returns the steps to take next, which run before
+  // the rest of the script (to pick, say, a list entry wherever it landed).
+  TUiScript& Decide(DecideFn decide);
 
   struct Step {
     TEvent event;            // evNothing for a check
     CheckFn check;
+    DecideFn decide;
     std::uint64_t delayMs;   // time that passes before the event
   };
   std::deque<Step>& Steps() { return steps_; }

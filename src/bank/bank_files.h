@@ -1,0 +1,41 @@
+// The files of the item bank and the one rule that says which index file is
+// current.
+//
+// The bank is a pair of files: the index `Indexes.Dat` and the text file
+// `VOData.Dat` it points into. Packing builds the new text file as
+// `VOData.$$$` and the new index as `Indexes.$$$`, then switches over with two
+// renames: first `VOData.$$$` over `VOData.Dat` (from that moment the new
+// pair is the bank), then `Indexes.$$$` over `Indexes.Dat`. Nothing else ever
+// makes these two files, and a packing that gives up removes `Indexes.$$$`
+// before `VOData.$$$`. So, whatever moment a packing stopped at:
+//
+//   `VOData.$$$` present          the text file was never switched: the old
+//                                 pair is the bank, both new files are litter;
+//   `Indexes.$$$` present alone   the text file was switched but the index
+//                                 was not: `Indexes.$$$` is the bank's index;
+//   neither                       the bank is `Indexes.Dat` and `VOData.Dat`.
+//
+// Loading and saving the index follow this rule, so the bank reads whole even
+// before the leftovers are tidied away (see item_packing.h).
+#pragma once
+
+#include <string_view>
+
+#include "platform/data_folder.h"
+
+namespace bank {
+
+inline constexpr std::string_view kIndexFileName = "Indexes.Dat";
+inline constexpr std::string_view kTextFileName = "VOData.Dat";
+inline constexpr std::string_view kNewTextFileName = "VOData.$$$";
+inline constexpr std::string_view kNewIndexFileName = "Indexes.$$$";
+
+// True when a packing switched the text file and stopped before switching the
+// index: `Indexes.$$$` exists and `VOData.$$$` does not.
+bool IndexSwitchPending(const platform::DataFolder& folder);
+
+// The file that holds the bank's index now: `Indexes.$$$` while an index
+// switch is pending, `Indexes.Dat` otherwise.
+std::string_view CurrentIndexFileName(const platform::DataFolder& folder);
+
+}  // namespace bank

@@ -1,0 +1,38 @@
+#include "bank/test_chooser.h"
+
+#include "bank/test_list.h"
+#include "platform/cp866.h"
+
+namespace {
+constexpr int kWidth = 160, kHeight = 290;
+constexpr int kListWidth = 114, kListHeight = 250;
+}  // namespace
+
+TTestChooser::TTestChooser(const bank::TItemIndex& index)
+    : TDialog(kWidth, kHeight, std::string("Список"_cp)), index_(index) {
+  const int x = (kWidth - kListWidth) / 2, y = (kHeight - kListHeight) / 2;
+  list_ = &Insert(std::make_unique<TListBox>(TRect{x, y, x + kListWidth, y + kListHeight}));
+  list_->SetList(bank::TestEntryTexts(index_), 0);
+  list_->Focus();
+}
+
+void TTestChooser::HandleEvent(TEvent& event) {
+  if (event.IsKey(kbEnter)) {
+    if (list_->Focused() >= 0)
+      if (const auto test = bank::TestOfEntry(index_, static_cast<std::size_t>(list_->Focused()))) EndModal(*test);
+    ClearEvent(event);
+    return;
+  }
+  if (event.IsKey(kbEsc) || event.IsCommand(cmCancel)) {
+    EndModal(kCancelled);
+    ClearEvent(event);
+    return;
+  }
+  TDialog::HandleEvent(event);
+}
+
+int TTestChooser::Choose(TGroup& owner, const bank::TItemIndex& index) {
+  TTestChooser chooser(index);
+  const std::uint16_t result = owner.ExecView(chooser);
+  return result == kCancelled ? -1 : result;
+}

@@ -1,0 +1,35 @@
+#include "people/class_list_dialog.h"
+
+#include "people/name_prompt.h"
+#include "platform/cp866.h"
+
+TClassListDialog::TClassListDialog(TPeopleContext& context)
+    : TNameListDialog(std::string("Классы (группы)"_cp), context.modes), context_(context) {
+  context_.classes = people::LoadClassList(context_.folder);
+  Refresh(0);
+}
+
+std::vector<std::string> TClassListDialog::Names() const {
+  std::vector<std::string> names;
+  for (const auto& item : context_.classes) names.push_back(item.Name);
+  return names;
+}
+
+void TClassListDialog::Pick(std::size_t index) {
+  const auto& item = context_.classes.At(index);
+  context_.selection.CurrentClassName = item.Name;
+  context_.selection.CurrentClassNumber = item.Number;
+}
+
+std::optional<people::TAddResult> TClassListDialog::AddNew() {
+  if (!Owner()) return std::nullopt;
+  const auto name = AskForName(*Owner(), "Укажите название класса или группы"_cp);
+  if (!name) return std::nullopt;
+  auto item = people::NewClassItem(context_.classes, *name);
+  if (!item) return people::TAddResult{people::TAddStatus::NotSaved};
+  return people::AddClass(context_.folder, context_.classes, std::move(*item));
+}
+
+bool TClassListDialog::Delete(std::size_t index) {
+  return people::DeleteClass(context_.folder, context_.classes, index);
+}

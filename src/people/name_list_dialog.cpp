@@ -1,0 +1,79 @@
+#include "people/name_list_dialog.h"
+
+#include "platform/cp866.h"
+#include "toolkit/formatter.h"
+#include "toolkit/message_box.h"
+#include "toolkit/program.h"
+
+TNameListDialog::TNameListDialog(std::string title, const TModes& modes)
+    : TDialog(260, 390, std::move(title)), modes_(modes) {
+  list_ = &Insert(std::make_unique<TListBox>(TRect{10, 10, 240, 380}));
+  list_->Focus();
+}
+
+void TNameListDialog::Refresh(int focused) {
+  auto names = Names();
+  const int last = static_cast<int>(names.size()) - 1;
+  list_->SetList(std::move(names), std::max(0, std::min(focused, last)));
+}
+
+void ReportNotSaved(TView& view) {
+  if (TProgram* program = view.Program())
+    MessageBox(*program, "Изменение не сохранено: не удалось записать файл."_cp, mfError | mfOKButton);
+}
+
+void TNameListDialog::InsertName() {
+  const auto result = AddNew();
+  if (!result) return;
+  if (result->Status == people::TAddStatus::NotSaved) {
+    ReportNotSaved(*this);
+    return;
+  }
+  Refresh(static_cast<int>(result->Index));
+}
+
+void TNameListDialog::DeleteFocused() {
+  const int focused = list_->Focused();
+  if (focused < 0) return;
+  TProgram* program = Program();
+  if (!program) return;
+  const std::string question =
+      FormatStr("Действительно хотите удалить %s?"_cp, {list_->Items()[static_cast<std::size_t>(focused)]});
+  if (MessageBox(*program, question, mfConfirmation | mfYesCancel) != cmYes) return;
+  if (!Delete(static_cast<std::size_t>(focused))) {
+    ReportNotSaved(*this);
+    return;
+  }
+  Refresh(focused);
+}
+
+void TNameListDialog::HandleEvent(TEvent& event) {
+  if (event.what == evKeyDown) {
+    switch (event.keyCode) {
+      case kbEnter:
+        if (list_->Focused() >= 0) {
+          Pick(static_cast<std::size_t>(list_->Focused()));
+          EndModal(cmOK);
+        }
+        ClearEvent(event);
+        return;
+      case kbEsc:
+        EndModal(cmCancel);
+        ClearEvent(event);
+        return;
+      case kbIns:
+        if (!modes_.TeacherMode) break;
+        InsertName();
+        ClearEvent(event);
+        return;
+      case kbDel:
+        if (!modes_.TeacherMode || list_->Focused() < 0) break;
+        DeleteFocused();
+        ClearEvent(event);
+        return;
+      default:
+        break;
+    }
+  }
+  TDialog::HandleEvent(event);
+}

@@ -1,0 +1,44 @@
+// The common form of the class list and the pupil list: a 260 x 390 dialog
+// holding one list box of names, which serves as chooser and, in teacher mode,
+// as editor. Enter picks the focused name (cmOK), Esc gives up (cmCancel);
+// while TeacherMode is set Ins adds a name and Del deletes the focused one
+// after a confirmation. A change that cannot be saved is reported and leaves
+// the list as it was.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "people/name_list.h"
+#include "shell/app_state.h"
+#include "toolkit/list_box.h"
+#include "toolkit/window.h"
+
+class TNameListDialog : public TDialog {
+ public:
+  TNameListDialog(std::string title, const TModes& modes);
+  void HandleEvent(TEvent& event) override;
+
+ protected:
+  // The names in list order, and what each action does to the data.
+  virtual std::vector<std::string> Names() const = 0;
+  virtual void Pick(std::size_t index) = 0;
+  // Asks for a new name and adds it; nothing when the user gave up.
+  virtual std::optional<people::TAddResult> AddNew() = 0;
+  virtual bool Delete(std::size_t index) = 0;
+
+  // Shows the names, the focus on `focused` (clamped to the list).
+  void Refresh(int focused);
+  TListBox& List() { return *list_; }
+
+ private:
+  void InsertName();
+  void DeleteFocused();
+
+  const TModes& modes_;
+  TListBox* list_;
+};
+
+// Tells the teacher that a change could not be written to the data folder.
+void ReportNotSaved(TView& view);

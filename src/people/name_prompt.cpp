@@ -1,0 +1,16 @@
+#include "people/name_prompt.h"
+
+#include "people/name_list.h"
+#include "shell/key_dialog.h"
+#include "shell/labeled_line.h"
+
+std::optional<std::string> AskForName(TGroup& owner, std::string_view label) {
+  TKeyDialog dialog(540, 80, "");
+  auto line = std::make_unique<TLabeledLine>(20, 20, label, people::kMaxNameLength, dialog);
+  TLabeledLine& inserted = dialog.Insert(std::move(line));
+  inserted.Focus();
+  const std::uint16_t result = owner.ExecView(dialog);
+  std::string text = inserted.Text();
+  if (result != cmOK || text.empty()) return std::nullopt;
+  return text;
+}

@@ -1,0 +1,14 @@
+// What the class and pupil dialogs work on: the data folder, the mode, the
+// current selection they set, and the program's one class collection.
+#pragma once
+
+#include "people/class_list.h"
+#include "platform/data_folder.h"
+#include "shell/app_state.h"
+
+struct TPeopleContext {
+  platform::DataFolder& folder;
+  TModes& modes;
+  TCurrentSelection& selection;
+  people::TClassCollection& classes;
+};

@@ -1,0 +1,13 @@
+#include "people/pupil_editor.h"
+
+#include "people/class_list_dialog.h"
+#include "people/pupil_list_dialog.h"
+
+void RunPupilEditor(TGroup& desktop, TPeopleContext& context) {
+  for (;;) {
+    TClassListDialog classes(context);
+    if (desktop.ExecView(classes) != cmOK) return;
+    TPupilListDialog pupils(context);
+    desktop.ExecView(pupils);
+  }
+}

@@ -1,0 +1,26 @@
+// The activities of the main menu, wired to their subsystems.
+#pragma once
+
+#include "bank/item_index.h"
+#include "people/people_context.h"
+#include "platform/random.h"
+#include "shell/activities.h"
+#include "shell/testing_app.h"
+
+class TZuntaActivities final : public TActivities {
+ public:
+  TZuntaActivities(TTestingApp& app, bank::TItemIndex& index, platform::Random& random, TPeopleContext& people)
+      : app_(app), index_(index), random_(random), people_(people) {}
+
+  void TakeTest() override;
+  void EditTest() override;
+  void PupilEditor() override;
+  void BrowseStatistics() override;
+  void PackItemTexts() override;
+
+ private:
+  TTestingApp& app_;
+  bank::TItemIndex& index_;
+  platform::Random& random_;
+  TPeopleContext& people_;
+};

@@ -1,0 +1,29 @@
+// zunta from start to end: the start-up steps in their order, the event loop
+// and the sign-off. The services come from outside so tests can run the real
+// program on a temporary folder, a fixed clock and the headless screen.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/data_folder.h"
+#include "toolkit/backend.h"
+
+struct TZuntaServices {
+  platform::DataFolder& folder;
+  const platform::Clock& clock;
+  platform::Console& console;
+  // Opens the screen; nothing when it cannot be opened (the text says why).
+  std::function<std::unique_ptr<TScreenBackend>(std::string& whyNot)> openScreen;
+  // The random seed; by default one from the time of day.
+  std::optional<std::uint32_t> seed;
+};
+
+// Runs zunta with its command-line parameters (cp866, without the program
+// name) and returns the exit code.
+int RunZunta(const std::vector<std::string>& parameters, TZuntaServices& services);

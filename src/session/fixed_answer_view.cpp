@@ -1,0 +1,37 @@
+#include "session/fixed_answer_view.h"
+
+#include "bank/item_text_file.h"
+#include "platform/cp866.h"
+#include "shell/text_utils.h"
+#include "toolkit/input_box.h"
+
+TFixedAnswerView::TFixedAnswerView(TSessionContext& context, TSessionRecorder& recorder,
+                                   const bank::TIndexRecord& record)
+    : TItemView(context, recorder, record) {
+  const int w = ClientWidth(), h = ClientHeight();
+  bank::ItemData data;
+  bank::ReadItem(context.people.folder, &record, data, bank::kFixedAnswerViewMode);
+  RightAnswer = data.Answer;
+
+  TMemo& memo = InsertTextMemo({10, 14, w - 20, h - 70}, data.Text);
+  InsertCentredLabel(1, "Вопрос"_cp, &memo);
+  // The answer frame is one text row high plus its border.
+  const TRect answerFrame{16, h - 52, w - 26, h - 32};
+  Insert(std::make_unique<TSunkenFrame>(answerFrame));
+  AnswerLine = &Insert(std::make_unique<TInputLine>(answerFrame.Grown(-1, -1), bank::kMaxAnswerLength));
+  InsertCentredLabel(h - 66, "Ответ"_cp, AnswerLine);
+  AnswerLine->Focus();
+}
+
+void TFixedAnswerView::HandleEvent(TEvent& event) {
+  if (event.IsKey(kbEnter)) {
+    ClearEvent(event);
+    const std::string typed = AnswerLine->Text();
+    if (typed.empty()) return;
+    const bool right = shell::CompareLoose(typed, RightAnswer) == 0;
+    recorder_.Answer(right, typed);
+    EndModal(right ? cmYes : cmNo);
+    return;
+  }
+  TItemView::HandleEvent(event);
+}

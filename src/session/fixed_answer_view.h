@@ -1,0 +1,19 @@
+// A fixed-answer item: its text and a line for the typed answer. The answer
+// is right when it equals the expected one ignoring letter case and
+// superfluous spaces.
+#pragma once
+
+#include <string>
+
+#include "session/item_view.h"
+#include "toolkit/input_line.h"
+
+class TFixedAnswerView : public TItemView {
+ public:
+  TFixedAnswerView(TSessionContext& context, TSessionRecorder& recorder, const bank::TIndexRecord& record);
+  void HandleEvent(TEvent& event) override;
+
+ private:
+  TInputLine* AnswerLine;
+  std::string RightAnswer;
+};

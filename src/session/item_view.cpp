@@ -1,0 +1,62 @@
+#include "session/item_view.h"
+
+#include "platform/cp866.h"
+#include "shell/commands.h"
+#include "toolkit/input_box.h"
+
+namespace {
+
+std::string TitleOf(std::uint8_t test) { return std::string("Контрольная "_cp) + std::to_string(test); }
+
+constexpr int kLabelWidth = 54, kLabelHeight = 13;
+
+}  // namespace
+
+TRect TItemView::ViewBounds(const TGroup& desktop) { return {0, 0, desktop.Width(), desktop.Height() - 5}; }
+
+TItemView::TItemView(TSessionContext& context, TSessionRecorder& recorder, const bank::TIndexRecord& record)
+    : TDialog(ViewBounds(context.app.Desktop()), TitleOf(record.Test)),
+      context_(context),
+      recorder_(recorder),
+      Rec(record) {}
+
+TMemo& TItemView::InsertTextMemo(const TRect& frame, const std::string& text) {
+  Insert(std::make_unique<TSunkenFrame>(frame));
+  TMemo& memo = Insert(std::make_unique<TMemo>(frame.Grown(-1, -1)));
+  memo.SetReadOnly(true);
+  memo.SetText(text);
+  return memo;
+}
+
+TLabel& TItemView::InsertCentredLabel(int top, std::string_view text, TView* link) {
+  const int left = (ClientWidth() - kLabelWidth) / 2;
+  TLabel& label =
+      Insert(std::make_unique<TLabel>(TRect{left, top, left + kLabelWidth, top + kLabelHeight}, std::string(text), link));
+  label.SetCentered(true);
+  return label;
+}
+
+bool TItemView::HandleCommonEvent(TEvent& event) {
+  if (event.IsKey(kbPgUp)) {
+    // Back only to a message item: an answered item is never shown again.
+    const bank::TIndexRecord* previous = context_.index.PrevOfTest(&Rec, Rec.Test);
+    if (previous && previous->Kind == bank::kMessageItem) EndModal(cmPrevItem);
+    ClearEvent(event);
+    return true;
+  }
+  if (event.IsKey(kbEsc)) {
+    ClearEvent(event);
+    context_.app.ShowSessionMenu();
+    return true;
+  }
+  if (event.IsCommand(cmLeave)) {
+    EndModal(cmLeave);
+    ClearEvent(event);
+    return true;
+  }
+  return false;
+}
+
+void TItemView::HandleEvent(TEvent& event) {
+  if (!HandleCommonEvent(event)) TDialog::HandleEvent(event);
+}

@@ -1,0 +1,35 @@
+// The date and time a log record carries: six unsigned 16-bit little-endian
+// words, day, month, year, hour, minute, second (12 bytes).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/clock.h"
+
+namespace session {
+
+struct TLogStamp {
+  std::uint16_t Day = 0;
+  std::uint16_t Month = 0;
+  std::uint16_t Year = 0;
+  std::uint16_t Hour = 0;
+  std::uint16_t Minute = 0;
+  std::uint16_t Second = 0;
+
+  friend bool operator==(const TLogStamp&, const TLogStamp&) = default;
+};
+
+inline constexpr std::size_t kLogStampSize = 12;
+
+// The clock's date and time now; the date is read first, then the time.
+TLogStamp StampNow(const platform::Clock& clock);
+
+// Appends the stamp's 12 bytes.
+void AppendStamp(std::string& out, const TLogStamp& stamp);
+
+// The stamp held by exactly 12 bytes (the caller checks there are 12).
+TLogStamp DecodeStamp(std::string_view twelveBytes);
+
+}  // namespace session

@@ -1,0 +1,30 @@
+// The mark of a session on the school scale 1 to 5, from the difficulty
+// points of its right and wrong answers, and the text of the result box.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace session {
+
+// Line break and centring control of the toolkit's static text.
+inline constexpr char kTextLineBreak = '\r';
+inline constexpr char kTextCentred = '\x03';
+// What the mark record holds when a session has no mark: a digit no mark has.
+inline constexpr char kNoMarkDigit = '0';
+
+// 5 * right / total rounded to the nearest whole number, an exact half
+// upward, at least 1. Nothing when no answered item carried any points.
+std::optional<int> ComputeMark(std::uint16_t rightPoints, std::uint16_t wrongPoints);
+
+// The text of the mark record after its kind: the mark's digit, or
+// kNoMarkDigit for no mark.
+std::string MarkRecordText(std::optional<int> mark);
+
+// The result box's five lines in cp866, separated by kTextLineBreak: the
+// centred title, the points scored, the points possible, an empty line and
+// the mark (or that no mark is given).
+std::string MarkResultText(std::uint16_t rightPoints, std::uint16_t wrongPoints);
+
+}  // namespace session

@@ -1,0 +1,26 @@
+#include "session/message_view.h"
+
+#include "bank/item_text_file.h"
+#include "platform/cp866.h"
+#include "toolkit/static_text.h"
+
+TMessageView::TMessageView(TSessionContext& context, TSessionRecorder& recorder, const bank::TIndexRecord& record)
+    : TItemView(context, recorder, record) {
+  const int w = ClientWidth(), h = ClientHeight();
+  Insert(std::make_unique<TStaticText>(
+      TRect{1, h - 39, w - 1, h - 1},
+      std::string("\x03<ENTER> - Продолжить;  <PAGE UP> - Предыдущая страница текста"_cp)));
+  bank::ItemData data;
+  bank::ReadItem(context.people.folder, &record, data, bank::kMessageViewMode);
+  InsertTextMemo({10, 10, w - 20, h - 45}, data.Text);
+}
+
+void TMessageView::HandleEvent(TEvent& event) {
+  if (event.IsKey(kbEnter) || event.IsKey(kbPgDn)) {
+    EndModal(cmOK);
+    ClearEvent(event);
+    return;
+  }
+  if (HandleCommonEvent(event)) return;
+  ClearEvent(event);  // a message view has nothing else to do
+}

@@ -1,0 +1,75 @@
+// The session log Statist.prn: one record per event of a test session,
+// appended whole and made durable before the call returns, so that a crash
+// never leaves half a record behind.
+//
+// Every record begins with a counted text (a length byte, then 1 to 255
+// bytes) whose first character is its kind (see log_kinds.h):
+//   start   lmStart pupil " (" class ")", test byte, stamp
+//   right   lmRight
+//   wrong   lmWrong answer (at most 254 characters of it)
+//   abort   lmAbort, stamp
+//   mark    lmMark digit, stamp
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/clock.h"
+#include "platform/data_folder.h"
+#include "session/log_stamp.h"
+
+namespace session {
+
+inline constexpr std::string_view kSessionLogName = "Statist.prn";
+// A record text is a counted string.
+inline constexpr std::size_t kMaxLogText = 255;
+
+// What a record holds besides its kind; each kind reads only its own fields.
+struct TLogInfo {
+  std::string_view Text{};       // cmNo: the answer given; cmSessionMark: the mark as text
+  std::uint8_t Test = 0;       // cmSessionStart: the test being taken
+  std::string_view PupilName{};  // cmSessionStart
+  std::string_view ClassName{};  // cmSessionStart
+};
+
+// " (" class ")": how a start text ends, and how the reader tells the
+// sessions of a class.
+std::string ClassTag(std::string_view className);
+// lmStart pupil " (" class ")", cut to kMaxLogText.
+std::string StartText(std::string_view pupilName, std::string_view className);
+
+// The bytes of one record of the given kind (cmSessionStart, cmYes, cmNo,
+// cmLeave, cmSessionMark), or nothing for any other code. The stamp is used
+// by the start, abort and mark records only.
+std::optional<std::string> BuildLogRecord(std::uint16_t kind, const TLogInfo& info,
+                                          const TLogStamp& stamp);
+
+// Writes the records of test sessions into the data folder.
+class TSessionLog {
+ public:
+  // In teacher mode nothing is ever written; a missing log is still created
+  // empty.
+  TSessionLog(platform::DataFolder& folder, const platform::Clock& clock, bool teacherMode);
+
+  // Appends one record stamped with the clock's date and time now, in one
+  // durable append. True when the record is in the log (in teacher mode: when
+  // the log exists). False when the record could not be written, which leaves
+  // the log as it was, or for a code that is not a record kind; the caller
+  // tells the pupil to call the teacher and the session goes on.
+  bool WriteLogRecord(std::uint16_t kind, const TLogInfo& info = {});
+
+  // Creates the log with length 0 when it is missing; an existing log is not
+  // touched. True when the log exists afterwards.
+  bool EnsureLogExists();
+
+  bool TeacherMode() const { return teacherMode_; }
+
+ private:
+  platform::DataFolder& folder_;
+  const platform::Clock& clock_;
+  bool teacherMode_;
+};
+
+}  // namespace session

@@ -1,0 +1,58 @@
+// Reads the session log back for the statistics: the sessions of one test
+// taken by one class, in the order they were run.
+//
+// The reader never trusts the log. A session without an end record (the
+// program was stopped while it ran) is closed as interrupted where the next
+// start record or the end of the log shows up, so later sessions are kept.
+// A log cut inside a record, or holding something other than a start record
+// where a session should begin, is damaged: reading stops there, the
+// sessions read so far stay, and the caller is told to say so once.
+//
+// Each session owns its texts and the list owns its sessions: dropping a
+// session, or the whole list, releases everything in it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/cp866.h"
+#include "platform/data_folder.h"
+#include "session/answer_texts.h"
+#include "session/log_stamp.h"
+
+namespace session {
+
+// What the damage box says.
+inline constexpr std::string_view kDataDamagedText = "Произошло разрушение данных!"_cp;
+
+struct TSessionRecord {
+  std::optional<std::string> Header;  // the start text, lmStart included
+  std::uint8_t Test = 0;
+  TLogStamp Start;
+  // Newest first: the end record's text (lmAbort, or lmMark and the digit;
+  // empty when the session has no whole end record), then the answer texts
+  // from the last answered item back to the first.
+  TAnswerTexts Answers;
+  TLogStamp End;             // all zero when there is no whole end record
+  bool Interrupted = false;  // ended without an end record, before a new start or the end of the log
+  bool Damaged = false;      // the log is cut inside this session
+};
+
+struct TSessionList {
+  std::vector<TSessionRecord> Sessions;  // in the order they were run
+  bool DataDamaged = false;              // show kDataDamagedText once
+};
+
+// The sessions of `test` whose start text ends with ClassTag(currentClassName),
+// read from the bytes of a log.
+TSessionList ReadSessions(std::string_view logBytes, std::uint8_t test,
+                          std::string_view currentClassName);
+
+// The same, read from the data folder's log; a missing log has no sessions.
+TSessionList LoadSessions(const platform::DataFolder& folder, std::uint8_t test,
+                          std::string_view currentClassName);
+
+}  // namespace session

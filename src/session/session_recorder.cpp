@@ -1,0 +1,51 @@
+#include "session/session_recorder.h"
+
+#include "platform/cp866.h"
+#include "session/mark.h"
+#include "shell/commands.h"
+#include "toolkit/message_box.h"
+
+TSessionRecorder::TSessionRecorder(TProgram& program, platform::DataFolder& folder, const TModes& modes,
+                                   const TCurrentSelection& selection)
+    : program_(program), selection_(selection), log_(folder, program.Clock(), modes.TeacherMode) {}
+
+void TSessionRecorder::Write(std::uint16_t kind, const session::TLogInfo& info) {
+  if (!log_.WriteLogRecord(kind, info))
+    MessageBox(program_, "Результат не удалось записать. Позовите учителя!"_cp, mfError | mfOKButton);
+}
+
+void TSessionRecorder::Start(std::uint8_t test) {
+  session::TLogInfo info;
+  info.Test = test;
+  info.PupilName = selection_.CurrentPupilName;
+  info.ClassName = selection_.CurrentClassName;
+  Write(cmSessionStart, info);
+}
+
+void TSessionRecorder::Answer(bool right, std::string_view answer) {
+  if (right) {
+    MessageBox(program_, "Правильно"_cp, mfWarning | mfOKButton);
+    Write(cmYes, {});
+  } else {
+    MessageBox(program_, "Неправильно"_cp, mfError | mfOKButton);
+    session::TLogInfo info;
+    info.Text = answer;
+    Write(cmNo, info);
+  }
+}
+
+bool TSessionRecorder::ConfirmAbandon() {
+  const std::uint16_t answer = MessageBox(
+      program_, "Вы уклоняетесь от выполнения заданий. Хотите прекратить сеанс работы?"_cp, mfConfirmation | mfYesNo);
+  if (answer != cmYes) return false;
+  Write(cmLeave, {});
+  return true;
+}
+
+void TSessionRecorder::ShowMark(std::uint16_t rightPoints, std::uint16_t wrongPoints) {
+  MessageBox(program_, session::MarkResultText(rightPoints, wrongPoints), mfWarning | mfOKButton);
+  const std::string digit = session::MarkRecordText(session::ComputeMark(rightPoints, wrongPoints));
+  session::TLogInfo info;
+  info.Text = digit;
+  Write(cmSessionMark, info);
+}

@@ -1,0 +1,37 @@
+// The test session's side of the session log: the feedback boxes that go with
+// each record, the confirmation to stop, and the result box with the mark.
+// In teacher mode every box is shown but nothing is written. A record that
+// cannot be written is not passed over in silence: the pupil is told to call
+// the teacher, and the session goes on.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "session/session_log.h"
+#include "shell/app_state.h"
+#include "toolkit/program.h"
+
+class TSessionRecorder {
+ public:
+  TSessionRecorder(TProgram& program, platform::DataFolder& folder, const TModes& modes,
+                   const TCurrentSelection& selection);
+
+  // The start record of a session of `test`.
+  void Start(std::uint8_t test);
+  // Shows "Правильно" or "Неправильно" and records the answer (the answer
+  // text as given, for a wrong one).
+  void Answer(bool right, std::string_view answer);
+  // Asks whether the pupil really wants to stop; on Yes records the abort
+  // and returns true.
+  bool ConfirmAbandon();
+  // Shows the result box and records the mark.
+  void ShowMark(std::uint16_t rightPoints, std::uint16_t wrongPoints);
+
+ private:
+  void Write(std::uint16_t kind, const session::TLogInfo& info);
+
+  TProgram& program_;
+  const TCurrentSelection& selection_;
+  session::TSessionLog log_;
+};

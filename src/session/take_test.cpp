@@ -1,0 +1,86 @@
+#include "session/take_test.h"
+
+#include <memory>
+
+#include "bank/test_chooser.h"
+#include "people/class_list_dialog.h"
+#include "people/pupil_list_dialog.h"
+#include "platform/cp866.h"
+#include "session/choice_view.h"
+#include "session/fixed_answer_view.h"
+#include "session/message_view.h"
+#include "shell/commands.h"
+#include "toolkit/message_box.h"
+
+namespace {
+
+// Class, then pupil; Esc in the pupil list goes back to the class list.
+// False when the class list was left without a choice.
+bool IdentifyPupil(TSessionContext& context) {
+  TGroup& desktop = context.app.Desktop();
+  for (;;) {
+    TClassListDialog classes(context.people);
+    if (desktop.ExecView(classes) != cmOK) return false;
+    TPupilListDialog pupils(context.people);
+    if (desktop.ExecView(pupils) == cmOK) return true;
+  }
+}
+
+// The test to take and its first item, or nothing when the chooser was left.
+const bank::TIndexRecord* ChooseTest(TSessionContext& context, std::uint8_t& test) {
+  for (;;) {
+    const int chosen = TTestChooser::Choose(context.app.Desktop(), context.index);
+    if (chosen < 0) return nullptr;
+    test = static_cast<std::uint8_t>(chosen);
+    if (const bank::TIndexRecord* first = context.index.NthOfTest(test, 0)) return first;
+    MessageBox(context.app, "Контрольной с таким номером нет."_cp, mfError | mfOKButton);
+  }
+}
+
+std::unique_ptr<TItemView> MakeView(TSessionContext& context, TSessionRecorder& recorder,
+                                    const bank::TIndexRecord& item) {
+  switch (item.Kind) {
+    case bank::kMessageItem: return std::make_unique<TMessageView>(context, recorder, item);
+    case bank::kChoiceItem: return std::make_unique<TChoiceView>(context, recorder, item);
+    case bank::kFixedAnswerItem: return std::make_unique<TFixedAnswerView>(context, recorder, item);
+    default: return nullptr;  // only a damaged index holds other kinds
+  }
+}
+
+}  // namespace
+
+void TakeTest(TSessionContext& context) {
+  TTestingApp& app = context.app;
+  if (!app.Modes().TeacherConfirmed && !IdentifyPupil(context)) {
+    app.ShowMainMenu();
+    return;
+  }
+  std::uint8_t test = 0;
+  const bank::TIndexRecord* item = ChooseTest(context, test);
+  if (!item) {
+    app.ShowMainMenu();
+    return;
+  }
+
+  TSessionRecorder recorder(app, context.people.folder, app.Modes(), context.people.selection);
+  recorder.Start(test);
+  std::uint16_t index = 0;
+  std::uint16_t rightPoints = 0, wrongPoints = 0;
+  std::uint16_t result = 0;
+  while (item) {
+    std::unique_ptr<TItemView> view = MakeView(context, recorder, *item);
+    result = view ? app.Desktop().ExecView(*view) : cmOK;  // an unknown kind is passed over
+    view.reset();
+    if (result == cmYes) rightPoints = static_cast<std::uint16_t>(rightPoints + item->Points);
+    if (result == cmNo) wrongPoints = static_cast<std::uint16_t>(wrongPoints + item->Points);
+    if (result == cmLeave) {
+      if (recorder.ConfirmAbandon()) break;
+      result = 0;  // the same item again, in a new view
+      continue;
+    }
+    index = result == cmPrevItem ? static_cast<std::uint16_t>(index - 1) : static_cast<std::uint16_t>(index + 1);
+    item = context.index.NthOfTest(test, index);
+  }
+  if (result != cmLeave) recorder.ShowMark(rightPoints, wrongPoints);
+  app.ShowMainMenu();
+}

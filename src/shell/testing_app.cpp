@@ -1,0 +1,117 @@
+#include "shell/testing_app.h"
+
+#include "platform/cp866.h"
+#include "shell/commands.h"
+#include "shell/menus.h"
+#include "shell/password_dialog.h"
+#include "toolkit/menu_box.h"
+#include "toolkit/message_box.h"
+#include "toolkit/status_line.h"
+
+namespace {
+constexpr std::string_view kStatisticsLog = "Statist.prn";
+}  // namespace
+
+TTestingApp::TTestingApp(TScreenBackend& backend, const platform::Clock& clock, TStartup startup)
+    : TProgram(backend, clock), folder_(startup.folder), modes_(startup.modes) {
+  InitScreen();
+  if (modes_.TeacherMode) {
+    TPasswordDialog dialog(startup.password);
+    modes_.TeacherMode = ExecView(dialog) == cmOK;
+  }
+  if (modes_.TeacherMode && startup.NewPasswordGiven)
+    shell::TTeacherPassword::SetTeacherPassword(folder_, startup.NewPassword);
+  modes_.TeacherConfirmed = modes_.TeacherMode;
+  ShowMainMenu();
+}
+
+TTestingApp::~TTestingApp() = default;
+
+std::unique_ptr<TView> TTestingApp::InitMenuBar(const TRect& bounds) {
+  // The bar shows nothing and is never used; it only keeps the top strip.
+  return std::make_unique<TView>(bounds);
+}
+
+std::unique_ptr<TStatusLine> TTestingApp::InitStatusLine(const TRect& bounds) {
+  return std::make_unique<TStatusLine>(bounds, std::vector<TStatusItem>{
+                                                   {std::string("~F1~-Помощь"_cp), kbF1, cmHelp},
+                                                   {std::string("~Esc~-Меню"_cp), kbNoKey, cmPopupMenu},
+                                                   {std::string(), kbShiftF3, cmClose},
+                                               });
+}
+
+std::uint16_t TTestingApp::RunPopup(TMenuBox& menu) { return menu.Execute(Desktop()); }
+
+void TTestingApp::ShowMainMenu() {
+  TMenuBox menu(MainMenuItems(modes_.TeacherMode));
+  mainMenu_ = &menu;
+  const std::uint16_t result = RunPopup(menu);
+  mainMenu_ = nullptr;
+  PostCommand(result);
+}
+
+void TTestingApp::ShowSessionMenu() {
+  TMenuBox menu(SessionMenuItems());
+  if (const std::uint16_t result = RunPopup(menu)) PostCommand(result);
+}
+
+void TTestingApp::ShowEditorMenu() {
+  TMenuBox menu(EditorMenuItems());
+  if (const std::uint16_t result = RunPopup(menu)) PostCommand(result);
+}
+
+void TTestingApp::ShowStatisticsMenu() {
+  TMenuBox menu(StatisticsMenuItems());
+  if (const std::uint16_t result = RunPopup(menu)) PostCommand(result);
+}
+
+void TTestingApp::OnWindowCloseRequest() {
+  if (mainMenu_) mainMenu_->EndModal(cmQuit);
+}
+
+void TTestingApp::DeleteStatistics() {
+  const std::uint16_t answer =
+      MessageBox(*this, "Действительно хотите удалить сведения о выполнении работ?"_cp, mfConfirmation | mfYesNo);
+  // A failure to empty the log is not reported; the old log then stays.
+  if (answer == cmYes) folder_.Replace(kStatisticsLog, "");
+}
+
+void TTestingApp::HandleEvent(TEvent& event) {
+  if (event.what != evCommand) {
+    TProgram::HandleEvent(event);
+    return;
+  }
+  switch (event.command) {
+    case cmRunTest:
+      ClearEvent(event);
+      activities_->TakeTest();
+      break;
+    case cmItemEditor:
+      activities_->EditTest();
+      break;
+    case cmPupilEditor:
+      activities_->PupilEditor();
+      ClearEvent(event);
+      ShowMainMenu();
+      break;
+    case cmStatistics:
+      activities_->BrowseStatistics();
+      break;
+    case cmDeleteStatistics:
+      DeleteStatistics();
+      ShowMainMenu();
+      break;
+    case cmPackItems:
+      activities_->PackItemTexts();
+      ShowMainMenu();
+      break;
+    case cmQuit:
+      break;
+    default:
+      ShowMainMenu();
+      ClearEvent(event);
+      break;
+  }
+  if (event.what != evNothing) TProgram::HandleEvent(event);
+  ClearEvent(event);
+}

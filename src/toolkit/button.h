@@ -1,0 +1,37 @@
+// A raised 3-D push button with a title that may mark a ~X~ hot letter.
+//
+// It is pressed by a click, by Space or Enter while it has the focus, by its
+// hot letter typed (either case) when the focused view leaves it, and, when
+// it is the default button, by an Enter the focused view leaves. Pressing it
+// gives its owner the button's command as a command event.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "toolkit/view.h"
+
+// Whether the typed cp866 character `typed` is the hot letter of `text`,
+// Latin and Cyrillic letters matching in either case.
+bool IsHotLetter(std::string_view text, std::uint8_t typed);
+
+class TButton : public TView {
+ public:
+  TButton(const TRect& bounds, std::string title, std::uint16_t command, bool isDefault);
+
+  const std::string& Title() const { return title_; }
+  std::uint16_t Command() const { return command_; }
+  bool IsDefault() const { return isDefault_; }
+  // Sends the button's command to its owner.
+  void Press();
+
+  void Draw(TCanvas& canvas) override;
+  void HandleEvent(TEvent& event) override;
+  void Describe(TViewInfo& info) const override;
+
+ private:
+  std::string title_;
+  std::uint16_t command_;
+  bool isDefault_;
+};

@@ -1,0 +1,151 @@
+#include "toolkit/input_line.h"
+
+#include <algorithm>
+#include <array>
+
+#include "toolkit/window.h"
+
+namespace {
+
+constexpr std::array<std::uint8_t, 4> kInputLinePalette = {dcInputBack, dcInputText, dcSelectionBack,
+                                                           dcSelectedText};
+constexpr int kCaretWidth = 2;
+
+}  // namespace
+
+TInputLine::TInputLine(const TRect& bounds, std::size_t maxLength) : TView(bounds), maxLength_(maxLength) {
+  SetOptions(ofSelectable, true);
+}
+
+TInputLine::~TInputLine() = default;
+
+void TInputLine::SetText(std::string text) {
+  if (text.size() > maxLength_) text.resize(maxLength_);
+  text_ = std::move(text);
+  cursor_ = anchor_ = first_ = 0;
+}
+
+void TInputLine::SetValidator(std::unique_ptr<TValidator> validator) { validator_ = std::move(validator); }
+
+std::pair<std::size_t, std::size_t> TInputLine::Selection() const {
+  return {std::min(cursor_, anchor_), std::max(cursor_, anchor_)};
+}
+
+std::size_t TInputLine::VisibleColumns() const {
+  return static_cast<std::size_t>(std::max(0, (Width() - kTextInset) / kCellWidth));
+}
+
+void TInputLine::ScrollToCursor() {
+  const std::size_t columns = VisibleColumns();
+  // The cursor may stand just right of the last cell shown, so a full line
+  // whose text fits keeps showing all of it.
+  if (cursor_ < first_) first_ = cursor_;
+  if (cursor_ > first_ + columns) first_ = cursor_ - columns;
+  // Show as much of the text as fits when the end comes into view.
+  const std::size_t lastFirst = text_.size() > columns ? text_.size() - columns : 0;
+  first_ = std::min(first_, lastFirst);
+}
+
+void TInputLine::MoveCursor(std::size_t to, bool extend) {
+  cursor_ = std::min(to, text_.size());
+  if (!extend) anchor_ = cursor_;
+  ScrollToCursor();
+}
+
+bool TInputLine::DeleteSelection() {
+  const auto [begin, end] = Selection();
+  if (begin == end) return false;
+  text_.erase(begin, end - begin);
+  cursor_ = anchor_ = begin;
+  return true;
+}
+
+void TInputLine::TypeChar(std::uint8_t ch) {
+  if (validator_ && !validator_->IsValidInput(ch)) return;
+  const auto [begin, end] = Selection();
+  if (text_.size() - (end - begin) >= maxLength_) return;
+  DeleteSelection();
+  text_.insert(cursor_, 1, static_cast<char>(ch));
+  MoveCursor(cursor_ + 1, false);
+  TextChanged();
+}
+
+void TInputLine::HandleEvent(TEvent& event) {
+  if (event.what == evMouseDown) {
+    const int column = (MakeLocal(event.where).x - kTextInset + kCellWidth / 2) / kCellWidth;
+    MoveCursor(first_ + static_cast<std::size_t>(std::max(0, column)), false);
+    ClearEvent(event);
+    return;
+  }
+  if (event.what != evKeyDown) return;
+  if (event.keyCode == kbNoKey) {
+    if (event.charCode < 32) return;
+    TypeChar(event.charCode);
+    ClearEvent(event);
+    return;
+  }
+  switch (event.keyCode) {
+    case kbBack:
+      if (DeleteSelection()) {
+        ScrollToCursor();
+        TextChanged();
+      } else if (cursor_ > 0) {
+        text_.erase(cursor_ - 1, 1);
+        MoveCursor(cursor_ - 1, false);
+        TextChanged();
+      }
+      break;
+    case kbDel:
+      if (DeleteSelection()) {
+        ScrollToCursor();
+        TextChanged();
+      } else if (cursor_ < text_.size()) {
+        text_.erase(cursor_, 1);
+        ScrollToCursor();
+        TextChanged();
+      }
+      break;
+    case kbLeft: MoveCursor(cursor_ > 0 ? cursor_ - 1 : 0, false); break;
+    case kbRight: MoveCursor(cursor_ + 1, false); break;
+    case kbHome: MoveCursor(0, false); break;
+    case kbEnd: MoveCursor(text_.size(), false); break;
+    case kbShiftLeft: MoveCursor(cursor_ > 0 ? cursor_ - 1 : 0, true); break;
+    case kbShiftRight: MoveCursor(cursor_ + 1, true); break;
+    case kbShiftHome: MoveCursor(0, true); break;
+    case kbShiftEnd: MoveCursor(text_.size(), true); break;
+    default: return;  // not an editing key: left for the owner
+  }
+  ClearEvent(event);
+}
+
+void TInputLine::Draw(TCanvas& canvas) {
+  canvas.Fill(Extent(), MapColor(kBackSlot));
+  const std::string shown = DisplayText();
+  const std::size_t columns = VisibleColumns();
+  const std::size_t begin = std::min(first_, shown.size());
+  const std::size_t end = std::min(shown.size(), begin + columns);
+  const int y = (Height() - kCellHeight) / 2;
+  const auto cellX = [&](std::size_t index) { return kTextInset + static_cast<int>(index - begin) * kCellWidth; };
+
+  // The shown part in up to three runs: before, inside and after the selection.
+  const auto [selBegin, selEnd] = Selection();
+  const std::size_t inBegin = std::clamp(selBegin, begin, end), inEnd = std::clamp(selEnd, begin, end);
+  const std::uint8_t textColor = MapColor(kTextSlot);
+  canvas.Text({cellX(begin), y}, std::string_view(shown).substr(begin, inBegin - begin), textColor);
+  if (inEnd > inBegin)
+    canvas.Text({cellX(inBegin), y}, std::string_view(shown).substr(inBegin, inEnd - inBegin),
+                MapColor(kSelectedTextSlot), MapColor(kSelectionBackSlot));
+  canvas.Text({cellX(inEnd), y}, std::string_view(shown).substr(inEnd, end - inEnd), textColor);
+
+  if (HasFocus() && cursor_ >= first_) {
+    const int x = kTextInset + static_cast<int>(cursor_ - first_) * kCellWidth - kCaretWidth / 2;
+    canvas.Fill({x, y, x + kCaretWidth, y + kCellHeight}, textColor);
+  }
+}
+
+std::span<const std::uint8_t> TInputLine::GetPalette() const { return kInputLinePalette; }
+
+void TInputLine::Describe(TViewInfo& info) const {
+  info.role = "input";
+  info.text = text_;
+}

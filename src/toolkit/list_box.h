@@ -1,0 +1,56 @@
+// A one-column list of texts with one focused entry, moved by the arrow and
+// page keys and by the mouse. It has no scroll bar: it scrolls by itself so
+// that the focused entry stays in view. Enter, Esc, Ins and Del are left to
+// the dialog that owns the list; a double click gives that dialog an Enter.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "toolkit/view.h"
+
+class TListBox : public TView {
+ public:
+  // Height of one entry: one text cell.
+  static constexpr int kRowHeight = kCellHeight;
+  // Room above the first row and left of the texts.
+  static constexpr int kTopMargin = 1;
+  static constexpr int kTextMargin = 4;
+
+  explicit TListBox(const TRect& bounds);
+
+  // Shows `items` (cp866) with `focused` as the focused entry, clamped to the
+  // list; an empty list has no focused entry. Does not call onFocusChanged.
+  void SetList(std::vector<std::string> items, int focused = 0);
+  const std::vector<std::string>& Items() const { return items_; }
+  int Count() const { return static_cast<int>(items_.size()); }
+  // The focused entry, -1 when the list is empty.
+  int Focused() const { return focused_; }
+  // Focuses the entry `index`, clamped to the list, and scrolls it into view.
+  void FocusItem(int index);
+
+  // Called with the new index whenever the focused entry changes by a key,
+  // by the mouse or through FocusItem.
+  std::function<void(int)> onFocusChanged;
+
+  void Draw(TCanvas& canvas) override;
+  void HandleEvent(TEvent& event) override;
+  void Describe(TViewInfo& info) const override;
+
+ private:
+  // The number of whole rows the list shows at once (at least one).
+  int VisibleRows() const;
+  // The entry under a local point, or -1 when there is none.
+  int EntryAt(TPoint local) const;
+  // The key's new focus, or -1 when the key does not move the focus.
+  int FocusAfterKey(std::uint16_t keyCode) const;
+  // Moves the focus and tells the hook when it changed.
+  void MoveFocus(int index);
+  // Keeps the first shown entry in range and the focused one in view.
+  void ScrollToFocused();
+
+  std::vector<std::string> items_;
+  int focused_ = -1;
+  int topItem_ = 0;  // the entry shown in the first row
+};

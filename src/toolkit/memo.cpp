@@ -1,0 +1,238 @@
+#include "toolkit/memo.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
+#include "toolkit/group.h"
+#include "toolkit/window.h"
+
+namespace {
+
+constexpr char kCr = 13, kLf = 10;
+constexpr std::string_view kLineBreak = "\r\n";
+
+// A line ends at a CR LF pair; a lone CR or LF (from a damaged text) ends a
+// line too, so the cursor always stays on a line it can show.
+bool IsLineEnd(char c) { return c == kCr || c == kLf; }
+
+// The length of the character or line break that starts at `pos`.
+std::size_t UnitAt(const std::string& text, std::size_t pos) {
+  return text[pos] == kCr && pos + 1 < text.size() && text[pos + 1] == kLf ? 2 : 1;
+}
+
+// The length of the character or line break that ends at `pos`.
+std::size_t UnitBefore(const std::string& text, std::size_t pos) {
+  return pos >= 2 && text[pos - 2] == kCr && text[pos - 1] == kLf ? 2 : 1;
+}
+
+std::size_t LineStart(const std::string& text, std::size_t pos) {
+  while (pos > 0 && !IsLineEnd(text[pos - 1])) --pos;
+  return pos;
+}
+
+std::size_t LineEnd(const std::string& text, std::size_t pos) {
+  while (pos < text.size() && !IsLineEnd(text[pos])) ++pos;
+  return pos;
+}
+
+// The start of the line after the one holding `pos`, or none on the last line.
+std::optional<std::size_t> NextLineStart(const std::string& text, std::size_t pos) {
+  const std::size_t end = LineEnd(text, pos);
+  if (end == text.size()) return std::nullopt;
+  return end + UnitAt(text, end);
+}
+
+std::optional<std::size_t> PreviousLineStart(const std::string& text, std::size_t pos) {
+  const std::size_t start = LineStart(text, pos);
+  if (start == 0) return std::nullopt;
+  return LineStart(text, start - UnitBefore(text, start));
+}
+
+// The line number of `pos`, counted from 0.
+int LineOf(const std::string& text, std::size_t pos) {
+  int line = 0;
+  for (std::size_t p = LineStart(text, pos); p > 0; p = LineStart(text, p - UnitBefore(text, p))) ++line;
+  return line;
+}
+
+// Whether `pos` lies between the CR and the LF of a pair.
+bool InsidePair(const std::string& text, std::size_t pos) {
+  return pos > 0 && pos < text.size() && text[pos - 1] == kCr && text[pos] == kLf;
+}
+
+}  // namespace
+
+TMemo::TMemo(const TRect& bounds, std::size_t bufferSize) : TView(bounds), bufferSize_(bufferSize) {
+  SetOptions(ofSelectable, true);
+}
+
+void TMemo::SetText(std::string text) {
+  if (text.size() > bufferSize_) {
+    std::size_t size = bufferSize_;
+    if (InsidePair(text, size)) --size;
+    text.resize(size);
+  }
+  text_ = std::move(text);
+  cursor_ = 0;
+  goalColumn_ = 0;
+  topLine_ = 0;
+  leftColumn_ = 0;
+}
+
+void TMemo::SetReadOnly(bool readOnly) {
+  readOnly_ = readOnly;
+  SetOptions(ofSelectable, !readOnly);
+  // A memo that became read-only while focused hands the focus on.
+  if (readOnly && Owner() && Owner()->Current() == this) {
+    Owner()->FocusNext(true);
+    if (Owner()->Current() == this) Owner()->SetCurrent(nullptr);
+  }
+}
+
+int TMemo::VisibleRows() const { return std::max(1, (Height() - kTopMargin) / kCellHeight); }
+
+int TMemo::VisibleColumns() const { return std::max(1, (Width() - 2 * kTextMargin) / kCellWidth); }
+
+void TMemo::SetCursor(std::size_t position) {
+  cursor_ = position;
+  goalColumn_ = cursor_ - LineStart(text_, cursor_);
+}
+
+void TMemo::Insert(std::string_view bytes) {
+  text_.insert(cursor_, bytes);
+  SetCursor(cursor_ + bytes.size());
+}
+
+void TMemo::EraseBefore() {
+  if (cursor_ == 0) return;
+  const std::size_t unit = UnitBefore(text_, cursor_);
+  text_.erase(cursor_ - unit, unit);
+  std::size_t position = cursor_ - unit;
+  // Erasing what stood between a lone CR and a lone LF makes them a pair.
+  if (InsidePair(text_, position)) --position;
+  SetCursor(position);
+}
+
+void TMemo::EraseAt() {
+  if (cursor_ >= text_.size()) return;
+  text_.erase(cursor_, UnitAt(text_, cursor_));
+  SetCursor(InsidePair(text_, cursor_) ? cursor_ - 1 : cursor_);
+}
+
+void TMemo::MoveLines(int lines) {
+  std::size_t start = LineStart(text_, cursor_);
+  for (; lines < 0; ++lines) {
+    const auto previous = PreviousLineStart(text_, start);
+    if (!previous) break;
+    start = *previous;
+  }
+  for (; lines > 0; --lines) {
+    const auto next = NextLineStart(text_, start);
+    if (!next) break;
+    start = *next;
+  }
+  // The goal column survives short lines on the way.
+  cursor_ = std::min(start + goalColumn_, LineEnd(text_, start));
+}
+
+bool TMemo::HandleKey(const TEvent& event) {
+  switch (event.keyCode) {
+    case kbNoKey:
+      if (event.charCode < 32) return false;
+      if (text_.size() < bufferSize_) Insert(std::string(1, static_cast<char>(event.charCode)));
+      return true;
+    case kbEnter:
+      if (text_.size() + kLineBreak.size() <= bufferSize_) Insert(kLineBreak);
+      return true;
+    case kbBack: EraseBefore(); return true;
+    case kbDel: EraseAt(); return true;
+    case kbLeft:
+      if (cursor_ > 0) SetCursor(cursor_ - UnitBefore(text_, cursor_));
+      return true;
+    case kbRight:
+      if (cursor_ < text_.size()) SetCursor(cursor_ + UnitAt(text_, cursor_));
+      return true;
+    case kbUp: MoveLines(-1); return true;
+    case kbDown: MoveLines(1); return true;
+    case kbHome: SetCursor(LineStart(text_, cursor_)); return true;
+    case kbEnd: SetCursor(LineEnd(text_, cursor_)); return true;
+    case kbPgUp:
+      MoveLines(-VisibleRows());
+      topLine_ = std::max(0, topLine_ - VisibleRows());
+      return true;
+    case kbPgDn:
+      MoveLines(VisibleRows());
+      topLine_ += VisibleRows();
+      return true;
+    case kbCtrlPgUp: SetCursor(0); return true;
+    case kbCtrlPgDn: SetCursor(text_.size()); return true;
+    default: return false;
+  }
+}
+
+void TMemo::PlaceCursor(TPoint local) {
+  const int row = std::max(0, (local.y - kTopMargin) / kCellHeight);
+  // A click on the right half of a character puts the cursor after it.
+  const int column = std::max(0, (local.x - kTextMargin + kCellWidth / 2) / kCellWidth);
+  std::size_t start = 0;
+  for (int line = 0; line < topLine_ + row; ++line) {
+    const auto next = NextLineStart(text_, start);
+    if (!next) break;
+    start = *next;
+  }
+  SetCursor(std::min(start + static_cast<std::size_t>(leftColumn_ + column), LineEnd(text_, start)));
+}
+
+void TMemo::ScrollToCursor() {
+  const int line = LineOf(text_, cursor_);
+  const int rows = VisibleRows();
+  // Never scroll past the last line more than a page would show.
+  topLine_ = std::clamp(topLine_, 0, std::max(0, LineOf(text_, text_.size()) - rows + 1));
+  if (line < topLine_) topLine_ = line;
+  if (line >= topLine_ + rows) topLine_ = line - rows + 1;
+  const int column = static_cast<int>(cursor_ - LineStart(text_, cursor_));
+  const int columns = VisibleColumns();
+  if (column < leftColumn_) leftColumn_ = column;
+  if (column >= leftColumn_ + columns) leftColumn_ = column - columns + 1;
+}
+
+void TMemo::HandleEvent(TEvent& event) {
+  if (readOnly_) return;
+  if (event.what == evKeyDown) {
+    if (HandleKey(event)) {
+      ScrollToCursor();
+      ClearEvent(event);
+    }
+  } else if (event.what == evMouseDown) {
+    PlaceCursor(MakeLocal(event.where));
+    ScrollToCursor();
+    ClearEvent(event);
+  }
+}
+
+void TMemo::Draw(TCanvas& canvas) {
+  canvas.Fill(Extent(), MapColor(dcMemoBack));
+  const std::uint8_t color = MapColor(dcMemoText);
+  const int rows = VisibleRows(), columns = VisibleColumns();
+  std::optional<std::size_t> start = 0;
+  for (int line = 0; line < topLine_ && start; ++line) start = NextLineStart(text_, *start);
+  for (int row = 0; row < rows && start; ++row, start = NextLineStart(text_, *start)) {
+    const std::string_view line = std::string_view(text_).substr(*start, LineEnd(text_, *start) - *start);
+    if (line.size() > static_cast<std::size_t>(leftColumn_))
+      canvas.Text({kTextMargin, kTopMargin + row * kCellHeight},
+                  line.substr(static_cast<std::size_t>(leftColumn_), static_cast<std::size_t>(columns)), color);
+  }
+  if (readOnly_ || !HasFocus()) return;
+  const int cursorRow = LineOf(text_, cursor_) - topLine_;
+  const int cursorColumn = static_cast<int>(cursor_ - LineStart(text_, cursor_)) - leftColumn_;
+  if (cursorRow < 0 || cursorRow >= rows || cursorColumn < 0 || cursorColumn > columns) return;
+  // An underline cursor in the last two pixel rows of the cell.
+  const int x = kTextMargin + cursorColumn * kCellWidth, y = kTopMargin + cursorRow * kCellHeight;
+  canvas.Fill({x, y + kCellHeight - 3, x + kCellWidth, y + kCellHeight - 1}, color);
+}
+
+void TMemo::Describe(TViewInfo& info) const {
+  info.role = "memo";
+  info.text = text_;
+}

@@ -1,0 +1,56 @@
+// A multi-line text editor over a buffer of a fixed number of bytes. Lines
+// are separated by CR LF (13, 10) with nothing after the last line. No word
+// wrap and no scroll bars: the view scrolls both ways to keep the cursor in
+// sight. A read-only memo only shows its text: it takes neither the focus nor
+// keys.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "toolkit/view.h"
+
+class TMemo : public TView {
+ public:
+  // Room left of the text and above the first line.
+  static constexpr int kTextMargin = 3;
+  static constexpr int kTopMargin = 1;
+
+  explicit TMemo(const TRect& bounds, std::size_t bufferSize = 1024);
+
+  // Replaces the text, cut to the buffer size without splitting a CR LF pair;
+  // the cursor goes to the start.
+  void SetText(std::string text);
+  const std::string& Text() const { return text_; }
+  std::size_t BufferSize() const { return bufferSize_; }
+
+  void SetReadOnly(bool readOnly);
+  bool ReadOnly() const { return readOnly_; }
+
+  void Draw(TCanvas& canvas) override;
+  void HandleEvent(TEvent& event) override;
+  void Describe(TViewInfo& info) const override;
+
+ private:
+  int VisibleRows() const;
+  int VisibleColumns() const;
+  // Applies a key; false when the memo leaves the key to its owner.
+  bool HandleKey(const TEvent& event);
+  void Insert(std::string_view bytes);
+  void EraseBefore();
+  void EraseAt();
+  // Moves the cursor `lines` lines up (negative) or down, towards the goal column.
+  void MoveLines(int lines);
+  void PlaceCursor(TPoint local);
+  // Puts the cursor at `position` and makes its column the goal of Up and Down.
+  void SetCursor(std::size_t position);
+  void ScrollToCursor();
+
+  std::string text_;
+  std::size_t bufferSize_;
+  bool readOnly_ = false;
+  std::size_t cursor_ = 0;   // byte offset, never between the CR and LF of a pair
+  std::size_t goalColumn_ = 0;
+  int topLine_ = 0;          // the line shown in the first row
+  int leftColumn_ = 0;       // the column shown first in every row
+};

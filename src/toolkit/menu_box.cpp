@@ -1,0 +1,176 @@
+#include "toolkit/menu_box.h"
+
+#include <algorithm>
+
+#include "toolkit/group.h"
+
+namespace {
+
+// The menu draws in fixed colours, whichever group runs it.
+constexpr std::uint8_t kFace = clLightGray, kLight = clWhite, kDark = clDarkGray;
+constexpr std::uint8_t kText = clBlack, kHot = clRed;
+constexpr std::uint8_t kHighlightBack = clBlue, kHighlightText = clWhite, kHighlightHot = clLightRed;
+
+// Hot letters are compared after upper-casing Latin letters only, so a
+// Cyrillic hot letter answers only to the capital it is written with.
+std::uint8_t LatinUpper(std::uint8_t c) { return c >= 'a' && c <= 'z' ? static_cast<std::uint8_t>(c - 'a' + 'A') : c; }
+
+int TextWidth(std::string_view text) { return static_cast<int>(text.size()) * kCellWidth; }
+
+}  // namespace
+
+TMenuItem TMenuItem::Separator() {
+  TMenuItem item;
+  item.separator = true;
+  return item;
+}
+
+TMenuBox::TMenuBox(std::vector<TMenuItem> items) : TView({}), items_(std::move(items)) {
+  int textWidth = 0, keyWidth = 0, height = 0;
+  for (const auto& item : items_) {
+    height += item.separator ? kSeparatorHeight : kItemHeight;
+    if (item.separator) continue;
+    textWidth = std::max(textWidth, HotTextLength(item.text) * kCellWidth);
+    keyWidth = std::max(keyWidth, TextWidth(item.keyLabel));
+  }
+  // Two cells between the texts and their key labels.
+  keyColumnWidth_ = keyWidth > 0 ? 2 * kCellWidth + keyWidth : 0;
+  const int inner = kBorder + kPadding;
+  const int width = 2 * inner + kCellWidth + textWidth + keyColumnWidth_ + kCellWidth;
+  SetBounds({0, 0, width, 2 * inner + height});
+  SetOptions(ofCentered, true);
+  highlighted_ = FirstChoosable();
+}
+
+std::uint16_t TMenuBox::Execute(TGroup& owner) {
+  highlighted_ = FirstChoosable();
+  return owner.ExecView(*this);
+}
+
+TRect TMenuBox::RowRect(int row) const {
+  const int inner = kBorder + kPadding;
+  int top = inner;
+  for (int i = 0; i < row && i < static_cast<int>(items_.size()); ++i)
+    top += items_[static_cast<std::size_t>(i)].separator ? kSeparatorHeight : kItemHeight;
+  const bool separator = row >= 0 && row < static_cast<int>(items_.size()) && items_[static_cast<std::size_t>(row)].separator;
+  return {inner, top, Width() - inner, top + (separator ? kSeparatorHeight : kItemHeight)};
+}
+
+bool TMenuBox::IsChoosable(int row) const {
+  return row >= 0 && row < static_cast<int>(items_.size()) && !items_[static_cast<std::size_t>(row)].separator;
+}
+
+int TMenuBox::FirstChoosable() const {
+  for (int row = 0; row < static_cast<int>(items_.size()); ++row)
+    if (IsChoosable(row)) return row;
+  return -1;
+}
+
+int TMenuBox::LastChoosable() const {
+  for (int row = static_cast<int>(items_.size()) - 1; row >= 0; --row)
+    if (IsChoosable(row)) return row;
+  return -1;
+}
+
+int TMenuBox::NextChoosable(int step) const {
+  const int count = static_cast<int>(items_.size());
+  if (highlighted_ < 0) return -1;
+  for (int i = 1; i <= count; ++i) {
+    const int row = ((highlighted_ + step * i) % count + count) % count;
+    if (IsChoosable(row)) return row;
+  }
+  return highlighted_;
+}
+
+int TMenuBox::RowOfHotLetter(std::uint8_t typed) const {
+  const std::uint8_t wanted = LatinUpper(typed);
+  for (int row = 0; row < static_cast<int>(items_.size()); ++row) {
+    if (!IsChoosable(row)) continue;
+    const std::uint8_t hot = HotLetter(items_[static_cast<std::size_t>(row)].text);
+    if (hot != 0 && LatinUpper(hot) == wanted) return row;
+  }
+  return -1;
+}
+
+int TMenuBox::RowAt(TPoint local) const {
+  for (int row = 0; row < static_cast<int>(items_.size()); ++row)
+    if (RowRect(row).Contains(local)) return row;
+  return -1;
+}
+
+void TMenuBox::Choose(int row) {
+  highlighted_ = row;
+  // FinishModal, not EndModal: an item may carry the command 0.
+  FinishModal(items_[static_cast<std::size_t>(row)].command);
+}
+
+void TMenuBox::HandleKey(const TEvent& event) {
+  switch (event.keyCode) {
+    case kbNoKey:
+      if (const int row = RowOfHotLetter(event.charCode); event.charCode != 0 && row >= 0) Choose(row);
+      break;
+    case kbUp: highlighted_ = NextChoosable(-1); break;
+    case kbDown: highlighted_ = NextChoosable(1); break;
+    case kbHome: highlighted_ = FirstChoosable(); break;
+    case kbEnd: highlighted_ = LastChoosable(); break;
+    case kbEnter:
+      if (IsChoosable(highlighted_)) Choose(highlighted_);
+      break;
+    case kbEsc: FinishModal(0); break;
+    default: break;  // unbound keys do nothing
+  }
+}
+
+void TMenuBox::HandleEvent(TEvent& event) {
+  switch (event.what) {
+    case evKeyDown:
+      HandleKey(event);
+      break;
+    case evMouseDown:
+      if (!ContainsGlobal(event.where)) {
+        FinishModal(0);
+      } else if (const int row = RowAt(MakeLocal(event.where)); IsChoosable(row)) {
+        Choose(row);
+      }
+      break;
+    case evMouseMove:
+      if (const int row = RowAt(MakeLocal(event.where)); IsChoosable(row)) highlighted_ = row;
+      break;
+    case evCommand:
+      // A command from elsewhere (a status-line key) closes the menu.
+      FinishModal(0);
+      break;
+    default:
+      return;
+  }
+  ClearEvent(event);
+}
+
+void TMenuBox::Draw(TCanvas& canvas) {
+  canvas.Fill(Extent(), kFace);
+  canvas.Bevel(Extent(), true, kBorder, kLight, kDark);
+  for (int row = 0; row < static_cast<int>(items_.size()); ++row) {
+    const TMenuItem& item = items_[static_cast<std::size_t>(row)];
+    const TRect rect = RowRect(row);
+    if (item.separator) {
+      // A lowered groove across the box.
+      const int y = rect.a.y + kSeparatorHeight / 2 - 1;
+      canvas.HLine(kBorder, Width() - kBorder - 1, y, kDark);
+      canvas.HLine(kBorder, Width() - kBorder - 1, y + 1, kLight);
+      continue;
+    }
+    const bool highlighted = row == highlighted_;
+    if (highlighted) canvas.Fill(rect, kHighlightBack);
+    const std::uint8_t text = highlighted ? kHighlightText : kText;
+    const std::uint8_t hot = highlighted ? kHighlightHot : kHot;
+    canvas.HotText({rect.a.x + kCellWidth, rect.a.y}, item.text, text, hot);
+    if (!item.keyLabel.empty())
+      canvas.Text({rect.b.x - kCellWidth - TextWidth(item.keyLabel), rect.a.y}, item.keyLabel, text);
+  }
+}
+
+void TMenuBox::Describe(TViewInfo& info) const {
+  info.role = "menu";
+  for (const auto& item : items_) info.items.push_back(item.separator ? std::string() : StripTildes(item.text));
+  info.selected = highlighted_;
+}

@@ -1,0 +1,65 @@
+// A popup menu: a raised box of items, run modally, that returns the command
+// of the item chosen or 0 when it is left without a choice. An item's text
+// marks its hot letter with tildes ("~В~ыход"); typing the hot letter chooses
+// the item at once. Key labels ("F2") are shown only; they bind nothing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "toolkit/view.h"
+
+class TGroup;
+
+struct TMenuItem {
+  std::string text;  // cp866, "~X~" marks the hot letter; trailing blanks are kept
+  std::uint16_t command = 0;
+  std::string keyLabel;
+  bool separator = false;
+
+  static TMenuItem Separator();
+};
+
+class TMenuBox : public TView {
+ public:
+  static constexpr int kBorder = 2;            // the raised bevel
+  static constexpr int kPadding = 3;           // between the bevel and the rows
+  static constexpr int kItemHeight = kCellHeight;
+  static constexpr int kSeparatorHeight = 8;
+
+  explicit TMenuBox(std::vector<TMenuItem> items);
+
+  // Runs the menu modally in `owner` (centred there) and returns the command
+  // of the chosen item, or 0 after Esc, a click outside the box or a command
+  // event from elsewhere.
+  std::uint16_t Execute(TGroup& owner);
+
+  const std::vector<TMenuItem>& Items() const { return items_; }
+  // The highlighted row, -1 when the menu has no item to highlight.
+  int Highlighted() const { return highlighted_; }
+  // The local rectangle of row `row`, item or separator.
+  TRect RowRect(int row) const;
+
+  void Draw(TCanvas& canvas) override;
+  void HandleEvent(TEvent& event) override;
+  void Describe(TViewInfo& info) const override;
+
+ private:
+  bool IsChoosable(int row) const;
+  int FirstChoosable() const;
+  int LastChoosable() const;
+  // The next choosable row from the highlighted one in `step` direction,
+  // wrapping around the ends.
+  int NextChoosable(int step) const;
+  // The choosable row whose hot letter is `typed`, or -1.
+  int RowOfHotLetter(std::uint8_t typed) const;
+  // The row under a local point, or -1.
+  int RowAt(TPoint local) const;
+  void Choose(int row);
+  void HandleKey(const TEvent& event);
+
+  std::vector<TMenuItem> items_;
+  int highlighted_ = -1;
+  int keyColumnWidth_ = 0;  // pixels, 0 when no item has a key label
+};

@@ -1,0 +1,104 @@
+#include "toolkit/message_box.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/cp866.h"
+#include "toolkit/button.h"
+#include "toolkit/program.h"
+#include "toolkit/static_text.h"
+#include "toolkit/window.h"
+
+namespace {
+
+constexpr int kMargin = 16;  // between the dialog's edge and the text
+constexpr int kButtonWidth = 80;
+constexpr int kButtonHeight = 24;
+constexpr int kButtonGap = 12;
+constexpr int kTextToButtons = 14;
+constexpr int kBelowButtons = 10;
+// The widest and highest client area that still fits on the desktop.
+constexpr int kMaxClientWidth = kScreenWidth - 2 * TWindow::kBorder - 2 * kCellWidth;
+constexpr int kMaxClientHeight =
+    kScreenHeight - kMenuBarHeight - kStatusLineHeight - 2 * TWindow::kBorder - TWindow::kTitleBarHeight - 8;
+
+constexpr std::uint16_t kKindMask = 0x00FF;
+
+std::string TitleOf(std::uint16_t flags) {
+  switch (flags & kKindMask) {
+    case mfError: return std::string("Ошибка"_cp);
+    case mfInformation: return std::string("Информация"_cp);
+    case mfConfirmation: return std::string("Подтверждение"_cp);
+    default: return std::string("Предупреждение"_cp);
+  }
+}
+
+struct TButtonSpec {
+  std::uint16_t flag;
+  std::string_view title;
+  std::uint16_t command;
+};
+
+std::vector<TButtonSpec> ButtonsOf(std::uint16_t flags) {
+  const std::array<TButtonSpec, 4> all = {{
+      {mfYesButton, "~Д~а"_cp, cmYes},
+      {mfNoButton, "~Н~ет"_cp, cmNo},
+      {mfOKButton, "OK", cmOK},
+      {mfCancelButton, "Отмена"_cp, cmCancel},
+  }};
+  std::vector<TButtonSpec> chosen;
+  for (const auto& spec : all)
+    if (flags & spec.flag) chosen.push_back(spec);
+  if (chosen.empty()) chosen.push_back(all[2]);
+  return chosen;
+}
+
+// The dialog of one message box: Left and Right move between its buttons.
+class TMessageBoxDialog : public TDialog {
+ public:
+  TMessageBoxDialog(int width, int height, std::string title) : TDialog(width, height, std::move(title)) {}
+
+  void HandleEvent(TEvent& event) override {
+    TDialog::HandleEvent(event);
+    if (event.what != evKeyDown) return;
+    if (event.keyCode == kbLeft || event.keyCode == kbRight) {
+      FocusNext(event.keyCode == kbRight);
+      ClearEvent(event);
+    }
+  }
+};
+
+}  // namespace
+
+std::uint16_t MessageBox(TProgram& program, std::string_view text, std::uint16_t flags) {
+  const std::vector<TButtonSpec> buttons = ButtonsOf(flags);
+  const int count = static_cast<int>(buttons.size());
+  const int buttonsWidth = count * kButtonWidth + (count - 1) * kButtonGap;
+
+  // As wide as the longest line, within the screen, and wide enough for the
+  // buttons; lines that are still too long wrap.
+  std::size_t longest = 0;
+  for (const auto& line : TStaticText::SplitLines(text)) longest = std::max(longest, line.text.size());
+  const int textWidthWanted = static_cast<int>(std::min<std::size_t>(longest, kScreenWidth)) * kCellWidth;
+  const int width = std::clamp(std::max(textWidthWanted, buttonsWidth) + 2 * kMargin, 0, kMaxClientWidth);
+  const int textWidth = width - 2 * kMargin;
+  const int lineCount = std::max<int>(1, static_cast<int>(TStaticText::Layout(text, textWidth / kCellWidth).size()));
+  const int fixedHeight = kMargin + kTextToButtons + kButtonHeight + kBelowButtons;
+  const int textHeight = std::min(lineCount * kCellHeight, kMaxClientHeight - fixedHeight);
+  const int height = fixedHeight + textHeight;
+
+  TMessageBoxDialog dialog(width, height, TitleOf(flags));
+  dialog.Insert(std::make_unique<TStaticText>(TRect{kMargin, kMargin, kMargin + textWidth, kMargin + textHeight},
+                                              std::string(text)));
+  const int buttonsTop = kMargin + textHeight + kTextToButtons;
+  int x = (width - buttonsWidth) / 2;
+  for (int i = 0; i < count; ++i) {
+    dialog.Insert(std::make_unique<TButton>(TRect{x, buttonsTop, x + kButtonWidth, buttonsTop + kButtonHeight},
+                                            std::string(buttons[i].title), buttons[i].command, i == 0));
+    x += kButtonWidth + kButtonGap;
+  }
+  return program.Desktop().ExecView(dialog);
+}

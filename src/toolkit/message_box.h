@@ -1,0 +1,34 @@
+// Message boxes: a small modal dialog on the desktop with a text and one to
+// four buttons, titled by its kind. The text is a static text (CR breaks a
+// line, byte 3 centres one); the box is sized to it and centred.
+//
+// The first button has the focus and is the default. Enter presses the
+// focused button, Left, Right and Tab move between the buttons, a button's
+// hot letter (either case) presses it, and Esc gives cmCancel.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+class TProgram;
+
+enum : std::uint16_t {
+  // Kinds, which choose the title.
+  mfWarning = 0x0000,
+  mfError = 0x0001,
+  mfInformation = 0x0002,
+  mfConfirmation = 0x0003,
+  // Buttons, shown in this order.
+  mfYesButton = 0x0100,
+  mfNoButton = 0x0200,
+  mfOKButton = 0x0400,
+  mfCancelButton = 0x0800,
+  mfYesNo = mfYesButton | mfNoButton,
+  mfYesCancel = mfYesButton | mfCancelButton,
+  mfOKCancel = mfOKButton | mfCancelButton,
+};
+
+// Shows `text` (cp866) with a kind and buttons from `flags` (a kind | a set of
+// buttons) and returns the command of the button pressed (cmYes, cmNo, cmOK,
+// cmCancel), or cmCancel after Esc. Flags without a button give an OK button.
+std::uint16_t MessageBox(TProgram& program, std::string_view text, std::uint16_t flags);

@@ -1,0 +1,227 @@
+#include "session/session_log.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/cp866.h"
+#include "platform/data_folder.h"
+#include "session/log_kinds.h"
+#include "session/mark.h"
+#include "support/append_failing_folder.h"
+#include "support/temp_folder.h"
+
+namespace session {
+namespace {
+
+using platform::Date;
+using platform::DiskFolder;
+using platform::FixedClock;
+using platform::TimeOfDay;
+using testing_support::AppendFailingFolder;
+using testing_support::TempFolder;
+
+// "0C 1A 49" -> the bytes 0x0C 0x1A 0x49.
+std::string Hex(std::string_view text) {
+  std::string bytes;
+  unsigned value = 0;
+  int digits = 0;
+  for (const char c : text) {
+    if (c == ' ' || c == ',') continue;
+    value = value * 16 + static_cast<unsigned>(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
+    if (++digits == 2) {
+      bytes.push_back(static_cast<char>(value));
+      value = 0;
+      digits = 0;
+    }
+  }
+  return bytes;
+}
+
+const Date kDecember21{1997, 12, 21};
+
+// A fresh log folder with a fixed clock, seen through a folder that remembers
+// every append.
+struct LogBench {
+  TempFolder dir;
+  DiskFolder disk{dir.Path()};
+  AppendFailingFolder folder{disk};
+  FixedClock clock{kDecember21, {10, 30, 5, 0}};
+
+  std::string Log() const { return dir.Read(kSessionLogName); }
+};
+
+TEST(SessionLog, WritesTheWorkedExampleByteForByte) {
+  LogBench bench;
+  TSessionLog log(bench.folder, bench.clock, false);
+  ASSERT_TRUE(log.WriteLogRecord(cmSessionStart, {.Test = 7, .PupilName = "Ivanov", .ClassName = "5A"}));
+  ASSERT_TRUE(log.WriteLogRecord(cmYes));
+  ASSERT_TRUE(log.WriteLogRecord(cmNo, {.Text = "12"}));
+  bench.clock.Set(kDecember21, {10, 41, 0, 0});
+  ASSERT_TRUE(log.WriteLogRecord(cmSessionMark, {.Text = MarkRecordText(ComputeMark(3, 3))}));
+
+  const std::vector<std::string> records = {
+      Hex("0C 1A 49 76 61 6E 6F 76 20 28 35 41 29, 07, 15 00 0C 00 CD 07 0A 00 1E 00 05 00"),
+      Hex("01 01"),
+      Hex("03 02 31 32"),
+      Hex("02 0C 33, 15 00 0C 00 CD 07 0A 00 29 00 00 00"),
+  };
+  EXPECT_EQ(bench.folder.Appends(), records);  // one append per whole record
+  EXPECT_EQ(bench.Log(), records[0] + records[1] + records[2] + records[3]);
+}
+
+struct GrowthCase {
+  const char* name;
+  std::uint16_t kind;
+  std::string info;
+  std::string added;  // what the record adds to the log
+};
+
+class SessionLogGrowth : public testing::TestWithParam<GrowthCase> {};
+
+TEST_P(SessionLogGrowth, AddsExactlyTheRecord) {
+  const GrowthCase& c = GetParam();
+  LogBench bench;
+  TSessionLog log(bench.folder, bench.clock, false);
+  ASSERT_TRUE(log.WriteLogRecord(cmSessionStart, {.Test = 1, .PupilName = "A", .ClassName = "B"}));
+  const std::string before = bench.Log();
+  bench.clock.Set({2024, 3, 9}, {23, 59, 58, 99});
+  ASSERT_TRUE(log.WriteLogRecord(c.kind, {.Text = c.info}));
+  EXPECT_EQ(bench.Log(), before + c.added);
+}
+
+const std::string kStampMarch9 = Hex("09 00 03 00 E8 07 17 00 3B 00 3A 00");
+
+INSTANTIATE_TEST_SUITE_P(
+    EachKind, SessionLogGrowth,
+    testing::Values(GrowthCase{"Right", cmYes, "ignored", Hex("01 01")},
+                    GrowthCase{"WrongAbc", cmNo, "abc", Hex("04 02 61 62 63")},
+                    GrowthCase{"WrongEmpty", cmNo, "", Hex("01 02")},
+                    GrowthCase{"WrongCyrillic", cmNo, std::string("Москва"_cp),
+                               Hex("07 02 8C AE E1 AA A2 A0")},
+                    GrowthCase{"Abort", cmLeave, "ignored", Hex("01 1B") + kStampMarch9},
+                    GrowthCase{"Mark", cmSessionMark, "5", Hex("02 0C 35") + kStampMarch9},
+                    GrowthCase{"NoMark", cmSessionMark, "0", Hex("02 0C 30") + kStampMarch9}),
+    [](const testing::TestParamInfo<GrowthCase>& info) { return std::string(info.param.name); });
+
+TEST(SessionLog, StartRecordNamesPupilClassTestAndStamp) {
+  const auto record = BuildLogRecord(cmSessionStart, {.Test = 99, .PupilName = "Пётр"_cp, .ClassName = "11Б"_cp},
+                                     {31, 1, 2001, 0, 0, 59});
+  ASSERT_TRUE(record);
+  EXPECT_EQ(*record, Hex("0B 1A 8F F1 E2 E0 20 28 31 31 81 29, 63, 1F 00 01 00 D1 07 00 00 00 00 3B 00"));
+}
+
+TEST(SessionLog, LongWrongAnswersKeepTheirFirst254Characters) {
+  struct Case {
+    std::size_t answerLength;
+    std::size_t storedLength;
+  };
+  for (const Case c : {Case{253, 253}, Case{254, 254}, Case{255, 254}, Case{300, 254}}) {
+    SCOPED_TRACE(c.answerLength);
+    std::string answer;
+    for (std::size_t i = 0; i < c.answerLength; ++i) answer.push_back(static_cast<char>('a' + i % 26));
+    const auto record = BuildLogRecord(cmNo, {.Text = answer}, {});
+    ASSERT_TRUE(record);
+    const std::string expected = std::string(1, static_cast<char>(c.storedLength + 1)) + lmWrong +
+                                 answer.substr(0, c.storedLength);
+    EXPECT_EQ(*record, expected);
+  }
+}
+
+TEST(SessionLog, ReadsTheDateBeforeTheTime) {
+  // A clock that notes which of its readings was asked for.
+  class NotingClock final : public platform::Clock {
+   public:
+    Date Today() const override { return calls += 'D', Date{2000, 2, 29}; }
+    TimeOfDay Now() const override { return calls += 'T', TimeOfDay{23, 59, 59, 99}; }
+    std::uint64_t MonotonicMilliseconds() const override { return 0; }
+    mutable std::string calls;
+  };
+  NotingClock clock;
+  EXPECT_EQ(StampNow(clock), (TLogStamp{29, 2, 2000, 23, 59, 59}));
+  EXPECT_EQ(clock.calls, "DT");
+
+  TempFolder dir;
+  DiskFolder disk(dir.Path());
+  TSessionLog log(disk, clock, false);
+  clock.calls.clear();
+  ASSERT_TRUE(log.WriteLogRecord(cmLeave));
+  EXPECT_EQ(clock.calls, "DT");
+}
+
+TEST(SessionLog, TeacherModeLeavesAnExistingLogByteForByte) {
+  LogBench bench;
+  const std::string earlier = Hex("01 01 03 02 31 32");
+  bench.dir.Write(kSessionLogName, earlier);
+  TSessionLog log(bench.folder, bench.clock, true);
+  EXPECT_TRUE(log.TeacherMode());
+  EXPECT_TRUE(log.WriteLogRecord(cmSessionStart, {.Test = 7, .PupilName = "Ivanov", .ClassName = "5A"}));
+  EXPECT_TRUE(log.WriteLogRecord(cmYes));
+  EXPECT_TRUE(log.WriteLogRecord(cmNo, {.Text = "12"}));
+  EXPECT_TRUE(log.WriteLogRecord(cmLeave));
+  EXPECT_TRUE(log.WriteLogRecord(cmSessionMark, {.Text = "3"}));
+  EXPECT_EQ(bench.Log(), earlier);
+  for (const std::string& appended : bench.folder.Appends()) EXPECT_EQ(appended, "");
+}
+
+TEST(SessionLog, TeacherModeCreatesAMissingLogEmpty) {
+  LogBench bench;
+  TSessionLog log(bench.folder, bench.clock, true);
+  ASSERT_FALSE(bench.dir.Has(kSessionLogName));
+  EXPECT_TRUE(log.WriteLogRecord(cmYes));
+  ASSERT_TRUE(bench.dir.Has(kSessionLogName));
+  EXPECT_EQ(bench.disk.SizeOf(kSessionLogName), 0u);
+  EXPECT_TRUE(log.WriteLogRecord(cmNo, {.Text = "abc"}));
+  EXPECT_EQ(bench.disk.SizeOf(kSessionLogName), 0u);
+}
+
+TEST(SessionLog, EnsureLogExistsCreatesOnlyWhatIsMissing) {
+  LogBench bench;
+  TSessionLog log(bench.folder, bench.clock, false);
+  ASSERT_TRUE(log.EnsureLogExists());
+  EXPECT_EQ(bench.disk.SizeOf(kSessionLogName), 0u);
+  bench.dir.Write(kSessionLogName, "kept");
+  ASSERT_TRUE(log.EnsureLogExists());
+  EXPECT_EQ(bench.Log(), "kept");
+}
+
+TEST(SessionLog, AFailedAppendIsReportedAndLeavesTheLogAsItWas) {
+  LogBench bench;
+  TSessionLog log(bench.folder, bench.clock, false);
+  ASSERT_TRUE(log.WriteLogRecord(cmSessionStart, {.Test = 7, .PupilName = "Ivanov", .ClassName = "5A"}));
+  const std::string afterStart = bench.Log();
+
+  bench.folder.FailAppends(true);
+  EXPECT_FALSE(log.WriteLogRecord(cmYes));
+  EXPECT_FALSE(log.WriteLogRecord(cmNo, {.Text = "12"}));
+  EXPECT_EQ(bench.Log(), afterStart);
+
+  // The session goes on: the next record lands right after the last good one.
+  bench.folder.FailAppends(false);
+  EXPECT_TRUE(log.WriteLogRecord(cmNo, {.Text = "abc"}));
+  EXPECT_EQ(bench.Log(), afterStart + Hex("04 02 61 62 63"));
+}
+
+TEST(SessionLog, TeacherModeReportsALogThatCannotBeCreated) {
+  LogBench bench;
+  bench.folder.FailAppends(true);
+  TSessionLog log(bench.folder, bench.clock, true);
+  EXPECT_FALSE(log.WriteLogRecord(cmYes));
+  EXPECT_FALSE(bench.dir.Has(kSessionLogName));
+}
+
+TEST(SessionLog, ACodeThatIsNoRecordKindWritesNothing) {
+  LogBench bench;
+  TSessionLog log(bench.folder, bench.clock, false);
+  for (const std::uint16_t code : {0, 10, 11, 64100, 64105, 65535}) {
+    EXPECT_FALSE(BuildLogRecord(code, {.Text = "x"}, {}));
+    EXPECT_FALSE(log.WriteLogRecord(code, {.Text = "x"}));
+  }
+  EXPECT_TRUE(bench.folder.Appends().empty());
+  EXPECT_FALSE(bench.dir.Has(kSessionLogName));
+}
+
+}  // namespace
+}  // namespace session

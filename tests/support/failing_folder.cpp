@@ -1,0 +1,51 @@
+#include "support/failing_folder.h"
+
+namespace testing_support {
+
+bool FailingFolder::Admit(std::string description) {
+  const bool stoppedBefore = Stopped();
+  calls_.push_back(std::move(description));
+  return !stoppedBefore && !failing_.contains(calls_.size());
+}
+
+std::optional<std::string> FailingFolder::ReadAll(std::string_view name) const {
+  ++reads_;
+  if (Stopped() || name == unreadable_) return std::nullopt;
+  return inner_.ReadAll(name);
+}
+
+std::optional<std::string> FailingFolder::ReadAt(std::string_view name, std::uint64_t offset,
+                                                 std::size_t length) const {
+  ++reads_;
+  if (Stopped() || name == unreadable_) return std::nullopt;
+  return inner_.ReadAt(name, offset, length);
+}
+
+std::optional<std::uint64_t> FailingFolder::SizeOf(std::string_view name) const {
+  ++reads_;
+  if (Stopped()) return std::nullopt;
+  return inner_.SizeOf(name);
+}
+
+bool FailingFolder::Exists(std::string_view name) const {
+  ++reads_;
+  return !Stopped() && inner_.Exists(name);
+}
+
+bool FailingFolder::Replace(std::string_view name, std::string_view bytes, bool ownerOnly) {
+  return Admit("Replace " + std::string(name)) && inner_.Replace(name, bytes, ownerOnly);
+}
+
+bool FailingFolder::Append(std::string_view name, std::string_view bytes) {
+  return Admit("Append " + std::string(name)) && inner_.Append(name, bytes);
+}
+
+bool FailingFolder::Remove(std::string_view name) {
+  return Admit("Remove " + std::string(name)) && inner_.Remove(name);
+}
+
+bool FailingFolder::Rename(std::string_view from, std::string_view to) {
+  return Admit("Rename " + std::string(from) + " " + std::string(to)) && inner_.Rename(from, to);
+}
+
+}  // namespace testing_support

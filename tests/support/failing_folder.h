@@ -1,0 +1,62 @@
+// A data folder over another one that plays the faults of a real disk: chosen
+// writing calls fail (a full disk, a refused rename), or the program "stops"
+// after a chosen one (every later call is refused, as if the power went).
+// Writing calls (Replace, Append, Remove, Rename) are numbered from 1 in the
+// order they arrive, failed ones included; each is noted with its file names.
+// Reading calls are counted, and the reads of one file can be made to fail
+// while the file still exists (an unreadable file).
+#pragma once
+
+#include <cstddef>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/data_folder.h"
+
+namespace testing_support {
+
+class FailingFolder final : public platform::DataFolder {
+ public:
+  explicit FailingFolder(platform::DataFolder& inner) : inner_(inner) {}
+
+  // The writing calls with these numbers fail and leave the inner folder
+  // untouched.
+  void FailCalls(std::set<std::size_t> numbers) { failing_ = std::move(numbers); }
+  // Once writing call `number` has been carried out, every later call is
+  // refused: reads find nothing and writes fail without effect.
+  void StopAfter(std::size_t number) { stopAfter_ = number; }
+  // ReadAll and ReadAt of `name` find nothing, though the file exists.
+  void FailReadsOf(std::string name) { unreadable_ = std::move(name); }
+
+  std::size_t WritingCalls() const { return calls_.size(); }
+  // "Replace Indexes.Dat", "Rename VOData.$$$ VOData.Dat", ... in order.
+  const std::vector<std::string>& Calls() const { return calls_; }
+  bool Stopped() const { return stopAfter_ != 0 && calls_.size() >= stopAfter_; }
+  // ReadAll, ReadAt, SizeOf and Exists calls so far.
+  std::size_t ReadingCalls() const { return reads_; }
+
+  std::optional<std::string> ReadAll(std::string_view name) const override;
+  std::optional<std::string> ReadAt(std::string_view name, std::uint64_t offset,
+                                    std::size_t length) const override;
+  std::optional<std::uint64_t> SizeOf(std::string_view name) const override;
+  bool Exists(std::string_view name) const override;
+  bool Replace(std::string_view name, std::string_view bytes, bool ownerOnly = false) override;
+  bool Append(std::string_view name, std::string_view bytes) override;
+  bool Remove(std::string_view name) override;
+  bool Rename(std::string_view from, std::string_view to) override;
+
+ private:
+  // Numbers the call; true when it may reach the inner folder.
+  bool Admit(std::string description);
+
+  platform::DataFolder& inner_;
+  std::set<std::size_t> failing_;
+  std::size_t stopAfter_ = 0;  // 0: never stops
+  std::string unreadable_;
+  std::vector<std::string> calls_;
+  mutable std::size_t reads_ = 0;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,96 @@
+#include "toolkit/label.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/cp866.h"
+#include "support/toolkit_harness.h"
+#include "toolkit/input_line.h"
+#include "toolkit/program.h"
+#include "toolkit/window.h"
+
+using testing_support::TToolkitHarness;
+
+namespace {
+
+TPoint ClientToScreen(const TDialog& dialog, TPoint local) {
+  return TPoint{0, kMenuBarHeight} + dialog.Bounds().a + dialog.ClientOffset() + local;
+}
+
+const TTextRun* FindRun(const TUiScreen& screen, std::string_view text) {
+  const auto& runs = screen.Buffer().TextRuns();
+  const auto it = std::find_if(runs.begin(), runs.end(), [&](const TTextRun& r) { return r.text == text; });
+  return it == runs.end() ? nullptr : &*it;
+}
+
+// Two labelled lines; the first line has the focus at the start.
+struct TTwoLabels {
+  TDialog dialog{TRect{100, 100, 500, 300}, "Labels"};
+  TInputLine& first = dialog.Insert(std::make_unique<TInputLine>(TRect{100, 10, 200, 26}, 10));
+  TInputLine& second = dialog.Insert(std::make_unique<TInputLine>(TRect{100, 40, 200, 56}, 10));
+  TLabel& firstLabel = dialog.Insert(std::make_unique<TLabel>(TRect{10, 10, 90, 26}, "~F~irst", &first));
+  TLabel& secondLabel = dialog.Insert(std::make_unique<TLabel>(TRect{10, 40, 90, 56}, "Second", &second));
+};
+
+}  // namespace
+
+TEST(Label, DrawnHighlightedWhileItsControlHasTheFocus) {
+  TTwoLabels d;
+  std::uint8_t firstBefore = 0, secondBefore = 0, firstAfter = 0, secondAfter = 0, hotPixelColor = 0;
+  TToolkitHarness h(TUiScript()
+                        .Check([&](const TUiScreen& s) {
+                          ASSERT_NE(FindRun(s, "First"), nullptr);
+                          firstBefore = FindRun(s, "First")->color;
+                          secondBefore = FindRun(s, "Second")->color;
+                          // The hot letter F: some pixel of its cell is red.
+                          const TPoint cell = ClientToScreen(d.dialog, {10, 10});
+                          for (int y = 0; y < 16; ++y)
+                            for (int x = 0; x < 8; ++x)
+                              if (s.Buffer().At(cell.x + x, cell.y + y) == clRed) hotPixelColor = clRed;
+                        })
+                        .Key(kbTab)
+                        .Check([&](const TUiScreen& s) {
+                          firstAfter = FindRun(s, "First")->color;
+                          secondAfter = FindRun(s, "Second")->color;
+                        })
+                        .Key(kbEsc));
+  h.Exec(d.dialog);
+  EXPECT_EQ(firstBefore, clBlue);
+  EXPECT_EQ(secondBefore, clBlack);
+  EXPECT_EQ(firstAfter, clBlack);
+  EXPECT_EQ(secondAfter, clBlue);
+  EXPECT_EQ(hotPixelColor, clRed);
+}
+
+TEST(Label, ClickFocusesItsControl) {
+  TTwoLabels d;
+  TToolkitHarness h(TUiScript().Click(ClientToScreen(d.dialog, {20, 45})).Char('z').Key(kbEsc));
+  h.Exec(d.dialog);
+  EXPECT_TRUE(d.second.GetState(sfFocused));
+  EXPECT_EQ(d.second.Text(), "z");
+  EXPECT_EQ(d.first.Text(), "");
+}
+
+TEST(Label, CentredTextAndReadback) {
+  TDialog dialog(TRect{100, 100, 500, 300}, "Labels");
+  auto& label = dialog.Insert(std::make_unique<TLabel>(TRect{10, 10, 64, 23}, std::string("~О~твет"_cp), nullptr));
+  label.SetCentered(true);
+  TPoint where;
+  TViewInfo info;
+  TToolkitHarness h(TUiScript()
+                        .Check([&](const TUiScreen& s) {
+                          info = *FindView(s.Modal(), "label");
+                          const TTextRun* run = FindRun(s, "Ответ"_cp);
+                          ASSERT_NE(run, nullptr);
+                          where = run->where;
+                        })
+                        .Key(kbEsc));
+  h.Exec(dialog);
+  const TPoint origin = ClientToScreen(dialog, {10, 10});
+  // 5 characters centred in a 54 x 13 label; the row is centred on the label too.
+  EXPECT_EQ(where, (TPoint{origin.x + (54 - 40) / 2, origin.y + (13 - 16) / 2}));
+  EXPECT_EQ(info.text, "Ответ"_cp);  // without the tildes
+  EXPECT_EQ(info.role, "label");
+}

@@ -1,0 +1,247 @@
+#include "toolkit/list_box.h"
+
+#include <gtest/gtest.h>
+
+#include "support/toolkit_harness.h"
+#include "toolkit/program.h"
+#include "toolkit/window.h"
+
+using testing_support::TToolkitHarness;
+
+namespace {
+
+constexpr int kRows = 5;
+// Results at and above this one carry the focused index; an empty list gives kChosen - 1.
+constexpr std::uint16_t kChosen = 1000;
+
+std::vector<std::string> Entries(int count) {
+  std::vector<std::string> entries;
+  for (int i = 0; i < count; ++i) entries.push_back("Entry " + std::string(i < 10 ? "0" : "") + std::to_string(i));
+  return entries;
+}
+
+// A dialog at a fixed place on the desktop with a list of five rows that
+// ends on Enter with the focused index, and keeps the other keys it is left.
+class TListDialog : public TDialog {
+ public:
+  explicit TListDialog(std::vector<std::string> entries, int focused = 0)
+      : TDialog(TRect{100, 50, 340, 200}, "List") {
+    list = &Insert(std::make_unique<TListBox>(TRect{10, 10, 210, 10 + TListBox::kTopMargin + kRows * kCellHeight}));
+    list->SetList(std::move(entries), focused);
+  }
+  void HandleEvent(TEvent& event) override {
+    if (event.IsKey(kbEnter)) {
+      EndModal(static_cast<std::uint16_t>(kChosen + list->Focused()));
+      ClearEvent(event);
+      return;
+    }
+    TDialog::HandleEvent(event);
+    if (event.what == evKeyDown) leftKeys.push_back(event.keyCode);
+  }
+  // The screen pixel at the middle of the list's row `row`, valid before the
+  // dialog runs (it is not centred).
+  TPoint RowOnScreen(int row) const {
+    return list->MakeGlobal({50, TListBox::kTopMargin + row * kCellHeight + kCellHeight / 2}) + TPoint{0, kMenuBarHeight};
+  }
+  TListBox* list;
+  std::vector<std::uint16_t> leftKeys;
+};
+
+int Chosen(std::uint16_t result) { return static_cast<int>(result) - kChosen; }
+
+}  // namespace
+
+TEST(ListBox, KeysMoveTheFocusAndStopAtTheEnds) {
+  struct Case {
+    const char* name;
+    int count;
+    TUiScript keys;
+    int expected;
+  };
+  Case cases[] = {
+      {"nothing", 30, TUiScript(), 0},
+      {"down", 30, TUiScript().Key(kbDown), 1},
+      {"down three times", 30, TUiScript().Key(kbDown).Key(kbDown).Key(kbDown), 3},
+      {"up at the top stays", 30, TUiScript().Key(kbUp), 0},
+      {"down then up", 30, TUiScript().Key(kbDown).Key(kbDown).Key(kbUp), 1},
+      {"end", 30, TUiScript().Key(kbEnd), 29},
+      {"down at the bottom stays", 30, TUiScript().Key(kbEnd).Key(kbDown), 29},
+      {"home", 30, TUiScript().Key(kbEnd).Key(kbHome), 0},
+      {"page down by the visible rows", 30, TUiScript().Key(kbPgDn), kRows},
+      {"two pages down", 30, TUiScript().Key(kbPgDn).Key(kbPgDn), 2 * kRows},
+      {"page down stops at the last", 30, TUiScript().Key(kbEnd).Key(kbUp).Key(kbPgDn), 29},
+      {"page up from the last", 30, TUiScript().Key(kbEnd).Key(kbPgUp), 29 - kRows},
+      {"page up stops at the first", 30, TUiScript().Key(kbDown).Key(kbDown).Key(kbPgUp), 0},
+      {"ctrl+page down", 30, TUiScript().Key(kbCtrlPgDn), 29},
+      {"ctrl+page up", 30, TUiScript().Key(kbEnd).Key(kbCtrlPgUp), 0},
+      {"a short list pages to its end", 3, TUiScript().Key(kbPgDn), 2},
+      {"one entry", 1, TUiScript().Key(kbDown).Key(kbPgDn).Key(kbEnd), 0},
+      {"empty list", 0, TUiScript().Key(kbDown).Key(kbUp).Key(kbPgDn).Key(kbPgUp).Key(kbHome).Key(kbEnd), -1},
+  };
+  for (auto& c : cases) {
+    TListDialog dialog(Entries(c.count));
+    TToolkitHarness h(std::move(c.keys.Key(kbEnter)));
+    EXPECT_EQ(Chosen(h.Exec(dialog)), c.expected) << c.name;
+    EXPECT_TRUE(dialog.leftKeys.empty()) << c.name << ": the list keys are its own";
+  }
+}
+
+TEST(ListBox, SetListClampsTheFocus) {
+  struct Case {
+    int count, focused, expected;
+  };
+  for (const Case c : {Case{5, 2, 2}, Case{5, 9, 4}, Case{5, -3, 0}, Case{0, 0, -1}, Case{0, 3, -1}}) {
+    TListBox list({0, 0, 100, 100});
+    list.SetList(Entries(c.count), c.focused);
+    EXPECT_EQ(list.Focused(), c.expected) << c.count << " entries, " << c.focused;
+    EXPECT_EQ(list.Count(), c.count);
+    list.FocusItem(100);
+    EXPECT_EQ(list.Focused(), c.count - 1);
+    list.FocusItem(-5);
+    EXPECT_EQ(list.Focused(), c.count > 0 ? 0 : -1);
+  }
+}
+
+TEST(ListBox, LeavesEnterEscInsAndDelToItsOwner) {
+  TListDialog dialog(Entries(10));
+  TToolkitHarness h(TUiScript().Key(kbDown).Key(kbIns).Key(kbDel).Key(kbF2).Char('a').Key(kbEnter));
+  EXPECT_EQ(Chosen(h.Exec(dialog)), 1);
+  EXPECT_EQ(dialog.leftKeys, (std::vector<std::uint16_t>{kbIns, kbDel, kbF2, kbNoKey}));
+
+  TListDialog cancelled(Entries(10));
+  TToolkitHarness esc(TUiScript().Key(kbEsc));
+  EXPECT_EQ(esc.Exec(cancelled), cmCancel);
+}
+
+TEST(ListBox, ScrollsToKeepTheFocusedEntryInView) {
+  struct Case {
+    const char* name;
+    TUiScript keys;
+    std::vector<std::string> shown;
+  };
+  Case cases[] = {
+      {"start", TUiScript(), {"Entry 00", "Entry 01", "Entry 02", "Entry 03", "Entry 04"}},
+      {"one below the page", TUiScript().Key(kbPgDn).Key(kbHome).Key(kbDown).Key(kbDown).Key(kbDown).Key(kbDown).Key(kbDown),
+       {"Entry 01", "Entry 02", "Entry 03", "Entry 04", "Entry 05"}},
+      {"a page turned", TUiScript().Key(kbPgDn), {"Entry 05", "Entry 06", "Entry 07", "Entry 08", "Entry 09"}},
+      {"the end", TUiScript().Key(kbEnd), {"Entry 25", "Entry 26", "Entry 27", "Entry 28", "Entry 29"}},
+      {"back up from the end", TUiScript().Key(kbEnd).Key(kbPgUp).Key(kbPgUp).Key(kbUp),
+       {"Entry 18", "Entry 19", "Entry 20", "Entry 21", "Entry 22"}},
+  };
+  for (auto& c : cases) {
+    std::vector<std::string> lines;
+    TListDialog dialog(Entries(30));
+    TToolkitHarness h(std::move(c.keys.Check([&](const TUiScreen& s) { lines = s.TextLines(); }).Key(kbEsc)));
+    h.Exec(dialog);
+    std::vector<std::string> shown;
+    for (const auto& line : lines)
+      if (line.starts_with("Entry ")) shown.push_back(line);
+    EXPECT_EQ(shown, c.shown) << c.name;
+  }
+}
+
+TEST(ListBox, CutsEntriesLongerThanItsWidth) {
+  std::vector<std::string> lines;
+  const std::string longEntry(40, 'x');
+  TListDialog dialog({longEntry});
+  TToolkitHarness h(TUiScript().Check([&](const TUiScreen& s) { lines = s.TextLines(); }).Key(kbEsc));
+  h.Exec(dialog);
+  // 200 pixels less the margins leave room for 24 characters.
+  const int columns = (200 - 2 * TListBox::kTextMargin) / kCellWidth;
+  EXPECT_NE(std::find(lines.begin(), lines.end(), std::string(static_cast<std::size_t>(columns), 'x')), lines.end());
+}
+
+TEST(ListBox, ClickFocusesAnEntry) {
+  struct Case {
+    const char* name;
+    int count;
+    std::function<TUiScript(const TListDialog&)> script;
+    int expected;
+  };
+  Case cases[] = {
+      {"third row", 30, [](const TListDialog& d) { return TUiScript().Click(d.RowOnScreen(2)); }, 2},
+      {"last row", 30, [](const TListDialog& d) { return TUiScript().Click(d.RowOnScreen(kRows - 1)); }, kRows - 1},
+      {"after scrolling", 30, [](const TListDialog& d) { return TUiScript().Key(kbEnd).Click(d.RowOnScreen(1)); }, 26},
+      {"below the last entry", 3,
+       [](const TListDialog& d) { return TUiScript().Key(kbDown).Click(d.RowOnScreen(4)); }, 1},
+      {"beside the list", 30,
+       [](const TListDialog& d) { return TUiScript().Key(kbDown).Click(d.RowOnScreen(2) + TPoint{200, 0}); }, 1},
+  };
+  for (auto& c : cases) {
+    TListDialog dialog(Entries(c.count));
+    TToolkitHarness h(c.script(dialog).Key(kbEnter));
+    EXPECT_EQ(Chosen(h.Exec(dialog)), c.expected) << c.name;
+  }
+}
+
+TEST(ListBox, DoubleClickGivesTheOwnerEnter) {
+  TListDialog dialog(Entries(30));
+  TToolkitHarness h(TUiScript().DoubleClick(dialog.RowOnScreen(3)));
+  EXPECT_EQ(Chosen(h.Exec(dialog)), 3);
+
+  // Two single clicks far apart in time are no double click.
+  TListDialog slow(Entries(30));
+  TToolkitHarness twice(TUiScript().Click(slow.RowOnScreen(3)).Click(slow.RowOnScreen(3)).Key(kbDown).Key(kbEnter));
+  EXPECT_EQ(Chosen(twice.Exec(slow)), 4);
+}
+
+TEST(ListBox, FocusHookSeesEveryChange) {
+  TListDialog dialog(Entries(30));
+  std::vector<int> seen;
+  dialog.list->onFocusChanged = [&](int index) { seen.push_back(index); };
+  dialog.list->FocusItem(2);
+  dialog.list->FocusItem(2);  // no change
+  TToolkitHarness h(TUiScript()
+                        .Key(kbDown)
+                        .Key(kbHome)
+                        .Key(kbUp)  // already first: no change
+                        .Key(kbPgDn)
+                        .Click(dialog.RowOnScreen(0))  // the focused entry: no change
+                        .Click(dialog.RowOnScreen(4))
+                        .Key(kbEnd)
+                        .Key(kbEnter));
+  EXPECT_EQ(Chosen(h.Exec(dialog)), 29);
+  EXPECT_EQ(seen, (std::vector<int>{2, 3, 0, 5, 9, 29}));
+}
+
+TEST(ListBox, DescribesItsEntriesAndFocus) {
+  TViewInfo shown;
+  TListDialog dialog({"один", "два", "три"}, 1);
+  TToolkitHarness h(TUiScript().Key(kbDown).Check([&](const TUiScreen& s) {
+    const TViewInfo modal = s.Modal();
+    if (const TViewInfo* list = FindView(modal, "list")) shown = *list;
+  }).Key(kbEsc));
+  h.Exec(dialog);
+  EXPECT_EQ(shown.role, "list");
+  EXPECT_EQ(shown.items, (std::vector<std::string>{"один", "два", "три"}));
+  EXPECT_EQ(shown.selected, 2);
+  EXPECT_TRUE(shown.focused);
+}
+
+TEST(ListBox, FocusedEntryIsBlueOnlyWhileTheListHasTheFocus) {
+  // Two lists side by side; Tab moves the focus from the first to the second.
+  struct TTwoLists : TDialog {
+    TTwoLists() : TDialog(TRect{20, 20, 420, 200}, "Two") {
+      first = &Insert(std::make_unique<TListBox>(TRect{10, 10, 180, 100}));
+      second = &Insert(std::make_unique<TListBox>(TRect{200, 10, 370, 100}));
+      first->SetList({"first A", "first B"});
+      second->SetList({"second A", "second B"});
+    }
+    TListBox *first, *second;
+  } dialog;
+  std::map<std::string, std::pair<std::uint8_t, std::uint8_t>> before, after;  // text colour, background
+  const auto record = [](auto& into) {
+    return [&into](const TUiScreen& s) {
+      for (const auto& run : s.Buffer().TextRuns()) into[run.text] = {run.color, s.Buffer().At(run.where.x - 2, run.where.y + 1)};
+    };
+  };
+  TToolkitHarness h(TUiScript().Check(record(before)).Key(kbTab).Check(record(after)).Key(kbEsc));
+  h.Exec(dialog);
+  using Shown = std::pair<std::uint8_t, std::uint8_t>;
+  EXPECT_EQ(before["first A"], (Shown{clWhite, clBlue}));
+  EXPECT_EQ(before["first B"], (Shown{clBlack, clWhite}));
+  EXPECT_EQ(before["second A"], (Shown{clBlack, clLightGray}));
+  EXPECT_EQ(after["first A"], (Shown{clBlack, clLightGray}));
+  EXPECT_EQ(after["second A"], (Shown{clWhite, clBlue}));
+  EXPECT_EQ(after["second B"], (Shown{clBlack, clWhite}));
+}

@@ -1,0 +1,251 @@
+#include "toolkit/menu_box.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "platform/cp866.h"
+#include "support/toolkit_harness.h"
+#include "toolkit/program.h"
+
+using testing_support::TToolkitHarness;
+
+namespace {
+
+enum : std::uint16_t {
+  cmTakeTests = 100, cmEditItems, cmPackItems, cmEditPupils, cmStatistics, cmDeleteStatistics, cmExit,
+  cmPrint = 200, cmQuitProgram,
+};
+
+TMenuItem Item(std::string_view text, std::uint16_t command, std::string_view keyLabel = {}) {
+  TMenuItem item;
+  item.text = std::string(text);
+  item.command = command;
+  item.keyLabel = std::string(keyLabel);
+  return item;
+}
+
+// The teacher's main menu: three letters are shared by two items each.
+std::vector<TMenuItem> TeacherMenu() {
+  return {
+      Item("~В~ыполнять задания"_cp, cmTakeTests),        // row 0
+      TMenuItem::Separator(),                             // row 1
+      Item("~Р~едактор вопросов"_cp, cmEditItems),        // row 2
+      Item("~У~паковка вопросов"_cp, cmPackItems),        // row 3
+      Item("~Р~едактор учащихся"_cp, cmEditPupils),       // row 4
+      TMenuItem::Separator(),                             // row 5
+      Item("~С~татистика"_cp, cmStatistics),              // row 6
+      Item("~У~даление статистики "_cp, cmDeleteStatistics),  // row 7
+      TMenuItem::Separator(),                             // row 8
+      Item("~В~ыход"_cp, cmExit),                         // row 9
+  };
+}
+
+std::vector<TMenuItem> LatinMenu() { return {Item("~P~rint", cmPrint, "F5"), Item("~Q~uit", cmQuitProgram)}; }
+
+// Where the desktop centres a menu box.
+TPoint MenuOrigin(const TMenuBox& menu) {
+  const int desktopHeight = kScreenHeight - kMenuBarHeight - kStatusLineHeight;
+  return {(kScreenWidth - menu.Width()) / 2, kMenuBarHeight + (desktopHeight - menu.Height()) / 2};
+}
+
+TPoint RowCentre(const TMenuBox& menu, int row) {
+  const TRect rect = menu.RowRect(row);
+  return MenuOrigin(menu) + TPoint{(rect.a.x + rect.b.x) / 2, (rect.a.y + rect.b.y) / 2};
+}
+
+// The menu as the screen shows it (empty when no menu is open).
+TViewInfo MenuOn(const TUiScreen& screen) {
+  const TViewInfo modal = screen.Modal();
+  const TViewInfo* menu = FindView(modal, "menu");
+  EXPECT_NE(menu, nullptr);
+  return menu ? *menu : TViewInfo{};
+}
+
+struct TMenuCase {
+  const char* name;
+  std::vector<TMenuItem> (*items)();
+  TUiScript script;
+  std::uint16_t expected;
+};
+
+void RunCases(std::vector<TMenuCase>& cases) {
+  for (auto& c : cases) {
+    TMenuBox menu(c.items());
+    TToolkitHarness h(std::move(c.script));
+    EXPECT_EQ(menu.Execute(h.program.Desktop()), c.expected) << c.name;
+    EXPECT_TRUE(h.program.ModalStack().empty()) << c.name;
+  }
+}
+
+}  // namespace
+
+TEST(MenuBox, HotLettersAreMatchedAfterLatinOnlyUpperCasing) {
+  std::vector<TMenuCase> cases;
+  cases.push_back({"capital В chooses the first of its two items", TeacherMenu, TUiScript().Char(0x82), cmTakeTests});
+  cases.push_back({"small в chooses nothing", TeacherMenu, TUiScript().Char(0xA2).Key(kbEnter), cmTakeTests});
+  cases.push_back({"capital Р chooses the first Р item", TeacherMenu, TUiScript().Char(0x90), cmEditItems});
+  cases.push_back({"small р chooses nothing", TeacherMenu, TUiScript().Char(0xE0).Key(kbEsc), 0});
+  cases.push_back({"capital У", TeacherMenu, TUiScript().Char(0x93), cmPackItems});
+  cases.push_back({"capital С", TeacherMenu, TUiScript().Char(0x91), cmStatistics});
+  cases.push_back({"a letter of no item does nothing", TeacherMenu, TUiScript().Char(0x8F).Char('x').Key(kbEsc), 0});
+  cases.push_back({"Latin capital", LatinMenu, TUiScript().Char('Q'), cmQuitProgram});
+  cases.push_back({"Latin small", LatinMenu, TUiScript().Char('q'), cmQuitProgram});
+  cases.push_back({"Latin small p", LatinMenu, TUiScript().Char('p'), cmPrint});
+  cases.push_back({"Latin C is no Cyrillic С", TeacherMenu, TUiScript().Char('C').Char('c').Key(kbEsc), 0});
+  RunCases(cases);
+}
+
+TEST(MenuBox, SmallCyrillicLetterLeavesTheMenuOpenAndUnchanged) {
+  std::string role;
+  int highlighted = -2;
+  TMenuBox menu(TeacherMenu());
+  TToolkitHarness h(TUiScript().Key(kbDown).Char(0xA2).Check([&](const TUiScreen& s) {
+    role = s.ModalRole();
+    highlighted = MenuOn(s).selected;
+  }).Key(kbEsc));
+  EXPECT_EQ(menu.Execute(h.program.Desktop()), 0);
+  EXPECT_EQ(role, "menu");
+  EXPECT_EQ(highlighted, 2);
+}
+
+TEST(MenuBox, ArrowsSkipSeparatorsAndWrapAround) {
+  std::vector<TMenuCase> cases;
+  cases.push_back({"Enter on the first item", TeacherMenu, TUiScript().Key(kbEnter), cmTakeTests});
+  cases.push_back({"Down skips the separator", TeacherMenu, TUiScript().Key(kbDown).Key(kbEnter), cmEditItems});
+  cases.push_back({"three Downs", TeacherMenu,
+                   TUiScript().Key(kbDown).Key(kbDown).Key(kbDown).Key(kbEnter), cmEditPupils});
+  cases.push_back({"four Downs skip the second separator", TeacherMenu,
+                   TUiScript().Key(kbDown).Key(kbDown).Key(kbDown).Key(kbDown).Key(kbEnter), cmStatistics});
+  cases.push_back({"Up from the first wraps to the last", TeacherMenu, TUiScript().Key(kbUp).Key(kbEnter), cmExit});
+  cases.push_back({"Down from the last wraps to the first", TeacherMenu,
+                   TUiScript().Key(kbEnd).Key(kbDown).Key(kbEnter), cmTakeTests});
+  cases.push_back({"Up from the last skips the separator", TeacherMenu,
+                   TUiScript().Key(kbEnd).Key(kbUp).Key(kbEnter), cmDeleteStatistics});
+  cases.push_back({"Up above a separator", TeacherMenu,
+                   TUiScript().Key(kbDown).Key(kbUp).Key(kbEnter), cmTakeTests});
+  cases.push_back({"Home", TeacherMenu, TUiScript().Key(kbEnd).Key(kbHome).Key(kbEnter), cmTakeTests});
+  cases.push_back({"End", TeacherMenu, TUiScript().Key(kbEnd).Key(kbEnter), cmExit});
+  cases.push_back({"unbound keys do nothing", TeacherMenu,
+                   TUiScript().Key(kbDown).Key(kbF5).Key(kbPgDn).Key(kbTab).Key(kbEnter), cmEditItems});
+  RunCases(cases);
+}
+
+TEST(MenuBox, EndsWithZeroWhenLeftWithoutAChoice) {
+  TMenuBox probe(TeacherMenu());
+  const TPoint outside = MenuOrigin(probe) - TPoint{10, 10};
+  std::vector<TMenuCase> cases;
+  cases.push_back({"Esc", TeacherMenu, TUiScript().Key(kbEsc), 0});
+  cases.push_back({"Esc after moving", TeacherMenu, TUiScript().Key(kbDown).Key(kbDown).Key(kbEsc), 0});
+  cases.push_back({"click outside the box", TeacherMenu, TUiScript().Click(outside), 0});
+  cases.push_back({"F1 on the status line gives cmHelp", TeacherMenu, TUiScript().Key(kbDown).Key(kbF1), 0});
+  cases.push_back({"the close key of the status line", TeacherMenu, TUiScript().Key(kbShiftF3), 0});
+  RunCases(cases);
+}
+
+TEST(MenuBox, MenuWithoutItemsOnlyLeavesWithZero) {
+  std::vector<TMenuCase> cases;
+  cases.push_back({"no rows at all", [] { return std::vector<TMenuItem>{}; },
+                   TUiScript().Key(kbDown).Key(kbUp).Key(kbHome).Key(kbEnd).Key(kbEnter).Char('x').Key(kbEsc), 0});
+  cases.push_back({"separators only", [] { return std::vector<TMenuItem>{TMenuItem::Separator(), TMenuItem::Separator()}; },
+                   TUiScript().Key(kbDown).Key(kbUp).Key(kbEnd).Key(kbEnter).Click({320, 240}).Key(kbEsc), 0});
+  RunCases(cases);
+}
+
+TEST(MenuBox, ClickOnTheBareStatusLineLeavesTheMenuOpen) {
+  TMenuBox menu(TeacherMenu());
+  TToolkitHarness h(TUiScript().Click({600, kScreenHeight - 5}).Key(kbEnter));
+  EXPECT_EQ(menu.Execute(h.program.Desktop()), cmTakeTests);
+}
+
+TEST(MenuBox, EndsWithZeroOnAPostedCommand) {
+  TMenuBox menu(TeacherMenu());
+  TToolkitHarness h{TUiScript()};
+  h.program.PutEvent(TEvent::Command(cmHelp));
+  EXPECT_EQ(menu.Execute(h.program.Desktop()), 0);
+}
+
+TEST(MenuBox, ClickOnAnItemChoosesItAndOnASeparatorNothing) {
+  TMenuBox probe(TeacherMenu());
+  std::vector<TMenuCase> cases;
+  cases.push_back({"first item", TeacherMenu, TUiScript().Click(RowCentre(probe, 0)), cmTakeTests});
+  cases.push_back({"an item under separators", TeacherMenu, TUiScript().Click(RowCentre(probe, 7)), cmDeleteStatistics});
+  cases.push_back({"last item", TeacherMenu, TUiScript().Click(RowCentre(probe, 9)), cmExit});
+  cases.push_back({"separator, then Esc", TeacherMenu, TUiScript().Click(RowCentre(probe, 5)).Key(kbEsc), 0});
+  cases.push_back({"separator, then Enter on the first item", TeacherMenu,
+                   TUiScript().Click(RowCentre(probe, 1)).Key(kbEnter), cmTakeTests});
+  cases.push_back({"the bevel inside the box", TeacherMenu,
+                   TUiScript().Click(MenuOrigin(probe) + TPoint{1, 1}).Key(kbEnter), cmTakeTests});
+  RunCases(cases);
+}
+
+TEST(MenuBox, DescribesItsRowsWithoutTildesAndTheHighlight) {
+  TViewInfo shown;
+  TMenuBox menu(TeacherMenu());
+  TToolkitHarness h(TUiScript().Key(kbDown).Key(kbDown).Check([&](const TUiScreen& s) { shown = MenuOn(s); }).Key(kbEsc));
+  EXPECT_EQ(menu.Execute(h.program.Desktop()), 0);
+  EXPECT_EQ(shown.role, "menu");
+  EXPECT_EQ(ItemsUtf8(shown), (std::vector<std::string>{"Выполнять задания", "", "Редактор вопросов",
+                                                        "Упаковка вопросов", "Редактор учащихся", "", "Статистика",
+                                                        "Удаление статистики ", "", "Выход"}));
+  EXPECT_EQ(shown.selected, 3);
+}
+
+TEST(MenuBox, IsCentredAndSizedToItsContent) {
+  TViewInfo shown;
+  std::vector<std::string> lines;
+  TMenuBox menu(TeacherMenu());
+  TToolkitHarness h(TUiScript().Check([&](const TUiScreen& s) {
+    shown = MenuOn(s);
+    lines = s.TextLines();
+  }).Key(kbEsc));
+  menu.Execute(h.program.Desktop());
+  EXPECT_EQ(shown.bounds.a, MenuOrigin(menu));
+  // The longest text, 19 characters, fits with room on both sides.
+  EXPECT_GT(menu.Width(), 19 * kCellWidth);
+  EXPECT_LT(menu.Width(), 19 * kCellWidth + 6 * kCellWidth);
+  // Seven rows of text and three thin separators.
+  EXPECT_GT(menu.Height(), 7 * kCellHeight);
+  EXPECT_LT(menu.Height(), 10 * kCellHeight);
+  // The rows are shown top to bottom in their order.
+  std::vector<std::string> shownRows;
+  for (const auto& line : lines)
+    if (line != "F1-Help") shownRows.push_back(line);
+  EXPECT_EQ(shownRows, (std::vector<std::string>{"Выполнять задания", "Редактор вопросов", "Упаковка вопросов",
+                                                 "Редактор учащихся", "Статистика", "Удаление статистики ",
+                                                 "Выход"}));
+}
+
+TEST(MenuBox, KeyLabelsAreRightAligned) {
+  std::vector<TTextRun> runs;
+  TMenuBox menu({Item("~С~охранить задание "_cp, 1, "F2"), Item("~Н~овое задание "_cp, 2),
+                 Item("~С~ледующее задание "_cp, 3, "Pg Dn"), Item("~У~далить задание   "_cp, 4, "F8")});
+  TToolkitHarness h(TUiScript().Check([&](const TUiScreen& s) { runs = s.Buffer().TextRuns(); }).Key(kbEsc));
+  menu.Execute(h.program.Desktop());
+  std::vector<int> rightEdges;
+  for (const auto& run : runs)
+    if (run.text == "F2" || run.text == "Pg Dn" || run.text == "F8")
+      rightEdges.push_back(run.where.x + static_cast<int>(run.text.size()) * kCellWidth);
+  ASSERT_EQ(rightEdges.size(), 3u);
+  EXPECT_EQ(rightEdges[0], rightEdges[1]);
+  EXPECT_EQ(rightEdges[1], rightEdges[2]);
+  EXPECT_LE(rightEdges[0], MenuOrigin(menu).x + menu.Width() - TMenuBox::kBorder);
+}
+
+TEST(MenuBox, HighlightedItemIsDrawnWhiteOnBlue) {
+  struct TShownRow {
+    std::uint8_t text = 0, background = 0;
+  };
+  std::map<std::string, TShownRow> rows;
+  TMenuBox menu(LatinMenu());
+  TToolkitHarness h(TUiScript().Key(kbDown).Check([&](const TUiScreen& s) {
+    for (const auto& run : s.Buffer().TextRuns())
+      rows[run.text] = {run.color, s.Buffer().At(run.where.x - 2, run.where.y + 1)};
+  }).Key(kbEsc));
+  menu.Execute(h.program.Desktop());
+  ASSERT_TRUE(rows.count("Print") && rows.count("Quit"));
+  EXPECT_EQ(rows["Print"].text, clBlack);
+  EXPECT_EQ(rows["Print"].background, clLightGray);
+  EXPECT_EQ(rows["Quit"].text, clWhite);
+  EXPECT_EQ(rows["Quit"].background, clBlue);
+}

@@ -1,0 +1,389 @@
+// Taking a test from the main menu to the mark, with the log bytes it leaves.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/cp866.h"
+#include "support/refusing_folder.h"
+#include "ui/ui_checks.h"
+#include "ui/zunta_harness.h"
+
+using namespace testing_support;
+
+namespace {
+
+// A 12-byte stamp: day, month, year, hour, minute, second, little-endian words.
+std::string Stamp(int day, int month, int year, int hour, int minute, int second) {
+  std::string s;
+  for (const int v : {day, month, year, hour, minute, second}) {
+    s += static_cast<char>(v & 0xFF);
+    s += static_cast<char>(v >> 8);
+  }
+  return s;
+}
+
+std::string Counted(std::string_view text) { return static_cast<char>(text.size()) + std::string(text); }
+
+const std::string kStartStamp = Stamp(21, 12, 1997, 10, 30, 5);
+
+// Test 1: M (message), A (choice, 2 points, one right line), B (fixed, 3 points, answer 10).
+constexpr std::string_view kMab = R"(class 5A
+pupil Ivanov
+test 1
+message
+Message M
+end
+choice 2
+Question A
+answers
++Yes
+end
+fixed 3
+Question B
+answer 10
+end
+)";
+
+std::string StartRecord(int test) { return Counted("\x1AIvanov (5A)") + static_cast<char>(test) + kStartStamp; }
+std::string MarkRecord(char digit) { return Counted(std::string("\x0C") + digit) + kStartStamp; }
+
+// The text of the item on the screen.
+std::string ItemText(const TUiScreen& screen) {
+  const TViewInfo modal = screen.Modal();
+  const TViewInfo* memo = FindView(modal, "memo");
+  return memo ? TextUtf8(*memo) : "";
+}
+
+// Main menu, class, pupil, test: each the first entry.
+TUiScript& StartFirstTest(TUiScript& s) { return s.Key(kbEnter).Key(kbEnter).Key(kbEnter).Key(kbEnter); }
+TUiScript& Leave(TUiScript& s) { return s.Key(kbEnd).Key(kbEnter); }
+
+}  // namespace
+
+TEST(SessionFlow, TheWorkedExampleByteForByte) {
+  TZuntaHarness h;
+  h.BuildSchool(R"(class 5A
+pupil Ivanov
+test 7
+choice 3
+Question A
+answers
++Yes
+end
+fixed 2
+Question B
+answer 10
+end
+)");
+  TUiScript s;
+  StartFirstTest(s)
+      .Key(kbEnter)  // A: the only line, which is right
+      .Check([](const TUiScreen& screen) { EXPECT_TRUE(screen.Shows("Правильно")); })
+      .Key(kbEnter)
+      .Type("12")
+      .Key(kbEnter)
+      .Check([](const TUiScreen& screen) { EXPECT_TRUE(screen.Shows("Неправильно")); })
+      .Key(kbEnter)
+      .Check([&](const TUiScreen& screen) {
+        EXPECT_TRUE(screen.Shows("РЕЗУЛЬТАТ"));
+        EXPECT_TRUE(screen.Shows("Ваша отметка: 3"));
+        h.Clock().Set({1997, 12, 21}, {10, 41, 0, 0});
+      })
+      .Key(kbEnter);
+  Leave(s);
+  const TZuntaRun run = h.Run(std::move(s));
+  ASSERT_EQ(run.exitCode, 0) << run.failure;
+  const std::string expected = std::string("\x0C\x1A" "Ivanov (5A)\x07", 14) +
+                               std::string("\x15\x00\x0C\x00\xCD\x07\x0A\x00\x1E\x00\x05\x00", 12) +
+                               "\x01\x01" "\x03\x02" "12" "\x02\x0C" "3" +
+                               std::string("\x15\x00\x0C\x00\xCD\x07\x0A\x00\x29\x00\x00\x00", 12);
+  EXPECT_EQ(h.Data().Read("Statist.prn"), expected);
+}
+
+TEST(SessionFlow, PageUpGoesBackOnlyToMessagesAndTheMarkCountsEveryItemOnce) {
+  TZuntaHarness h;
+  h.BuildSchool(kMab);
+  std::vector<std::string> seen;
+  auto note = [&](const TUiScreen& screen) { seen.push_back(ItemText(screen)); };
+  TUiScript s;
+  StartFirstTest(s)
+      .Check(note)            // M
+      .Key(kbPgUp).Check(note)  // the first item: nothing
+      .Key(kbEnter).Check(note)  // A
+      .Key(kbPgUp).Check(note)   // back to M
+      .Key(kbEnter).Check(note)  // A again
+      .Key(kbEnter).Key(kbEnter)  // right, box
+      .Check(note)                // B
+      .Key(kbPgUp).Check(note)    // A is answered: nothing
+      .Type("5").Key(kbEnter).Key(kbEnter)
+      .Check([](const TUiScreen& screen) {
+        EXPECT_TRUE(screen.Shows("Набрано баллов: 2"));
+        EXPECT_TRUE(screen.Shows("из возможных 5"));
+        EXPECT_TRUE(screen.Shows("Ваша отметка: 2"));
+      })
+      .Key(kbEnter);
+  Leave(s);
+  const TZuntaRun run = h.Run(std::move(s));
+  ASSERT_EQ(run.exitCode, 0) << run.failure;
+  EXPECT_EQ(seen, (std::vector<std::string>{"Message M", "Message M", "Question A", "Message M", "Question A",
+                                            "Question B", "Question B"}));
+  EXPECT_EQ(h.Data().Read("Statist.prn"), StartRecord(1) + "\x01\x01" + Counted("\x02" "5") + MarkRecord('2'));
+}
+
+TEST(SessionFlow, AbandoningAsksAndDecliningShowsTheItemAfresh) {
+  TZuntaHarness h;
+  h.BuildSchool(kMab);
+  TUiScript s;
+  StartFirstTest(s)
+      .Key(kbEnter)                         // M
+      .Key(kbEnter).Key(kbEnter)            // A right
+      .Type("9")                            // B, typed but not confirmed
+      .Key(kbEsc)
+      .Check([](const TUiScreen& screen) {
+        EXPECT_EQ(MenuRows(screen), (std::vector<std::string>{"Вернуться к заданию", "Прервать выполнение"}));
+      })
+      .Key(kbEnter)                         // back to the item: nothing changed
+      .Check([](const TUiScreen& screen) {
+        const TViewInfo modal = screen.Modal();
+        const TViewInfo* line = FindView(modal, "input");
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(TextUtf8(*line), "9");
+      })
+      .Key(kbEsc).Key(kbDown).Key(kbEnter)  // abort
+      .Check([](const TUiScreen& screen) {
+        EXPECT_TRUE(screen.Shows("Вы уклоняетесь от выполнения заданий."));
+      })
+      .Key(kbRight).Key(kbEnter)            // No
+      .Check([](const TUiScreen& screen) {
+        EXPECT_EQ(ItemText(screen), "Question B");
+        const TViewInfo modal = screen.Modal();
+        const TViewInfo* line = FindView(modal, "input");
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(TextUtf8(*line), "");
+      })
+      .Key(kbEsc).Key(kbDown).Key(kbEnter)
+      .Key(kbEnter)                         // Yes
+      .Check([](const TUiScreen& screen) { EXPECT_EQ(screen.ModalRole(), "menu"); });
+  Leave(s);
+  const TZuntaRun run = h.Run(std::move(s));
+  ASSERT_EQ(run.exitCode, 0) << run.failure;
+  EXPECT_EQ(h.Data().Read("Statist.prn"),
+            StartRecord(1) + "\x01\x01" + Counted("\x1B") + kStartStamp);
+}
+
+TEST(SessionFlow, TeacherModeShowsTheBoxesAndWritesNothing) {
+  for (const bool logExists : {true, false}) {
+    TZuntaHarness h;
+    h.BuildSchool(kMab);
+    if (logExists) h.Data().Write("Statist.prn", "\x01\x01");
+    bool sawWrong = false, sawResult = false;
+    TUiScript s;
+    s.Key(kbEnter)   // empty password
+        .Key(kbEnter)  // take tests: straight to the chooser
+        .Key(kbEnter)  // test 1
+        .Key(kbEnter).Key(kbEnter).Key(kbEnter)
+        .Type("7").Key(kbEnter)
+        .Check([&](const TUiScreen& screen) { sawWrong = screen.Shows("Неправильно"); })
+        .Key(kbEnter)
+        .Check([&](const TUiScreen& screen) { sawResult = screen.Shows("Ваша отметка: 2"); })
+        .Key(kbEnter);
+    Leave(s);
+    const TZuntaRun run = h.Run(std::move(s), {"/T"});
+    ASSERT_EQ(run.exitCode, 0) << run.failure;
+    EXPECT_TRUE(sawWrong);
+    EXPECT_TRUE(sawResult);
+    ASSERT_TRUE(h.Data().Has("Statist.prn"));
+    EXPECT_EQ(h.Data().Read("Statist.prn"), logExists ? "\x01\x01" : "");
+  }
+}
+
+TEST(SessionFlow, FixedAnswersIgnoreCaseAndSpacesAndAreLoggedAsTyped) {
+  struct Case {
+    const char* expected;
+    const char* typed;
+    bool right;
+  };
+  const Case cases[] = {
+      {"Москва", "МОСКВА", true},
+      {"Москва", "москва", true},
+      {"Москва", "  Москва  ", true},
+      {"Москва", "Мос ква", false},
+      {"Москва", "Москва.", false},
+      {"Нижний  Новгород", "нижний новгород", true},
+      {"Нижний Новгород", "Нижний   Новгород", true},
+      {"ёлка", "ЁЛКА", true},
+      {"ЁЛКА", "ёлка", true},
+      {"ёлка", "елка", false},
+      {"Москва", "   ", false},
+  };
+  for (const auto& c : cases) {
+    TZuntaHarness h;
+    h.BuildSchool(std::string("class 5A\npupil Ivanov\ntest 1\nfixed 4\nQ\nanswer ") + c.expected + "\nend\n");
+    TUiScript s;
+    StartFirstTest(s).Type(c.typed).Key(kbEnter).Key(kbEnter).Key(kbEnter);
+    Leave(s);
+    const TZuntaRun run = h.Run(std::move(s));
+    ASSERT_EQ(run.exitCode, 0) << c.typed << run.failure;
+    const std::string answer = c.right ? "\x01\x01" : Counted("\x02" + cp866::FromUtf8(c.typed));
+    EXPECT_EQ(h.Data().Read("Statist.prn"), StartRecord(1) + answer + MarkRecord(c.right ? '5' : '1')) << c.typed;
+  }
+}
+
+TEST(SessionFlow, EnterOnAnEmptyAnswerLineDoesNothing) {
+  TZuntaHarness h;
+  h.BuildSchool("class 5A\npupil Ivanov\ntest 1\nfixed 4\nQ\nanswer x\nend\n");
+  TUiScript s;
+  StartFirstTest(s).Key(kbEnter).Check([](const TUiScreen& screen) { EXPECT_EQ(ItemText(screen), "Q"); });
+  s.Type("x").Key(kbEnter).Key(kbEnter).Key(kbEnter);
+  Leave(s);
+  ASSERT_EQ(h.Run(std::move(s)).exitCode, 0);
+  EXPECT_EQ(h.Data().Read("Statist.prn"), StartRecord(1) + "\x01\x01" + MarkRecord('5'));
+}
+
+TEST(SessionFlow, ChoiceLinesAreShuffledAndRightOnlyWhenMarked) {
+  struct Case {
+    const char* text;
+    bool right;
+  };
+  const Case cases[] = {{"B", true}, {"C", false}, {"A", false}};
+  std::set<std::vector<std::string>> orders;
+  for (const auto& c : cases) {
+    for (std::uint32_t seed : {1u, 2u, 3u, 4u}) {
+      TZuntaHarness h;
+      h.SetSeed(seed);
+      h.BuildSchool("class 5A\npupil Ivanov\ntest 1\nchoice 4\nQ\nanswers\nA\n+B\nC\nend\n");
+      TUiScript s;
+      StartFirstTest(s).Decide([&](const TUiScreen& screen) {
+        const auto entries = ListEntries(screen);
+        orders.insert(entries);
+        TUiScript next;
+        for (std::size_t i = 0; i < entries.size() && entries[i] != c.text; ++i) next.Key(kbDown);
+        return next;
+      });
+      s.Key(kbEnter).Key(kbEnter).Key(kbEnter);
+      Leave(s);
+      ASSERT_EQ(h.Run(std::move(s)).exitCode, 0);
+      const std::string answer = c.right ? "\x01\x01" : Counted(std::string("\x02") + c.text);
+      EXPECT_EQ(h.Data().Read("Statist.prn"), StartRecord(1) + answer + MarkRecord(c.right ? '5' : '1'))
+          << c.text << " seed " << seed;
+    }
+  }
+  EXPECT_GT(orders.size(), 1u) << "the lines should not always come in one order";
+  for (const auto& order : orders) EXPECT_EQ(std::set<std::string>(order.begin(), order.end()).size(), 3u);
+}
+
+TEST(SessionFlow, OfTwoEqualLinesOnlyTheMarkedOneIsRight) {
+  int right = 0, wrong = 0;
+  for (const int pick : {0, 1}) {
+    TZuntaHarness h;
+    h.BuildSchool("class 5A\npupil Ivanov\ntest 1\nchoice 4\nQ\nanswers\n+B\nB\nend\n");
+    TUiScript s;
+    StartFirstTest(s);
+    if (pick) s.Key(kbDown);
+    s.Key(kbEnter).Key(kbEnter).Key(kbEnter);
+    Leave(s);
+    ASSERT_EQ(h.Run(std::move(s)).exitCode, 0);
+    const std::string log = h.Data().Read("Statist.prn");
+    if (log == StartRecord(1) + "\x01\x01" + MarkRecord('5')) ++right;
+    if (log == StartRecord(1) + Counted("\x02" "B") + MarkRecord('1')) ++wrong;
+  }
+  EXPECT_EQ(right, 1);
+  EXPECT_EQ(wrong, 1);
+}
+
+TEST(SessionFlow, EscapeRulesOfIdentificationAndChoice) {
+  TZuntaHarness h;
+  h.BuildSchool(kMab);
+  TUiScript s;
+  s.Key(kbEnter)
+      .Check([](const TUiScreen& screen) { EXPECT_EQ(screen.ModalTitle(), "Классы (группы)"); })
+      .Key(kbEsc)
+      .Check([](const TUiScreen& screen) { EXPECT_EQ(screen.ModalRole(), "menu"); })
+      .Key(kbEnter).Key(kbEnter)
+      .Check([](const TUiScreen& screen) { EXPECT_EQ(screen.ModalTitle(), "5A"); })
+      .Key(kbEsc)
+      .Check([](const TUiScreen& screen) { EXPECT_EQ(screen.ModalTitle(), "Классы (группы)"); })
+      .Key(kbEnter).Key(kbEnter)
+      .Check([](const TUiScreen& screen) {
+        EXPECT_EQ(screen.ModalTitle(), "Список");
+        EXPECT_EQ(ListEntries(screen), std::vector<std::string>{"Контрольная  1"});
+      })
+      .Key(kbEsc)
+      .Check([](const TUiScreen& screen) { EXPECT_EQ(screen.ModalRole(), "menu"); });
+  Leave(s);
+  ASSERT_EQ(h.Run(std::move(s)).exitCode, 0);
+  EXPECT_FALSE(h.Data().Has("Statist.prn"));
+}
+
+TEST(SessionFlow, ALogThatCannotBeWrittenIsReportedAndTheSessionGoesOn) {
+  TZuntaHarness h;
+  h.BuildSchool(kMab);
+  RefusingFolder full(h.Folder());
+  full.RefuseAppend(true);
+  h.UseFolder(full);
+  int reports = 0;
+  auto count = [&](const TUiScreen& screen) {
+    if (screen.Shows("Позовите учителя")) ++reports;
+  };
+  TUiScript s;
+  StartFirstTest(s)
+      .Check(count).Key(kbEnter)                    // start record failed
+      .Key(kbEnter)                                 // M
+      .Key(kbEnter).Key(kbEnter).Check(count).Key(kbEnter)  // A right, box, failure
+      .Type("10").Key(kbEnter).Key(kbEnter).Check(count).Key(kbEnter)
+      .Check([](const TUiScreen& screen) { EXPECT_TRUE(screen.Shows("Ваша отметка: 5")); })
+      .Key(kbEnter).Check(count).Key(kbEnter);
+  Leave(s);
+  const TZuntaRun run = h.Run(std::move(s));
+  ASSERT_EQ(run.exitCode, 0) << run.failure;
+  EXPECT_EQ(reports, 4);
+  EXPECT_FALSE(h.Data().Has("Statist.prn"));
+}
+
+TEST(SessionFlow, ItemsOfUnknownKindAndChoicesWithoutLinesArePassedOver) {
+  TZuntaHarness h;
+  h.BuildSchool(R"(class 5A
+pupil Ivanov
+test 1
+fixed 3
+Damaged
+answer x
+end
+choice 2
+No lines
+answers
+end
+fixed 4
+Last
+answer y
+end
+)");
+  std::string index = h.Data().Read("Indexes.Dat");
+  index[1] = 7;  // the first record's kind
+  h.Data().Write("Indexes.Dat", index);
+  TUiScript s;
+  StartFirstTest(s)
+      .Check([](const TUiScreen& screen) { EXPECT_EQ(ItemText(screen), "No lines"); })
+      .Key(kbEnter)
+      .Check([](const TUiScreen& screen) { EXPECT_EQ(ItemText(screen), "Last"); })
+      .Type("y").Key(kbEnter).Key(kbEnter).Key(kbEnter);
+  Leave(s);
+  ASSERT_EQ(h.Run(std::move(s)).exitCode, 0);
+  EXPECT_EQ(h.Data().Read("Statist.prn"), StartRecord(1) + "\x01\x01" + MarkRecord('5'));
+}
+
+TEST(SessionFlow, ATestWithoutPointsGetsNoMarkButAClosingRecord) {
+  TZuntaHarness h;
+  h.BuildSchool("class 5A\npupil Ivanov\ntest 1\nmessage\nOnly a message\nend\n");
+  TUiScript s;
+  StartFirstTest(s)
+      .Key(kbEnter)
+      .Check([](const TUiScreen& screen) {
+        EXPECT_TRUE(screen.Shows("из возможных 0"));
+        EXPECT_FALSE(screen.Shows("Ваша отметка"));
+      })
+      .Key(kbEnter);
+  Leave(s);
+  ASSERT_EQ(h.Run(std::move(s)).exitCode, 0);
+  EXPECT_EQ(h.Data().Read("Statist.prn"), StartRecord(1) + MarkRecord('0'));
+}

@@ -1,0 +1,187 @@
+// The application shell as a user meets it: command line, password, main
+// menus, status line, deleting the statistics, leaving.
+#include <gtest/gtest.h>
+
+#include "platform/cp866.h"
+#include "shell/teacher_password.h"
+#include "ui/ui_checks.h"
+#include "ui/zunta_harness.h"
+
+using namespace testing_support;
+
+namespace {
+
+const std::vector<std::string> kPupilMenu = {"Выполнять задания", "Выход"};
+const std::vector<std::string> kTeacherMenu = {
+    "Выполнять задания", "", "Редактор вопросов", "Упаковка вопросов", "Редактор учащихся", "",
+    "Статистика", "Удаление статистики ", "", "Выход"};
+
+std::string SignOff() { return cp866::ToUtf8("ZUNTA, версия 2.0: работа завершена."_cp) + "\n\n"; }
+
+// Leaves the main menu through its last item, "Выход".
+TUiScript& Leave(TUiScript& s) { return s.Key(kbEnd).Key(kbEnter); }
+
+std::vector<std::string> RowsSeen(TZuntaHarness& h, const std::vector<std::string>& params, TUiScript before) {
+  std::vector<std::string> rows;
+  before.Check([&](const TUiScreen& s) { rows = MenuRows(s); });
+  Leave(before);
+  const TZuntaRun run = h.Run(std::move(before), params);
+  EXPECT_EQ(run.exitCode, 0) << run.failure;
+  return rows;
+}
+
+}  // namespace
+
+TEST(ShellFlow, PupilModeShowsTwoItemsAndLeavesWithTheSignOff) {
+  TZuntaHarness h;
+  TUiScript s;
+  s.Check([](const TUiScreen& screen) { EXPECT_EQ(MenuRows(screen), kPupilMenu); });
+  const TZuntaRun run = h.Run(std::move(Leave(s)));
+  EXPECT_EQ(run.exitCode, 0) << run.failure;
+  EXPECT_TRUE(run.scriptFinished);
+  EXPECT_EQ(cp866::ToUtf8(run.console), SignOff());
+}
+
+TEST(ShellFlow, UsageErrorsPrintTwoLinesBeforeAnyScreen) {
+  for (const std::vector<std::string> params : {std::vector<std::string>{"/T", "x"}, {"T"}, {"/X"}, {"-"}}) {
+    TZuntaHarness h;
+    const TZuntaRun run = h.Run(TUiScript(), params);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_FALSE(run.screenOpened);
+    EXPECT_EQ(cp866::ToUtf8(run.console), "Неправильно указаны параметры.\n  Формат записи: ZUNTA /T[:пароль]\n");
+  }
+}
+
+TEST(ShellFlow, FreshInstallationGrantsTeacherModeOnAnEmptyPassword) {
+  for (const char* param : {"/T", "/t", "-T", "-t", "/T:", "/Tx"}) {
+    TZuntaHarness h;
+    EXPECT_EQ(RowsSeen(h, {param}, TUiScript().Key(kbEnter)), kTeacherMenu) << param;
+    EXPECT_FALSE(h.Data().Has(shell::TTeacherPassword::kFileName)) << param;
+  }
+}
+
+TEST(ShellFlow, NewLatinPasswordIsStoredUpperCasedAndCutAndTypedInAnyCase) {
+  TZuntaHarness h;
+  EXPECT_EQ(RowsSeen(h, {"/T:abcdefghijklmno"}, TUiScript().Key(kbEnter)), kTeacherMenu);
+  ASSERT_TRUE(h.Data().Has(shell::TTeacherPassword::kFileName));
+  EXPECT_EQ(RowsSeen(h, {"/T"}, TUiScript().Type("abcdefghij").Key(kbEnter)), kTeacherMenu);
+  EXPECT_EQ(RowsSeen(h, {"/T"}, TUiScript().Type("ABCDEFGHIJ").Key(kbEnter)), kTeacherMenu);
+  EXPECT_EQ(RowsSeen(h, {"/T"}, TUiScript().Key(kbEnter)), kPupilMenu);  // the empty one no longer works
+}
+
+TEST(ShellFlow, CyrillicPasswordMustBeTypedInCapitals) {
+  TZuntaHarness h;
+  RowsSeen(h, {"/T:пароль"}, TUiScript().Key(kbEnter));
+  EXPECT_EQ(RowsSeen(h, {"/T"}, TUiScript().Type("пароль").Key(kbEnter)), kPupilMenu);
+  EXPECT_EQ(RowsSeen(h, {"/T"}, TUiScript().Type("ПАРОЛЬ").Key(kbEnter)), kTeacherMenu);
+}
+
+TEST(ShellFlow, WrongPasswordGivesPupilModeAndStoresNoNewPassword) {
+  TZuntaHarness h;
+  RowsSeen(h, {"/T:old"}, TUiScript().Key(kbEnter));
+  const std::string record = h.Data().Read(shell::TTeacherPassword::kFileName);
+  EXPECT_EQ(RowsSeen(h, {"/T:new"}, TUiScript().Type("wrong").Key(kbEnter)), kPupilMenu);
+  EXPECT_EQ(h.Data().Read(shell::TTeacherPassword::kFileName), record);
+  // Esc and the close box leave the password prompt the same way.
+  EXPECT_EQ(RowsSeen(h, {"/T"}, TUiScript().Key(kbEsc)), kPupilMenu);
+  EXPECT_EQ(RowsSeen(h, {"/T"}, TUiScript().Key(kbShiftF3)), kPupilMenu);
+}
+
+TEST(ShellFlow, PasswordPromptShowsOneAsteriskPerCharacter) {
+  TZuntaHarness h;
+  TUiScript s;
+  s.Type("ab1й").Check([](const TUiScreen& screen) {
+    EXPECT_EQ(screen.ModalTitle(), "ПАРОЛЬ");
+    EXPECT_TRUE(screen.Shows("****"));
+    EXPECT_FALSE(screen.Shows("*****"));
+    EXPECT_FALSE(screen.Shows("AB1"));
+  });
+  s.Key(kbEsc);
+  Leave(s);
+  EXPECT_EQ(h.Run(std::move(s), {"/T"}).exitCode, 0);
+}
+
+TEST(ShellFlow, LeavingTheMainMenuWithoutAChoiceOpensItAgain) {
+  TZuntaHarness h;
+  int menusSeen = 0;
+  auto seeMenu = [&](const TUiScreen& screen) {
+    if (MenuRows(screen) == kPupilMenu) ++menusSeen;
+  };
+  TUiScript s;
+  s.Key(kbEsc).Check(seeMenu);
+  s.Click({5, 100}).Check(seeMenu);           // outside the menu box
+  s.Key(kbF1).Check(seeMenu);                 // help: there is none
+  s.Click({100, 470}).Check(seeMenu);         // the status line's "Esc-Меню"
+  s.Key(kbShiftF3).Check(seeMenu);
+  s.Char(0xA2).Check(seeMenu);                // small в chooses nothing
+  Leave(s);
+  const TZuntaRun run = h.Run(std::move(s));
+  EXPECT_EQ(run.exitCode, 0) << run.failure;
+  EXPECT_EQ(menusSeen, 6);
+}
+
+TEST(ShellFlow, CapitalVeChoosesTheFirstItemNeverTheExit) {
+  TZuntaHarness h;
+  std::string title;
+  TUiScript s;
+  s.Key(kbEnter)                                            // empty password
+      .Char(0x82)                                           // capital В
+      .Check([&](const TUiScreen& screen) { title = screen.ModalTitle(); })
+      .Key(kbEsc);                                          // leave the test chooser
+  Leave(s);
+  const TZuntaRun run = h.Run(std::move(s), {"/T"});
+  EXPECT_EQ(run.exitCode, 0) << run.failure;
+  EXPECT_EQ(title, "Список");  // teacher mode asks for no class and no pupil
+}
+
+TEST(ShellFlow, DeletingTheStatisticsAsksFirst) {
+  auto deleteStatistics = [](TZuntaHarness& h, std::vector<std::uint16_t> answerKeys) {
+    TUiScript s;
+    s.Key(kbEnter);                                   // empty password
+    for (int i = 0; i < 5; ++i) s.Key(kbDown);        // to "Удаление статистики "
+    s.Key(kbEnter).Check([](const TUiScreen& screen) {
+      EXPECT_TRUE(screen.Shows("Действительно хотите удалить сведения о выполнении работ?"));
+    });
+    for (const auto key : answerKeys) s.Key(key);
+    Leave(s);
+    EXPECT_EQ(h.Run(std::move(s), {"/T"}).exitCode, 0);
+  };
+  {
+    TZuntaHarness h;
+    h.Data().Write("Statist.prn", "\x01\x01");
+    deleteStatistics(h, {kbRight, kbEnter});  // "Нет"
+    EXPECT_EQ(h.Data().Read("Statist.prn"), "\x01\x01");
+  }
+  {
+    TZuntaHarness h;
+    h.Data().Write("Statist.prn", "\x01\x01");
+    deleteStatistics(h, {kbEnter});  // "Да"
+    ASSERT_TRUE(h.Data().Has("Statist.prn"));
+    EXPECT_EQ(h.Data().Read("Statist.prn"), "");
+  }
+  {
+    TZuntaHarness h;  // no log yet: afterwards an empty one exists
+    deleteStatistics(h, {kbEnter});
+    EXPECT_TRUE(h.Data().Has("Statist.prn"));
+  }
+}
+
+TEST(ShellFlow, ClosingTheWindowInTheMainMenuLeavesLikeTheExitItem) {
+  TZuntaHarness h;
+  const TZuntaRun run = h.Run(TUiScript().CloseWindow());
+  EXPECT_EQ(run.exitCode, 0) << run.failure;
+  EXPECT_EQ(cp866::ToUtf8(run.console), SignOff());
+}
+
+TEST(ShellFlow, ClosingTheWindowDuringAnActivityIsIgnored) {
+  TZuntaHarness h;
+  std::string title;
+  TUiScript s;
+  s.Key(kbEnter).Char(0x82)  // teacher mode, then the test chooser
+      .CloseWindow()
+      .Check([&](const TUiScreen& screen) { title = screen.ModalTitle(); })
+      .Key(kbEsc);
+  Leave(s);
+  EXPECT_EQ(h.Run(std::move(s), {"/T"}).exitCode, 0);
+  EXPECT_EQ(title, "Список");
+}

@@ -1,0 +1,19 @@
+// Small checks on what the screen shows, shared by the flow tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "toolkit/headless/ui_screen.h"
+
+namespace testing_support {
+
+// The rows of the open menu box (UTF-8, "" for separator lines), or nothing
+// when no menu is open.
+std::vector<std::string> MenuRows(const TUiScreen& screen);
+// The entries of the first list box of the modal view (UTF-8).
+std::vector<std::string> ListEntries(const TUiScreen& screen);
+// The focused entry of that list box, -1 when there is none.
+int ListFocus(const TUiScreen& screen);
+
+}  // namespace testing_support

@@ -1,0 +1,55 @@
+#include "ui/zunta_harness.h"
+
+#include "platform/cp866.h"
+#include <gtest/gtest.h>
+
+#include "program/sample_school.h"
+#include "program/zunta_program.h"
+#include "toolkit/headless/headless_backend.h"
+
+namespace testing_support {
+namespace {
+
+// Hands the program a back-end it may destroy while the test keeps the real one.
+class TBorrowedBackend final : public TScreenBackend {
+ public:
+  explicit TBorrowedBackend(TScreenBackend& inner) : inner_(inner) {}
+  void Present(const TScreenBuffer& screen, const TProgram& program) override { inner_.Present(screen, program); }
+  TEvent WaitEvent() override { return inner_.WaitEvent(); }
+
+ private:
+  TScreenBackend& inner_;
+};
+
+}  // namespace
+
+TZuntaHarness::TZuntaHarness() : folder_(data_.Path()) {}
+
+void TZuntaHarness::BuildSchool(std::string_view description) {
+  std::string error;
+  ASSERT_TRUE(BuildSampleSchool(description, folder_, error)) << error;
+}
+
+TZuntaRun TZuntaHarness::Run(TUiScript script, const std::vector<std::string>& parameters) {
+  TZuntaRun run;
+  platform::CapturedConsole console;
+  THeadlessBackend backend(std::move(script), &clock_);
+  TZuntaServices services{*programFolder_, clock_, console,
+                          [&](std::string&) -> std::unique_ptr<TScreenBackend> {
+                            run.screenOpened = true;
+                            return std::make_unique<TBorrowedBackend>(backend);
+                          },
+                          seed_};
+  std::vector<std::string> cp866Parameters;
+  for (const auto& p : parameters) cp866Parameters.push_back(cp866::FromUtf8(p));
+  try {
+    run.exitCode = RunZunta(cp866Parameters, services);
+    run.scriptFinished = backend.Finished();
+  } catch (const TScriptExhausted& e) {
+    run.failure = e.what();
+  }
+  run.console = console.Text();
+  return run;
+}
+
+}  // namespace testing_support

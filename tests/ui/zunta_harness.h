@@ -1,0 +1,49 @@
+// Runs the real zunta (start-up, event loop, sign-off) on the headless
+// screen, a temporary data folder, a fixed clock and a fixed random seed.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/data_folder.h"
+#include "support/temp_folder.h"
+#include "toolkit/headless/ui_script.h"
+
+namespace testing_support {
+
+struct TZuntaRun {
+  int exitCode = -1;
+  std::string console;      // what the console received, cp866, one '\n' per line
+  bool scriptFinished = false;
+  bool screenOpened = false;
+  std::string failure;      // set when the script ran out while zunta still waited
+};
+
+class TZuntaHarness {
+ public:
+  TZuntaHarness();
+  // Runs zunta with `parameters` (UTF-8) and the script of user input.
+  TZuntaRun Run(TUiScript script, const std::vector<std::string>& parameters = {});
+
+  // Writes the data files of a school described as in samples/school.txt.
+  void BuildSchool(std::string_view description);
+  // Runs the program on `folder` (say, a decorator over Folder()) instead.
+  void UseFolder(platform::DataFolder& folder) { programFolder_ = &folder; }
+
+  TempFolder& Data() { return data_; }
+  platform::DataFolder& Folder() { return folder_; }
+  platform::FixedClock& Clock() { return clock_; }
+  void SetSeed(std::uint32_t seed) { seed_ = seed; }
+
+ private:
+  TempFolder data_;
+  platform::DiskFolder folder_;
+  platform::DataFolder* programFolder_ = &folder_;
+  platform::FixedClock clock_{{1997, 12, 21}, {10, 30, 5, 0}};
+  std::uint32_t seed_ = 1;
+};
+
+}  // namespace testing_support
