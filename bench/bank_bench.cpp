@@ -46,9 +46,10 @@ constexpr std::size_t kLoadRecords = 1'000'000;
 // The index is loaded once, at start-up, into memory the program has not
 // touched yet. In a loop the allocator hands the read's buffer back warm, but
 // not the nodes' block (too big for its heap), so the plain pair compares a
-// warm read with a cold load; with `freshMemory` every big block comes
-// straight from the system, as at start-up. (glibc's threshold, once set,
-// stays: these variants run last.)
+// warm read with a cold load. With `freshMemory` every big block comes
+// straight from the system, as at start-up; glibc still reuses heap memory
+// it already holds, so run those two by themselves:
+// --benchmark_filter=fresh_memory.
 void UseFreshMemory(bool freshMemory) {
   if (freshMemory) mallopt(M_MMAP_THRESHOLD, 64 * 1024);
 }

@@ -134,7 +134,9 @@ bool DiskFolder::Replace(std::string_view name, std::string_view bytes, bool own
   if (!IsPlainName(name)) return false;
   const auto target = Resolve(name);
   std::random_device entropy;
-  const auto temporary = directory_ / ("." + std::string(name) + "." + std::to_string(entropy()) + ".tmp");
+  std::string temporaryName = ".";
+  temporaryName.append(name).append(".").append(std::to_string(entropy())).append(".tmp");
+  const auto temporary = directory_ / temporaryName;
   FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                            ownerOnly ? 0600 : 0644));
   if (!fd.ok()) return false;

@@ -21,7 +21,7 @@ TAnswerTexts::TAnswerTexts(std::string_view endText, std::string_view answerReco
   bytes_.resize(1 + endText.size() + answerRecords.size());
   bytes_[0] = static_cast<char>(endText.size());
   if (!endText.empty()) std::memcpy(bytes_.data() + 1, endText.data(), endText.size());
-  count_ = 1;
+  std::size_t count = 1;
   // Each answer goes as far from the end of the buffer as it lies from the
   // start of the records, which turns their order round.
   const std::size_t answersBegin = 1 + endText.size();
@@ -32,8 +32,9 @@ TAnswerTexts::TAnswerTexts(std::string_view endText, std::string_view answerReco
     if (size == 0) break;
     std::memcpy(answersEnd - at - size, answerRecords.data() + at, size);
     at += size;
-    ++count_;
+    ++count;
   }
+  count_ = count;
   if (at < answerRecords.size()) {
     // Drop the space left for what did not fit: it lies at the front.
     bytes_.erase(answersBegin, answerRecords.size() - at);

@@ -5,6 +5,7 @@
 // allocation per session rather than one per answer.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <iterator>
 #include <string>
@@ -56,7 +57,10 @@ class TAnswerTexts {
 
   std::size_t size() const { return count_; }
   bool empty() const { return count_ == 0; }
-  std::string_view front() const { return *begin(); }
+  std::string_view front() const {
+    assert(!empty());
+    return *begin();
+  }
   // The i-th text, 0 being the newest (the end record's); walks from the front.
   std::string_view operator[](std::size_t i) const;
   iterator begin() const { return iterator(bytes_.data()); }

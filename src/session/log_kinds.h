@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "shell/commands.h"
+
 namespace session {
 
 // First character of a record's text.
@@ -14,11 +16,8 @@ inline constexpr char lmWrong = '\x02';  // the answer given
 inline constexpr char lmAbort = '\x1B';  // then a stamp
 inline constexpr char lmMark = '\x0C';   // the mark digit, then a stamp
 
-// Command codes that name what is to be recorded.
-inline constexpr std::uint16_t cmYes = 12;             // a right answer
-inline constexpr std::uint16_t cmNo = 13;              // a wrong answer
-inline constexpr std::uint16_t cmLeave = 64102;        // the session was abandoned
-inline constexpr std::uint16_t cmSessionStart = 64109; // a session begins
-inline constexpr std::uint16_t cmSessionMark = 64110;  // the session ends with its mark
+// What is to be recorded is named by the program's command codes: the start
+// (cmSessionStart), a right (cmYes) or wrong (cmNo) answer, the abandoned
+// session (cmLeave) and the mark (cmSessionMark).
 
 }  // namespace session

@@ -1,5 +1,7 @@
 #include "session/session_reader.h"
 
+#include <optional>
+
 #include "session/log_kinds.h"
 #include "session/session_log.h"
 
@@ -102,7 +104,7 @@ TSessionList ReadSessions(std::string_view logBytes, std::uint8_t test,
 
     if (wanted) {
       TSessionRecord& session = list.Sessions.emplace_back();
-      session.Header.emplace(*header);
+      session.Header = *header;
       session.Test = sessionTest;
       session.Start = DecodeStamp(*startStamp);
       session.Answers = TAnswerTexts(endText, logBytes.substr(answersBegin, answersEnd - answersBegin));

@@ -13,7 +13,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +28,7 @@ namespace session {
 inline constexpr std::string_view kDataDamagedText = "Произошло разрушение данных!"_cp;
 
 struct TSessionRecord {
-  std::optional<std::string> Header;  // the start text, lmStart included
+  std::string Header;  // the start text, lmStart included (never empty)
   std::uint8_t Test = 0;
   TLogStamp Start;
   // Newest first: the end record's text (lmAbort, or lmMark and the digit;

@@ -69,7 +69,8 @@ void TakeTest(TSessionContext& context) {
   std::uint16_t result = 0;
   while (item) {
     std::unique_ptr<TItemView> view = MakeView(context, recorder, *item);
-    result = view ? app.Desktop().ExecView(*view) : cmOK;  // an unknown kind is passed over
+    // An item of unknown kind is passed over.
+    result = view ? app.Desktop().ExecView(*view) : static_cast<std::uint16_t>(cmOK);
     view.reset();
     if (result == cmYes) rightPoints = static_cast<std::uint16_t>(rightPoints + item->Points);
     if (result == cmNo) wrongPoints = static_cast<std::uint16_t>(wrongPoints + item->Points);

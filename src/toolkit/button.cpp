@@ -48,8 +48,15 @@ void TButton::HandleEvent(TEvent& event) {
   if (GetState(sfDisabled)) return;
   bool press = false;
   if (event.what == evMouseDown) {
-    press = true;
+    pushed_ = true;
+    ClearEvent(event);
+    return;
+  }
+  if (event.what == evMouseUp) {
+    press = pushed_;
+    pushed_ = false;
   } else if (event.what == evKeyDown) {
+    pushed_ = false;
     const bool focused = GetState(sfFocused);
     if (focused && (event.keyCode == kbEnter || (event.keyCode == kbNoKey && event.charCode == ' '))) press = true;
     else if (!focused && isDefault_ && event.keyCode == kbEnter) press = true;
@@ -61,6 +68,11 @@ void TButton::HandleEvent(TEvent& event) {
   Press();
 }
 
+void TButton::SetState(std::uint16_t flags, bool enable) {
+  TView::SetState(flags, enable);
+  if ((flags & sfFocused) && !enable) pushed_ = false;
+}
+
 void TButton::Draw(TCanvas& canvas) {
   TRect face = Extent();
   const std::uint8_t textColor = MapColor(dcButtonText);
@@ -70,11 +82,17 @@ void TButton::Draw(TCanvas& canvas) {
     face = face.Grown(-1, -1);
   }
   canvas.Fill(face, MapColor(dcButtonFace));
-  // Two-step raised edge: light outside, then the dark shadow inside it.
-  canvas.Bevel(face, true, 1, MapColor(dcLight), textColor);
-  canvas.Bevel(face.Grown(-1, -1), true, 1, MapColor(dcButtonFace), MapColor(dcDark));
   const int width = HotTextLength(title_) * kCellWidth;
-  const TPoint at{(Width() - width) / 2, (Height() - kCellHeight) / 2};
+  TPoint at{(Width() - width) / 2, (Height() - kCellHeight) / 2};
+  if (pushed_) {
+    // Pushed in: a flat dark edge, the title moved down and right.
+    canvas.Bevel(face, false, 1, MapColor(dcDark), MapColor(dcDark));
+    at = at + TPoint{1, 1};
+  } else {
+    // Two-step raised edge: light outside, then the dark shadow inside it.
+    canvas.Bevel(face, true, 1, MapColor(dcLight), textColor);
+    canvas.Bevel(face.Grown(-1, -1), true, 1, MapColor(dcButtonFace), MapColor(dcDark));
+  }
   canvas.HotText(at, title_, textColor, MapColor(dcButtonHot));
   if (GetState(sfFocused) && HasFocus())
     DottedRect(canvas, {at.x - 3, at.y, at.x + width + 3, at.y + kCellHeight}, textColor);

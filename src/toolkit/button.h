@@ -1,6 +1,7 @@
 // A raised 3-D push button with a title that may mark a ~X~ hot letter.
 //
-// It is pressed by a click, by Space or Enter while it has the focus, by its
+// It is pressed by a click (on release over the button, showing it pushed in
+// in between), by Space or Enter while it has the focus, by its
 // hot letter typed (either case) when the focused view leaves it, and, when
 // it is the default button, by an Enter the focused view leaves. Pressing it
 // gives its owner the button's command as a command event.
@@ -28,10 +29,12 @@ class TButton : public TView {
 
   void Draw(TCanvas& canvas) override;
   void HandleEvent(TEvent& event) override;
+  void SetState(std::uint16_t flags, bool enable) override;
   void Describe(TViewInfo& info) const override;
 
  private:
   std::string title_;
   std::uint16_t command_;
   bool isDefault_;
+  bool pushed_ = false;  // the mouse went down on the button and is not yet up
 };

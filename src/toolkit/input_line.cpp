@@ -129,7 +129,8 @@ void TInputLine::Draw(TCanvas& canvas) {
 
   // The shown part in up to three runs: before, inside and after the selection.
   const auto [selBegin, selEnd] = Selection();
-  const std::size_t inBegin = std::clamp(selBegin, begin, end), inEnd = std::clamp(selEnd, begin, end);
+  std::size_t inBegin = std::clamp(selBegin, begin, end), inEnd = std::clamp(selEnd, begin, end);
+  if (inBegin == inEnd) inBegin = inEnd = end;  // nothing selected is shown: one run
   const std::uint8_t textColor = MapColor(kTextSlot);
   canvas.Text({cellX(begin), y}, std::string_view(shown).substr(begin, inBegin - begin), textColor);
   if (inEnd > inBegin)

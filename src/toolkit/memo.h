@@ -13,8 +13,8 @@
 class TMemo : public TView {
  public:
   // Room left of the text and above the first line.
-  static constexpr int kTextMargin = 3;
-  static constexpr int kTopMargin = 1;
+  static constexpr int kTextMargin = 4;
+  static constexpr int kTopMargin = 2;
 
   explicit TMemo(const TRect& bounds, std::size_t bufferSize = 1024);
 

@@ -19,7 +19,7 @@ constexpr int kButtonWidth = 80;
 constexpr int kButtonHeight = 24;
 constexpr int kButtonGap = 12;
 constexpr int kTextToButtons = 14;
-constexpr int kBelowButtons = 10;
+constexpr int kBelowButtons = 12;
 // The widest and highest client area that still fits on the desktop.
 constexpr int kMaxClientWidth = kScreenWidth - 2 * TWindow::kBorder - 2 * kCellWidth;
 constexpr int kMaxClientHeight =
@@ -36,22 +36,22 @@ std::string TitleOf(std::uint16_t flags) {
   }
 }
 
-struct TButtonSpec {
+struct TBoxButton {
   std::uint16_t flag;
   std::string_view title;
   std::uint16_t command;
 };
 
-std::vector<TButtonSpec> ButtonsOf(std::uint16_t flags) {
-  const std::array<TButtonSpec, 4> all = {{
+std::vector<TBoxButton> ButtonsOf(std::uint16_t flags) {
+  const std::array<TBoxButton, 4> all = {{
       {mfYesButton, "~Д~а"_cp, cmYes},
       {mfNoButton, "~Н~ет"_cp, cmNo},
       {mfOKButton, "OK", cmOK},
       {mfCancelButton, "Отмена"_cp, cmCancel},
   }};
-  std::vector<TButtonSpec> chosen;
-  for (const auto& spec : all)
-    if (flags & spec.flag) chosen.push_back(spec);
+  std::vector<TBoxButton> chosen;
+  for (const auto& button : all)
+    if (flags & button.flag) chosen.push_back(button);
   if (chosen.empty()) chosen.push_back(all[2]);
   return chosen;
 }
@@ -74,13 +74,14 @@ class TMessageBoxDialog : public TDialog {
 }  // namespace
 
 std::uint16_t MessageBox(TProgram& program, std::string_view text, std::uint16_t flags) {
-  const std::vector<TButtonSpec> buttons = ButtonsOf(flags);
+  const std::vector<TBoxButton> buttons = ButtonsOf(flags);
   const int count = static_cast<int>(buttons.size());
   const int buttonsWidth = count * kButtonWidth + (count - 1) * kButtonGap;
 
   // As wide as the longest line, within the screen, and wide enough for the
-  // buttons; lines that are still too long wrap.
-  std::size_t longest = 0;
+  // buttons and the title; lines that are still too long wrap.
+  const std::string title = TitleOf(flags);
+  std::size_t longest = title.size();
   for (const auto& line : TStaticText::SplitLines(text)) longest = std::max(longest, line.text.size());
   const int textWidthWanted = static_cast<int>(std::min<std::size_t>(longest, kScreenWidth)) * kCellWidth;
   const int width = std::clamp(std::max(textWidthWanted, buttonsWidth) + 2 * kMargin, 0, kMaxClientWidth);
@@ -90,7 +91,7 @@ std::uint16_t MessageBox(TProgram& program, std::string_view text, std::uint16_t
   const int textHeight = std::min(lineCount * kCellHeight, kMaxClientHeight - fixedHeight);
   const int height = fixedHeight + textHeight;
 
-  TMessageBoxDialog dialog(width, height, TitleOf(flags));
+  TMessageBoxDialog dialog(width, height, title);
   dialog.Insert(std::make_unique<TStaticText>(TRect{kMargin, kMargin, kMargin + textWidth, kMargin + textHeight},
                                               std::string(text)));
   const int buttonsTop = kMargin + textHeight + kTextToButtons;

@@ -1,5 +1,7 @@
 #include "toolkit/static_text.h"
 
+#include <algorithm>
+
 #include "toolkit/window.h"
 
 namespace {

@@ -49,7 +49,7 @@ std::vector<std::string> Texts(const TAnswerTexts& texts) { return {texts.begin(
 // The pupils of the listed sessions, in list order.
 std::vector<std::string> Headers(const TSessionList& list) {
   std::vector<std::string> headers;
-  for (const TSessionRecord& s : list.Sessions) headers.push_back(s.Header.value_or("<none>"));
+  for (const TSessionRecord& s : list.Sessions) headers.push_back(s.Header);
   return headers;
 }
 
@@ -284,8 +284,7 @@ TEST(SessionReader, MixedRecordsAndNoiseNeverReadOutsideTheLog) {
     }
     const TSessionList list = ReadExactly(log, 1, "");
     for (const TSessionRecord& s : list.Sessions) {
-      ASSERT_TRUE(s.Header);
-      EXPECT_EQ(*s.Header, HeaderOf("P", ""));
+      EXPECT_EQ(s.Header, HeaderOf("P", ""));
       EXPECT_EQ(s.Test, 1);
       ASSERT_FALSE(s.Answers.empty());
       EXPECT_EQ(s.Answers.front().empty(), s.Interrupted || s.Damaged);

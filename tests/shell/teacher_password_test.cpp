@@ -56,7 +56,7 @@ TEST(TeacherPassword, CyrillicIsComparedByteForByte) {
 }
 
 TEST(TeacherPassword, DamagedRecordMeansTheEmptyPassword) {
-  for (const std::string damaged : {std::string(""), std::string("garbage"), std::string("$argon2id$\0x", 12),
+  for (const std::string& damaged : {std::string(""), std::string("garbage"), std::string("$argon2id$\0x", 12),
                                     std::string(300, 'x')}) {
     TempFolder dir;
     dir.Write(TTeacherPassword::kFileName, damaged);

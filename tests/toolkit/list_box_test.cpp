@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
+
+#include "platform/cp866.h"
 #include "support/toolkit_harness.h"
 #include "toolkit/program.h"
 #include "toolkit/window.h"
@@ -126,7 +131,7 @@ TEST(ListBox, ScrollsToKeepTheFocusedEntryInView) {
       {"a page turned", TUiScript().Key(kbPgDn), {"Entry 05", "Entry 06", "Entry 07", "Entry 08", "Entry 09"}},
       {"the end", TUiScript().Key(kbEnd), {"Entry 25", "Entry 26", "Entry 27", "Entry 28", "Entry 29"}},
       {"back up from the end", TUiScript().Key(kbEnd).Key(kbPgUp).Key(kbPgUp).Key(kbUp),
-       {"Entry 18", "Entry 19", "Entry 20", "Entry 21", "Entry 22"}},
+       {"Entry 15", "Entry 16", "Entry 17", "Entry 18", "Entry 19"}},
   };
   for (auto& c : cases) {
     std::vector<std::string> lines;
@@ -165,7 +170,7 @@ TEST(ListBox, ClickFocusesAnEntry) {
       {"below the last entry", 3,
        [](const TListDialog& d) { return TUiScript().Key(kbDown).Click(d.RowOnScreen(4)); }, 1},
       {"beside the list", 30,
-       [](const TListDialog& d) { return TUiScript().Key(kbDown).Click(d.RowOnScreen(2) + TPoint{200, 0}); }, 1},
+       [](const TListDialog& d) { return TUiScript().Key(kbDown).Click(d.RowOnScreen(2) + TPoint{170, 0}); }, 1},
   };
   for (auto& c : cases) {
     TListDialog dialog(Entries(c.count));
@@ -206,14 +211,16 @@ TEST(ListBox, FocusHookSeesEveryChange) {
 
 TEST(ListBox, DescribesItsEntriesAndFocus) {
   TViewInfo shown;
-  TListDialog dialog({"один", "два", "три"}, 1);
+  const std::vector<std::string> entries{std::string("один"_cp), std::string("два"_cp), std::string("три"_cp)};
+  TListDialog dialog(entries, 1);
   TToolkitHarness h(TUiScript().Key(kbDown).Check([&](const TUiScreen& s) {
     const TViewInfo modal = s.Modal();
     if (const TViewInfo* list = FindView(modal, "list")) shown = *list;
   }).Key(kbEsc));
   h.Exec(dialog);
   EXPECT_EQ(shown.role, "list");
-  EXPECT_EQ(shown.items, (std::vector<std::string>{"один", "два", "три"}));
+  EXPECT_EQ(shown.items, entries);
+  EXPECT_EQ(ItemsUtf8(shown), (std::vector<std::string>{"один", "два", "три"}));
   EXPECT_EQ(shown.selected, 2);
   EXPECT_TRUE(shown.focused);
 }

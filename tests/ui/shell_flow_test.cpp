@@ -43,7 +43,7 @@ TEST(ShellFlow, PupilModeShowsTwoItemsAndLeavesWithTheSignOff) {
 }
 
 TEST(ShellFlow, UsageErrorsPrintTwoLinesBeforeAnyScreen) {
-  for (const std::vector<std::string> params : {std::vector<std::string>{"/T", "x"}, {"T"}, {"/X"}, {"-"}}) {
+  for (const std::vector<std::string>& params : {std::vector<std::string>{"/T", "x"}, {"T"}, {"/X"}, {"-"}}) {
     TZuntaHarness h;
     const TZuntaRun run = h.Run(TUiScript(), params);
     EXPECT_EQ(run.exitCode, 0);

@@ -1,0 +1,53 @@
+// Start-up of zunta on the headless screen with a large item index, up to the
+// first drawn main menu (then the window is closed, which leaves at once),
+// and, apart from it, the cost of one teacher password check.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "platform/console.h"
+#include "platform/data_folder.h"
+#include "program/zunta_program.h"
+#include "shell/teacher_password.h"
+#include "support/temp_folder.h"
+#include "toolkit/headless/headless_backend.h"
+
+namespace {
+
+std::string IndexOf(std::size_t records) {
+  std::string bytes(records * 19, '\0');
+  for (std::size_t i = 0; i < records; ++i) {
+    bytes[i * 19] = static_cast<char>(1 + i % 99);  // test
+    bytes[i * 19 + 1] = static_cast<char>(i % 3);   // kind
+    bytes[i * 19 + 2] = 2;                          // points
+  }
+  return bytes;
+}
+
+void BM_StartUpToFirstMenu(benchmark::State& state) {
+  testing_support::TempFolder dir;
+  dir.Write("Indexes.Dat", IndexOf(static_cast<std::size_t>(state.range(0))));
+  platform::DiskFolder folder(dir.Path());
+  platform::FixedClock clock({1997, 12, 21}, {10, 30, 5, 0});
+  for (auto _ : state) {
+    platform::CapturedConsole console;
+    TZuntaServices services{folder, clock, console,
+                            [&](std::string&) -> std::unique_ptr<TScreenBackend> {
+                              return std::make_unique<THeadlessBackend>(TUiScript().CloseWindow(), &clock);
+                            },
+                            1u};
+    benchmark::DoNotOptimize(RunZunta({}, services));
+  }
+}
+BENCHMARK(BM_StartUpToFirstMenu)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_TeacherPasswordCheck(benchmark::State& state) {
+  testing_support::TempFolder dir;
+  platform::DiskFolder folder(dir.Path());
+  shell::TTeacherPassword::SetTeacherPassword(folder, "SECRET");
+  const auto password = shell::TTeacherPassword::Read(folder);
+  for (auto _ : state) benchmark::DoNotOptimize(password.CheckTeacherPassword("SECRET"));
+}
+BENCHMARK(BM_TeacherPasswordCheck)->Unit(benchmark::kMillisecond);
+
+}  // namespace
