@@ -1,11 +1,11 @@
 #include "platform/printer.h"
 
+#include <algorithm>
+
 namespace platform {
 
-namespace {
-constexpr std::uint8_t kReady = printer_status::kNotBusy | printer_status::kSelected;
-constexpr std::uint8_t kOffLine = printer_status::kIoError | printer_status::kTimeout;
-}  // namespace
+using printer_status::kOffLine;
+using printer_status::kReady;
 
 DevicePrinter::DevicePrinter(std::filesystem::path device) : device_(std::move(device)) {}
 
@@ -24,6 +24,24 @@ std::uint8_t DevicePrinter::Send(std::uint8_t byte) {
   if (!Open()) return kOffLine;
   if (std::fputc(byte, file_) == EOF || std::fflush(file_) != 0) return kOffLine;
   return kReady;
+}
+
+ScriptedPrinter::ScriptedPrinter(std::vector<std::uint8_t> states) : states_(std::move(states)) {
+  if (states_.empty()) states_.push_back(kReady);
+}
+
+std::uint8_t ScriptedPrinter::Next() {
+  const std::uint8_t state = states_[std::min(next_, states_.size() - 1)];
+  ++next_;
+  return state;
+}
+
+std::uint8_t ScriptedPrinter::Status() { return Next(); }
+
+std::uint8_t ScriptedPrinter::Send(std::uint8_t byte) {
+  const std::uint8_t state = Next();
+  if (state == kReady) printed_ += static_cast<char>(byte);
+  return state;
 }
 
 }  // namespace platform

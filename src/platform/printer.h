@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace platform {
 
@@ -16,6 +18,11 @@ inline constexpr std::uint8_t kSelected = 0x10;
 inline constexpr std::uint8_t kOutOfPaper = 0x20;
 inline constexpr std::uint8_t kAcknowledge = 0x40;
 inline constexpr std::uint8_t kNotBusy = 0x80;
+// The states the reports tell apart.
+inline constexpr std::uint8_t kReady = kNotBusy | kSelected;
+inline constexpr std::uint8_t kBusy = kSelected;
+inline constexpr std::uint8_t kOffLine = kNotBusy | kIoError;
+inline constexpr std::uint8_t kPaperOut = kNotBusy | kOutOfPaper;
 }  // namespace printer_status
 
 class PrinterPort {
@@ -41,6 +48,23 @@ class DevicePrinter final : public PrinterPort {
   bool Open();
   std::filesystem::path device_;
   std::FILE* file_ = nullptr;
+};
+
+// A printer that plays a script of states; for tests. Each status read or
+// byte sent takes the next scripted state (the last one stays); bytes sent
+// while the printer is ready are collected.
+class ScriptedPrinter final : public PrinterPort {
+ public:
+  explicit ScriptedPrinter(std::vector<std::uint8_t> states = {printer_status::kReady});
+  std::uint8_t Status() override;
+  std::uint8_t Send(std::uint8_t byte) override;
+  const std::string& Printed() const { return printed_; }
+
+ private:
+  std::uint8_t Next();
+  std::vector<std::uint8_t> states_;
+  std::size_t next_ = 0;
+  std::string printed_;
 };
 
 }  // namespace platform
