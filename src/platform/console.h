@@ -19,6 +19,8 @@ class TerminalConsole final : public Console {
  public:
   // Reads the terminal's encoding from the locale of the environment.
   explicit TerminalConsole(std::FILE* out = stdout);
+  // A console whose encoding is given: cp866 bytes or UTF-8.
+  TerminalConsole(std::FILE* out, bool writesCp866) : out_(out), rawCp866_(writesCp866) {}
   void WriteLine(std::string_view cp866Text) override;
   bool WritesCp866() const { return rawCp866_; }
 
