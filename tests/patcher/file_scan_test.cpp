@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "patcher/sequences.h"
+#include "support/param_name.h"
 
 namespace patcher {
 namespace {
@@ -106,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
         TScanCase{"two occurrences: the first counts", 200000, {150000, 70000}, TScanOutcome::Found, 70000,
                   {0, kStep}},
         TScanCase{"long file without it", 3 * 65515 + 5, {}, TScanOutcome::Absent, 0,
-                  {0, kStep, 2 * kStep, 3 * kStep}}));
+                  {0, kStep, 2 * kStep, 3 * kStep}}),
+    testing_support::NameFromWhat());
 
 TEST(FileScan, FindsThePatchedSequenceOnlyWhereItIs) {
   TMemoryFile file(FileWith(70000, PatchedSequence, {65517}));
@@ -141,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FileScanFailureTest,
                          testing::Values(TFailingReadCase{"first read of a short file", 100, {}, 1},
                                          TFailingReadCase{"first read of an empty file", 0, {}, 1},
                                          TFailingReadCase{"second read, sequence beyond it", 200000, {150000}, 2},
-                                         TFailingReadCase{"last read of a long file", 3 * 65515 + 5, {}, 4}));
+                                         TFailingReadCase{"last read of a long file", 3 * 65515 + 5, {}, 4}),
+                         testing_support::NameFromWhat());
 
 TEST(FileScan, AReadClaimingMoreThanTheBufferIsAFailure) {
   TMemoryFile file(FileWith(100, UnpatchedSequence, {}));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "patcher/sequences.h"
+#include "support/param_name.h"
 
 namespace patcher {
 namespace {
@@ -64,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                   std::nullopt},
         TFindCase{"only the first byte present", kSeq, Bytes({0xF7, 0xF7, 0xF7, 0xF7, 0xF7, 0xF7, 0xF7}), 7,
                   std::nullopt},
-        TFindCase{"one-byte sequence", Bytes({0x37}), Bytes({1, 2, 0x37}), 3, 2}));
+        TFindCase{"one-byte sequence", Bytes({0x37}), Bytes({1, 2, 0x37}), 3, 2}),
+    testing_support::NameFromWhat());
 
 TEST(FindSequence, TellsTheTwoPatcherSequencesApart) {
   std::vector<std::uint8_t> buffer(100, 0);

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "support/param_name.h"
+
 namespace {
 
 const std::string kKorvel = ZUNTA_BINARY_DIR "/korvel";
@@ -141,8 +143,13 @@ TEST_P(KorvelSelfGuardTest, RefusesToPatchItself) {
   EXPECT_EQ(run.exitCode, 0);
 }
 
+// The empty parameter stands for the path the program was started by.
 INSTANTIATE_TEST_SUITE_P(Cases, KorvelSelfGuardTest,
-                         testing::Values("", "korvel", "KORVEL", "sub/folder/KorVel", "a:\\dos\\KORVEL"));
+                         testing::Values("", "korvel", "KORVEL", "sub/folder/KorVel", "a:\\dos\\KORVEL"),
+                         [](const testing::TestParamInfo<std::string>& parameter) {
+                           return parameter.param.empty() ? std::string("path_it_was_started_by")
+                                                          : testing_support::ParamName(parameter.param);
+                         });
 
 TEST(KorvelProgram, SelfGuardLeavesAnExistingCopyAlone) {
   TScratchFolder folder;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "support/param_name.h"
+
 namespace patcher {
 namespace {
 
@@ -15,6 +17,7 @@ TEST(Messages, BannerAndUsageAreExact) {
 }
 
 struct TMessageCase {
+  std::string what;
   TMessageKind kind;
   std::string line;
 };
@@ -34,23 +37,26 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The trailing space after "found." and the space before "!" belong
         // to the messages.
-        TMessageCase{TMessageKind::FileNotFound, "Error: File C:\\PROG\\GAME.EXE not found. "},
-        TMessageCase{TMessageKind::Patched, "Program C:\\PROG\\GAME.EXE successfully patched !"},
-        TMessageCase{TMessageKind::AlreadyPatched, "File C:\\PROG\\GAME.EXE has already been patched with KORVEL."},
-        TMessageCase{TMessageKind::NoPatchNeeded, "File C:\\PROG\\GAME.EXE does not require a patch"},
-        TMessageCase{TMessageKind::OwnExecutable, "Error: This executable won't patch itself !"},
-        TMessageCase{TMessageKind::NoReadBuffer,
+        TMessageCase{"file not found", TMessageKind::FileNotFound, "Error: File C:\\PROG\\GAME.EXE not found. "},
+        TMessageCase{"patched", TMessageKind::Patched, "Program C:\\PROG\\GAME.EXE successfully patched !"},
+        TMessageCase{"already patched", TMessageKind::AlreadyPatched,
+                     "File C:\\PROG\\GAME.EXE has already been patched with KORVEL."},
+        TMessageCase{"no patch needed", TMessageKind::NoPatchNeeded,
+                     "File C:\\PROG\\GAME.EXE does not require a patch"},
+        TMessageCase{"own executable", TMessageKind::OwnExecutable, "Error: This executable won't patch itself !"},
+        TMessageCase{"no read buffer", TMessageKind::NoReadBuffer,
                      "Error: Not enough memory to read file C:\\PROG\\GAME.EXE; it has not been changed."},
-        TMessageCase{TMessageKind::ReadFailed,
+        TMessageCase{"read failed", TMessageKind::ReadFailed,
                      "Error: File C:\\PROG\\GAME.EXE could not be read; it has not been changed."},
-        TMessageCase{TMessageKind::TimesUnreadable,
+        TMessageCase{"times unreadable", TMessageKind::TimesUnreadable,
                      "Error: The date and time of file C:\\PROG\\GAME.EXE could not be read; it has not been changed."},
-        TMessageCase{TMessageKind::WriteFailed,
+        TMessageCase{"write failed", TMessageKind::WriteFailed,
                      "Error: File C:\\PROG\\GAME.EXE could not be written; it has not been patched."},
-        TMessageCase{TMessageKind::TimesNotRestored,
+        TMessageCase{"times not restored", TMessageKind::TimesNotRestored,
                      "Error: File C:\\PROG\\GAME.EXE was patched, but its date and time could not be kept."},
-        TMessageCase{TMessageKind::NotSaved,
-                     "Error: File C:\\PROG\\GAME.EXE may not be patched: the change could not be saved to disk."}));
+        TMessageCase{"not saved", TMessageKind::NotSaved,
+                     "Error: File C:\\PROG\\GAME.EXE may not be patched: the change could not be saved to disk."}),
+    testing_support::NameFromWhat());
 
 TEST(Messages, ShowTheNameAsGiven) {
   EXPECT_EQ(MessageLine(TMessageKind::NoPatchNeeded, ""), "File  does not require a patch");

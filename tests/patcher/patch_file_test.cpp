@@ -17,6 +17,7 @@
 
 #include "patcher/disk_file.h"
 #include "patcher/sequences.h"
+#include "support/param_name.h"
 
 namespace patcher {
 namespace {
@@ -173,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
         TOneRunCase{"exactly 65520 bytes, patched at its end", Content(65520, {{65514, kPatched}}),
                     kAlreadyMessage, Content(65520, {{65514, kPatched}})},
         TOneRunCase{"five bytes of it at the end only", Content(100, {{95, kUnpatched.substr(0, 5)}}),
-                    kNotNeededMessage, Content(100, {{95, kUnpatched.substr(0, 5)}})}));
+                    kNotNeededMessage, Content(100, {{95, kUnpatched.substr(0, 5)}})}),
+    testing_support::NameFromWhat());
 
 struct TRepeatCase {
   std::string what;
@@ -203,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 Repaired(Content(3000, {{700, kUnpatched}}), 700)},
                     TRepeatCase{"two occurrences need two runs", Content(90000, {{500, kUnpatched}, {80000, kUnpatched}}),
                                 {kPatchedMessage, kPatchedMessage, kAlreadyMessage},
-                                Repaired(Repaired(Content(90000, {{500, kUnpatched}, {80000, kUnpatched}}), 500), 80000)}));
+                                Repaired(Repaired(Content(90000, {{500, kUnpatched}, {80000, kUnpatched}}), 500), 80000)}),
+    testing_support::NameFromWhat());
 
 TEST(PatchFile, TheFirstOfTwoOccurrencesIsPatchedFirst) {
   TScratchFolder folder;
@@ -277,7 +280,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PatchFileUnopenableTest,
                          testing::Values(TUnopenableCase{"missing file", 0, false},
                                          TUnopenableCase{"read-only file", 0444, false},
                                          TUnopenableCase{"read-only, executable file", 0555, false},
-                                         TUnopenableCase{"a folder", 0, true}));
+                                         TUnopenableCase{"a folder", 0, true}),
+                         testing_support::NameFromWhat());
 
 TEST(PatchFile, ReadsAFileWritableByItsOwnerOnly) {
   TScratchFolder folder;
@@ -311,7 +315,10 @@ TEST_P(PatchFileSelfGuardTest, RefusesItsOwnNameInAnyFolderAndCase) {
 INSTANTIATE_TEST_SUITE_P(Cases, PatchFileSelfGuardTest,
                          testing::Values(TGuardCase{"/opt/zunta/korvel"}, TGuardCase{"korvel"},
                                          TGuardCase{"/nowhere/at/all/KORVEL"}, TGuardCase{"../KorVel"},
-                                         TGuardCase{"C:\\TOOLS\\KORVEL"}));
+                                         TGuardCase{"C:\\TOOLS\\KORVEL"}),
+                         [](const testing::TestParamInfo<TGuardCase>& guard) {
+                           return testing_support::ParamName(guard.param.parameter);
+                         });
 
 TEST(PatchFile, SelfGuardHoldsForAnExistingCopyInAnotherFolder) {
   TScratchFolder folder;
@@ -420,7 +427,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "Error: File %s was patched, but its date and time could not be kept.", Repaired(kShort, 20)},
         TFaultCase{"change not made durable", TFault::Flush, kShort,
                    "Error: File %s may not be patched: the change could not be saved to disk.",
-                   Repaired(kShort, 20)}));
+                   Repaired(kShort, 20)}),
+    testing_support::NameFromWhat());
 
 TEST(PatchFile, AMissingReadBufferIsReportedAndNothingIsOpened) {
   TScratchFolder folder;

@@ -4,10 +4,13 @@
 
 #include <string>
 
+#include "support/param_name.h"
+
 namespace patcher {
 namespace {
 
 struct TSplitCase {
+  std::string what;
   std::string path;
   std::string nameAndExtension;
 };
@@ -21,14 +24,16 @@ TEST_P(NameAndExtensionTest, KeepsWhatFollowsTheLastSeparator) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NameAndExtensionTest,
-                         testing::Values(TSplitCase{"/usr/local/bin/korvel", "korvel"},
-                                         TSplitCase{"C:\\TOOLS\\KORVEL.EXE", "KORVEL.EXE"},
-                                         TSplitCase{"game.exe", "game.exe"},
-                                         TSplitCase{"mixed/dos\\and/unix\\name.ext", "name.ext"},
-                                         TSplitCase{"folder/", ""}, TSplitCase{"", ""},
-                                         TSplitCase{"/a.b/noext", "noext"}));
+                         testing::Values(TSplitCase{"unix path", "/usr/local/bin/korvel", "korvel"},
+                                         TSplitCase{"dos path", "C:\\TOOLS\\KORVEL.EXE", "KORVEL.EXE"},
+                                         TSplitCase{"bare name", "game.exe", "game.exe"},
+                                         TSplitCase{"mixed separators", "mixed/dos\\and/unix\\name.ext", "name.ext"},
+                                         TSplitCase{"trailing separator", "folder/", ""}, TSplitCase{"empty", "", ""},
+                                         TSplitCase{"dot in a folder name", "/a.b/noext", "noext"}),
+                         testing_support::NameFromWhat());
 
 struct TGuardCase {
+  std::string what;
   std::string parameter;
   std::string ownPath;
   bool refused;
@@ -45,17 +50,19 @@ TEST_P(NamesOwnExecutableTest, ComparesNameAndExtensionInAnyCaseAndFolder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NamesOwnExecutableTest,
-    testing::Values(TGuardCase{"korvel", "/opt/zunta/korvel", true},
-                    TGuardCase{"/somewhere/else/korvel", "/opt/zunta/korvel", true},
-                    TGuardCase{"KoRvEl", "/opt/zunta/korvel", true},
-                    TGuardCase{"C:\\UTILS\\KORVEL", "/opt/zunta/korvel", true},
-                    TGuardCase{"a:\\KORVEL.EXE", "/opt/zunta/korvel.exe", true},
-                    TGuardCase{"korvel.exe", "/opt/zunta/korvel", false},
-                    TGuardCase{"korvel", "/opt/zunta/korvel.exe", false},
-                    TGuardCase{"korvel2", "/opt/zunta/korvel", false},
-                    TGuardCase{"/opt/zunta/korvel/game.exe", "/opt/zunta/korvel", false},
-                    TGuardCase{"/opt/zunta/", "/opt/zunta/korvel", false},
-                    TGuardCase{"game.exe", "/opt/zunta/korvel", false}));
+    testing::Values(TGuardCase{"bare name", "korvel", "/opt/zunta/korvel", true},
+                    TGuardCase{"in another folder", "/somewhere/else/korvel", "/opt/zunta/korvel", true},
+                    TGuardCase{"mixed case", "KoRvEl", "/opt/zunta/korvel", true},
+                    TGuardCase{"dos path in capitals", "C:\\UTILS\\KORVEL", "/opt/zunta/korvel", true},
+                    TGuardCase{"with its extension", "a:\\KORVEL.EXE", "/opt/zunta/korvel.exe", true},
+                    TGuardCase{"extension it does not have", "korvel.exe", "/opt/zunta/korvel", false},
+                    TGuardCase{"extension left out", "korvel", "/opt/zunta/korvel.exe", false},
+                    TGuardCase{"longer name", "korvel2", "/opt/zunta/korvel", false},
+                    TGuardCase{"file in a folder of its name", "/opt/zunta/korvel/game.exe", "/opt/zunta/korvel",
+                               false},
+                    TGuardCase{"its folder", "/opt/zunta/", "/opt/zunta/korvel", false},
+                    TGuardCase{"other program", "game.exe", "/opt/zunta/korvel", false}),
+    testing_support::NameFromWhat());
 
 }  // namespace
 }  // namespace patcher

@@ -5,26 +5,32 @@
 #include <string>
 
 #include "platform/cp866.h"
+#include "support/param_name.h"
 
 namespace patcher {
 namespace {
 
 struct TUpperCase {
+  std::string what;
   std::string text;
   std::string expected;
 };
+
+void PrintTo(const TUpperCase& c, std::ostream* os) { *os << c.what; }
 
 class UpperStrTest : public testing::TestWithParam<TUpperCase> {};
 
 TEST_P(UpperStrTest, CapitalisesOnlyAsciiLetters) { EXPECT_EQ(UpperStr(GetParam().text), GetParam().expected); }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UpperStrTest,
-                         testing::Values(TUpperCase{"c:\\prog\\game.exe", "C:\\PROG\\GAME.EXE"},
-                                         TUpperCase{"/home/user/Game.Exe", "/HOME/USER/GAME.EXE"},
-                                         TUpperCase{"azAZ09`{@[", "AZAZ09`{@["}, TUpperCase{"", ""},
-                                         TUpperCase{std::string("a\0b", 3), std::string("A\0B", 3)},
-                                         // cp866 letters are not ASCII and stay as they are.
-                                         TUpperCase{std::string("файл.exe"_cp), std::string("файл.EXE"_cp)}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UpperStrTest,
+    testing::Values(TUpperCase{"dos path", "c:\\prog\\game.exe", "C:\\PROG\\GAME.EXE"},
+                    TUpperCase{"unix path", "/home/user/Game.Exe", "/HOME/USER/GAME.EXE"},
+                    TUpperCase{"letters next to other ascii", "azAZ09`{@[", "AZAZ09`{@["}, TUpperCase{"empty", "", ""},
+                    TUpperCase{"inner nul byte", std::string("a\0b", 3), std::string("A\0B", 3)},
+                    // cp866 letters are not ASCII and stay as they are.
+                    TUpperCase{"cp866 letters", std::string("файл.exe"_cp), std::string("файл.EXE"_cp)}),
+    testing_support::NameFromWhat());
 
 TEST(UpperStr, ChangesExactlyTheBytesFromSmallAToSmallZ) {
   std::string all;

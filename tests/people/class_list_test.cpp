@@ -10,7 +10,7 @@
 
 #include "platform/cp866.h"
 #include "platform/data_folder.h"
-#include "support/refusing_folder.h"
+#include "support/failing_folder.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -25,7 +25,7 @@ using people::SmallestFreeClassNumber;
 using people::TAddStatus;
 using people::TClassCollection;
 using people::TClassItem;
-using testing_support::RefusingFolder;
+using testing_support::FailingFolder;
 using testing_support::TempFolder;
 
 // One Class.dat record: length byte, name, number as two bytes, low first.
@@ -255,8 +255,8 @@ TEST_F(ClassFiles, AFailedRewriteKeepsTheOldListAndTheFiles) {
   const std::string before = Record(k5A, 1) + Record(k5B, 2);
   dir.Write("Class.dat", before);
   dir.Write("Clas1.dat", "\x01x");
-  RefusingFolder folder(disk);
-  folder.RefuseReplace(true);
+  FailingFolder folder(disk);
+  folder.Refuse(FailingFolder::Operation::Replace);
   TClassCollection classes = LoadClassList(folder);
   EXPECT_FALSE(DeleteClass(folder, classes, 0));
   EXPECT_EQ(ListingOf(classes), (Listing{{k5A, 1}, {k5B, 2}}));
@@ -267,8 +267,8 @@ TEST_F(ClassFiles, AFailedRewriteKeepsTheOldListAndTheFiles) {
 TEST_F(ClassFiles, AClassIsDeletedEvenWhenItsPupilFileStays) {
   dir.Write("Class.dat", Record("a", 1));
   dir.Write("Clas1.dat", "\x01x");
-  RefusingFolder folder(disk);
-  folder.RefuseRemove(true);
+  FailingFolder folder(disk);
+  folder.Refuse(FailingFolder::Operation::Remove);
   TClassCollection classes = LoadClassList(folder);
   ASSERT_TRUE(DeleteClass(folder, classes, 0));
   EXPECT_EQ(dir.Read("Class.dat"), "");
@@ -281,8 +281,8 @@ TEST_F(ClassFiles, AClassIsDeletedEvenWhenItsPupilFileStays) {
 TEST_F(ClassFiles, AFailedAppendAddsNothing) {
   const std::string before = Record("a", 1);
   dir.Write("Class.dat", before);
-  RefusingFolder folder(disk);
-  folder.RefuseAppend(true);
+  FailingFolder folder(disk);
+  folder.Refuse(FailingFolder::Operation::Append);
   TClassCollection classes = LoadClassList(folder);
   EXPECT_EQ(AddClass(folder, classes, NewClassItem(classes, "b").value()).Status, TAddStatus::NotSaved);
   EXPECT_EQ(ListingOf(classes), (Listing{{"a", 1}}));
@@ -290,8 +290,8 @@ TEST_F(ClassFiles, AFailedAppendAddsNothing) {
 }
 
 TEST_F(ClassFiles, APupilFileThatCannotBeMadeAddsNothing) {
-  RefusingFolder folder(disk);
-  folder.RefuseReplace(true);
+  FailingFolder folder(disk);
+  folder.Refuse(FailingFolder::Operation::Replace);
   TClassCollection classes;
   EXPECT_EQ(AddClass(folder, classes, NewClassItem(classes, "b").value()).Status, TAddStatus::NotSaved);
   EXPECT_TRUE(classes.Empty());

@@ -7,7 +7,7 @@
 
 #include "platform/cp866.h"
 #include "platform/data_folder.h"
-#include "support/refusing_folder.h"
+#include "support/failing_folder.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -19,7 +19,7 @@ using people::ParsePupilList;
 using people::PupilFileName;
 using people::TAddStatus;
 using people::TPupilCollection;
-using testing_support::RefusingFolder;
+using testing_support::FailingFolder;
 using testing_support::TempFolder;
 
 // One pupil record: length byte, then the name.
@@ -123,8 +123,8 @@ TEST_F(PupilFiles, DeletingTheOnlyNameLeavesAnEmptyFile) {
 
 TEST_F(PupilFiles, AFailedAppendAddsNothing) {
   dir.Write("Clas5.dat", Record(kIvanov));
-  RefusingFolder folder(disk);
-  folder.RefuseAppend(true);
+  FailingFolder folder(disk);
+  folder.Refuse(FailingFolder::Operation::Append);
   TPupilCollection pupils = LoadPupilList(folder, 5);
   EXPECT_EQ(AddPupil(folder, 5, pupils, kPetrov).Status, TAddStatus::NotSaved);
   EXPECT_EQ(NamesOf(pupils), (std::vector<std::string>{kIvanov}));
@@ -134,8 +134,8 @@ TEST_F(PupilFiles, AFailedAppendAddsNothing) {
 TEST_F(PupilFiles, AFailedRewriteKeepsTheOldListAndFile) {
   const std::string before = Record(kSidorov) + Record(kIvanov);
   dir.Write("Clas5.dat", before);
-  RefusingFolder folder(disk);
-  folder.RefuseReplace(true);
+  FailingFolder folder(disk);
+  folder.Refuse(FailingFolder::Operation::Replace);
   TPupilCollection pupils = LoadPupilList(folder, 5);
   EXPECT_FALSE(DeletePupil(folder, 5, pupils, 0));
   EXPECT_EQ(NamesOf(pupils), (std::vector<std::string>{kIvanov, kSidorov}));

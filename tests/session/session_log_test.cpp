@@ -10,7 +10,7 @@
 #include "platform/data_folder.h"
 #include "session/log_kinds.h"
 #include "session/mark.h"
-#include "support/append_failing_folder.h"
+#include "support/failing_folder.h"
 #include "support/temp_folder.h"
 
 namespace session {
@@ -20,7 +20,7 @@ using platform::Date;
 using platform::DiskFolder;
 using platform::FixedClock;
 using platform::TimeOfDay;
-using testing_support::AppendFailingFolder;
+using testing_support::FailingFolder;
 using testing_support::TempFolder;
 
 // "0C 1A 49" -> the bytes 0x0C 0x1A 0x49.
@@ -47,7 +47,7 @@ const Date kDecember21{1997, 12, 21};
 struct LogBench {
   TempFolder dir;
   DiskFolder disk{dir.Path()};
-  AppendFailingFolder folder{disk};
+  FailingFolder folder{disk};
   FixedClock clock{kDecember21, {10, 30, 5, 0}};
 
   std::string Log() const { return dir.Read(kSessionLogName); }
@@ -193,20 +193,20 @@ TEST(SessionLog, AFailedAppendIsReportedAndLeavesTheLogAsItWas) {
   ASSERT_TRUE(log.WriteLogRecord(cmSessionStart, {.Test = 7, .PupilName = "Ivanov", .ClassName = "5A"}));
   const std::string afterStart = bench.Log();
 
-  bench.folder.FailAppends(true);
+  bench.folder.Refuse(FailingFolder::Operation::Append);
   EXPECT_FALSE(log.WriteLogRecord(cmYes));
   EXPECT_FALSE(log.WriteLogRecord(cmNo, {.Text = "12"}));
   EXPECT_EQ(bench.Log(), afterStart);
 
   // The session goes on: the next record lands right after the last good one.
-  bench.folder.FailAppends(false);
+  bench.folder.Allow(FailingFolder::Operation::Append);
   EXPECT_TRUE(log.WriteLogRecord(cmNo, {.Text = "abc"}));
   EXPECT_EQ(bench.Log(), afterStart + Hex("04 02 61 62 63"));
 }
 
 TEST(SessionLog, TeacherModeReportsALogThatCannotBeCreated) {
   LogBench bench;
-  bench.folder.FailAppends(true);
+  bench.folder.Refuse(FailingFolder::Operation::Append);
   TSessionLog log(bench.folder, bench.clock, true);
   EXPECT_FALSE(log.WriteLogRecord(cmYes));
   EXPECT_FALSE(bench.dir.Has(kSessionLogName));

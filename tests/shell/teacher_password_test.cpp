@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/cp866.h"
-#include "support/refusing_folder.h"
+#include "support/failing_folder.h"
 #include "support/temp_folder.h"
 
 using shell::TTeacherPassword;
+using testing_support::FailingFolder;
 using testing_support::TempFolder;
 
 TEST(TeacherPassword, FreshInstallationAcceptsOnlyTheEmptyText) {
@@ -71,8 +72,8 @@ TEST(TeacherPassword, FailedWriteKeepsTheOldPassword) {
   TempFolder dir;
   platform::DiskFolder disk(dir.Path());
   ASSERT_TRUE(TTeacherPassword::SetTeacherPassword(disk, "OLD"));
-  testing_support::RefusingFolder full(disk);
-  full.RefuseReplace(true);
+  FailingFolder full(disk);
+  full.Refuse(FailingFolder::Operation::Replace);
   EXPECT_FALSE(TTeacherPassword::SetTeacherPassword(full, "NEW"));
   const auto password = TTeacherPassword::Read(disk);
   EXPECT_TRUE(password.CheckTeacherPassword("OLD"));

@@ -2,10 +2,10 @@
 
 namespace testing_support {
 
-bool FailingFolder::Admit(std::string description) {
+bool FailingFolder::Admit(Operation operation, std::string description) {
   const bool stoppedBefore = Stopped();
   calls_.push_back(std::move(description));
-  return !stoppedBefore && !failing_.contains(calls_.size());
+  return !stoppedBefore && !refused_.contains(operation) && !failing_.contains(calls_.size());
 }
 
 std::optional<std::string> FailingFolder::ReadAll(std::string_view name) const {
@@ -33,19 +33,20 @@ bool FailingFolder::Exists(std::string_view name) const {
 }
 
 bool FailingFolder::Replace(std::string_view name, std::string_view bytes, bool ownerOnly) {
-  return Admit("Replace " + std::string(name)) && inner_.Replace(name, bytes, ownerOnly);
+  return Admit(Operation::Replace, "Replace " + std::string(name)) && inner_.Replace(name, bytes, ownerOnly);
 }
 
 bool FailingFolder::Append(std::string_view name, std::string_view bytes) {
-  return Admit("Append " + std::string(name)) && inner_.Append(name, bytes);
+  appends_.emplace_back(bytes);
+  return Admit(Operation::Append, "Append " + std::string(name)) && inner_.Append(name, bytes);
 }
 
 bool FailingFolder::Remove(std::string_view name) {
-  return Admit("Remove " + std::string(name)) && inner_.Remove(name);
+  return Admit(Operation::Remove, "Remove " + std::string(name)) && inner_.Remove(name);
 }
 
 bool FailingFolder::Rename(std::string_view from, std::string_view to) {
-  return Admit("Rename " + std::string(from) + " " + std::string(to)) && inner_.Rename(from, to);
+  return Admit(Operation::Rename, "Rename " + std::string(from) + " " + std::string(to)) && inner_.Rename(from, to);
 }
 
 }  // namespace testing_support

@@ -1,10 +1,12 @@
 // A data folder over another one that plays the faults of a real disk: chosen
-// writing calls fail (a full disk, a refused rename), or the program "stops"
-// after a chosen one (every later call is refused, as if the power went).
-// Writing calls (Replace, Append, Remove, Rename) are numbered from 1 in the
-// order they arrive, failed ones included; each is noted with its file names.
-// Reading calls are counted, and the reads of one file can be made to fail
-// while the file still exists (an unreadable file).
+// writing calls fail (a full disk, a refused rename), a kind of writing call
+// fails for as long as it is refused (a write-protected file), or the program
+// "stops" after a chosen call (every later call is refused, as if the power
+// went). Writing calls (Replace, Append, Remove, Rename) are numbered from 1
+// in the order they arrive, failed ones included; each is noted with its file
+// names, and the bytes of every append are kept. Reading calls are counted,
+// and the reads of one file can be made to fail while the file still exists
+// (an unreadable file).
 #pragma once
 
 #include <cstddef>
@@ -19,11 +21,17 @@ namespace testing_support {
 
 class FailingFolder final : public platform::DataFolder {
  public:
+  enum class Operation { Replace, Append, Remove, Rename };
+
   explicit FailingFolder(platform::DataFolder& inner) : inner_(inner) {}
 
   // The writing calls with these numbers fail and leave the inner folder
   // untouched.
   void FailCalls(std::set<std::size_t> numbers) { failing_ = std::move(numbers); }
+  // From now until it is allowed again, every call of `operation` fails and
+  // leaves the inner folder untouched.
+  void Refuse(Operation operation) { refused_.insert(operation); }
+  void Allow(Operation operation) { refused_.erase(operation); }
   // Once writing call `number` has been carried out, every later call is
   // refused: reads find nothing and writes fail without effect.
   void StopAfter(std::size_t number) { stopAfter_ = number; }
@@ -33,6 +41,8 @@ class FailingFolder final : public platform::DataFolder {
   std::size_t WritingCalls() const { return calls_.size(); }
   // "Replace Indexes.Dat", "Rename VOData.$$$ VOData.Dat", ... in order.
   const std::vector<std::string>& Calls() const { return calls_; }
+  // The bytes of every Append asked for, failed ones included, in order.
+  const std::vector<std::string>& Appends() const { return appends_; }
   bool Stopped() const { return stopAfter_ != 0 && calls_.size() >= stopAfter_; }
   // ReadAll, ReadAt, SizeOf and Exists calls so far.
   std::size_t ReadingCalls() const { return reads_; }
@@ -49,13 +59,15 @@ class FailingFolder final : public platform::DataFolder {
 
  private:
   // Numbers the call; true when it may reach the inner folder.
-  bool Admit(std::string description);
+  bool Admit(Operation operation, std::string description);
 
   platform::DataFolder& inner_;
   std::set<std::size_t> failing_;
+  std::set<Operation> refused_;
   std::size_t stopAfter_ = 0;  // 0: never stops
   std::string unreadable_;
   std::vector<std::string> calls_;
+  std::vector<std::string> appends_;
   mutable std::size_t reads_ = 0;
 };
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/cp866.h"
-#include "support/refusing_folder.h"
+#include "support/failing_folder.h"
 #include "ui/ui_checks.h"
 #include "ui/zunta_harness.h"
 
@@ -166,9 +166,9 @@ TEST(PeopleFlow, DamagedFilesReadAsFarAsTheyAreWhole) {
 TEST(PeopleFlow, AChangeThatCannotBeSavedIsReportedAndChangesNothing) {
   TZuntaHarness h;
   h.Data().Write("Class.dat", ClassRecord("5А", 1));
-  RefusingFolder full(h.Folder());
-  full.RefuseReplace(true);
-  full.RefuseAppend(true);
+  FailingFolder full(h.Folder());
+  full.Refuse(FailingFolder::Operation::Replace);
+  full.Refuse(FailingFolder::Operation::Append);
   h.UseFolder(full);
   int reports = 0;
   TUiScript s = PupilEditor();

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "platform/cp866.h"
-#include "support/refusing_folder.h"
+#include "support/failing_folder.h"
 #include "ui/ui_checks.h"
 #include "ui/zunta_harness.h"
 
@@ -318,8 +318,8 @@ TEST(SessionFlow, EscapeRulesOfIdentificationAndChoice) {
 TEST(SessionFlow, ALogThatCannotBeWrittenIsReportedAndTheSessionGoesOn) {
   TZuntaHarness h;
   h.BuildSchool(kMab);
-  RefusingFolder full(h.Folder());
-  full.RefuseAppend(true);
+  FailingFolder full(h.Folder());
+  full.Refuse(FailingFolder::Operation::Append);
   h.UseFolder(full);
   int reports = 0;
   auto count = [&](const TUiScreen& screen) {
