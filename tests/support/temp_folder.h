@@ -17,6 +17,7 @@ class TempFolder {
 
   const std::filesystem::path& Path() const { return path_; }
   std::filesystem::path operator/(std::string_view name) const { return path_ / std::string(name); }
+  std::string PathOf(std::string_view name) const { return (*this / name).string(); }
 
   // Writes or reads a file of the folder byte for byte.
   void Write(std::string_view name, std::string_view bytes) const;

@@ -1,0 +1,166 @@
+// A small program for the real-window tests: a program with a status line on
+// the SDL back-end runs one dialog with a typing field. Enter ends the dialog;
+// the program then writes what it received to the result file named on its
+// command line and exits with 0:
+//
+//   result <ending command>
+//   text <typed cp866 bytes in hex>
+//   keys <names of the keys received, in order; "@full" marks a key that
+//        came while the window was in full screen>
+//   clicks <x,y screen pixels of each mouse-down>
+//
+// Exit codes: 0 done, 2 bad command line, 3 no window, 4 result not written.
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/cp866.h"
+#include "platform/data_folder.h"
+#include "toolkit/program.h"
+#include "toolkit/sdl/sdl_backend.h"
+#include "toolkit/status_line.h"
+#include "toolkit/window.h"
+
+namespace {
+
+// What the probe saw during the dialog.
+struct TProbeLog {
+  std::string typed;
+  std::vector<std::string> keys;
+  std::vector<TPoint> clicks;
+};
+
+std::string Hex(std::string_view bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string out;
+  for (const char c : bytes) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    if (!out.empty()) out += ' ';
+    out += kDigits[byte >> 4];
+    out += kDigits[byte & 0x0F];
+  }
+  return out;
+}
+
+// Names of the key codes, for the result file.
+std::string KeyName(std::uint16_t keyCode) {
+  struct TNamed {
+    std::uint16_t code;
+    const char* name;
+  };
+  static constexpr TNamed kNames[] = {
+      {kbEnter, "Enter"}, {kbEsc, "Esc"}, {kbTab, "Tab"}, {kbShiftTab, "ShiftTab"}, {kbBack, "Back"},
+      {kbIns, "Ins"}, {kbDel, "Del"}, {kbHome, "Home"}, {kbEnd, "End"}, {kbPgUp, "PgUp"}, {kbPgDn, "PgDn"},
+      {kbUp, "Up"}, {kbDown, "Down"}, {kbLeft, "Left"}, {kbRight, "Right"}, {kbShiftLeft, "ShiftLeft"},
+      {kbShiftRight, "ShiftRight"}, {kbShiftHome, "ShiftHome"}, {kbShiftEnd, "ShiftEnd"},
+      {kbCtrlLeft, "CtrlLeft"}, {kbCtrlRight, "CtrlRight"}, {kbCtrlPgUp, "CtrlPgUp"}, {kbCtrlPgDn, "CtrlPgDn"},
+      {kbF1, "F1"}, {kbF2, "F2"}, {kbF3, "F3"}, {kbF4, "F4"}, {kbF5, "F5"}, {kbF6, "F6"}, {kbF7, "F7"},
+      {kbF8, "F8"}, {kbF9, "F9"}, {kbF10, "F10"}, {kbF11, "F11"}, {kbF12, "F12"}, {kbShiftF3, "ShiftF3"},
+      {kbAltEnter, "AltEnter"},
+  };
+  for (const auto& named : kNames)
+    if (named.code == keyCode) return named.name;
+  return "key" + std::to_string(keyCode);
+}
+
+// The dialog's only control: shows and records typed text, keys and clicks.
+class TProbeField : public TView {
+ public:
+  TProbeField(const TRect& bounds, TProbeLog& log, const TSdlBackend& backend)
+      : TView(bounds), log_(log), backend_(backend) {
+    SetOptions(ofSelectable, true);
+  }
+
+  void Draw(TCanvas& canvas) override {
+    canvas.Fill(Extent(), MapColor(dcFace));
+    canvas.Text({8, 8}, "Наберите текст и нажмите Enter:"_cp, MapColor(dcStaticText));
+    const TRect box{8, 28, Width() - 8, 28 + 20};
+    canvas.Panel(box, false, MapColor(dcInputBack));
+    canvas.Text({box.a.x + 2, box.a.y + 2}, log_.typed, MapColor(dcInputText));
+    std::string keys{"Клавиши:"_cp};
+    for (const std::string& key : log_.keys) keys += " " + key;
+    canvas.Text({8, 60}, keys, MapColor(dcStaticText));
+    std::string clicks{"Щелчки:"_cp};
+    for (const TPoint p : log_.clicks) clicks += " " + std::to_string(p.x) + "," + std::to_string(p.y);
+    canvas.Text({8, 80}, clicks, MapColor(dcStaticText));
+  }
+
+  void HandleEvent(TEvent& event) override {
+    if (event.what == evMouseDown) {
+      log_.clicks.push_back(event.where);
+      ClearEvent(event);
+    } else if (event.what == evKeyDown) {
+      if (event.keyCode == kbNoKey) {
+        log_.typed += static_cast<char>(event.charCode);
+      } else {
+        log_.keys.push_back(KeyName(event.keyCode) + (backend_.FullScreen() ? "@full" : ""));
+        if (event.keyCode == kbEnter) EndModal(cmOK);
+        // Esc is left to the dialog, which cancels.
+        if (event.keyCode == kbEsc) return;
+      }
+      ClearEvent(event);
+    }
+  }
+
+ private:
+  TProbeLog& log_;
+  const TSdlBackend& backend_;
+};
+
+class TProbeProgram : public TProgram {
+ public:
+  TProbeProgram(TScreenBackend& backend, const platform::Clock& clock) : TProgram(backend, clock) { InitScreen(); }
+
+  // Closing the window cancels the dialog, so the probe still ends cleanly.
+  void OnWindowCloseRequest() override { PutEvent(TEvent::Command(cmCancel)); }
+
+ protected:
+  std::unique_ptr<TStatusLine> InitStatusLine(const TRect& bounds) override {
+    return std::make_unique<TStatusLine>(bounds, std::vector<TStatusItem>{
+                                                     {std::string("~Enter~-Готово"_cp), kbNoKey, cmOK},
+                                                     {std::string("~Esc~-Отмена"_cp), kbNoKey, cmCancel},
+                                                 });
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: window_probe RESULT-FILE\n");
+    return 2;
+  }
+  const std::filesystem::path resultPath = std::filesystem::absolute(argv[1]);
+
+  TSdlOpening opening = TSdlBackend::Create(TSdlOptions::FromEnvironment());
+  if (!opening.backend) {
+    std::fprintf(stderr, "window_probe: %s\n", opening.error.c_str());
+    return 3;
+  }
+  platform::SystemClock clock;
+  TProbeProgram program(*opening.backend, clock);
+
+  TProbeLog log;
+  TDialog dialog(440, 110, std::string("Проба окна"_cp));
+  dialog.Insert(std::make_unique<TProbeField>(TRect{0, 0, 440, 110}, log, *opening.backend));
+  const std::uint16_t result = program.Desktop().ExecView(dialog);
+
+  std::string report = "result " + std::to_string(result) + "\n";
+  report += "text " + Hex(log.typed) + "\n";
+  report += "keys";
+  for (const std::string& key : log.keys) report += " " + key;
+  report += "\nclicks";
+  for (const TPoint p : log.clicks) report += " " + std::to_string(p.x) + "," + std::to_string(p.y);
+  report += "\n";
+
+  platform::DiskFolder folder(resultPath.parent_path());
+  if (!folder.Replace(resultPath.filename().string(), report)) {
+    std::fprintf(stderr, "window_probe: cannot write %s\n", resultPath.c_str());
+    return 4;
+  }
+  return 0;
+}
