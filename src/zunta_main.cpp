@@ -1,2 +1,29 @@
 // zunta: the classroom testing program.
-int main() { return 0; }
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/cp866.h"
+#include "platform/data_folder.h"
+#include "program/zunta_program.h"
+#include "toolkit/sdl/sdl_backend.h"
+
+int main(int argc, char** argv) {
+  platform::TerminalConsole console;
+  // Parameters arrive in the terminal's encoding; the program works in cp866.
+  std::vector<std::string> parameters;
+  for (int i = 1; i < argc; ++i)
+    parameters.push_back(console.WritesCp866() ? std::string(argv[i]) : cp866::FromUtf8(argv[i]));
+
+  platform::DiskFolder folder(".");
+  platform::SystemClock clock;
+  TZuntaServices services{folder, clock, console,
+                          [](std::string& whyNot) -> std::unique_ptr<TScreenBackend> {
+                            TSdlOpening opening = TSdlBackend::Create(TSdlOptions::FromEnvironment());
+                            whyNot = opening.error;
+                            return std::move(opening.backend);
+                          },
+                          std::nullopt};
+  return RunZunta(parameters, services);
+}

@@ -134,6 +134,10 @@ void TMenuBox::HandleEvent(TEvent& event) {
       }
       break;
     case evMouseMove:
+      // Only a drag with a button held moves the highlight: a pointer that
+      // merely rests over the box (where the window opened, say) must not
+      // quietly put Enter on another item, such as the exit.
+      if (!event.buttons) break;
       if (const int row = RowAt(MakeLocal(event.where)); IsChoosable(row)) highlighted_ = row;
       break;
     case evCommand:

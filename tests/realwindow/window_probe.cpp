@@ -46,6 +46,27 @@ std::string Hex(std::string_view bytes) {
   return out;
 }
 
+// The keys and the clicks as lists, each entry after a space.
+std::string KeyList(const TProbeLog& log) {
+  std::string out;
+  for (const std::string& key : log.keys) {
+    out += ' ';
+    out += key;
+  }
+  return out;
+}
+
+std::string ClickList(const TProbeLog& log) {
+  std::string out;
+  for (const TPoint p : log.clicks) {
+    out += ' ';
+    out += std::to_string(p.x);
+    out += ',';
+    out += std::to_string(p.y);
+  }
+  return out;
+}
+
 // Names of the key codes, for the result file.
 std::string KeyName(std::uint16_t keyCode) {
   struct TNamed {
@@ -81,12 +102,8 @@ class TProbeField : public TView {
     const TRect box{8, 28, Width() - 8, 28 + 20};
     canvas.Panel(box, false, MapColor(dcInputBack));
     canvas.Text({box.a.x + 2, box.a.y + 2}, log_.typed, MapColor(dcInputText));
-    std::string keys{"Клавиши:"_cp};
-    for (const std::string& key : log_.keys) keys += " " + key;
-    canvas.Text({8, 60}, keys, MapColor(dcStaticText));
-    std::string clicks{"Щелчки:"_cp};
-    for (const TPoint p : log_.clicks) clicks += " " + std::to_string(p.x) + "," + std::to_string(p.y);
-    canvas.Text({8, 80}, clicks, MapColor(dcStaticText));
+    canvas.Text({8, 60}, std::string("Клавиши:"_cp) + KeyList(log_), MapColor(dcStaticText));
+    canvas.Text({8, 80}, std::string("Щелчки:"_cp) + ClickList(log_), MapColor(dcStaticText));
   }
 
   void HandleEvent(TEvent& event) override {
@@ -151,11 +168,8 @@ int main(int argc, char** argv) {
 
   std::string report = "result " + std::to_string(result) + "\n";
   report += "text " + Hex(log.typed) + "\n";
-  report += "keys";
-  for (const std::string& key : log.keys) report += " " + key;
-  report += "\nclicks";
-  for (const TPoint p : log.clicks) report += " " + std::to_string(p.x) + "," + std::to_string(p.y);
-  report += "\n";
+  report += "keys" + KeyList(log) + "\n";
+  report += "clicks" + ClickList(log) + "\n";
 
   platform::DiskFolder folder(resultPath.parent_path());
   if (!folder.Replace(resultPath.filename().string(), report)) {

@@ -249,3 +249,18 @@ TEST(MenuBox, HighlightedItemIsDrawnWhiteOnBlue) {
   EXPECT_EQ(rows["Quit"].text, clWhite);
   EXPECT_EQ(rows["Quit"].background, clBlue);
 }
+
+TEST(MenuBox, ARestingPointerDoesNotMoveTheHighlightADragDoes) {
+  TMenuBox probe(TeacherMenu());
+  int restingHighlight = -1, draggedHighlight = -1;
+  TToolkitHarness h(TUiScript()
+                        .Move(RowCentre(probe, 9))
+                        .Check([&](const TUiScreen& screen) { restingHighlight = MenuOn(screen).selected; })
+                        .Move(RowCentre(probe, 6), mbLeftButton)
+                        .Check([&](const TUiScreen& screen) { draggedHighlight = MenuOn(screen).selected; })
+                        .Key(kbEnter));
+  TMenuBox menu(TeacherMenu());
+  EXPECT_EQ(menu.Execute(h.program.Desktop()), cmStatistics);
+  EXPECT_EQ(restingHighlight, 0);
+  EXPECT_EQ(draggedHighlight, 6);
+}

@@ -28,6 +28,10 @@ TUiScript& TUiScript::DoubleClick(TPoint where) {
   return Add(TEvent::Mouse(evMouseUp, where, 0), 50);
 }
 
+TUiScript& TUiScript::Move(TPoint where, std::uint8_t buttons) {
+  return Add(TEvent::Mouse(evMouseMove, where, buttons), 20);
+}
+
 TUiScript& TUiScript::CloseWindow() { return Add(TEvent::Command(cmWindowCloseRequest)); }
 
 TUiScript& TUiScript::Check(CheckFn check) {

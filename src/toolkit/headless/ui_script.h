@@ -24,6 +24,8 @@ class TUiScript {
   TUiScript& Type(std::string_view utf8);
   TUiScript& Click(TPoint where);
   TUiScript& DoubleClick(TPoint where);
+  // The pointer moves to `where`, with `buttons` held.
+  TUiScript& Move(TPoint where, std::uint8_t buttons = 0);
   TUiScript& CloseWindow();
   TUiScript& Check(CheckFn check);
   // Looks at the screen and returns the steps to take next, which run before

@@ -1,0 +1,301 @@
+#include "toolkit/sdl/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+
+#include "toolkit/colors.h"
+#include "toolkit/sdl_input_mapping.h"
+
+// The mapping names SDL's key and modifier values without including SDL;
+// they must agree.
+namespace {
+struct TSameValue {
+  std::int32_t ours, sdl;
+};
+constexpr TSameValue kSameValues[] = {
+    {skBackspace, SDLK_BACKSPACE}, {skTab, SDLK_TAB}, {skReturn, SDLK_RETURN}, {skEscape, SDLK_ESCAPE},
+    {skDelete, SDLK_DELETE}, {skF1, SDLK_F1}, {skF2, SDLK_F2}, {skF3, SDLK_F3}, {skF4, SDLK_F4},
+    {skF5, SDLK_F5}, {skF6, SDLK_F6}, {skF7, SDLK_F7}, {skF8, SDLK_F8}, {skF9, SDLK_F9},
+    {skF10, SDLK_F10}, {skF11, SDLK_F11}, {skF12, SDLK_F12}, {skInsert, SDLK_INSERT},
+    {skHome, SDLK_HOME}, {skPageUp, SDLK_PAGEUP}, {skEnd, SDLK_END}, {skPageDown, SDLK_PAGEDOWN},
+    {skRight, SDLK_RIGHT}, {skLeft, SDLK_LEFT}, {skDown, SDLK_DOWN}, {skUp, SDLK_UP},
+    {skKeypadEnter, SDLK_KP_ENTER}, {skKeypad1, SDLK_KP_1}, {skKeypad2, SDLK_KP_2},
+    {skKeypad3, SDLK_KP_3}, {skKeypad4, SDLK_KP_4}, {skKeypad5, SDLK_KP_5}, {skKeypad6, SDLK_KP_6},
+    {skKeypad7, SDLK_KP_7}, {skKeypad8, SDLK_KP_8}, {skKeypad9, SDLK_KP_9}, {skKeypad0, SDLK_KP_0},
+    {skKeypadPeriod, SDLK_KP_PERIOD},
+    {smLeftShift, KMOD_LSHIFT}, {smRightShift, KMOD_RSHIFT}, {smLeftCtrl, KMOD_LCTRL},
+    {smRightCtrl, KMOD_RCTRL}, {smLeftAlt, KMOD_LALT}, {smRightAlt, KMOD_RALT}, {smLeftGui, KMOD_LGUI},
+    {smRightGui, KMOD_RGUI}, {smNumLock, KMOD_NUM}, {smCapsLock, KMOD_CAPS}, {smAltGr, KMOD_MODE},
+};
+static_assert(std::all_of(std::begin(kSameValues), std::end(kSameValues),
+                          [](const TSameValue& v) { return v.ours == v.sdl; }),
+              "the SDL values named by the key mapping differ from SDL's");
+}  // namespace
+
+namespace {
+
+constexpr const char* kWindowTitle = "ZUNTA";
+
+// The VGA colours as ARGB8888 texture pixels.
+constexpr std::array<std::uint32_t, 16> MakeTexturePalette() {
+  std::array<std::uint32_t, 16> palette{};
+  for (std::size_t i = 0; i < palette.size(); ++i) {
+    const TRgb c = kVgaColors[i];
+    palette[i] = 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+  }
+  return palette;
+}
+constexpr std::array<std::uint32_t, 16> kTexturePalette = MakeTexturePalette();
+
+// SDL falls back on drivers that draw nowhere when no display is reachable;
+// they count only when asked for by name (SDL_VIDEODRIVER).
+bool ShowsAWindow(const char* driver) {
+  if (!driver) return false;
+  const std::string_view name(driver);
+  if (name != "offscreen" && name != "dummy" && name != "evdev") return true;
+  const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return requested && std::string_view(requested).find(name) != std::string_view::npos;
+}
+
+std::string SdlError(std::string_view what) { return std::string(what) + ": " + SDL_GetError(); }
+
+std::uint8_t ToolkitButton(std::uint8_t sdlButton) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT: return mbLeftButton;
+    case SDL_BUTTON_RIGHT: return mbRightButton;
+    default: return 0;
+  }
+}
+
+std::uint8_t ToolkitButtons(std::uint32_t sdlState) {
+  std::uint8_t buttons = 0;
+  if (sdlState & SDL_BUTTON_LMASK) buttons |= mbLeftButton;
+  if (sdlState & SDL_BUTTON_RMASK) buttons |= mbRightButton;
+  return buttons;
+}
+
+}  // namespace
+
+TSdlOptions TSdlOptions::FromEnvironment() {
+  TSdlOptions options;
+  const char* fullScreen = std::getenv("ZUNTA_FULLSCREEN");
+  options.fullScreen = fullScreen && std::string_view(fullScreen) == "1";
+  return options;
+}
+
+TSdlOpening TSdlBackend::Create(const TSdlOptions& options) {
+  auto backend = std::make_unique<TSdlBackend>(TPasskey{});
+  std::string error = backend->Open(options);
+  if (!error.empty()) return {nullptr, std::move(error)};
+  return {std::move(backend), {}};
+}
+
+std::string TSdlBackend::Open(const TSdlOptions& options) {
+  // Signals such as SIGTERM keep ending the program instead of becoming a
+  // close request that an activity may ignore.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SdlError("cannot start the SDL video subsystem");
+  videoStarted_ = true;
+  if (!ShowsAWindow(SDL_GetCurrentVideoDriver())) {
+    return "no display to open a window on (set DISPLAY or WAYLAND_DISPLAY, or run on a console with KMS)";
+  }
+
+  int scale = 1;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) scale = InitialWindowScale(usable.w, usable.h);
+  const std::uint32_t flags = SDL_WINDOW_RESIZABLE | (options.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  windowedWidth_ = kScreenWidth * scale;
+  windowedHeight_ = kScreenHeight * scale;
+  window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowedWidth_,
+                             windowedHeight_, flags);
+  if (!window_) return SdlError("cannot open the window");
+  SDL_SetWindowMinimumSize(window_, kScreenWidth / 2, kScreenHeight / 2);
+
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (!renderer_) return SdlError("cannot draw into the window");
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                               kScreenWidth, kScreenHeight);
+  if (!texture_) return SdlError("cannot make the picture texture");
+  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+
+  SDL_StartTextInput();
+  // Black until the program's first frame.
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderPresent(renderer_);
+  return {};
+}
+
+TSdlBackend::~TSdlBackend() {
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (videoStarted_) {
+    SDL_StopTextInput();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The last user of SDL also lets it release what it holds process-wide.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+  }
+}
+
+void TSdlBackend::Present(const TScreenBuffer& screen, const TProgram&) {
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
+  const std::uint8_t* source = screen.AllPixels().data();
+  for (int y = 0; y < kScreenHeight; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
+    for (int x = 0; x < kScreenWidth; ++x) row[x] = kTexturePalette[*source++ & 0x0F];
+  }
+  SDL_UnlockTexture(texture_);
+  hasFrame_ = true;
+  ShowFrame();
+}
+
+void TSdlBackend::ShowFrame() {
+  int width = 0, height = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return;
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const TLetterbox box = FitPicture(width, height);
+  if (hasFrame_ && !box.picture.Empty()) {
+    const SDL_Rect target{box.picture.a.x, box.picture.a.y, box.picture.Width(), box.picture.Height()};
+    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  }
+  SDL_RenderPresent(renderer_);
+}
+
+bool TSdlBackend::FullScreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void TSdlBackend::ToggleFullScreen() {
+  if (FullScreen()) {
+    SDL_SetWindowFullscreen(window_, 0);
+    // Back to the size the window had, which SDL may otherwise lose when no
+    // window manager takes part.
+    SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+  } else {
+    SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+  ShowFrame();
+}
+
+TEvent TSdlBackend::WaitEvent() {
+  while (pending_.empty()) {
+    SDL_Event event;
+    if (SDL_WaitEvent(&event) == 0) {
+      // The event queue failed; wait a moment instead of spinning.
+      SDL_Delay(10);
+      continue;
+    }
+    Translate(event);
+  }
+  // A burst of mouse motion that is already waiting becomes one move. Other
+  // events stay queued, so Alt+Enter still takes effect in its turn.
+  SDL_Event waiting;
+  while (pending_.back().what == evMouseMove &&
+         SDL_PeepEvents(&waiting, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+         waiting.type == SDL_MOUSEMOTION) {
+    SDL_PeepEvents(&waiting, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION);
+    Translate(waiting);
+  }
+  const TEvent next = pending_.front();
+  pending_.pop_front();
+  return next;
+}
+
+void TSdlBackend::Translate(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      // Sent when the last (our only) window is asked to close.
+      pending_.push_back(TEvent::Command(cmWindowCloseRequest));
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          ShowFrame();
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      ShowFrame();
+      break;
+    case SDL_KEYDOWN: {
+      const std::uint16_t modifiers = event.key.keysym.mod;
+      suppressText_ = SuppressesTypedText(modifiers);
+      const TKeyAction action = MapKeyDown(event.key.keysym.sym, modifiers);
+      if (action.kind == TKeyAction::TKind::kToggleFullScreen) {
+        if (!event.key.repeat) ToggleFullScreen();
+      } else if (action.kind == TKeyAction::TKind::kKey) {
+        pending_.push_back(TEvent::Key(action.keyCode));
+      }
+      break;
+    }
+    case SDL_TEXTINPUT:
+      if (suppressText_) break;
+      for (const char c : TypedCharacters(event.text.text)) pending_.push_back(TEvent::Char(static_cast<std::uint8_t>(c)));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      TranslateMouseButton(event);
+      break;
+    case SDL_MOUSEMOTION:
+      TranslateMouseMotion(event);
+      break;
+    default:
+      break;
+  }
+}
+
+void TSdlBackend::TranslateMouseButton(const SDL_Event& event) {
+  const std::uint8_t button = ToolkitButton(event.button.button);
+  if (button == 0) return;
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  const TLetterbox box = FitPicture(width, height);
+  const TPoint windowPixel{event.button.x, event.button.y};
+  if (event.type == SDL_MOUSEBUTTONDOWN) {
+    // A press in the black margins is not a click on the screen.
+    const auto where = AreaToScreen(windowPixel, box);
+    if (!where) return;
+    buttonsHeld_ |= button;
+    pending_.push_back(TEvent::Mouse(evMouseDown, *where, buttonsHeld_));
+    return;
+  }
+  // A release belongs to its press: it is delivered, pinned to the picture's
+  // edge, when the press was inside, and dropped when the press was not.
+  if (!(buttonsHeld_ & button)) return;
+  buttonsHeld_ &= ~button;
+  pending_.push_back(TEvent::Mouse(evMouseUp, AreaToScreenClamped(windowPixel, box), buttonsHeld_));
+}
+
+void TSdlBackend::TranslateMouseMotion(const SDL_Event& event) {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  const TLetterbox box = FitPicture(width, height);
+  const TPoint windowPixel{event.motion.x, event.motion.y};
+  const std::uint8_t buttons = ToolkitButtons(event.motion.state) & buttonsHeld_;
+  std::optional<TPoint> where = AreaToScreen(windowPixel, box);
+  // A drag that leaves the picture follows along its edge.
+  if (!where && buttons) where = AreaToScreenClamped(windowPixel, box);
+  if (!where) return;
+  const TEvent move = TEvent::Mouse(evMouseMove, *where, buttons);
+  if (!pending_.empty() && pending_.back().what == evMouseMove && pending_.back().buttons == buttons) {
+    pending_.back() = move;
+  } else {
+    pending_.push_back(move);
+  }
+}

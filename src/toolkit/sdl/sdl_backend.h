@@ -1,0 +1,80 @@
+// The back-end of a real window through SDL2: a resizable window titled
+// "ZUNTA" that shows the 640 x 480 picture enlarged by whole factors and
+// letterboxed in black, in full screen on request or after Alt+Enter; keys,
+// typed text (converted to cp866) and the mouse (mapped back to screen
+// pixels) become toolkit events.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "toolkit/backend.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+struct TSdlOptions {
+  bool fullScreen = false;
+  // Full screen when the environment variable ZUNTA_FULLSCREEN is "1".
+  static TSdlOptions FromEnvironment();
+};
+
+class TSdlBackend;
+
+// A window that opened, or why none could (no display, for instance).
+struct TSdlOpening {
+  std::unique_ptr<TSdlBackend> backend;
+  std::string error;
+};
+
+class TSdlBackend final : public TScreenBackend {
+ public:
+  // Opens the window; never fails by crashing.
+  static TSdlOpening Create(const TSdlOptions& options);
+
+  // Only Create makes back-ends.
+  class TPasskey {
+    friend class TSdlBackend;
+    TPasskey() = default;
+  };
+  explicit TSdlBackend(TPasskey) {}
+  ~TSdlBackend() override;
+  TSdlBackend(const TSdlBackend&) = delete;
+  TSdlBackend& operator=(const TSdlBackend&) = delete;
+
+  void Present(const TScreenBuffer& screen, const TProgram& program) override;
+  // Blocks until the next input event; shows the last frame again when the
+  // window is exposed or resized meanwhile.
+  TEvent WaitEvent() override;
+
+  // Whether the window is in full screen (as far as SDL knows: without a
+  // window manager the X server may keep the window's size).
+  bool FullScreen() const;
+
+ private:
+  std::string Open(const TSdlOptions& options);
+  void ShowFrame();
+  void ToggleFullScreen();
+  // Appends the toolkit events of one SDL event to pending_.
+  void Translate(const SDL_Event& event);
+  void TranslateMouseButton(const SDL_Event& event);
+  void TranslateMouseMotion(const SDL_Event& event);
+
+  bool videoStarted_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  bool hasFrame_ = false;
+  // The window's size outside full screen.
+  int windowedWidth_ = 0;
+  int windowedHeight_ = 0;
+  // The last key-down was a Ctrl or Alt chord: the text it produces is dropped.
+  bool suppressText_ = false;
+  // Mouse buttons pressed inside the picture and not yet released.
+  std::uint8_t buttonsHeld_ = 0;
+  std::deque<TEvent> pending_;
+};

@@ -1,0 +1,91 @@
+// What the SDL window's input means to the toolkit, kept free of SDL itself so
+// it can be tested on its own: key presses to key codes, typed UTF-8 text to
+// cp866 characters, and the placement of the 640 x 480 picture in a window of
+// any size together with the way back from window pixels to screen pixels.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "toolkit/geometry.h"
+
+// The SDL key values (SDL_Keycode) the mapping knows, with SDL's own numbers;
+// the SDL back-end checks at compile time that they agree with SDL's headers.
+enum TSdlKey : std::int32_t {
+  skBackspace = 8,
+  skTab = 9,
+  skReturn = 13,
+  skEscape = 27,
+  skDelete = 127,
+  // Keys without a character carry their scancode with bit 30 set.
+  skF1 = (58 | (1 << 30)), skF2, skF3, skF4, skF5, skF6, skF7, skF8, skF9, skF10, skF11, skF12,
+  skInsert = (73 | (1 << 30)), skHome, skPageUp,
+  skEnd = (77 | (1 << 30)), skPageDown, skRight, skLeft, skDown, skUp,
+  skKeypadEnter = (88 | (1 << 30)),
+  skKeypad1, skKeypad2, skKeypad3, skKeypad4, skKeypad5, skKeypad6, skKeypad7, skKeypad8, skKeypad9,
+  skKeypad0, skKeypadPeriod,
+};
+
+// The SDL modifier bits (SDL_Keymod), with SDL's own values.
+enum TSdlModifier : std::uint16_t {
+  smLeftShift = 0x0001, smRightShift = 0x0002,
+  smLeftCtrl = 0x0040, smRightCtrl = 0x0080,
+  smLeftAlt = 0x0100, smRightAlt = 0x0200,
+  smLeftGui = 0x0400, smRightGui = 0x0800,
+  smNumLock = 0x1000, smCapsLock = 0x2000,
+  smAltGr = 0x4000,  // SDL's "mode" key
+  smShift = smLeftShift | smRightShift,
+  smCtrl = smLeftCtrl | smRightCtrl,
+  smAlt = smLeftAlt | smRightAlt,
+  smGui = smLeftGui | smRightGui,
+};
+
+// What one key press asks for.
+struct TKeyAction {
+  enum class TKind : std::uint8_t {
+    kNothing,           // an unbound key (typed characters come as text)
+    kKey,               // deliver keyCode to the program
+    kToggleFullScreen,  // Alt+Enter: handled by the window, never delivered
+  };
+  TKind kind = TKind::kNothing;
+  std::uint16_t keyCode = 0;
+  friend constexpr bool operator==(const TKeyAction&, const TKeyAction&) = default;
+};
+
+// The toolkit meaning of a key-down with the modifiers held. Shift distinguishes
+// Tab, Left, Right, Home, End and F3 and is ignored by Enter, Esc, Backspace,
+// Up, Down and the page keys; Ctrl only goes with Left, Right, PgUp and PgDn;
+// Alt only with Enter. With Num Lock off the keypad digits are the cursor keys
+// printed on them. Everything else is unbound.
+TKeyAction MapKeyDown(std::int32_t sdlKey, std::uint16_t sdlModifiers);
+
+// Whether the text that a key-down with these modifiers may produce is a
+// command chord rather than typing (Ctrl or Alt without AltGr), so is dropped.
+bool SuppressesTypedText(std::uint16_t sdlModifiers);
+
+// The cp866 characters of typed UTF-8 text, one byte per character, in order.
+// Characters cp866 lacks and control characters are left out.
+std::string TypedCharacters(std::string_view utf8);
+
+// Where the picture goes in a drawing area of the given size: enlarged by the
+// largest whole factor that fits, centred, black margins around. In an area
+// smaller than 640 x 480 it is shrunk to the largest rectangle of the same
+// aspect that fits (factor 0), so the whole picture stays visible.
+struct TLetterbox {
+  int scale = 0;
+  TRect picture;  // in area pixels; empty for an empty area
+  friend constexpr bool operator==(const TLetterbox&, const TLetterbox&) = default;
+};
+TLetterbox FitPicture(int areaWidth, int areaHeight);
+
+// The screen pixel shown at an area pixel, or nothing in the margins.
+std::optional<TPoint> AreaToScreen(TPoint areaPixel, const TLetterbox& letterbox);
+// The screen pixel nearest to an area pixel, margins included: used for a
+// drag or a release that ends outside the picture.
+TPoint AreaToScreenClamped(TPoint areaPixel, const TLetterbox& letterbox);
+
+// The whole factor for the first window size (at least 1) that fits a usable
+// desktop of the given size, leaving room for the window's decorations.
+int InitialWindowScale(int usableWidth, int usableHeight);
