@@ -12,19 +12,10 @@
 #include "platform/data_folder.h"
 #include "support/failing_folder.h"
 #include "support/temp_folder.h"
+#include "stored_bytes.h"
 
 namespace bank {
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
-
-std::string Str(const Bytes& bytes) { return {bytes.begin(), bytes.end()}; }
-
-std::string Complement(std::string_view plain) {
-  std::string stored;
-  for (const char c : plain) stored.push_back(static_cast<char>(~static_cast<unsigned char>(c)));
-  return stored;
-}
 
 // A text block and an answer string as the file stores them.
 std::string Block(std::string_view text) {
