@@ -22,10 +22,10 @@ TItemView::TItemView(TSessionContext& context, TSessionRecorder& recorder, const
 
 TMemo& TItemView::InsertTextMemo(const TRect& frame, const std::string& text) {
   Insert(std::make_unique<TSunkenFrame>(frame));
-  TMemo& memo = Insert(std::make_unique<TMemo>(frame.Grown(-1, -1)));
-  memo.SetReadOnly(true);
-  memo.SetText(text);
-  return memo;
+  auto memo = std::make_unique<TMemo>(frame.Grown(-1, -1));
+  memo->SetReadOnly(true);  // before it is inserted, so it never takes the focus
+  memo->SetText(text);
+  return Insert(std::move(memo));
 }
 
 TLabel& TItemView::InsertCentredLabel(int top, std::string_view text, TView* link) {

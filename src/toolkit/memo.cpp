@@ -82,12 +82,7 @@ void TMemo::SetText(std::string text) {
 
 void TMemo::SetReadOnly(bool readOnly) {
   readOnly_ = readOnly;
-  SetOptions(ofSelectable, !readOnly);
-  // A memo that became read-only while focused hands the focus on.
-  if (readOnly && Owner() && Owner()->Current() == this) {
-    Owner()->FocusNext(true);
-    if (Owner()->Current() == this) Owner()->SetCurrent(nullptr);
-  }
+  SetOptions(ofSelectable, !readOnly);  // a focused memo then hands the focus on
 }
 
 int TMemo::VisibleRows() const { return std::max(1, (Height() - kTopMargin) / kCellHeight); }

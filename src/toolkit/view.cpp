@@ -29,6 +29,11 @@ void TView::SetState(std::uint16_t flags, bool enable) {
 
 void TView::SetOptions(std::uint16_t flags, bool enable) {
   options_ = enable ? (options_ | flags) : (options_ & ~flags);
+  // A view that can no longer take the focus does not keep it.
+  if (!enable && (flags & ofSelectable) && owner_ && owner_->Current() == this) {
+    owner_->FocusNext(true);
+    if (owner_->Current() == this) owner_->SetCurrent(nullptr);
+  }
 }
 
 bool TView::HasFocus() const {

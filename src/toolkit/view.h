@@ -54,6 +54,7 @@ class TView {
   bool GetState(std::uint16_t flags) const { return (state_ & flags) == flags; }
   virtual void SetState(std::uint16_t flags, bool enable);
   std::uint16_t Options() const { return options_; }
+  // Taking ofSelectable away from the focused child moves the focus on.
   void SetOptions(std::uint16_t flags, bool enable);
 
   // Whether this view is on the focus chain down from the modal view.
