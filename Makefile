@@ -3,9 +3,10 @@
 JOBS      ?= $(shell nproc)
 BUILD     := build
 ASAN      := build-asan
+FUZZ      := build-fuzz
 RUN_DIR   := run
 
-.PHONY: deps build run test test-plain test-asan bench clean
+.PHONY: deps build run test test-plain test-asan test-fuzz bench clean
 
 deps:
 	@scripts/install-deps
@@ -22,14 +23,22 @@ run: build
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory test-asan
+	@$(MAKE) --no-print-directory test-fuzz
 
 test-asan: deps
 	@cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZUNTA_SANITIZE=ON >/dev/null
 	@cmake --build $(ASAN) -j $(JOBS)
 	@cd $(ASAN) && ctest --output-on-failure -j $(JOBS) -LE realwindow
 
+# The libFuzzer targets of fuzz/, built with clang, each run for a fixed
+# number of inputs.
+test-fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ) -G Ninja -DZUNTA_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+	@cmake --build $(FUZZ) -j $(JOBS) --target fuzzers
+	@scripts/run-fuzzers $(FUZZ)
+
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN) $(RUN_DIR)
+	rm -rf $(BUILD) $(ASAN) $(FUZZ) $(RUN_DIR)

@@ -105,7 +105,31 @@ inline constexpr auto kStored = Convert<L>();
 }  // namespace cp866
 
 // "Текст"_cp: a UTF-8 literal turned into cp866 bytes at compile time.
+#if defined(__clang__) && __clang_major__ < 15
+// Clang 14 crashes when it prints an expression that holds a literal of a
+// class-type template operator, which it does in its notes on constant
+// evaluation (`std::string text("..."_cp);` is enough). The byte-pack form,
+// a GNU extension that clang and gcc share, avoids that and feeds the same
+// conversion.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wgnu-string-literal-operator-template"
+namespace cp866::detail {
+template <char... Bytes>
+consteval Utf8Literal<sizeof...(Bytes) + 1> LiteralOf() {
+  const char text[] = {Bytes..., '\0'};
+  return Utf8Literal<sizeof...(Bytes) + 1>(text);
+}
+}  // namespace cp866::detail
+
+template <typename Char, Char... Bytes>
+constexpr std::string_view operator""_cp() {
+  constexpr auto L = cp866::detail::LiteralOf<Bytes...>();
+  return {cp866::detail::kStored<L>.bytes, cp866::detail::kStored<L>.size};
+}
+#pragma clang diagnostic pop
+#else
 template <cp866::detail::Utf8Literal L>
 constexpr std::string_view operator""_cp() {
   return {cp866::detail::kStored<L>.bytes, cp866::detail::kStored<L>.size};
 }
+#endif

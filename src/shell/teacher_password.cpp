@@ -10,11 +10,15 @@ bool SodiumReady() {
   return ready;
 }
 
-// A record is one libsodium Argon2id hash string, nothing else.
-bool LooksLikeHash(std::string_view text) {
+// A record is one libsodium Argon2id hash string with the cost limits this
+// program writes, nothing else: a record edited to ask for gigabytes or
+// minutes per check counts as damaged instead of stalling the start-up.
+bool LooksLikeOurHash(const std::string& text) {
   static constexpr std::string_view kPrefix = "$argon2id$";
-  return text.size() < crypto_pwhash_STRBYTES && text.substr(0, kPrefix.size()) == kPrefix &&
-         text.find('\0') == std::string_view::npos;
+  return text.size() < crypto_pwhash_STRBYTES && std::string_view(text).substr(0, kPrefix.size()) == kPrefix &&
+         text.find('\0') == std::string::npos && SodiumReady() &&
+         crypto_pwhash_str_needs_rehash(text.c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                        crypto_pwhash_MEMLIMIT_INTERACTIVE) == 0;
 }
 
 }  // namespace
@@ -24,7 +28,7 @@ TTeacherPassword TTeacherPassword::Read(const platform::DataFolder& folder) {
   auto bytes = folder.ReadAll(kFileName);
   if (!bytes) return password;
   while (!bytes->empty() && (bytes->back() == '\n' || bytes->back() == '\r')) bytes->pop_back();
-  if (LooksLikeHash(*bytes)) password.digest_ = std::move(*bytes);
+  if (LooksLikeOurHash(*bytes)) password.digest_ = std::move(*bytes);
   return password;
 }
 

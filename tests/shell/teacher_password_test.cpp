@@ -1,6 +1,7 @@
 #include "shell/teacher_password.h"
 
 #include <gtest/gtest.h>
+#include <sodium.h>
 
 #include "platform/cp866.h"
 #include "support/failing_folder.h"
@@ -78,4 +79,18 @@ TEST(TeacherPassword, FailedWriteKeepsTheOldPassword) {
   const auto password = TTeacherPassword::Read(disk);
   EXPECT_TRUE(password.CheckTeacherPassword("OLD"));
   EXPECT_FALSE(password.CheckTeacherPassword("NEW"));
+}
+
+TEST(TeacherPassword, ARecordAskingForOtherCostsCountsAsDamaged) {
+  // A well-formed record, but not with the limits this program writes: a
+  // check could be made to take minutes and gigabytes.
+  char hash[crypto_pwhash_STRBYTES];
+  ASSERT_EQ(crypto_pwhash_str(hash, "X", 1, crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN), 0);
+  TempFolder dir;
+  dir.Write(TTeacherPassword::kFileName, hash);
+  platform::DiskFolder folder(dir.Path());
+  const auto password = TTeacherPassword::Read(folder);
+  EXPECT_FALSE(password.HasRecord());
+  EXPECT_TRUE(password.CheckTeacherPassword(""));
+  EXPECT_FALSE(password.CheckTeacherPassword("X"));
 }

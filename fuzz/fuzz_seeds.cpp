@@ -1,0 +1,284 @@
+// Writes the starting inputs of every fuzz target, made with the program's
+// own writers, into DIR/<target>/: fuzz_seeds DIR. The inputs are rebuilt on
+// every run rather than kept, so they follow the file layouts as those change.
+#include <sodium.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bank/bank_files.h"
+#include "bank/item_data.h"
+#include "bank/item_index.h"
+#include "bank/item_packing.h"
+#include "bank/item_text_file.h"
+#include "bank/text_blocks.h"
+#include "memory_folder.h"
+#include "patcher/sequences.h"
+#include "people/class_list.h"
+#include "people/pupil_list.h"
+#include "platform/cp866.h"
+#include "platform/data_folder.h"
+#include "session/session_log.h"
+#include "shell/commands.h"
+
+namespace {
+
+using TSeeds = std::vector<std::string>;
+
+void AppendUint16(std::string& out, std::uint16_t value) {
+  out.push_back(static_cast<char>(value & 0xFF));
+  out.push_back(static_cast<char>(value >> 8));
+}
+
+void AppendUint32(std::string& out, std::uint32_t value) {
+  AppendUint16(out, static_cast<std::uint16_t>(value & 0xFFFF));
+  AppendUint16(out, static_cast<std::uint16_t>(value >> 16));
+}
+
+std::string RecordBytes(std::uint8_t test, std::uint8_t kind, std::int32_t textPos, std::int32_t answerPos) {
+  bank::TIndexRecord record(test, kind);
+  record.Points = 2;
+  record.TextPos = textPos;
+  record.AnswerPos = answerPos;
+  std::string bytes;
+  bank::AppendRecordBytes(bytes, record);
+  return bytes;
+}
+
+// A small bank of one item of each kind, stored twice over so that the text
+// file holds dead space.
+fuzzing::TMemoryFolder SampleBank() {
+  fuzzing::TMemoryFolder folder;
+  bank::TItemIndex index;
+  const auto store = [&](std::uint8_t test, std::uint8_t kind, const bank::ItemData& data) {
+    bank::TIndexRecord* record = index.InsertRecord(std::make_unique<bank::TIndexRecord>(test, kind), nullptr);
+    bank::WriteItem(folder, index, *record, data);
+    bank::WriteItem(folder, index, *record, data);
+  };
+  store(1, bank::kMessageItem, {.Text = std::string("Начало контрольной"_cp)});
+  store(1, bank::kChoiceItem,
+        {.Text = std::string("Столица Франции?"_cp), .Answers = std::string("Лондон\r\n+Париж\r\nРим"_cp)});
+  store(2, bank::kFixedAnswerItem, {.Text = std::string("2+2="_cp), .Answer = "4"});
+  return folder;
+}
+
+std::string FileOf(const fuzzing::TMemoryFolder& folder, std::string_view name) {
+  return folder.ReadAll(name).value_or("");
+}
+
+TSeeds ItemIndexSeeds() {
+  const std::string records = RecordBytes(1, 0, 0, 0) + RecordBytes(3, 1, 10, 40) + RecordBytes(1, 2, 70, 90);
+  return {"", records, records + "cut"};
+}
+
+TSeeds TextBlockSeeds() {
+  std::string text;
+  bank::AppendTextBlock(text, "Сколько будет 2+2?"_cp);
+  std::string answer;
+  bank::AppendAnswerString(answer, "четыре"_cp);
+  std::string full;
+  bank::AppendTextBlock(full, std::string(bank::kMaxTextLength, 'x'));
+  return {text, answer, full,
+          "\xFF\xFF"
+          "short",
+          ""};
+}
+
+TSeeds ItemReadSeeds() {
+  std::string text;
+  bank::AppendTextBlock(text, "Столица Франции?"_cp);
+  const auto answersAt = static_cast<std::int32_t>(text.size());
+  bank::AppendTextBlock(text, "Лондон\r\n+Париж\r\nРим"_cp);
+  const auto answerAt = static_cast<std::int32_t>(text.size());
+  bank::AppendAnswerString(text, "Париж"_cp);
+  return {RecordBytes(1, bank::kChoiceItem, 0, answersAt) + text,
+          RecordBytes(1, bank::kFixedAnswerItem, 0, answerAt) + text,
+          RecordBytes(1, bank::kMessageItem, answerAt, -1) + text};
+}
+
+TSeeds AnswerParsingSeeds() {
+  return {std::string("seed") + std::string("Лондон\r\n+Париж\r\nРим"_cp), std::string("seed+\r\n\n+a\nb\r+c\r")};
+}
+
+TSeeds ClassListSeeds() {
+  people::TClassCollection classes;
+  classes.Insert({std::string("7А"_cp), 1});
+  classes.Insert({std::string("10Б"_cp), 2});
+  classes.Insert({std::string("Кружок"_cp), 5});
+  const std::string bytes = people::ClassListBytes(classes);
+  return {bytes,
+          bytes +
+              "\x05"
+              "cut",
+          std::string("\x00", 1) + bytes, ""};
+}
+
+TSeeds PupilListSeeds() {
+  people::TPupilCollection pupils;
+  pupils.Insert(std::string("Петров Иван"_cp));
+  pupils.Insert(std::string("Иванов Пётр"_cp));
+  pupils.Insert(std::string("Сидорова Анна"_cp));
+  const std::string bytes = people::PupilListBytes(pupils);
+  return {bytes,
+          bytes +
+              "\x09"
+              "cut",
+          ""};
+}
+
+std::string LogRecord(std::uint16_t kind, const session::TLogInfo& info = {}) {
+  const session::TLogStamp stamp{12, 5, 2024, 10, 30, 15};
+  return session::BuildLogRecord(kind, info, stamp).value_or("");
+}
+
+TSeeds SessionReaderSeeds() {
+  const session::TLogInfo start{.Test = 1, .PupilName = "Петров Иван"_cp, .ClassName = "7А"_cp};
+  const session::TLogInfo otherStart{.Test = 2, .PupilName = "Сидорова Анна"_cp, .ClassName = "10Б"_cp};
+  const std::string marked = LogRecord(cmSessionStart, start) + LogRecord(cmYes) + LogRecord(cmNo, {.Text = "12"}) +
+                             LogRecord(cmSessionMark, {.Text = "4"});
+  const std::string interrupted = LogRecord(cmSessionStart, start) + LogRecord(cmYes);
+  const std::string left = LogRecord(cmSessionStart, otherStart) + LogRecord(cmNo, {.Text = "7"}) + LogRecord(cmLeave);
+  const std::string log = marked + interrupted + left + marked;
+  // The second reading takes its test and class from the front.
+  const std::string_view className = "7А"_cp;
+  std::string steered(1, '\x01');
+  steered.push_back(static_cast<char>(className.size()));
+  steered.append(className);
+  return {log, log.substr(0, log.size() - 5), steered + log, ""};
+}
+
+// A record as libsodium writes one, but with a fixed salt, so that the seeds
+// are the same on every run.
+std::string PasswordRecord(std::string_view password, unsigned long long opslimit, std::size_t memlimit) {
+  std::array<unsigned char, crypto_pwhash_SALTBYTES> salt{};
+  for (std::size_t i = 0; i < salt.size(); ++i) salt[i] = static_cast<unsigned char>(i * 37 + 1);
+  std::array<unsigned char, 32> hash{};
+  if (crypto_pwhash(hash.data(), hash.size(), password.data(), password.size(), salt.data(), opslimit, memlimit,
+                    crypto_pwhash_ALG_ARGON2ID13) != 0)
+    return {};
+  const auto base64 = [](const auto& bytes) {
+    std::array<char, 64> text{};
+    sodium_bin2base64(text.data(), text.size(), bytes.data(), bytes.size(), sodium_base64_VARIANT_ORIGINAL_NO_PADDING);
+    return std::string(text.data());
+  };
+  return "$argon2id$v=19$m=" + std::to_string(memlimit / 1024) + ",t=" + std::to_string(opslimit) + ",p=1$" +
+         base64(salt) + "$" + base64(hash) + "\n";
+}
+
+TSeeds TeacherPasswordSeeds() {
+  constexpr auto kMinOps = crypto_pwhash_OPSLIMIT_MIN;
+  constexpr auto kMinMem = crypto_pwhash_MEMLIMIT_MIN;
+  return {PasswordRecord("", kMinOps, kMinMem), PasswordRecord("SECRET", kMinOps, kMinMem) + "\r",
+          PasswordRecord("SECRET", crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE),
+          "$argon2id$", ""};
+}
+
+// The packing target's input: which files exist, then each one's content.
+std::string PackingInput(const std::array<const std::string*, 4>& files) {
+  std::string input(1, '\0');
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (!files[i]) continue;
+    input[0] = static_cast<char>(input[0] | 1 << i);
+    AppendUint16(input, static_cast<std::uint16_t>(files[i]->size()));
+    input.append(*files[i]);
+  }
+  return input;
+}
+
+TSeeds PackingRecoverySeeds() {
+  const fuzzing::TMemoryFolder old = SampleBank();
+  fuzzing::TMemoryFolder packedFolder = SampleBank();
+  bank::TItemIndex index;
+  index.LoadIndex(packedFolder);
+  bank::PackItemTexts(packedFolder, index);
+  const std::string oldIndex = FileOf(old, bank::kIndexFileName);
+  const std::string oldText = FileOf(old, bank::kTextFileName);
+  const std::string newIndex = FileOf(packedFolder, bank::kIndexFileName);
+  const std::string newText = FileOf(packedFolder, bank::kTextFileName);
+  return {
+      PackingInput({&oldIndex, &oldText, nullptr, nullptr}),     // no packing under way
+      PackingInput({&oldIndex, &oldText, &newIndex, &newText}),  // stopped before the text file's switch
+      PackingInput({&oldIndex, &newText, &newIndex, nullptr}),   // stopped before the index's switch
+      PackingInput({&oldIndex, &oldText, nullptr, &newText}),    // the new index already given up
+  };
+}
+
+TSeeds FindSequenceSeeds() {
+  std::string input(1, static_cast<char>(patcher::UnpatchedSequence.size()));
+  AppendUint16(input, 0xFFFF);
+  input.append(patcher::UnpatchedSequence.begin(), patcher::UnpatchedSequence.end());
+  std::string buffer(300, '\x90');
+  buffer.replace(100, patcher::PatchedSequence.size(),
+                 std::string(patcher::PatchedSequence.begin(), patcher::PatchedSequence.end()));
+  buffer.replace(250, patcher::UnpatchedSequence.size(),
+                 std::string(patcher::UnpatchedSequence.begin(), patcher::UnpatchedSequence.end()));
+  return {input + buffer};
+}
+
+TSeeds FileScanSeeds() {
+  const std::string sequence(patcher::UnpatchedSequence.begin(), patcher::UnpatchedSequence.end());
+  TSeeds seeds;
+  for (const std::uint32_t offset : {100u, 65517u, 65520u, 131000u}) {
+    std::string input(1, '\0');
+    AppendUint32(input, 140000);
+    AppendUint32(input, offset);
+    input.push_back('\xF7');
+    input.append(sequence);
+    seeds.push_back(input);
+  }
+  return seeds;
+}
+
+TSeeds CommandLineSeeds() { return {"/T", "-t:secret", std::string("/T\0/T", 5), "/T:", "/x"}; }
+
+TSeeds Cp866TextSeeds() { return {"Привет, мир!", "░▒▓│┤ ёЁ №", "\xC3\x28\xE2\x82", ""}; }
+
+bool WriteSeeds(const std::filesystem::path& root, std::string_view target, const TSeeds& seeds) {
+  const std::filesystem::path directory = root / target;
+  std::error_code error;
+  std::filesystem::create_directories(directory, error);
+  if (error) return false;
+  platform::DiskFolder folder(directory);
+  for (std::size_t i = 0; i < seeds.size(); ++i)
+    if (!folder.Replace("seed-" + std::to_string(i + 1), seeds[i])) return false;
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: fuzz_seeds DIR\n";
+    return 2;
+  }
+  if (sodium_init() < 0) return 1;
+  const std::filesystem::path root = argv[1];
+  const std::vector<std::pair<std::string_view, TSeeds>> targets = {
+      {"item_index_fuzz", ItemIndexSeeds()},
+      {"text_block_fuzz", TextBlockSeeds()},
+      {"item_read_fuzz", ItemReadSeeds()},
+      {"answer_parsing_fuzz", AnswerParsingSeeds()},
+      {"class_list_fuzz", ClassListSeeds()},
+      {"pupil_list_fuzz", PupilListSeeds()},
+      {"session_reader_fuzz", SessionReaderSeeds()},
+      {"teacher_password_fuzz", TeacherPasswordSeeds()},
+      {"packing_recovery_fuzz", PackingRecoverySeeds()},
+      {"find_sequence_fuzz", FindSequenceSeeds()},
+      {"file_scan_fuzz", FileScanSeeds()},
+      {"command_line_fuzz", CommandLineSeeds()},
+      {"cp866_text_fuzz", Cp866TextSeeds()},
+  };
+  for (const auto& [target, seeds] : targets) {
+    if (!WriteSeeds(root, target, seeds)) {
+      std::cerr << "fuzz_seeds: cannot write the inputs of " << target << " under " << root << "\n";
+      return 1;
+    }
+  }
+  return 0;
+}

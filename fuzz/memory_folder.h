@@ -1,0 +1,37 @@
+// A data folder held in memory, so a fuzz run reads and writes files without
+// touching the disk. Like the real folder it finds a name whatever its
+// capitalisation (the exact name first), creates a file under the name it is
+// given and never fails: every failure a reader sees comes from the bytes.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/data_folder.h"
+
+namespace fuzzing {
+
+class TMemoryFolder final : public platform::DataFolder {
+ public:
+  std::optional<std::string> ReadAll(std::string_view name) const override;
+  std::optional<std::string> ReadAt(std::string_view name, std::uint64_t offset, std::size_t length) const override;
+  std::optional<std::uint64_t> SizeOf(std::string_view name) const override;
+  bool Exists(std::string_view name) const override;
+  bool Replace(std::string_view name, std::string_view bytes, bool ownerOnly = false) override;
+  bool Append(std::string_view name, std::string_view bytes) override;
+  bool Remove(std::string_view name) override;
+  bool Rename(std::string_view from, std::string_view to) override;
+
+ private:
+  using TFiles = std::map<std::string, std::string, std::less<>>;
+  TFiles::const_iterator Find(std::string_view name) const;
+  TFiles::iterator Find(std::string_view name);
+
+  TFiles files_;
+};
+
+}  // namespace fuzzing
