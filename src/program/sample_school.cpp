@@ -48,6 +48,11 @@ bool StartsWith(std::string_view line, std::string_view keyword) {
                              line[keyword.size()] == ' ');
 }
 
+// What follows "keyword " on the line; empty when nothing does.
+std::string_view ArgumentOf(std::string_view line, std::string_view keyword) {
+  return line.size() > keyword.size() ? line.substr(keyword.size() + 1) : std::string_view{};
+}
+
 class TSchoolBuilder {
  public:
   explicit TSchoolBuilder(platform::DataFolder& folder) : folder_(folder) {}
@@ -55,8 +60,8 @@ class TSchoolBuilder {
   bool Line(std::string_view line, std::string& error) {
     if (item_) return ItemLine(line, error);
     if (line.empty() || line[0] == '#') return true;
-    if (StartsWith(line, "class")) return AddClass(line.substr(6), error);
-    if (StartsWith(line, "pupil")) return AddPupil(line.substr(6), error);
+    if (StartsWith(line, "class")) return AddClass(ArgumentOf(line, "class"), error);
+    if (StartsWith(line, "pupil")) return AddPupil(ArgumentOf(line, "pupil"), error);
     if (StartsWith(line, "test")) {
       const auto number = NumberAfter(line, "test", 1, 99);
       if (!number) return Fail(error, "a test number from 1 to 99 is expected");
@@ -94,7 +99,7 @@ class TSchoolBuilder {
       return true;
     }
     if (item_->kind == bank::kFixedAnswerItem && StartsWith(line, "answer")) {
-      item_->answer = cp866::FromUtf8(line.substr(7));
+      item_->answer = cp866::FromUtf8(ArgumentOf(line, "answer"));
       return true;
     }
     (item_->inAnswers ? item_->answers : item_->text).emplace_back(line);
@@ -126,6 +131,7 @@ class TSchoolBuilder {
 
   bool AddPupil(std::string_view name, std::string& error) {
     if (!classNumber_) return Fail(error, "a pupil must follow a \"class\" line");
+    if (name.empty()) return Fail(error, "the pupil needs a name");
     const auto result = people::AddPupil(folder_, *classNumber_, pupils_, cp866::FromUtf8(name));
     if (result.Status == people::TAddStatus::NotSaved) return Fail(error, "cannot write the pupil file");
     return true;

@@ -68,12 +68,25 @@ TSessionList ReadSessions(std::string_view logBytes, std::uint8_t test,
     }
     const std::optional<std::string_view> testByte = cursor.ReadBytes(1);
     const std::optional<std::string_view> startStamp = cursor.ReadBytes(kLogStampSize);
-    if (!testByte || !startStamp) {
-      list.DataDamaged = true;
+    if (!testByte) {
+      list.DataDamaged = true;  // no test: the session belongs to no test anyone asks for
       break;
     }
     const std::uint8_t sessionTest = static_cast<unsigned char>(testByte->front());
     const bool wanted = sessionTest == test && header->ends_with(classTag);
+    if (!startStamp) {
+      // Cut inside its start stamp: listed like any session cut short, with
+      // no stamps and an empty end text.
+      list.DataDamaged = true;
+      if (wanted) {
+        TSessionRecord& session = list.Sessions.emplace_back();
+        session.Header = *header;
+        session.Test = sessionTest;
+        session.Answers = TAnswerTexts("", {});
+        session.Damaged = true;
+      }
+      break;
+    }
 
     // The answer records lie together between the start and the end record.
     const std::size_t answersBegin = cursor.Position();

@@ -190,8 +190,7 @@ TEST(SessionReader, ALogCutInsideARecordIsDamagedAndKeepsWhatCameBefore) {
   const Case cases[] = {
       {"after the start record's length byte", first.size() + 1, {}},
       {"inside the start text", first.size() + 5, {}},
-      {"before the test byte", first.size() + start.size() - 13, {}},
-      {"inside the start stamp", first.size() + start.size() - 1, {}},
+      {"before the test byte", first.size() + start.size() - 13, {}},  // a cut inside the start stamp: below
       {"after the wrong record's length byte", wrongAt + 1, {"", RightText()}},
       {"inside the wrong answer", wrongAt + 3, {"", RightText()}},
       {"inside the mark text", markAt + 2, {"", WrongText("abc"), RightText()}},
@@ -327,6 +326,26 @@ TEST(SessionReader, LoadsWhatTheWriterWrote) {
   EXPECT_EQ(list.Sessions[0].Start, kStart);
   EXPECT_EQ(list.Sessions[0].End, kEnd);
   EXPECT_EQ(Texts(list.Sessions[0].Answers), (std::vector<std::string>{AbortText(), WrongText("12")}));
+}
+
+TEST(SessionReader, ASessionCutInsideItsStartStampIsListedAsDamaged) {
+  const std::string first = Start("Petrov", "5A", 7) + Right() + Mark("4");
+  const std::string cut = Start("Ivanov", "5A", 7);
+  for (const std::size_t keep : {cut.size() - 12, cut.size() - 5, cut.size() - 1}) {
+    SCOPED_TRACE(keep);
+    const TSessionList list = ReadExactly(first + cut.substr(0, keep), 7, "5A");
+    EXPECT_TRUE(list.DataDamaged);
+    ASSERT_EQ(list.Sessions.size(), 2u);
+    const TSessionRecord& s = list.Sessions[1];
+    EXPECT_EQ(s.Header, HeaderOf("Ivanov", "5A"));
+    EXPECT_TRUE(s.Damaged);
+    EXPECT_EQ(s.Start, TLogStamp{});
+    EXPECT_EQ(s.End, TLogStamp{});
+    EXPECT_EQ(Texts(s.Answers), std::vector<std::string>{""});
+  }
+  // Cut before its test byte, the session belongs to no test.
+  const std::string header = cut.substr(0, cut.size() - 13);
+  EXPECT_EQ(ReadExactly(first + header, 7, "5A").Sessions.size(), 1u);
 }
 
 }  // namespace

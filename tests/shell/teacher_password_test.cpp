@@ -81,6 +81,24 @@ TEST(TeacherPassword, FailedWriteKeepsTheOldPassword) {
   EXPECT_FALSE(password.CheckTeacherPassword("NEW"));
 }
 
+TEST(TeacherPassword, ACutRecordCountsAsDamagedAndLocksNobodyOut) {
+  TempFolder dir;
+  platform::DiskFolder folder(dir.Path());
+  ASSERT_TRUE(TTeacherPassword::SetTeacherPassword(folder, "SECRET"));
+  std::string record = dir.Read(TTeacherPassword::kFileName);
+  while (!record.empty() && record.back() == '\n') record.pop_back();
+  const std::size_t salt = record.rfind('$', record.rfind('$') - 1);
+  for (const std::size_t keep : {record.size() - 3, record.size() - 1, record.rfind('$') + 1, salt + 5, salt - 4}) {
+    SCOPED_TRACE(keep);
+    dir.Write(TTeacherPassword::kFileName, record.substr(0, keep));
+    const auto password = TTeacherPassword::Read(folder);
+    EXPECT_FALSE(password.HasRecord());
+    EXPECT_TRUE(password.CheckTeacherPassword(""));
+  }
+  dir.Write(TTeacherPassword::kFileName, record + "\n");
+  EXPECT_TRUE(TTeacherPassword::Read(folder).CheckTeacherPassword("SECRET"));
+}
+
 TEST(TeacherPassword, ARecordAskingForOtherCostsCountsAsDamaged) {
   // A well-formed record, but not with the limits this program writes: a
   // check could be made to take minutes and gigabytes.
