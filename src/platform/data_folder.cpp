@@ -66,10 +66,16 @@ DiskFolder::DiskFolder(std::filesystem::path directory) : directory_(std::move(d
 std::filesystem::path DiskFolder::Resolve(std::string_view name) const {
   const auto exact = directory_ / std::string(name);
   std::error_code ec;
-  if (std::filesystem::exists(exact, ec)) return exact;
-  for (const auto& entry : std::filesystem::directory_iterator(directory_, ec)) {
-    const std::string entryName = entry.path().filename().string();
-    if (SameIgnoringAsciiCase(entryName, name)) return entry.path();
+  const auto exactStatus = std::filesystem::status(exact, ec);
+  if (std::filesystem::is_regular_file(exactStatus)) return exact;
+  // Another spelling of the name, as a file written on a system that ignores
+  // letter case may carry; a folder or other entry of the exact name does
+  // not hide it.
+  std::filesystem::directory_iterator entries(directory_, ec);
+  for (const std::filesystem::directory_iterator end; !ec && entries != end; entries.increment(ec)) {
+    const std::string entryName = entries->path().filename().string();
+    if (entryName != name && SameIgnoringAsciiCase(entryName, name) && entries->is_regular_file(ec))
+      return entries->path();
   }
   return exact;
 }
@@ -152,23 +158,33 @@ bool DiskFolder::Replace(std::string_view name, std::string_view bytes, bool own
 bool DiskFolder::Append(std::string_view name, std::string_view bytes) {
   if (!IsPlainName(name)) return false;
   const auto path = Resolve(name);
+  const bool existed = std::filesystem::exists(path);
   FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
   if (!fd.ok()) return false;
   struct stat info {};
-  if (::fstat(fd.get(), &info) != 0) return false;
+  if (::fstat(fd.get(), &info) != 0) {
+    if (!existed) ::unlink(path.c_str());
+    return false;
+  }
   if (WriteFully(fd.get(), bytes) && ::fsync(fd.get()) == 0) {
     SyncDirectory();
     return fd.Close();
   }
-  // Take back a partial record so the file ends where it ended before.
-  if (::ftruncate(fd.get(), info.st_size) == 0) ::fsync(fd.get());
+  // Take back a partial record so the file is as it was before the call.
+  if (!existed) {
+    ::unlink(path.c_str());
+  } else if (::ftruncate(fd.get(), info.st_size) == 0) {
+    ::fsync(fd.get());
+  }
   return false;
 }
 
 bool DiskFolder::Remove(std::string_view name) {
   if (!IsPlainName(name)) return false;
-  const auto path = Resolve(name);
-  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return false;
+  // Every spelling goes, or another would be found in its place.
+  for (auto path = Resolve(name); std::filesystem::is_regular_file(path); path = Resolve(name)) {
+    if (::unlink(path.c_str()) != 0) return false;
+  }
   SyncDirectory();
   return true;
 }

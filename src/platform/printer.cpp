@@ -22,7 +22,12 @@ std::uint8_t DevicePrinter::Status() { return Open() ? kReady : kOffLine; }
 
 std::uint8_t DevicePrinter::Send(std::uint8_t byte) {
   if (!Open()) return kOffLine;
-  if (std::fputc(byte, file_) == EOF || std::fflush(file_) != 0) return kOffLine;
+  if (std::fputc(byte, file_) == EOF || std::fflush(file_) != 0) {
+    // Opened afresh next time: the printer may be back by then.
+    std::fclose(file_);
+    file_ = nullptr;
+    return kOffLine;
+  }
   return kReady;
 }
 

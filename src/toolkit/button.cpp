@@ -48,13 +48,18 @@ void TButton::HandleEvent(TEvent& event) {
   if (GetState(sfDisabled)) return;
   bool press = false;
   if (event.what == evMouseDown) {
-    pushed_ = true;
+    if (event.buttons & mbLeftButton) pushed_ = true;
     ClearEvent(event);
     return;
   }
   if (event.what == evMouseUp) {
-    press = pushed_;
+    // Pressed only when released over the button it went down on.
+    press = pushed_ && ContainsGlobal(event.where);
     pushed_ = false;
+    if (!press) {
+      ClearEvent(event);
+      return;
+    }
   } else if (event.what == evKeyDown) {
     pushed_ = false;
     const bool focused = GetState(sfFocused);

@@ -42,10 +42,20 @@ void TGroup::FocusNext(bool forwards) {
 
 void TGroup::HandleEvent(TEvent& event) {
   if (event.what & evMouse) {
+    if (mouseOwner_ && event.what != evMouseDown) {
+      TView* owner = mouseOwner_;
+      if (event.what == evMouseUp) mouseOwner_ = nullptr;
+      owner->HandleEvent(event);
+      return;
+    }
+    mouseOwner_ = nullptr;
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
       TView& child = **it;
       if (!child.GetState(sfVisible) || !child.ContainsGlobal(event.where)) continue;
-      if (event.what == evMouseDown) child.Focus();
+      if (event.what == evMouseDown) {
+        child.Focus();
+        mouseOwner_ = &child;
+      }
       child.HandleEvent(event);
       return;
     }

@@ -5,7 +5,8 @@
 //   key and command events: the focused child first; what it leaves goes to
 //     the children marked ofPostProcess, in insertion order;
 //   mouse events: the topmost visible child under the pointer (a mouse-down
-//     first gives it the focus when it can take it).
+//     first gives it the focus when it can take it); after a mouse-down, the
+//     moves and the release go to the child that took it, wherever they are.
 // A modal run sends each event to its modal view; the program converts status
 // line keys into commands before that, and what the modal view leaves is dropped.
 #pragma once
@@ -52,4 +53,5 @@ class TGroup : public TView {
  private:
   std::vector<std::unique_ptr<TView>> children_;
   TView* current_ = nullptr;
+  TView* mouseOwner_ = nullptr;  // the child that took the last mouse-down, until the release
 };

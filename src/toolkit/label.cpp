@@ -1,9 +1,16 @@
 #include "toolkit/label.h"
 
+#include "toolkit/static_text.h"
 #include "toolkit/window.h"
 
 TLabel::TLabel(const TRect& bounds, std::string text, TView* link)
-    : TView(bounds), text_(std::move(text)), link_(link) {}
+    : TView(bounds), text_(std::move(text)), link_(link) {
+  // A leading centring mark, as static texts have it, centres the label.
+  if (!text_.empty() && text_.front() == TStaticText::kCenterMark) {
+    text_.erase(0, 1);
+    centered_ = true;
+  }
+}
 
 void TLabel::Draw(TCanvas& canvas) {
   const bool linkFocused = link_ && link_->HasFocus();

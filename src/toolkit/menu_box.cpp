@@ -38,12 +38,15 @@ TMenuBox::TMenuBox(std::vector<TMenuItem> items) : TView({}), items_(std::move(i
   const int inner = kBorder + kPadding;
   const int width = 2 * inner + kCellWidth + textWidth + keyColumnWidth_ + kCellWidth;
   SetBounds({0, 0, width, 2 * inner + height});
-  SetOptions(ofCentered, true);
+  // Centred on the screen (not within the desktop) by Execute.
   highlighted_ = FirstChoosable();
 }
 
 std::uint16_t TMenuBox::Execute(TGroup& owner) {
   highlighted_ = FirstChoosable();
+  const TPoint ownerOrigin = owner.MakeGlobal(owner.ClientOffset());
+  const TPoint at{(kScreenWidth - Width()) / 2 - ownerOrigin.x, (kScreenHeight - Height()) / 2 - ownerOrigin.y};
+  SetBounds({at.x, at.y, at.x + Width(), at.y + Height()});
   return owner.ExecView(*this);
 }
 

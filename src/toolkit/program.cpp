@@ -67,11 +67,12 @@ void TProgram::GetEvent(TEvent& event) {
 
 void TProgram::MarkDoubleClick(TEvent& event) {
   const std::uint64_t now = clock_.MonotonicMilliseconds();
-  event.doubleClick = now - lastClickTime_ <= kDoubleClickMilliseconds &&
+  event.doubleClick = lastClickTime_ && now - *lastClickTime_ <= kDoubleClickMilliseconds &&
                       std::abs(event.where.x - lastClickWhere_.x) <= kDoubleClickDistance &&
                       std::abs(event.where.y - lastClickWhere_.y) <= kDoubleClickDistance;
   // A double click does not start another one.
-  lastClickTime_ = event.doubleClick ? 0 : now;
+  if (event.doubleClick) lastClickTime_.reset();
+  else lastClickTime_ = now;
   lastClickWhere_ = event.where;
 }
 

@@ -69,7 +69,7 @@ class TProgram : public TGroup {
   TGroup* desktop_ = nullptr;
   TStatusLine* statusLine_ = nullptr;
   // The last mouse-down, for double clicks.
-  std::uint64_t lastClickTime_ = 0;
+  std::optional<std::uint64_t> lastClickTime_;
   TPoint lastClickWhere_{-100, -100};
 };
 

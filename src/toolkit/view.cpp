@@ -38,7 +38,12 @@ void TView::SetOptions(std::uint16_t flags, bool enable) {
 
 bool TView::HasFocus() const {
   for (const TView* v = this; v; v = v->owner_) {
-    if (v->GetState(sfModal)) return true;
+    if (v->GetState(sfModal)) {
+      // Only the innermost modal run has the focus: a dialog under a message
+      // box shows none.
+      const TProgram* program = Program();
+      return !program || !program->TopModal() || program->TopModal() == v;
+    }
     if (!v->GetState(sfFocused)) return false;
   }
   return false;

@@ -1,6 +1,11 @@
 #include "platform/data_folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include "support/temp_folder.h"
 
@@ -72,4 +77,49 @@ TEST(DataFolder, RefusesNamesOutsideTheFolder) {
   EXPECT_FALSE(folder.Replace("../escape", "x"));
   EXPECT_FALSE(folder.Append("sub/x", "x"));
   EXPECT_FALSE(folder.ReadAll(".."));
+}
+
+TEST(DataFolder, RemoveTakesEverySpellingAndRenameReplaces) {
+  TempFolder dir;
+  dir.Write("Clas5.dat", "a");
+  dir.Write("CLAS5.DAT", "b");
+  DiskFolder folder(dir.Path());
+  ASSERT_TRUE(folder.Remove("Clas5.dat"));
+  EXPECT_FALSE(folder.ReadAll("Clas5.dat"));
+  dir.Write("VOData.$$$", "new");
+  dir.Write("vodata.dat", "old");
+  ASSERT_TRUE(folder.Rename("VOData.$$$", "VOData.Dat"));
+  EXPECT_EQ(folder.ReadAll("VOData.Dat"), "new");
+  EXPECT_FALSE(folder.Exists("VOData.$$$"));
+}
+
+TEST(DataFolder, AFolderOfTheExactNameDoesNotHideTheFile) {
+  TempFolder dir;
+  std::filesystem::create_directory(dir / "Class.dat");
+  dir.Write("CLASS.DAT", "x");
+  DiskFolder folder(dir.Path());
+  EXPECT_EQ(folder.ReadAll("Class.dat"), "x");
+}
+
+TEST(DataFolder, AFailedAppendLeavesTheFileAsItWas) {
+  // A file-size limit makes the write stop part-way, as a full disk would.
+  TempFolder dir;
+  dir.Write("Statist.prn", std::string(1000, 'a'));
+  DiskFolder folder(dir.Path());
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{1500, 1500};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const bool grown = folder.Append("Statist.prn", std::string(1000, 'b'));
+    const bool created = folder.Append("New.prn", std::string(2000, 'c'));
+    _exit(!grown && !created ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the appends should have failed";
+  EXPECT_EQ(dir.Read("Statist.prn"), std::string(1000, 'a'));
+  EXPECT_FALSE(dir.Has("New.prn"));
 }

@@ -94,3 +94,11 @@ TEST(Label, CentredTextAndReadback) {
   EXPECT_EQ(info.text, "Ответ"_cp);  // without the tildes
   EXPECT_EQ(info.role, "label");
 }
+
+TEST(Label, ALeadingCentringMarkCentresIt) {
+  const TLabel plain(TRect{0, 0, 200, 16}, std::string("Ответ"_cp), nullptr);
+  const TLabel marked(TRect{0, 0, 200, 16}, "\x03" + std::string("Ответ"_cp), nullptr);
+  EXPECT_FALSE(plain.Centered());
+  EXPECT_TRUE(marked.Centered());
+  EXPECT_EQ(marked.Text(), "Ответ"_cp);
+}

@@ -43,10 +43,9 @@ std::vector<TMenuItem> TeacherMenu() {
 
 std::vector<TMenuItem> LatinMenu() { return {Item("~P~rint", cmPrint, "F5"), Item("~Q~uit", cmQuitProgram)}; }
 
-// Where the desktop centres a menu box.
+// A menu box is centred on the screen.
 TPoint MenuOrigin(const TMenuBox& menu) {
-  const int desktopHeight = kScreenHeight - kMenuBarHeight - kStatusLineHeight;
-  return {(kScreenWidth - menu.Width()) / 2, kMenuBarHeight + (desktopHeight - menu.Height()) / 2};
+  return {(kScreenWidth - menu.Width()) / 2, (kScreenHeight - menu.Height()) / 2};
 }
 
 TPoint RowCentre(const TMenuBox& menu, int row) {
@@ -263,4 +262,12 @@ TEST(MenuBox, ARestingPointerDoesNotMoveTheHighlightADragDoes) {
   EXPECT_EQ(menu.Execute(h.program.Desktop()), cmStatistics);
   EXPECT_EQ(restingHighlight, 0);
   EXPECT_EQ(draggedHighlight, 6);
+}
+
+TEST(MenuBox, IsCentredOnTheScreen) {
+  TRect shown;
+  TToolkitHarness h(TUiScript().Check([&](const TUiScreen& screen) { shown = MenuOn(screen).bounds; }).Key(kbEsc));
+  TMenuBox menu(TeacherMenu());
+  menu.Execute(h.program.Desktop());
+  EXPECT_EQ(shown.a, (TPoint{(kScreenWidth - menu.Width()) / 2, (kScreenHeight - menu.Height()) / 2}));
 }

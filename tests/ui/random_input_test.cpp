@@ -53,6 +53,7 @@ TEST(RandomInput, NeitherCrashesNorDamagesTheData) {
   for (std::uint32_t seed = 1; seed <= 24; ++seed) {
     TZuntaHarness h;
     h.SetSeed(seed);
+    h.AllowLeftoverSteps();
     h.BuildSchool(school);
     const std::vector<std::string> parameters = seed % 2 ? std::vector<std::string>{"/T"} : std::vector<std::string>{};
     const TZuntaRun run = h.Run(RandomScript(seed, 400), parameters);

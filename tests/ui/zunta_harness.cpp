@@ -45,6 +45,8 @@ TZuntaRun TZuntaHarness::Run(TUiScript script, const std::vector<std::string>& p
   try {
     run.exitCode = RunZunta(cp866Parameters, services);
     run.scriptFinished = backend.Finished();
+    // Steps left over were never taken: their checks did not run.
+    if (!run.scriptFinished && !leftoverStepsAllowed_) ADD_FAILURE() << "zunta ended with steps of the script left over";
   } catch (const TScriptExhausted& e) {
     run.failure = e.what();
   }

@@ -37,6 +37,9 @@ class TZuntaHarness {
   platform::DataFolder& Folder() { return folder_; }
   platform::FixedClock& Clock() { return clock_; }
   void SetSeed(std::uint32_t seed) { seed_ = seed; }
+  // A run may end before its script does (random input); otherwise steps left
+  // over fail the test, since their checks never ran.
+  void AllowLeftoverSteps() { leftoverStepsAllowed_ = true; }
 
  private:
   TempFolder data_;
@@ -44,6 +47,7 @@ class TZuntaHarness {
   platform::DataFolder* programFolder_ = &folder_;
   platform::FixedClock clock_{{1997, 12, 21}, {10, 30, 5, 0}};
   std::uint32_t seed_ = 1;
+  bool leftoverStepsAllowed_ = false;
 };
 
 }  // namespace testing_support

@@ -20,6 +20,8 @@ std::vector<std::string> TUiScreen::TextLines() const {
 
 bool TUiScreen::Shows(std::string_view utf8) const {
   const std::string wanted = cp866::FromUtf8(utf8);
+  // Text the screen cannot hold (empty, or with characters cp866 lacks) is never shown.
+  if (wanted.empty() || cp866::ToUtf8(wanted) != utf8) return false;
   return std::any_of(screen_.TextRuns().begin(), screen_.TextRuns().end(),
                      [&](const TTextRun& run) { return run.text.find(wanted) != std::string::npos; });
 }

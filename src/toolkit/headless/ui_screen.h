@@ -19,7 +19,8 @@ class TUiScreen {
 
   // Every visible run of text, top to bottom, left to right, in UTF-8.
   std::vector<std::string> TextLines() const;
-  // Whether some visible run of text contains `utf8`.
+  // Whether some visible run of text contains `utf8` (never for an empty text
+  // or one with characters cp866 lacks).
   bool Shows(std::string_view utf8) const;
   // The tree of the innermost modal view (the program when none runs).
   TViewInfo Modal() const;

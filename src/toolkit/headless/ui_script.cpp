@@ -17,10 +17,11 @@ TUiScript& TUiScript::Type(std::string_view utf8) {
   return *this;
 }
 
-TUiScript& TUiScript::Click(TPoint where) {
-  Add(TEvent::Mouse(evMouseDown, where));
-  return Add(TEvent::Mouse(evMouseUp, where, 0), 50);
-}
+TUiScript& TUiScript::Press(TPoint where) { return Add(TEvent::Mouse(evMouseDown, where)); }
+
+TUiScript& TUiScript::Release(TPoint where) { return Add(TEvent::Mouse(evMouseUp, where, 0), 50); }
+
+TUiScript& TUiScript::Click(TPoint where) { return Press(where).Release(where); }
 
 TUiScript& TUiScript::DoubleClick(TPoint where) {
   Click(where);

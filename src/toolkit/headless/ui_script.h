@@ -24,6 +24,9 @@ class TUiScript {
   TUiScript& Type(std::string_view utf8);
   TUiScript& Click(TPoint where);
   TUiScript& DoubleClick(TPoint where);
+  // The left button goes down, or up, at `where`.
+  TUiScript& Press(TPoint where);
+  TUiScript& Release(TPoint where);
   // The pointer moves to `where`, with `buttons` held.
   TUiScript& Move(TPoint where, std::uint8_t buttons = 0);
   TUiScript& CloseWindow();
