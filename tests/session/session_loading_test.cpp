@@ -1,0 +1,60 @@
+#include "session/session_loading.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/cp866.h"
+#include "session/session_log.h"
+#include "shell/commands.h"
+#include "support/temp_folder.h"
+#include "support/toolkit_harness.h"
+
+using testing_support::TempFolder;
+using testing_support::TToolkitHarness;
+
+namespace {
+
+std::string TwoSessions() {
+  std::string log;
+  for (const char* pupil : {"Ivanov", "Petrov"}) {
+    log += *session::BuildLogRecord(cmSessionStart, {.Test = 7, .PupilName = pupil, .ClassName = "5A"}, {});
+    log += *session::BuildLogRecord(cmYes, {}, {});
+    log += *session::BuildLogRecord(cmSessionMark, {.Text = "5"}, {});
+  }
+  return log;
+}
+
+}  // namespace
+
+TEST(SessionLoading, ADamagedLogIsReportedOnceAndWhatCameBeforeIsKept) {
+  TempFolder dir;
+  dir.Write("Statist.prn", TwoSessions().substr(0, TwoSessions().size() - 3));
+  platform::DiskFolder folder(dir.Path());
+  TCurrentSelection selection;
+  selection.CurrentClassName = "5A";
+  int boxes = 0;
+  TToolkitHarness h(TUiScript()
+                        .Check([&](const TUiScreen& screen) {
+                          boxes += screen.Shows("Произошло разрушение данных!");
+                          EXPECT_EQ(screen.ModalTitle(), "Ошибка");
+                        })
+                        .Key(kbEnter));
+  const auto list = LoadSessionsForResults(h.program, folder, 7, selection);
+  EXPECT_EQ(boxes, 1);
+  EXPECT_TRUE(h.backend.Finished());
+  EXPECT_EQ(list.Sessions.size(), 2u);
+  EXPECT_TRUE(list.Sessions.back().Damaged);
+}
+
+TEST(SessionLoading, AWholeOrMissingLogShowsNoBox) {
+  for (const bool exists : {true, false}) {
+    TempFolder dir;
+    if (exists) dir.Write("Statist.prn", TwoSessions());
+    platform::DiskFolder folder(dir.Path());
+    TCurrentSelection selection;
+    selection.CurrentClassName = "5A";
+    TToolkitHarness h{TUiScript()};  // any box would end the run for want of input
+    const auto list = LoadSessionsForResults(h.program, folder, 7, selection);
+    EXPECT_EQ(list.Sessions.size(), exists ? 2u : 0u);
+    EXPECT_FALSE(list.DataDamaged);
+  }
+}
