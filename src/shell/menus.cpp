@@ -7,47 +7,40 @@
 
 namespace {
 
-TMenuItem Item(std::string_view text, std::uint16_t command, std::string_view keyLabel = {}) {
-  TMenuItem item;
-  item.text = std::string(text);
-  item.command = command;
-  item.keyLabel = std::string(keyLabel);
-  return item;
-}
 
 }  // namespace
 
 std::vector<TMenuItem> MainMenuItems(bool teacherMode) {
-  if (!teacherMode) return {Item("~В~ыполнять задания"_cp, cmRunTest), Item("~В~ыход"_cp, cmQuit)};
+  if (!teacherMode) return {TMenuItem::Command("~В~ыполнять задания"_cp, cmRunTest), TMenuItem::Command("~В~ыход"_cp, cmQuit)};
   return {
-      Item("~В~ыполнять задания"_cp, cmRunTest),
+      TMenuItem::Command("~В~ыполнять задания"_cp, cmRunTest),
       TMenuItem::Separator(),
-      Item("~Р~едактор вопросов"_cp, cmItemEditor),
-      Item("~У~паковка вопросов"_cp, cmPackItems),
-      Item("~Р~едактор учащихся"_cp, cmPupilEditor),
+      TMenuItem::Command("~Р~едактор вопросов"_cp, cmItemEditor),
+      TMenuItem::Command("~У~паковка вопросов"_cp, cmPackItems),
+      TMenuItem::Command("~Р~едактор учащихся"_cp, cmPupilEditor),
       TMenuItem::Separator(),
-      Item("~С~татистика"_cp, cmStatistics),
-      Item("~У~даление статистики "_cp, cmDeleteStatistics),
+      TMenuItem::Command("~С~татистика"_cp, cmStatistics),
+      TMenuItem::Command("~У~даление статистики "_cp, cmDeleteStatistics),
       TMenuItem::Separator(),
-      Item("~В~ыход"_cp, cmQuit),
+      TMenuItem::Command("~В~ыход"_cp, cmQuit),
   };
 }
 
 std::vector<TMenuItem> SessionMenuItems() {
-  return {Item("~В~ернуться к заданию"_cp, cmBackToItem), Item("~П~рервать выполнение"_cp, cmLeave)};
+  return {TMenuItem::Command("~В~ернуться к заданию"_cp, cmBackToItem), TMenuItem::Command("~П~рервать выполнение"_cp, cmLeave)};
 }
 
 std::vector<TMenuItem> EditorMenuItems() {
   return {
-      Item("~С~охранить задание "_cp, cmSaveItem, "F2"),
-      Item("~Н~овое задание "_cp, cmNewItem),
-      Item("~С~ледующее задание "_cp, cmNextItem, "Pg Dn"),
-      Item("~П~редыдущее задание"_cp, cmPrevItem, "Pg Up"),
-      Item("~У~далить задание   "_cp, cmDeleteItem, "F8"),
-      Item("~В~ыход"_cp, cmLeave),
+      TMenuItem::Command("~С~охранить задание "_cp, cmSaveItem, "F2"),
+      TMenuItem::Command("~Н~овое задание "_cp, cmNewItem),
+      TMenuItem::Command("~С~ледующее задание "_cp, cmNextItem, "Pg Dn"),
+      TMenuItem::Command("~П~редыдущее задание"_cp, cmPrevItem, "Pg Up"),
+      TMenuItem::Command("~У~далить задание   "_cp, cmDeleteItem, "F8"),
+      TMenuItem::Command("~В~ыход"_cp, cmLeave),
   };
 }
 
 std::vector<TMenuItem> StatisticsMenuItems() {
-  return {Item("~П~ечать"_cp, cmPrint, "F5"), Item("~В~ыход"_cp, cmLeave)};
+  return {TMenuItem::Command("~П~ечать"_cp, cmPrint, "F5"), TMenuItem::Command("~В~ыход"_cp, cmLeave)};
 }

@@ -25,6 +25,14 @@ TMenuItem TMenuItem::Separator() {
   return item;
 }
 
+TMenuItem TMenuItem::Command(std::string_view text, std::uint16_t command, std::string_view keyLabel) {
+  TMenuItem item;
+  item.text = std::string(text);
+  item.command = command;
+  item.keyLabel = std::string(keyLabel);
+  return item;
+}
+
 TMenuBox::TMenuBox(std::vector<TMenuItem> items) : TView({}), items_(std::move(items)) {
   int textWidth = 0, keyWidth = 0, height = 0;
   for (const auto& item : items_) {

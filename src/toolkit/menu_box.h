@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "toolkit/view.h"
@@ -19,6 +20,8 @@ struct TMenuItem {
   bool separator = false;
 
   static TMenuItem Separator();
+  // An item that chooses `command`; `keyLabel` is shown right-aligned.
+  static TMenuItem Command(std::string_view text, std::uint16_t command, std::string_view keyLabel = {});
 };
 
 class TMenuBox : public TView {

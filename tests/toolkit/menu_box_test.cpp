@@ -17,31 +17,24 @@ enum : std::uint16_t {
   cmPrint = 200, cmQuitProgram,
 };
 
-TMenuItem Item(std::string_view text, std::uint16_t command, std::string_view keyLabel = {}) {
-  TMenuItem item;
-  item.text = std::string(text);
-  item.command = command;
-  item.keyLabel = std::string(keyLabel);
-  return item;
-}
 
 // The teacher's main menu: three letters are shared by two items each.
 std::vector<TMenuItem> TeacherMenu() {
   return {
-      Item("~В~ыполнять задания"_cp, cmTakeTests),        // row 0
+      TMenuItem::Command("~В~ыполнять задания"_cp, cmTakeTests),        // row 0
       TMenuItem::Separator(),                             // row 1
-      Item("~Р~едактор вопросов"_cp, cmEditItems),        // row 2
-      Item("~У~паковка вопросов"_cp, cmPackItems),        // row 3
-      Item("~Р~едактор учащихся"_cp, cmEditPupils),       // row 4
+      TMenuItem::Command("~Р~едактор вопросов"_cp, cmEditItems),        // row 2
+      TMenuItem::Command("~У~паковка вопросов"_cp, cmPackItems),        // row 3
+      TMenuItem::Command("~Р~едактор учащихся"_cp, cmEditPupils),       // row 4
       TMenuItem::Separator(),                             // row 5
-      Item("~С~татистика"_cp, cmStatistics),              // row 6
-      Item("~У~даление статистики "_cp, cmDeleteStatistics),  // row 7
+      TMenuItem::Command("~С~татистика"_cp, cmStatistics),              // row 6
+      TMenuItem::Command("~У~даление статистики "_cp, cmDeleteStatistics),  // row 7
       TMenuItem::Separator(),                             // row 8
-      Item("~В~ыход"_cp, cmExit),                         // row 9
+      TMenuItem::Command("~В~ыход"_cp, cmExit),                         // row 9
   };
 }
 
-std::vector<TMenuItem> LatinMenu() { return {Item("~P~rint", cmPrint, "F5"), Item("~Q~uit", cmQuitProgram)}; }
+std::vector<TMenuItem> LatinMenu() { return {TMenuItem::Command("~P~rint", cmPrint, "F5"), TMenuItem::Command("~Q~uit", cmQuitProgram)}; }
 
 // A menu box is centred on the screen.
 TPoint MenuOrigin(const TMenuBox& menu) {
@@ -217,8 +210,8 @@ TEST(MenuBox, IsCentredAndSizedToItsContent) {
 
 TEST(MenuBox, KeyLabelsAreRightAligned) {
   std::vector<TTextRun> runs;
-  TMenuBox menu({Item("~С~охранить задание "_cp, 1, "F2"), Item("~Н~овое задание "_cp, 2),
-                 Item("~С~ледующее задание "_cp, 3, "Pg Dn"), Item("~У~далить задание   "_cp, 4, "F8")});
+  TMenuBox menu({TMenuItem::Command("~С~охранить задание "_cp, 1, "F2"), TMenuItem::Command("~Н~овое задание "_cp, 2),
+                 TMenuItem::Command("~С~ледующее задание "_cp, 3, "Pg Dn"), TMenuItem::Command("~У~далить задание   "_cp, 4, "F8")});
   TToolkitHarness h(TUiScript().Check([&](const TUiScreen& s) { runs = s.Buffer().TextRuns(); }).Key(kbEsc));
   menu.Execute(h.program.Desktop());
   std::vector<int> rightEdges;
