@@ -5,13 +5,9 @@
 #include "platform/cp866.h"
 #include "shell/commands.h"
 
-namespace {
-
-
-}  // namespace
-
 std::vector<TMenuItem> MainMenuItems(bool teacherMode) {
-  if (!teacherMode) return {TMenuItem::Command("~В~ыполнять задания"_cp, cmRunTest), TMenuItem::Command("~В~ыход"_cp, cmQuit)};
+  if (!teacherMode)
+    return {TMenuItem::Command("~В~ыполнять задания"_cp, cmRunTest), TMenuItem::Command("~В~ыход"_cp, cmQuit)};
   return {
       TMenuItem::Command("~В~ыполнять задания"_cp, cmRunTest),
       TMenuItem::Separator(),
@@ -27,7 +23,8 @@ std::vector<TMenuItem> MainMenuItems(bool teacherMode) {
 }
 
 std::vector<TMenuItem> SessionMenuItems() {
-  return {TMenuItem::Command("~В~ернуться к заданию"_cp, cmBackToItem), TMenuItem::Command("~П~рервать выполнение"_cp, cmLeave)};
+  return {TMenuItem::Command("~В~ернуться к заданию"_cp, cmBackToItem),
+          TMenuItem::Command("~П~рервать выполнение"_cp, cmLeave)};
 }
 
 std::vector<TMenuItem> EditorMenuItems() {
