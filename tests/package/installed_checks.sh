@@ -122,6 +122,13 @@ for wrong in "$work/not-mounted" "relative/folder"; do
   [ -e "$work/not-mounted" ] || [ -e "$work/home/relative" ] && fail "ZUNTA_DATA=$wrong: a folder was made"
 done
 
+# A default folder that cannot be made is reported too.
+: >"$work/blocked-file"
+start XDG_DATA_HOME="$work/blocked-file/data"
+[ $? -eq 1 ] || fail "a default folder that cannot be made was not reported"
+grep -q "^zunta: .*$work/blocked-file/data/zunta" "$work/err" || fail "no message for the folder that cannot be made"
+[ -s "$work/out" ] && fail "zunta was started without its data folder"
+
 # 6. Both entries in a real window on a fresh data folder.
 entries=$tree/share/applications
 rm -rf "$work/home" && mkdir "$work/home"
