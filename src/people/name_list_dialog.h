@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "kit/app_state.h"
 #include "people/name_list.h"
-#include "shell/app_state.h"
 #include "toolkit/list_box.h"
 #include "toolkit/window.h"
 

@@ -6,9 +6,14 @@
 #include "session/take_test.h"
 #include "toolkit/message_box.h"
 
+TZuntaActivities::TZuntaActivities(TTestingApp& app, TAppContext& context)
+    : app_(app), context_(context), people_{context.folder, context.modes, context.selection, context.classes} {}
+
 void TZuntaActivities::TakeTest() {
-  TSessionContext context{app_, index_, random_, people_};
-  ::TakeTest(context);
+  TSessionContext session{
+      app_,           app_,   context_.folder, context_.clock, context_.random, context_.modes, context_.selection,
+      context_.index, people_};
+  ::TakeTest(session);
 }
 
 // The item editor and the statistics are not part of this version yet; their
@@ -20,6 +25,6 @@ void TZuntaActivities::BrowseStatistics() { app_.ShowMainMenu(); }
 void TZuntaActivities::PupilEditor() { RunPupilEditor(app_.Desktop(), people_); }
 
 void TZuntaActivities::PackItemTexts() {
-  if (!bank::PackItemTexts(people_.folder, index_))
+  if (!bank::PackItemTexts(context_.folder, context_.index))
     MessageBox(app_, "Упаковать вопросы не удалось; банк вопросов остался прежним."_cp, mfError | mfOKButton);
 }

@@ -1,24 +1,23 @@
 #include "program/zunta_program.h"
 
-#include "bank/item_index.h"
 #include "bank/item_packing.h"
-#include "people/people_context.h"
 #include "platform/cp866.h"
 #include "platform/random.h"
+#include "program/app_context.h"
 #include "program/zunta_activities.h"
 #include "shell/command_line.h"
-#include "shell/program_texts.h"
+#include "shell/console_lines.h"
 #include "shell/teacher_password.h"
 #include "shell/testing_app.h"
 
 int RunZunta(const std::vector<std::string>& parameters, TZuntaServices& services) {
-  platform::Random random(services.seed ? *services.seed : platform::SeedFromTimeOfDay());
+  TAppContext context(services.folder, services.clock, services.seed ? *services.seed : platform::SeedFromTimeOfDay(),
+                      services.printer);
 
-  bank::TItemIndex index;
-  bank::RecoverInterruptedPacking(services.folder);
-  index.LoadIndex(services.folder);
+  bank::RecoverInterruptedPacking(context.folder);
+  context.index.LoadIndex(context.folder);
 
-  const shell::TTeacherPassword password = shell::TTeacherPassword::Read(services.folder);
+  const shell::TTeacherPassword password = shell::TTeacherPassword::Read(context.folder);
 
   const shell::TCommandLine commandLine = shell::ParseCommandLine(parameters);
   if (commandLine.Outcome == shell::TCommandLine::TOutcome::UsageError) {
@@ -35,20 +34,16 @@ int RunZunta(const std::vector<std::string>& parameters, TZuntaServices& service
     return 1;
   }
 
-  TModes modes;
-  modes.TeacherMode = commandLine.Outcome == shell::TCommandLine::TOutcome::TeacherMode;
-  TCurrentSelection selection;
-  people::TClassCollection classes;
+  context.modes.TeacherMode = commandLine.Outcome == shell::TCommandLine::TOutcome::TeacherMode;
   {
-    TTestingApp app(*screen, services.clock,
-                    {services.folder, modes, password, commandLine.NewPasswordGiven, commandLine.NewPassword});
-    TPeopleContext people{services.folder, modes, selection, classes};
-    TZuntaActivities activities(app, index, random, people);
+    TTestingApp app(*screen, context.clock,
+                    {context.folder, context.modes, password, commandLine.NewPasswordGiven, commandLine.NewPassword});
+    TZuntaActivities activities(app, context);
     app.SetActivities(activities);
     app.Run();
   }
   screen.reset();
-  index.FreeIndex();
+  context.index.FreeIndex();
   services.console.WriteLine(kSignOffLine);
   services.console.WriteLine("");
   return 0;

@@ -9,14 +9,14 @@ namespace {
 // Lets the answer parser fill the shuffling collection.
 class TShuffledAnswerList final : public bank::TAnswerList {
  public:
-  explicit TShuffledAnswerList(shell::TShuffledCollection& lines) : lines_(lines) {}
+  explicit TShuffledAnswerList(kit::TShuffledCollection& lines) : lines_(lines) {}
   const std::string* Insert(std::string line) override { return &lines_.At(lines_.Insert(std::move(line))); }
   std::size_t Count() const override { return lines_.Count(); }
   const std::string& At(std::size_t index) const override { return lines_.At(index); }
   std::optional<std::size_t> IndexOf(const std::string* entry) const override { return lines_.IndexOf(entry); }
 
  private:
-  shell::TShuffledCollection& lines_;
+  kit::TShuffledCollection& lines_;
 };
 
 }  // namespace
@@ -27,7 +27,7 @@ TChoiceView::TChoiceView(TSessionContext& context, TSessionRecorder& recorder, c
   bank::ItemData data;
   TShuffledAnswerList list(AnswerLines);
   data.ListData.List = &list;
-  bank::ReadItem(context.people.folder, &record, data, bank::kChoiceViewMode);
+  bank::ReadItem(context.folder, &record, data, bank::kChoiceViewMode);
   RightIndex_ = data.ListData.Selection;
 
   TMemo& memo = InsertTextMemo({10, 14, w - 20, 250}, data.Text);

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "bank/answer_list.h"
+#include "kit/shuffled_collection.h"
 #include "session/item_view.h"
-#include "shell/shuffled_collection.h"
 #include "toolkit/list_box.h"
 
 class TChoiceView : public TItemView {
@@ -17,7 +17,7 @@ class TChoiceView : public TItemView {
   int RightIndex() const { return RightIndex_; }
 
  private:
-  shell::TShuffledCollection AnswerLines;
+  kit::TShuffledCollection AnswerLines;
   TListBox* AnswerList;
   int RightIndex_ = -1;
 };

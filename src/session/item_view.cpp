@@ -1,12 +1,13 @@
 #include "session/item_view.h"
 
+#include "kit/commands.h"
+#include "kit/program_texts.h"
 #include "platform/cp866.h"
-#include "shell/commands.h"
 #include "toolkit/input_box.h"
 
 namespace {
 
-std::string TitleOf(std::uint8_t test) { return std::string("Контрольная "_cp) + std::to_string(test); }
+std::string TitleOf(std::uint8_t test) { return std::string(kTestWord) + std::to_string(test); }
 
 constexpr int kLabelWidth = 54, kLabelHeight = 13;
 
@@ -15,7 +16,7 @@ constexpr int kLabelWidth = 54, kLabelHeight = 13;
 TRect TItemView::ViewBounds(const TGroup& desktop) { return {0, 0, desktop.Width(), desktop.Height() - 5}; }
 
 TItemView::TItemView(TSessionContext& context, TSessionRecorder& recorder, const bank::TIndexRecord& record)
-    : TDialog(ViewBounds(context.app.Desktop()), TitleOf(record.Test)),
+    : TDialog(ViewBounds(context.program.Desktop()), TitleOf(record.Test)),
       context_(context),
       recorder_(recorder),
       Rec(record) {}
@@ -30,8 +31,8 @@ TMemo& TItemView::InsertTextMemo(const TRect& frame, const std::string& text) {
 
 TLabel& TItemView::InsertCentredLabel(int top, std::string_view text, TView* link) {
   const int left = (ClientWidth() - kLabelWidth) / 2;
-  TLabel& label =
-      Insert(std::make_unique<TLabel>(TRect{left, top, left + kLabelWidth, top + kLabelHeight}, std::string(text), link));
+  TLabel& label = Insert(
+      std::make_unique<TLabel>(TRect{left, top, left + kLabelWidth, top + kLabelHeight}, std::string(text), link));
   label.SetCentered(true);
   return label;
 }
@@ -46,7 +47,7 @@ bool TItemView::HandleCommonEvent(TEvent& event) {
   }
   if (event.IsKey(kbEsc)) {
     ClearEvent(event);
-    context_.app.ShowSessionMenu();
+    context_.menus.ShowSessionMenu();
     return true;
   }
   if (event.IsCommand(cmLeave)) {

@@ -11,7 +11,7 @@ TMessageView::TMessageView(TSessionContext& context, TSessionRecorder& recorder,
       TRect{1, h - 39, w - 1, h - 1},
       std::string("\x03<ENTER> - Продолжить;  <PAGE UP> - Предыдущая страница текста"_cp)));
   bank::ItemData data;
-  bank::ReadItem(context.people.folder, &record, data, bank::kMessageViewMode);
+  bank::ReadItem(context.folder, &record, data, bank::kMessageViewMode);
   InsertTextMemo({10, 10, w - 20, h - 45}, data.Text);
 }
 

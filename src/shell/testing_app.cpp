@@ -1,16 +1,13 @@
 #include "shell/testing_app.h"
 
+#include "kit/commands.h"
 #include "platform/cp866.h"
-#include "shell/commands.h"
+#include "session/session_log.h"
 #include "shell/menus.h"
 #include "shell/password_dialog.h"
 #include "toolkit/menu_box.h"
 #include "toolkit/message_box.h"
 #include "toolkit/status_line.h"
-
-namespace {
-constexpr std::string_view kStatisticsLog = "Statist.prn";
-}  // namespace
 
 TTestingApp::TTestingApp(TScreenBackend& backend, const platform::Clock& clock, TStartup startup)
     : TProgram(backend, clock), folder_(startup.folder), modes_(startup.modes) {
@@ -73,7 +70,7 @@ void TTestingApp::DeleteStatistics() {
   const std::uint16_t answer =
       MessageBox(*this, "Действительно хотите удалить сведения о выполнении работ?"_cp, mfConfirmation | mfYesNo);
   // A failure to empty the log is not reported; the old log then stays.
-  if (answer == cmYes) folder_.Replace(kStatisticsLog, "");
+  if (answer == cmYes) folder_.Replace(session::kSessionLogName, "");
 }
 
 void TTestingApp::HandleEvent(TEvent& event) {
@@ -86,17 +83,13 @@ void TTestingApp::HandleEvent(TEvent& event) {
       ClearEvent(event);
       activities_->TakeTest();
       break;
-    case cmItemEditor:
-      activities_->EditTest();
-      break;
+    case cmItemEditor: activities_->EditTest(); break;
     case cmPupilEditor:
       activities_->PupilEditor();
       ClearEvent(event);
       ShowMainMenu();
       break;
-    case cmStatistics:
-      activities_->BrowseStatistics();
-      break;
+    case cmStatistics: activities_->BrowseStatistics(); break;
     case cmDeleteStatistics:
       DeleteStatistics();
       ShowMainMenu();
@@ -105,8 +98,7 @@ void TTestingApp::HandleEvent(TEvent& event) {
       activities_->PackItemTexts();
       ShowMainMenu();
       break;
-    case cmQuit:
-      break;
+    case cmQuit: break;
     default:
       ShowMainMenu();
       ClearEvent(event);

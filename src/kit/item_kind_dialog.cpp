@@ -1,7 +1,7 @@
-#include "shell/item_kind_dialog.h"
+#include "kit/item_kind_dialog.h"
 
+#include "kit/commands.h"
 #include "platform/cp866.h"
-#include "shell/commands.h"
 
 namespace {
 constexpr int kWidth = 300, kHeight = 120;

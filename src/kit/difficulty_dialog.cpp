@@ -1,12 +1,11 @@
-#include "shell/difficulty_dialog.h"
+#include "kit/difficulty_dialog.h"
 
+#include "kit/prompt_layout.h"
 #include "platform/cp866.h"
-#include "shell/prompt_layout.h"
 
 TDifficultyDialog::TDifficultyDialog() : TDialog(330, 80, "") {
   const TRect box{280, 21, 300, 38};
-  line_ = &InsertPromptLine(*this, {20, 25, 279, 45}, "Задайте балл сложности вопроса"_cp, box,
-                            MakeDigitsLine(box, 2));
+  line_ = &InsertPromptLine(*this, {20, 25, 279, 45}, "Задайте балл сложности вопроса"_cp, box, MakeDigitsLine(box, 2));
 }
 
 void TDifficultyDialog::HandleEvent(TEvent& event) {

@@ -1,13 +1,13 @@
 // The small prompts and dialog helpers, each run modally on the headless screen.
 #include <gtest/gtest.h>
 
+#include "kit/commands.h"
+#include "kit/difficulty_dialog.h"
+#include "kit/item_kind_dialog.h"
+#include "kit/key_dialog.h"
+#include "kit/labeled_line.h"
+#include "kit/test_number_dialog.h"
 #include "platform/cp866.h"
-#include "shell/commands.h"
-#include "shell/difficulty_dialog.h"
-#include "shell/item_kind_dialog.h"
-#include "shell/key_dialog.h"
-#include "shell/labeled_line.h"
-#include "shell/test_number_dialog.h"
 #include "support/toolkit_harness.h"
 #include "toolkit/input_line.h"
 
@@ -20,8 +20,10 @@ TEST(Prompts, TestNumberKeyRules) {
     int expected;
   };
   Case cases[] = {
-      {"empty, zero and two zeros stay open", TUiScript().Key(kbEnter).Type("0").Key(kbEnter).Type("0").Key(kbEnter)
-                                                  .Key(kbBack).Key(kbBack).Type("7").Key(kbEnter), 7},
+      {"empty, zero and two zeros stay open",
+       TUiScript().Key(kbEnter).Type("0").Key(kbEnter).Type("0").Key(kbEnter).Key(kbBack).Key(kbBack).Type("7").Key(
+           kbEnter),
+       7},
       {"0 and 7", TUiScript().Type("07").Key(kbEnter), 7},
       {"two nines", TUiScript().Type("99").Key(kbEnter), 99},
       {"letters cannot be typed", TUiScript().Type("a1b2").Key(kbEnter), 12},
@@ -63,26 +65,22 @@ TEST(Prompts, ItemKindOffersThreeKindsWithTheChoicePreselected) {
     TItemKindDialog dialog;
     EXPECT_EQ(h.program.ExecView(dialog), c.expected) << c.name;
   }
-  TToolkitHarness h(TUiScript().Check([](const TUiScreen& screen) {
-    EXPECT_EQ(screen.ModalTitle(), "Выберите тип вопроса");
-    const TViewInfo modal = screen.Modal();
-    const TViewInfo* radio = FindView(modal, "radio");
-    ASSERT_NE(radio, nullptr);
-    EXPECT_EQ(ItemsUtf8(*radio), (std::vector<std::string>{"Сообщение", "Выбор ответа", "Фиксированный ответ"}));
-  }).Key(kbEnter));
+  TToolkitHarness h(TUiScript()
+                        .Check([](const TUiScreen& screen) {
+                          EXPECT_EQ(screen.ModalTitle(), "Выберите тип вопроса");
+                          const TViewInfo modal = screen.Modal();
+                          const TViewInfo* radio = FindView(modal, "radio");
+                          ASSERT_NE(radio, nullptr);
+                          EXPECT_EQ(ItemsUtf8(*radio),
+                                    (std::vector<std::string>{"Сообщение", "Выбор ответа", "Фиксированный ответ"}));
+                        })
+                        .Key(kbEnter));
   TItemKindDialog dialog;
   h.program.ExecView(dialog);
 }
 
 TEST(Prompts, DifficultyCanOnlyBeLeftWithANumber) {
-  TToolkitHarness h(TUiScript()
-                        .Key(kbEsc)
-                        .Key(kbShiftF3)
-                        .Type("0")
-                        .Key(kbEnter)
-                        .Key(kbBack)
-                        .Type("15")
-                        .Key(kbEnter));
+  TToolkitHarness h(TUiScript().Key(kbEsc).Key(kbShiftF3).Type("0").Key(kbEnter).Key(kbBack).Type("15").Key(kbEnter));
   TDifficultyDialog dialog;
   EXPECT_EQ(h.Exec(dialog), 15);
   EXPECT_TRUE(h.backend.Finished());
@@ -114,8 +112,8 @@ TEST(Prompts, KeyDialogArrowsMoveTheFocusAndEnterConfirms) {
 
 TEST(Prompts, LabeledLineLaysOutItsLabelAndMarksFocusByBackground) {
   TKeyDialog dialog(540, 80, "");
-  TLabeledLine& line = dialog.Insert(
-      std::make_unique<TLabeledLine>(20, 20, "Укажите название класса или группы"_cp, 25, dialog));
+  TLabeledLine& line =
+      dialog.Insert(std::make_unique<TLabeledLine>(20, 20, "Укажите название класса или группы"_cp, 25, dialog));
   // Label, box, line.
   ASSERT_EQ(dialog.Children().size(), 3u);
   const int labelLength = 34;

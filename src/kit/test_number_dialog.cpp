@@ -1,12 +1,12 @@
-#include "shell/test_number_dialog.h"
+#include "kit/test_number_dialog.h"
 
+#include "kit/prompt_layout.h"
 #include "platform/cp866.h"
-#include "shell/prompt_layout.h"
 
 TTestNumberDialog::TTestNumberDialog() : TDialog(370, 80, "", wfClose) {
   const TRect box{320, 21, 340, 38};
-  line_ = &InsertPromptLine(*this, {20, 25, 320, 45}, "Введите номер контрольной работы"_cp, box,
-                            MakeDigitsLine(box, 2));
+  line_ =
+      &InsertPromptLine(*this, {20, 25, 320, 45}, "Введите номер контрольной работы"_cp, box, MakeDigitsLine(box, 2));
 }
 
 void TTestNumberDialog::HandleEvent(TEvent& event) {
