@@ -8,15 +8,17 @@ TDifficultyDialog::TDifficultyDialog() : TDialog(330, 80, "") {
   line_ = &InsertPromptLine(*this, {20, 25, 279, 45}, "Задайте балл сложности вопроса"_cp, box, MakeDigitsLine(box, 2));
 }
 
-void TDifficultyDialog::HandleEvent(TEvent& event) {
-  if (event.IsKey(kbEnter)) {
-    if (const int points = DigitsValue(*line_)) EndModal(static_cast<std::uint16_t>(points));
-    ClearEvent(event);
-    return;
+bool TDifficultyDialog::OnEnter() {
+  // 0 or an empty field leave the prompt open.
+  if (const int points = DigitsValue(*line_)) {
+    points_ = static_cast<std::uint8_t>(points);
+    EndModal(cmOK);
   }
-  if (event.IsKey(kbEsc)) {
-    ClearEvent(event);
-    return;
-  }
-  TDialog::HandleEvent(event);
+  return true;
+}
+
+std::uint8_t TDifficultyDialog::Ask(TGroup& owner) {
+  TDifficultyDialog dialog;
+  owner.ExecView(dialog);
+  return dialog.Points();
 }

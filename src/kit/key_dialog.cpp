@@ -1,20 +1,13 @@
 #include "kit/key_dialog.h"
 
 void TKeyDialog::HandleEvent(TEvent& event) {
-  if (event.what == evKeyDown) {
-    switch (event.keyCode) {
-      case kbEnter:
-        EndModal(cmOK);
-        ClearEvent(event);
-        return;
-      case kbEsc:
-        EndModal(cmCancel);
-        ClearEvent(event);
-        return;
-      case kbLeft: event.keyCode = kbShiftTab; break;
-      case kbRight: event.keyCode = kbTab; break;
-      default: break;
-    }
-  }
+  // Turned into focus moves before an input line could take them.
+  if (event.IsKey(kbLeft)) event.keyCode = kbShiftTab;
+  if (event.IsKey(kbRight)) event.keyCode = kbTab;
   TDialog::HandleEvent(event);
+}
+
+bool TKeyDialog::OnEnter() {
+  EndModal(cmOK);
+  return true;
 }

@@ -9,23 +9,17 @@ TTestNumberDialog::TTestNumberDialog() : TDialog(370, 80, "", wfClose) {
       &InsertPromptLine(*this, {20, 25, 320, 45}, "Введите номер контрольной работы"_cp, box, MakeDigitsLine(box, 2));
 }
 
-void TTestNumberDialog::HandleEvent(TEvent& event) {
-  if (event.IsKey(kbEnter)) {
-    // An empty field, 0 or 00 leave the prompt open.
-    if (const int number = DigitsValue(*line_)) EndModal(static_cast<std::uint16_t>(number));
-    ClearEvent(event);
-    return;
+bool TTestNumberDialog::OnEnter() {
+  // An empty field, 0 or 00 leave the prompt open.
+  if (const int number = DigitsValue(*line_)) {
+    number_ = number;
+    EndModal(cmOK);
   }
-  if (event.IsKey(kbEsc)) {
-    EndModal(kCancelled);
-    ClearEvent(event);
-    return;
-  }
-  TDialog::HandleEvent(event);
+  return true;
 }
 
 int TTestNumberDialog::Ask(TGroup& owner) {
   TTestNumberDialog dialog;
-  const std::uint16_t result = owner.ExecView(dialog);
-  return result == kCancelled ? -1 : result;
+  const bool entered = owner.ExecView(dialog) == cmOK && dialog.Number() != 0;
+  return entered ? dialog.Number() : -1;
 }

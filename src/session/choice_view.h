@@ -11,13 +11,14 @@
 class TChoiceView : public TItemView {
  public:
   TChoiceView(TSessionContext& context, TSessionRecorder& recorder, const bank::TIndexRecord& record);
-  void HandleEvent(TEvent& event) override;
 
-  // The position of the right line in AnswerLines, -1 when none is marked.
-  int RightIndex() const { return RightIndex_; }
+ protected:
+  // Takes the selected line as the answer; a double click on a line does the same.
+  bool OnEnter() override;
 
  private:
   kit::TShuffledCollection AnswerLines;
   TListBox* AnswerList;
-  int RightIndex_ = -1;
+  // The position of the right line in AnswerLines, -1 when none is marked.
+  int RightIndex = -1;
 };

@@ -23,15 +23,11 @@ TFixedAnswerView::TFixedAnswerView(TSessionContext& context, TSessionRecorder& r
   AnswerLine->Focus();
 }
 
-void TFixedAnswerView::HandleEvent(TEvent& event) {
-  if (event.IsKey(kbEnter)) {
-    ClearEvent(event);
-    const std::string typed = AnswerLine->Text();
-    if (typed.empty()) return;
-    const bool right = kit::CompareLoose(typed, RightAnswer) == 0;
-    recorder_.Answer(right, typed);
-    EndModal(right ? cmYes : cmNo);
-    return;
-  }
-  TItemView::HandleEvent(event);
+bool TFixedAnswerView::OnEnter() {
+  const std::string typed = AnswerLine->Text();
+  if (typed.empty()) return true;  // nothing to check: the key is ignored
+  const bool right = kit::CompareLoose(typed, RightAnswer) == 0;
+  Recorder.Answer(right, typed);
+  EndModal(right ? cmYes : cmNo);
+  return true;
 }

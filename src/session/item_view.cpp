@@ -17,8 +17,8 @@ TRect TItemView::ViewBounds(const TGroup& desktop) { return {0, 0, desktop.Width
 
 TItemView::TItemView(TSessionContext& context, TSessionRecorder& recorder, const bank::TIndexRecord& record)
     : TDialog(ViewBounds(context.program.Desktop()), TitleOf(record.Test)),
-      context_(context),
-      recorder_(recorder),
+      Context(context),
+      Recorder(recorder),
       Rec(record) {}
 
 TMemo& TItemView::InsertTextMemo(const TRect& frame, const std::string& text) {
@@ -40,14 +40,9 @@ TLabel& TItemView::InsertCentredLabel(int top, std::string_view text, TView* lin
 bool TItemView::HandleCommonEvent(TEvent& event) {
   if (event.IsKey(kbPgUp)) {
     // Back only to a message item: an answered item is never shown again.
-    const bank::TIndexRecord* previous = context_.index.PrevOfTest(&Rec, Rec.Test);
+    const bank::TIndexRecord* previous = Context.index.PrevOfTest(&Rec, Rec.Test);
     if (previous && previous->Kind == bank::kMessageItem) EndModal(cmPrevItem);
     ClearEvent(event);
-    return true;
-  }
-  if (event.IsKey(kbEsc)) {
-    ClearEvent(event);
-    context_.menus.ShowSessionMenu();
     return true;
   }
   if (event.IsCommand(cmLeave)) {
@@ -57,6 +52,8 @@ bool TItemView::HandleCommonEvent(TEvent& event) {
   }
   return false;
 }
+
+void TItemView::OnEscape() { Context.menus.ShowSessionMenu(); }
 
 void TItemView::HandleEvent(TEvent& event) {
   if (!HandleCommonEvent(event)) TDialog::HandleEvent(event);

@@ -1,6 +1,7 @@
 #include "session/message_view.h"
 
 #include "bank/item_text_file.h"
+#include "kit/commands.h"
 #include "platform/cp866.h"
 #include "toolkit/static_text.h"
 
@@ -15,12 +16,20 @@ TMessageView::TMessageView(TSessionContext& context, TSessionRecorder& recorder,
   InsertTextMemo({10, 10, w - 20, h - 45}, data.Text);
 }
 
+bool TMessageView::OnEnter() {
+  EndModal(cmOK);
+  return true;
+}
+
 void TMessageView::HandleEvent(TEvent& event) {
-  if (event.IsKey(kbEnter) || event.IsKey(kbPgDn)) {
+  if (event.IsKey(kbPgDn)) {
     EndModal(cmOK);
     ClearEvent(event);
     return;
   }
-  if (HandleCommonEvent(event)) return;
-  ClearEvent(event);  // a message view has nothing else to do
+  // A message view has nothing else to do: only Enter, Esc, Page Up and the
+  // session menu's cmLeave reach the view's handling.
+  if (event.IsKey(kbEnter) || event.IsKey(kbEsc) || event.IsKey(kbPgUp) || event.IsCommand(cmLeave))
+    TItemView::HandleEvent(event);
+  ClearEvent(event);
 }

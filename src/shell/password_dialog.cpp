@@ -11,16 +11,7 @@ TPasswordDialog::TPasswordDialog(const shell::TTeacherPassword& password)
                                                         std::make_unique<TPasswordLine>(LineInBox(box), 10)));
 }
 
-void TPasswordDialog::HandleEvent(TEvent& event) {
-  if (event.IsKey(kbEnter)) {
-    EndModal(password_.CheckTeacherPassword(line_->Text()) ? cmOK : cmCancel);
-    ClearEvent(event);
-    return;
-  }
-  if (event.IsKey(kbEsc)) {
-    EndModal(cmCancel);
-    ClearEvent(event);
-    return;
-  }
-  TDialog::HandleEvent(event);
+bool TPasswordDialog::OnEnter() {
+  EndModal(password_.CheckTeacherPassword(line_->Text()) ? cmOK : cmCancel);
+  return true;
 }

@@ -1,7 +1,6 @@
 // The small prompts and dialog helpers, each run modally on the headless screen.
 #include <gtest/gtest.h>
 
-#include "kit/commands.h"
 #include "kit/difficulty_dialog.h"
 #include "kit/item_kind_dialog.h"
 #include "kit/key_dialog.h"
@@ -51,19 +50,19 @@ TEST(Prompts, ItemKindOffersThreeKindsWithTheChoicePreselected) {
   struct Case {
     const char* name;
     TUiScript script;
-    std::uint16_t expected;
+    std::optional<int> expected;
   };
   Case cases[] = {
       {"Enter at once", TUiScript().Key(kbEnter), 2},
       {"up", TUiScript().Key(kbUp).Key(kbEnter), 1},
       {"down", TUiScript().Key(kbDown).Key(kbEnter), 3},
-      {"Esc", TUiScript().Key(kbEsc), cmPupilEditor},
-      {"close command", TUiScript().Key(kbShiftF3), cmPupilEditor},
+      {"Esc", TUiScript().Key(kbEsc), std::nullopt},
+      {"close command", TUiScript().Key(kbShiftF3), std::nullopt},
   };
   for (auto& c : cases) {
     TToolkitHarness h(std::move(c.script));
-    TItemKindDialog dialog;
-    EXPECT_EQ(h.program.ExecView(dialog), c.expected) << c.name;
+    EXPECT_EQ(TItemKindDialog::Ask(h.program), c.expected) << c.name;
+    EXPECT_TRUE(h.backend.Finished()) << c.name;
   }
   TToolkitHarness h(TUiScript()
                         .Check([](const TUiScreen& screen) {
@@ -81,8 +80,7 @@ TEST(Prompts, ItemKindOffersThreeKindsWithTheChoicePreselected) {
 
 TEST(Prompts, DifficultyCanOnlyBeLeftWithANumber) {
   TToolkitHarness h(TUiScript().Key(kbEsc).Key(kbShiftF3).Type("0").Key(kbEnter).Key(kbBack).Type("15").Key(kbEnter));
-  TDifficultyDialog dialog;
-  EXPECT_EQ(h.Exec(dialog), 15);
+  EXPECT_EQ(TDifficultyDialog::Ask(h.program.Desktop()), 15);
   EXPECT_TRUE(h.backend.Finished());
 }
 
