@@ -10,10 +10,10 @@
 #include "toolkit/status_line.h"
 
 TTestingApp::TTestingApp(TScreenBackend& backend, const platform::Clock& clock, TStartup startup)
-    : TProgram(backend, clock), folder_(startup.folder), modes_(startup.modes) {
+    : TProgram(backend, clock), folder_(startup.Folder), modes_(startup.Modes) {
   InitScreen();
   if (modes_.TeacherMode) {
-    TPasswordDialog dialog(startup.password);
+    TPasswordDialog dialog(startup.Password);
     modes_.TeacherMode = ExecView(dialog) == cmOK;
   }
   if (modes_.TeacherMode && startup.NewPasswordGiven)

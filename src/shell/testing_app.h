@@ -16,10 +16,11 @@ class TMenuBox;
 
 class TTestingApp : public TProgram, public TAppMenus {
  public:
+  // What start-up hands over, named after the flags of the command line.
   struct TStartup {
-    platform::DataFolder& folder;
-    TModes& modes;
-    const shell::TTeacherPassword& password;
+    platform::DataFolder& Folder;
+    TModes& Modes;
+    const shell::TTeacherPassword& Password;
     bool NewPasswordGiven = false;
     std::string NewPassword;  // already upper-cased and cut
   };

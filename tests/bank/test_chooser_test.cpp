@@ -67,6 +67,30 @@ TEST(TestChooser, ACancelCommandLeavesIt) {
   EXPECT_EQ(TTestChooser::Choose(h.program.Desktop(), index), -1);
 }
 
+TEST(TestChooser, AnEndingCommandFromElsewhereChoosesNoTest) {
+  bank::TItemIndex index;
+  Fill(index, {10, 12});
+  for (const std::uint16_t command : {cmOK, cmYes, cmNo}) {
+    TToolkitHarness h{TUiScript()};
+    h.program.PutEvent(TEvent::Command(command));
+    EXPECT_EQ(TTestChooser::Choose(h.program.Desktop(), index), -1) << command;
+  }
+}
+
+TEST(TestChooser, ADoubleClickChoosesTheEntry) {
+  bank::TItemIndex index;
+  Fill(index, {3, 7, 12});
+  TTestChooser probe(index);
+  // The chooser is centred on the desktop; its list is centred in it.
+  const TPoint origin{(kScreenWidth - probe.Width()) / 2,
+                      kMenuBarHeight + (kScreenHeight - kMenuBarHeight - kStatusLineHeight - probe.Height()) / 2};
+  const TRect list = probe.Children().front()->Bounds();
+  const TPoint secondRow =
+      origin + probe.ClientOffset() + list.a + TPoint{20, TListBox::kTopMargin + kCellHeight + kCellHeight / 2};
+  TToolkitHarness h(TUiScript().DoubleClick(secondRow));
+  EXPECT_EQ(TTestChooser::Choose(h.program.Desktop(), index), 7);
+}
+
 TEST(TestChooser, IsBuiltAfreshFromTheIndex) {
   bank::TItemIndex index;
   Fill(index, {4, 9});

@@ -38,6 +38,14 @@ TEST(Prompts, TestNumberKeyRules) {
   }
 }
 
+TEST(Prompts, AnEndingCommandFromElsewhereIsNoNumber) {
+  for (const std::uint16_t command : {cmOK, cmCancel, cmYes, cmNo}) {
+    TToolkitHarness h{TUiScript()};
+    h.program.PutEvent(TEvent::Command(command));
+    EXPECT_EQ(TTestNumberDialog::Ask(h.program.Desktop()), -1) << command;
+  }
+}
+
 TEST(Prompts, TestNumberCloseBoxCancels) {
   TTestNumberDialog probe;
   // The dialog is centred on the desktop; its close box sits at the left of the title bar.

@@ -83,15 +83,15 @@ TEST(EventRouting, TheMouseGoesToTheTopmostChildAndStaysWithItUntilTheRelease) {
   const TPoint belowOnly = OnScreen(dialog, {10, 10});
   const TPoint neither = OnScreen(dialog, {200, 20});
   TToolkitHarness h(TUiScript()
-                        .Click(overlap)             // both are under it: the one on top
-                        .Press(belowOnly)           // down on "below", then dragged over "above"
+                        .Click(overlap)    // both are under it: the one on top
+                        .Press(belowOnly)  // down on "below", then dragged over "above"
                         .Move(overlap, mbLeftButton)
                         .Release(neither)
-                        .Move(overlap)              // no button: the child under the pointer again
+                        .Move(overlap)  // no button: the child under the pointer again
                         .Key(kbEsc));
   EXPECT_EQ(h.Exec(dialog), cmCancel);
-  EXPECT_EQ(log, (std::vector<std::string>{"above:down", "above:up", "below:down", "below:move", "below:up",
-                                           "above:move"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"above:down", "above:up", "below:down", "below:move", "below:up", "above:move"}));
 }
 
 TEST(EventRouting, AButtonReleasedElsewhereIsNotPressed) {
@@ -103,7 +103,7 @@ TEST(EventRouting, AButtonReleasedElsewhereIsNotPressed) {
   const TPoint off = OnScreen(dialog, {200, 150});
   TToolkitHarness h(TUiScript()
                         .Press(onButton)
-                        .Release(off)       // backed out: nothing
+                        .Release(off)  // backed out: nothing
                         .Press(off)
                         .Release(onButton)  // went down elsewhere: nothing
                         .Key(kbEsc));
@@ -138,4 +138,35 @@ TEST(EventRouting, OnlyTheInnermostModalRunShowsAFocus) {
   EXPECT_EQ(h.Exec(dialog), cmCancel);
   EXPECT_TRUE(focusedAlone);
   EXPECT_FALSE(focusedUnderBox);
+}
+
+TEST(EventRouting, ADialogSeesItsKeysBeforeItsControls) {
+  // Enter goes to the dialog's hook first; a hook that leaves it passes it on
+  // to the focused control. Esc and Tab never reach the controls.
+  struct THooked : TDialog {
+    THooked(bool takesEnter, std::vector<std::string>& log) : TDialog(300, 200, "Hooks"), takes(takesEnter), log(log) {}
+    bool OnEnter() override {
+      log.push_back("dialog:enter");
+      return takes;
+    }
+    void OnEscape() override {
+      log.push_back("dialog:esc");
+      EndModal(cmNo);
+    }
+    bool takes;
+    std::vector<std::string>& log;
+  };
+  for (const bool takes : {true, false}) {
+    std::vector<std::string> log;
+    THooked dialog(takes, log);
+    auto& focused = dialog.Insert(std::make_unique<TRecorder>(TRect{0, 0, 10, 10}, "control", log, true));
+    focused.SetOptions(ofSelectable, true);
+    focused.Focus();
+    TToolkitHarness h(TUiScript().Key(kbEnter).Key(kbTab).Char('x').Key(kbEsc));
+    EXPECT_EQ(h.Exec(dialog), cmNo);
+    const std::vector<std::string> expected =
+        takes ? std::vector<std::string>{"dialog:enter", "control:key", "dialog:esc"}
+              : std::vector<std::string>{"dialog:enter", "control:key", "control:key", "dialog:esc"};
+    EXPECT_EQ(log, expected) << (takes ? "the hook takes Enter" : "the hook leaves Enter");
+  }
 }
