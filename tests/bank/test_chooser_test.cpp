@@ -81,12 +81,9 @@ TEST(TestChooser, ADoubleClickChoosesTheEntry) {
   bank::TItemIndex index;
   Fill(index, {3, 7, 12});
   TTestChooser probe(index);
-  // The chooser is centred on the desktop; its list is centred in it.
-  const TPoint origin{(kScreenWidth - probe.Width()) / 2,
-                      kMenuBarHeight + (kScreenHeight - kMenuBarHeight - kStatusLineHeight - probe.Height()) / 2};
   const TRect list = probe.Children().front()->Bounds();
-  const TPoint secondRow =
-      origin + probe.ClientOffset() + list.a + TPoint{20, TListBox::kTopMargin + kCellHeight + kCellHeight / 2};
+  const TPoint secondRow = testing_support::CentredOnScreen(
+      probe, list.a + TPoint{20, TListBox::kTopMargin + kCellHeight + kCellHeight / 2});
   TToolkitHarness h(TUiScript().DoubleClick(secondRow));
   EXPECT_EQ(TTestChooser::Choose(h.program.Desktop(), index), 7);
 }

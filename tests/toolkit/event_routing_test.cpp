@@ -7,6 +7,7 @@
 #include "toolkit/message_box.h"
 #include "toolkit/window.h"
 
+using testing_support::CentredOnScreen;
 using testing_support::TToolkitHarness;
 
 namespace {
@@ -45,14 +46,6 @@ struct TEndsOn100 : TDialog {
   }
 };
 
-// The dialog is centred on the desktop; this is where a local point of a
-// child lands on the screen.
-TPoint OnScreen(const TDialog& dialog, TPoint local) {
-  const TPoint origin{(kScreenWidth - dialog.Width()) / 2,
-                      kMenuBarHeight + (kScreenHeight - kMenuBarHeight - kStatusLineHeight - dialog.Height()) / 2};
-  return origin + dialog.ClientOffset() + local;
-}
-
 }  // namespace
 
 TEST(EventRouting, KeysAndCommandsGoToTheFocusedChildThenToPostProcessChildrenInOrder) {
@@ -79,9 +72,9 @@ TEST(EventRouting, TheMouseGoesToTheTopmostChildAndStaysWithItUntilTheRelease) {
   TEndsOn100 dialog;
   dialog.Insert(std::make_unique<TRecorder>(TRect{0, 0, 100, 100}, "below", log, true));
   dialog.Insert(std::make_unique<TRecorder>(TRect{50, 50, 150, 150}, "above", log, true));
-  const TPoint overlap = OnScreen(dialog, {60, 60});
-  const TPoint belowOnly = OnScreen(dialog, {10, 10});
-  const TPoint neither = OnScreen(dialog, {200, 20});
+  const TPoint overlap = CentredOnScreen(dialog, {60, 60});
+  const TPoint belowOnly = CentredOnScreen(dialog, {10, 10});
+  const TPoint neither = CentredOnScreen(dialog, {200, 20});
   TToolkitHarness h(TUiScript()
                         .Click(overlap)    // both are under it: the one on top
                         .Press(belowOnly)  // down on "below", then dragged over "above"
@@ -99,8 +92,8 @@ TEST(EventRouting, AButtonReleasedElsewhereIsNotPressed) {
     TConfirm() { button = &Insert(std::make_unique<TButton>(TRect{10, 10, 90, 30}, "Yes", 100, false)); }
     TButton* button;
   } dialog;
-  const TPoint onButton = OnScreen(dialog, {50, 20});
-  const TPoint off = OnScreen(dialog, {200, 150});
+  const TPoint onButton = CentredOnScreen(dialog, {50, 20});
+  const TPoint off = CentredOnScreen(dialog, {200, 150});
   TToolkitHarness h(TUiScript()
                         .Press(onButton)
                         .Release(off)  // backed out: nothing
@@ -144,7 +137,8 @@ TEST(EventRouting, ADialogSeesItsKeysBeforeItsControls) {
   // Enter goes to the dialog's hook first; a hook that leaves it passes it on
   // to the focused control. Esc and Tab never reach the controls.
   struct THooked : TDialog {
-    THooked(bool takesEnter, std::vector<std::string>& log) : TDialog(300, 200, "Hooks"), takes(takesEnter), log(log) {}
+    THooked(bool takesEnter, std::vector<std::string>& seen)
+        : TDialog(300, 200, "Hooks"), takes(takesEnter), log(seen) {}
     bool OnEnter() override {
       log.push_back("dialog:enter");
       return takes;
