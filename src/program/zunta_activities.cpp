@@ -10,9 +10,15 @@ TZuntaActivities::TZuntaActivities(TTestingApp& app, TAppContext& context)
     : app_(app), context_(context), people_{context.folder, context.modes, context.selection, context.classes} {}
 
 void TZuntaActivities::TakeTest() {
-  TSessionContext session{
-      app_,           app_,   context_.folder, context_.clock, context_.random, context_.modes, context_.selection,
-      context_.index, people_};
+  TSessionContext session{.program = app_,
+                          .menus = app_,
+                          .folder = context_.folder,
+                          .clock = context_.clock,
+                          .random = context_.random,
+                          .modes = context_.modes,
+                          .selection = context_.selection,
+                          .index = context_.index,
+                          .people = people_};
   ::TakeTest(session);
 }
 
