@@ -9,9 +9,34 @@
 #include "toolkit/message_box.h"
 #include "toolkit/status_line.h"
 
+namespace {
+
+std::string RefusedPasswordText(shell::TTeacherPassword::TState state) {
+  using TState = shell::TTeacherPassword::TState;
+  const std::string_view file = shell::TTeacherPassword::kFileName;
+  std::string text(1, '\x03');
+  switch (state) {
+    case TState::Unreadable: text.append("Файл пароля учителя "_cp).append(file).append(" нельзя прочитать."_cp); break;
+    case TState::NotAFile:
+      text.append("На месте файла пароля учителя "_cp).append(file).append(" - не файл."_cp);
+      break;
+    default: text.append("Файл пароля учителя "_cp).append(file).append(" повреждён."_cp); break;
+  }
+  text += "\r\x03Режим учителя не включён. Чтобы снова задать пароль, удалите этот файл."_cp;
+  return text;
+}
+
+}  // namespace
+
 TTestingApp::TTestingApp(TScreenBackend& backend, const platform::Clock& clock, TStartup startup)
     : TProgram(backend, clock), folder_(startup.Folder), modes_(startup.Modes) {
   InitScreen();
+  if (modes_.TeacherMode && startup.Password.Refused()) {
+    // A record that is there but cannot be used never stands for the empty
+    // password, and is never overwritten: the teacher is told how to reset it.
+    MessageBox(*this, RefusedPasswordText(startup.Password.State()), mfError | mfOKButton);
+    modes_.TeacherMode = false;
+  }
   if (modes_.TeacherMode) {
     TPasswordDialog dialog(startup.Password);
     modes_.TeacherMode = ExecView(dialog) == cmOK;
