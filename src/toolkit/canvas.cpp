@@ -5,8 +5,7 @@
 
 #include "toolkit/font.h"
 
-TCanvas::TCanvas(TScreenBuffer& screen)
-    : screen_(&screen), origin_{0, 0}, clip_{0, 0, kScreenWidth, kScreenHeight} {}
+TCanvas::TCanvas(TScreenBuffer& screen) : screen_(&screen), origin_{0, 0}, clip_{0, 0, kScreenWidth, kScreenHeight} {}
 
 TCanvas TCanvas::Sub(const TRect& area) const {
   const TRect screenArea = area.Moved(origin_);
@@ -93,22 +92,35 @@ void TCanvas::Glyph(int x, int y, std::uint8_t code, std::uint8_t color) {
   }
 }
 
-void TCanvas::Text(TPoint at, std::string_view text, std::uint8_t color,
-                   std::optional<std::uint8_t> background) {
+void TCanvas::Text(TPoint at, std::string_view text, std::uint8_t color, std::optional<std::uint8_t> background) {
   if (text.empty()) return;
   if (background)
     Fill({at.x, at.y, at.x + static_cast<int>(text.size()) * kCellWidth, at.y + kCellHeight}, *background);
   for (std::size_t i = 0; i < text.size(); ++i)
     Glyph(at.x + static_cast<int>(i) * kCellWidth, at.y, static_cast<std::uint8_t>(text[i]), color);
-  // Record only the characters that lie inside the clip.
-  const TRect clip = LocalClip();
-  std::size_t first = 0, last = text.size();
-  while (first < last && at.x + static_cast<int>(first) * kCellWidth + kCellWidth / 2 < clip.a.x) ++first;
-  while (last > first && at.x + static_cast<int>(last - 1) * kCellWidth + kCellWidth / 2 >= clip.b.x) --last;
-  const int centreY = at.y + kCellHeight / 2;
-  if (first < last && centreY >= clip.a.y && centreY < clip.b.y)
-    screen_->NoteText({at.x + static_cast<int>(first) * kCellWidth + origin_.x, at.y + origin_.y},
-                      text.substr(first, last - first), color);
+  // Record which characters can be read: those whose ink lies wholly inside
+  // the clip (a blank one counts when its cell centre does), and apart from
+  // them those the clip cut.
+  enum class TShown { kWhole, kCut, kHidden };
+  const auto shown = [&](std::size_t i) {
+    const TPoint cell{at.x + static_cast<int>(i) * kCellWidth + origin_.x, at.y + origin_.y};
+    const TRect ink = GlyphInk(static_cast<std::uint8_t>(text[i]));
+    if (ink.Empty())
+      return clip_.Contains({cell.x + kCellWidth / 2, cell.y + kCellHeight / 2}) ? TShown::kWhole : TShown::kHidden;
+    const TRect placed = ink.Moved(cell);
+    if (placed.Intersected(clip_) == placed) return TShown::kWhole;
+    return placed.Intersects(clip_) ? TShown::kCut : TShown::kHidden;
+  };
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const TShown kind = shown(i);
+    std::size_t end = i + 1;
+    while (end < text.size() && shown(end) == kind) ++end;
+    const TPoint where{at.x + static_cast<int>(i) * kCellWidth + origin_.x, at.y + origin_.y};
+    if (kind == TShown::kWhole) screen_->NoteText(where, text.substr(i, end - i), color);
+    if (kind == TShown::kCut) screen_->NoteCut(where, text.substr(i, end - i), color);
+    i = end;
+  }
 }
 
 void TCanvas::HotText(TPoint at, std::string_view text, std::uint8_t color, std::uint8_t hotColor,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "toolkit/view.h"
 
@@ -18,6 +19,10 @@ class TLabel : public TView {
   // Centres the text in the label's rectangle instead of starting at its left.
   void SetCentered(bool centered) { centered_ = centered; }
   bool Centered() const { return centered_; }
+
+  // The top of the text row in a label `height` pixels high: the cell is
+  // centred, and in a label lower than a cell the ink of `text` is.
+  static int TextTop(std::string_view text, int height);
 
   void Draw(TCanvas& canvas) override;
   void HandleEvent(TEvent& event) override;

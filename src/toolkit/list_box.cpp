@@ -94,7 +94,7 @@ void TListBox::Draw(TCanvas& canvas) {
   canvas.Fill(Extent(), MapColor(dcListBack));
   const std::uint8_t textColor = MapColor(dcListText);
   const bool active = HasFocus();
-  const int columns = std::max(0, (Width() - 2 * kTextMargin) / kCellWidth);
+  const auto columns = static_cast<std::size_t>(Columns());
   const int rows = VisibleRows();
   for (int row = 0; row < rows; ++row) {
     const int index = topItem_ + row;
@@ -106,7 +106,7 @@ void TListBox::Draw(TCanvas& canvas) {
       if (active) color = MapColor(dcListFocusedText);
     }
     const std::string& text = items_[static_cast<std::size_t>(index)];
-    canvas.Text({kTextMargin, y}, std::string_view(text).substr(0, static_cast<std::size_t>(columns)), color);
+    canvas.Text({TextLeft(), y}, std::string_view(text).substr(0, columns), color);
   }
 }
 

@@ -4,11 +4,17 @@ void TScreenBuffer::NoteText(TPoint where, std::string_view text, std::uint8_t c
   if (!text.empty()) runs_.push_back({where, std::string(text), color});
 }
 
-void TScreenBuffer::NoteCovered(const TRect& area) {
-  if (area.Empty()) return;
+void TScreenBuffer::NoteCut(TPoint where, std::string_view text, std::uint8_t color) {
+  if (!text.empty()) cut_.push_back({where, std::string(text), color});
+}
+
+namespace {
+
+// Takes out of `runs` the characters whose cell centre lies inside `area`.
+void Uncover(std::vector<TTextRun>& runs, const TRect& area) {
   std::vector<TTextRun> kept;
-  kept.reserve(runs_.size());
-  for (auto& run : runs_) {
+  kept.reserve(runs.size());
+  for (auto& run : runs) {
     const int centreY = run.where.y + kCellHeight / 2;
     const int runRight = run.where.x + static_cast<int>(run.text.size()) * kCellWidth;
     if (centreY < area.a.y || centreY >= area.b.y || runRight <= area.a.x || run.where.x >= area.b.x) {
@@ -23,10 +29,19 @@ void TScreenBuffer::NoteCovered(const TRect& area) {
       if (covered || i == run.text.size()) {
         if (i > start)
           kept.push_back({{run.where.x + static_cast<int>(start) * kCellWidth, run.where.y},
-                          run.text.substr(start, i - start), run.color});
+                          run.text.substr(start, i - start),
+                          run.color});
         start = i + 1;
       }
     }
   }
-  runs_ = std::move(kept);
+  runs = std::move(kept);
+}
+
+}  // namespace
+
+void TScreenBuffer::NoteCovered(const TRect& area) {
+  if (area.Empty()) return;
+  Uncover(runs_, area);
+  Uncover(cut_, area);
 }

@@ -29,14 +29,23 @@ class TScreenBuffer {
   const Pixels& AllPixels() const { return pixels_; }
 
   // Starts a new frame: forgets the text of the previous one.
-  void BeginFrame() { runs_.clear(); }
+  void BeginFrame() {
+    runs_.clear();
+    cut_.clear();
+  }
+  // Characters drawn whole.
   void NoteText(TPoint where, std::string_view text, std::uint8_t color);
+  // Characters of which only a part could be drawn: the clip cut their ink.
+  void NoteCut(TPoint where, std::string_view text, std::uint8_t color);
   // Something opaque was drawn over `area`: the characters whose cell centre
   // lies inside it are no longer visible.
   void NoteCovered(const TRect& area);
+  // The characters visible whole, and those visible only in part.
   const std::vector<TTextRun>& TextRuns() const { return runs_; }
+  const std::vector<TTextRun>& CutRuns() const { return cut_; }
 
  private:
   Pixels pixels_;
   std::vector<TTextRun> runs_;
+  std::vector<TTextRun> cut_;
 };

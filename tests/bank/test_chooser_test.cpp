@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/toolkit_harness.h"
 
 using testing_support::TToolkitHarness;
@@ -97,4 +99,40 @@ TEST(TestChooser, IsBuiltAfreshFromTheIndex) {
   TToolkitHarness h(TUiScript().Check([&](const TUiScreen& screen) { entries = EntriesOn(screen); }).Key(kbEnter));
   EXPECT_EQ(TTestChooser::Choose(h.program.Desktop(), index), 9);
   EXPECT_EQ(entries, std::vector<std::string>{"Контрольная  9"});
+}
+
+TEST(TestChooser, TheDrawnRowsShowTheWholeEntryWithItsNumber) {
+  // Tests 1 to 9 and 20 to 29 share their first 13 characters: only the 14th
+  // tells them apart, so the 114-pixel list must show all 14 of every row.
+  bank::TItemIndex index;
+  Fill(index, {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 99});
+  std::vector<std::string> firstPage, lastPage, cut;
+  const std::filesystem::path picture = std::filesystem::path(ZUNTA_BINARY_DIR) / "test_chooser.png";
+  bool saved = false;
+  const auto entryRows = [](const TUiScreen& screen) {
+    std::vector<std::string> rows;
+    for (const std::string& line : screen.TextLines())
+      if (line.starts_with("Контрольная")) rows.push_back(line);
+    return rows;
+  };
+  TToolkitHarness h(TUiScript()
+                        .Check([&](const TUiScreen& screen) {
+                          firstPage = entryRows(screen);
+                          saved = screen.SavePng(picture);
+                          cut = screen.CutTextLines();
+                        })
+                        .Key(kbEnd)
+                        .Check([&](const TUiScreen& screen) { lastPage = entryRows(screen); })
+                        .Key(kbEnter));
+  EXPECT_EQ(TTestChooser::Choose(h.program.Desktop(), index), 99);
+  EXPECT_TRUE(saved);
+  EXPECT_TRUE(cut.empty()) << cut.front();
+  // 250 pixels hold 15 rows of 16.
+  EXPECT_EQ(firstPage, (std::vector<std::string>{"Контрольная  1", "Контрольная  2", "Контрольная  3", "Контрольная  4",
+                                                 "Контрольная  5", "Контрольная  6", "Контрольная  7", "Контрольная  8",
+                                                 "Контрольная  9", "Контрольная 12", "Контрольная 20", "Контрольная 21",
+                                                 "Контрольная 22", "Контрольная 23", "Контрольная 24"}));
+  ASSERT_EQ(lastPage.size(), 15u);
+  EXPECT_EQ(lastPage.front(), "Контрольная  7");
+  EXPECT_EQ(lastPage.back(), "Контрольная 99");
 }

@@ -149,15 +149,33 @@ TEST(ListBox, ScrollsToKeepTheFocusedEntryInView) {
   }
 }
 
-TEST(ListBox, CutsEntriesLongerThanItsWidth) {
-  std::vector<std::string> lines;
-  const std::string longEntry(40, 'x');
-  TListDialog dialog({longEntry});
-  TToolkitHarness h(TUiScript().Check([&](const TUiScreen& s) { lines = s.TextLines(); }).Key(kbEsc));
-  h.Exec(dialog);
-  // 200 pixels less the margins leave room for 24 characters.
-  const int columns = (200 - 2 * TListBox::kTextMargin) / kCellWidth;
-  EXPECT_NE(std::find(lines.begin(), lines.end(), std::string(static_cast<std::size_t>(columns), 'x')), lines.end());
+TEST(ListBox, ARowShowsItsWidthDivEightCharactersWhole) {
+  // The widths of the lists the program lays out: test chooser, class and
+  // pupil lists, answer list, results list, and a plain 200-pixel list.
+  struct Case {
+    int width;
+    std::size_t columns;
+  };
+  for (const Case c : {Case{114, 14}, Case{230, 28}, Case{266, 33}, Case{433, 54}, Case{200, 25}}) {
+    struct TWideDialog : TDialog {
+      TWideDialog(int width, std::vector<std::string> entries) : TDialog(TRect{0, 0, width + 20, 100}, "") {
+        list = &Insert(std::make_unique<TListBox>(TRect{5, 5, 5 + width, 60}));
+        list->SetList(std::move(entries));
+      }
+      TListBox* list;
+    };
+    const std::string exact(c.columns, 'x'), longer = exact + "yyy";
+    TWideDialog dialog(c.width, {exact, longer});
+    std::vector<std::string> lines;
+    TToolkitHarness h(TUiScript().Check([&](const TUiScreen& s) { lines = s.TextLines(); }).Key(kbEsc));
+    h.Exec(dialog);
+    // Both rows show exactly the row's characters: the one that fits whole,
+    // the longer one cut to them.
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), exact), 2) << c.width;
+    EXPECT_EQ(dialog.list->Columns(), static_cast<int>(c.columns));
+    EXPECT_GE(dialog.list->TextLeft(), 0);
+    EXPECT_LE(dialog.list->TextLeft() + static_cast<int>(c.columns) * kCellWidth, c.width);
+  }
 }
 
 TEST(ListBox, ClickFocusesAnEntry) {
@@ -249,8 +267,10 @@ TEST(ListBox, FocusedEntryIsBlueOnlyWhileTheListHasTheFocus) {
   std::map<std::string, std::pair<std::uint8_t, std::uint8_t>> before, after;  // text colour, background
   const auto record = [](auto& into) {
     return [&into](const TUiScreen& s) {
+      // The background just right of the text, inside the row.
       for (const auto& run : s.Buffer().TextRuns())
-        into[run.text] = {run.color, s.Buffer().At(run.where.x - 2, run.where.y + 1)};
+        into[run.text] = {run.color, s.Buffer().At(run.where.x + static_cast<int>(run.text.size()) * kCellWidth + 2,
+                                                   run.where.y + 1)};
     };
   };
   TToolkitHarness h(TUiScript().Check(record(before)).Key(kbTab).Check(record(after)).Key(kbEsc));

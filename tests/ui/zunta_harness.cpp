@@ -1,8 +1,8 @@
 #include "ui/zunta_harness.h"
 
-#include "platform/cp866.h"
 #include <gtest/gtest.h>
 
+#include "platform/cp866.h"
 #include "program/sample_school.h"
 #include "program/zunta_program.h"
 #include "toolkit/headless/headless_backend.h"
@@ -46,10 +46,13 @@ TZuntaRun TZuntaHarness::Run(TUiScript script, const std::vector<std::string>& p
     run.exitCode = RunZunta(cp866Parameters, services);
     run.scriptFinished = backend.Finished();
     // Steps left over were never taken: their checks did not run.
-    if (!run.scriptFinished && !leftoverStepsAllowed_) ADD_FAILURE() << "zunta ended with steps of the script left over";
+    if (!run.scriptFinished && !leftoverStepsAllowed_)
+      ADD_FAILURE() << "zunta ended with steps of the script left over";
   } catch (const TScriptExhausted& e) {
     run.failure = e.what();
   }
+  // Every glyph on every screen of the run is drawn whole.
+  for (const std::string& cut : backend.CutTextSeen()) ADD_FAILURE() << "a frame showed a letter cut: " << cut;
   run.console = console.Text();
   return run;
 }

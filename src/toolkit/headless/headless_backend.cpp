@@ -1,5 +1,7 @@
 #include "toolkit/headless/headless_backend.h"
 
+#include <algorithm>
+
 #include "toolkit/headless/ui_screen.h"
 
 THeadlessBackend::THeadlessBackend(TUiScript script, platform::FixedClock* clock)
@@ -9,6 +11,11 @@ void THeadlessBackend::Present(const TScreenBuffer& screen, const TProgram& prog
   screen_ = &screen;
   program_ = &program;
   ++frames_;
+  const TUiScreen shown(screen, program);
+  for (const std::string& cut : shown.CutTextLines()) {
+    const std::string seen = shown.ModalTitle() + ": " + cut;
+    if (std::find(cutTextSeen_.begin(), cutTextSeen_.end(), seen) == cutTextSeen_.end()) cutTextSeen_.push_back(seen);
+  }
 }
 
 TEvent THeadlessBackend::WaitEvent() {
@@ -25,8 +32,9 @@ TEvent THeadlessBackend::WaitEvent() {
     }
   }
   if (steps.empty())
-    throw TScriptExhausted("the input script ran out while the program was still waiting for input; the screen shows:\n" +
-                           DescribeScreen());
+    throw TScriptExhausted(
+        "the input script ran out while the program was still waiting for input; the screen shows:\n" +
+        DescribeScreen());
   const auto step = steps.front();
   steps.pop_front();
   if (clock_) clock_->Advance(step.delayMs);

@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "toolkit/backend.h"
@@ -28,6 +29,9 @@ class THeadlessBackend final : public TScreenBackend {
   // Whether every step of the script was used.
   bool Finished() const { return script_.Empty(); }
   std::size_t FramesPresented() const { return frames_; }
+  // Every text that some frame showed only in part (a glyph cut by the edge
+  // of its view), once each, after the title of the modal window it was in.
+  const std::vector<std::string>& CutTextSeen() const { return cutTextSeen_; }
 
  private:
   std::string DescribeScreen() const;
@@ -36,4 +40,5 @@ class THeadlessBackend final : public TScreenBackend {
   const TScreenBuffer* screen_ = nullptr;
   const TProgram* program_ = nullptr;
   std::size_t frames_ = 0;
+  std::vector<std::string> cutTextSeen_;
 };

@@ -8,8 +8,9 @@
 
 TUiScreen::TUiScreen(const TScreenBuffer& screen, const TProgram& program) : screen_(screen), program_(program) {}
 
-std::vector<std::string> TUiScreen::TextLines() const {
-  std::vector<TTextRun> runs = screen_.TextRuns();
+namespace {
+
+std::vector<std::string> InReadingOrder(std::vector<TTextRun> runs) {
   std::stable_sort(runs.begin(), runs.end(), [](const TTextRun& a, const TTextRun& b) {
     return a.where.y != b.where.y ? a.where.y < b.where.y : a.where.x < b.where.x;
   });
@@ -17,6 +18,12 @@ std::vector<std::string> TUiScreen::TextLines() const {
   for (const auto& run : runs) lines.push_back(cp866::ToUtf8(run.text));
   return lines;
 }
+
+}  // namespace
+
+std::vector<std::string> TUiScreen::TextLines() const { return InReadingOrder(screen_.TextRuns()); }
+
+std::vector<std::string> TUiScreen::CutTextLines() const { return InReadingOrder(screen_.CutRuns()); }
 
 bool TUiScreen::Shows(std::string_view utf8) const {
   const std::string wanted = cp866::FromUtf8(utf8);
@@ -45,8 +52,8 @@ bool TUiScreen::SavePng(const std::filesystem::path& file) const { return WriteP
 
 const TViewInfo* FindView(const TViewInfo& tree, std::string_view role, std::string_view utf8Text) {
   const std::string wanted = cp866::FromUtf8(utf8Text);
-  if (tree.role == role && (wanted.empty() || tree.text.find(wanted) != std::string::npos ||
-                            tree.title.find(wanted) != std::string::npos))
+  if (tree.role == role &&
+      (wanted.empty() || tree.text.find(wanted) != std::string::npos || tree.title.find(wanted) != std::string::npos))
     return &tree;
   for (const auto& child : tree.children)
     if (const TViewInfo* found = FindView(child, role, utf8Text)) return found;

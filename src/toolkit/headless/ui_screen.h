@@ -19,6 +19,10 @@ class TUiScreen {
 
   // Every visible run of text, top to bottom, left to right, in UTF-8.
   std::vector<std::string> TextLines() const;
+  // The characters the screen shows only in part (their ink cut by the edge
+  // of the view that drew them), as runs in UTF-8; empty when every visible
+  // glyph is drawn whole.
+  std::vector<std::string> CutTextLines() const;
   // Whether some visible run of text contains `utf8` (never for an empty text
   // or one with characters cp866 lacks).
   bool Shows(std::string_view utf8) const;
