@@ -18,8 +18,7 @@ std::uint16_t WordAt(std::string_view bytes, std::size_t offset) {
 }  // namespace
 
 TLogStamp StampNow(const platform::Clock& clock) {
-  const platform::Date date = clock.Today();
-  const platform::TimeOfDay time = clock.Now();
+  const auto [date, time] = clock.Read();
   return {date.day, date.month, date.year, time.hour, time.minute, time.second};
 }
 

@@ -23,7 +23,7 @@ struct TLogStamp {
 
 inline constexpr std::size_t kLogStampSize = 12;
 
-// The clock's date and time now; the date is read first, then the time.
+// The clock's date and time now, from one reading.
 TLogStamp StampNow(const platform::Clock& clock);
 
 // Appends the stamp's 12 bytes.

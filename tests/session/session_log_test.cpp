@@ -94,17 +94,16 @@ TEST_P(SessionLogGrowth, AddsExactlyTheRecord) {
 
 const std::string kStampMarch9 = Hex("09 00 03 00 E8 07 17 00 3B 00 3A 00");
 
-INSTANTIATE_TEST_SUITE_P(
-    EachKind, SessionLogGrowth,
-    testing::Values(GrowthCase{"Right", cmYes, "ignored", Hex("01 01")},
-                    GrowthCase{"WrongAbc", cmNo, "abc", Hex("04 02 61 62 63")},
-                    GrowthCase{"WrongEmpty", cmNo, "", Hex("01 02")},
-                    GrowthCase{"WrongCyrillic", cmNo, std::string("Москва"_cp),
-                               Hex("07 02 8C AE E1 AA A2 A0")},
-                    GrowthCase{"Abort", cmLeave, "ignored", Hex("01 1B") + kStampMarch9},
-                    GrowthCase{"Mark", cmSessionMark, "5", Hex("02 0C 35") + kStampMarch9},
-                    GrowthCase{"NoMark", cmSessionMark, "0", Hex("02 0C 30") + kStampMarch9}),
-    [](const testing::TestParamInfo<GrowthCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EachKind, SessionLogGrowth,
+                         testing::Values(GrowthCase{"Right", cmYes, "ignored", Hex("01 01")},
+                                         GrowthCase{"WrongAbc", cmNo, "abc", Hex("04 02 61 62 63")},
+                                         GrowthCase{"WrongEmpty", cmNo, "", Hex("01 02")},
+                                         GrowthCase{"WrongCyrillic", cmNo, std::string("Москва"_cp),
+                                                    Hex("07 02 8C AE E1 AA A2 A0")},
+                                         GrowthCase{"Abort", cmLeave, "ignored", Hex("01 1B") + kStampMarch9},
+                                         GrowthCase{"Mark", cmSessionMark, "5", Hex("02 0C 35") + kStampMarch9},
+                                         GrowthCase{"NoMark", cmSessionMark, "0", Hex("02 0C 30") + kStampMarch9}),
+                         [](const testing::TestParamInfo<GrowthCase>& info) { return std::string(info.param.name); });
 
 TEST(SessionLog, StartRecordNamesPupilClassTestAndStamp) {
   const auto record = BuildLogRecord(cmSessionStart, {.Test = 99, .PupilName = "Пётр"_cp, .ClassName = "11Б"_cp},
@@ -124,31 +123,39 @@ TEST(SessionLog, LongWrongAnswersKeepTheirFirst254Characters) {
     for (std::size_t i = 0; i < c.answerLength; ++i) answer.push_back(static_cast<char>('a' + i % 26));
     const auto record = BuildLogRecord(cmNo, {.Text = answer}, {});
     ASSERT_TRUE(record);
-    const std::string expected = std::string(1, static_cast<char>(c.storedLength + 1)) + lmWrong +
-                                 answer.substr(0, c.storedLength);
+    const std::string expected =
+        std::string(1, static_cast<char>(c.storedLength + 1)) + lmWrong + answer.substr(0, c.storedLength);
     EXPECT_EQ(*record, expected);
   }
 }
 
-TEST(SessionLog, ReadsTheDateBeforeTheTime) {
-  // A clock that notes which of its readings was asked for.
-  class NotingClock final : public platform::Clock {
+TEST(SessionLog, DateAndTimeComeFromOneReading) {
+  // A clock at 23:59:59 on 29.02.2000 whose every reading is one second
+  // later than the one before: a stamp made of two readings would pair the
+  // old date with the new day's 00:00:00.
+  class TickingClock final : public platform::Clock {
    public:
-    Date Today() const override { return calls += 'D', Date{2000, 2, 29}; }
-    TimeOfDay Now() const override { return calls += 'T', TimeOfDay{23, 59, 59, 99}; }
+    platform::Moment Read() const override {
+      const platform::Moment moments[] = {{{2000, 2, 29}, {23, 59, 59, 0}}, {{2000, 3, 1}, {0, 0, 0, 0}}};
+      return moments[std::min<std::size_t>(readings++, 1)];
+    }
     std::uint64_t MonotonicMilliseconds() const override { return 0; }
-    mutable std::string calls;
+    mutable std::size_t readings = 0;
   };
-  NotingClock clock;
+  TickingClock clock;
   EXPECT_EQ(StampNow(clock), (TLogStamp{29, 2, 2000, 23, 59, 59}));
-  EXPECT_EQ(clock.calls, "DT");
+  EXPECT_EQ(clock.readings, 1u);
 
   TempFolder dir;
   DiskFolder disk(dir.Path());
   TSessionLog log(disk, clock, false);
-  clock.calls.clear();
+  clock.readings = 0;
   ASSERT_TRUE(log.WriteLogRecord(cmLeave));
-  EXPECT_EQ(clock.calls, "DT");
+  EXPECT_EQ(clock.readings, 1u);
+  std::string stamp;
+  for (const int word : {29, 2, 2000, 23, 59, 59})
+    stamp += {static_cast<char>(word & 0xFF), static_cast<char>(word >> 8)};
+  EXPECT_EQ(dir.Read(kSessionLogName), std::string("\x01\x1B") + stamp);
 }
 
 TEST(SessionLog, TeacherModeLeavesAnExistingLogByteForByte) {

@@ -102,3 +102,27 @@ TEST(Label, ALeadingCentringMarkCentresIt) {
   EXPECT_TRUE(marked.Centered());
   EXPECT_EQ(marked.Text(), "Ответ"_cp);
 }
+
+TEST(Label, ALabelLowerThanACellShowsItsLettersWhole) {
+  // Labels as high as the rows their letters use: 13 pixels hold the
+  // ascender of В and the descender of р.
+  struct Case {
+    const char* utf8;
+    int height;
+  };
+  for (const Case c : {Case{"Вопрос", 13}, Case{"Ответ", 13}, Case{"Вопрос", 16}, Case{"ру", 11}}) {
+    TDialog dialog{TRect{100, 100, 300, 200}, "Labels"};
+    dialog.Insert(std::make_unique<TLabel>(TRect{10, 10, 64, 10 + c.height}, std::string(cp866::FromUtf8(c.utf8)),
+                                           nullptr));
+    std::vector<std::string> lines, cut;
+    TToolkitHarness h(TUiScript()
+                          .Check([&](const TUiScreen& s) {
+                            lines = s.TextLines();
+                            cut = s.CutTextLines();
+                          })
+                          .Key(kbEsc));
+    h.Exec(dialog);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), c.utf8), lines.end()) << c.utf8 << " " << c.height;
+    EXPECT_TRUE(cut.empty()) << c.utf8 << " " << c.height;
+  }
+}
