@@ -117,8 +117,8 @@ bool HasAvx2() {
 
 }  // namespace
 
-std::optional<std::size_t> FindSequence(std::span<const std::uint8_t> sequence,
-                                        std::span<const std::uint8_t> buffer, std::size_t count) {
+std::optional<std::size_t> FindSequence(std::span<const std::uint8_t> sequence, std::span<const std::uint8_t> buffer,
+                                        std::size_t count) {
   count = std::min(count, buffer.size());
   if (sequence.empty() || count < sequence.size()) return std::nullopt;
 

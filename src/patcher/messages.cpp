@@ -21,35 +21,29 @@ std::string Joined(std::string_view before, std::string_view name, std::string_v
 
 std::string Banner() {
   return Line("") + Line("Runtime Error 200 fixer for Borland Pascal programs") +
-         Line("Changes the delay-loop divisor in place; size, date and time are kept.") +
-         Line("");
+         Line("Changes the delay-loop divisor in place; size, date and time are kept.") + Line("");
 }
 
 std::string UsageText() { return Line("Usage: KORVEL <executable_filename>") + Line(""); }
 
 std::string MessageLine(TMessageKind kind, std::string_view shownName) {
   switch (kind) {
-    case TMessageKind::FileNotFound:
-      return Joined("Error: File ", shownName, " not found. ");
-    case TMessageKind::Patched:
-      return Joined("Program ", shownName, " successfully patched !");
-    case TMessageKind::AlreadyPatched:
-      return Joined("File ", shownName, " has already been patched with KORVEL.");
-    case TMessageKind::NoPatchNeeded:
-      return Joined("File ", shownName, " does not require a patch");
-    case TMessageKind::OwnExecutable:
-      return "Error: This executable won't patch itself !";
+    case TMessageKind::FileNotFound: return Joined("Error: File ", shownName, " not found. ");
+    case TMessageKind::Patched: return Joined("Program ", shownName, " successfully patched !");
+    case TMessageKind::AlreadyPatched: return Joined("File ", shownName, " has already been patched with KORVEL.");
+    case TMessageKind::NoPatchNeeded: return Joined("File ", shownName, " does not require a patch");
+    case TMessageKind::OwnExecutable: return "Error: This executable won't patch itself !";
     case TMessageKind::NoReadBuffer:
       return Joined("Error: Not enough memory to read file ", shownName, "; it has not been changed.");
     case TMessageKind::ReadFailed:
       return Joined("Error: File ", shownName, " could not be read; it has not been changed.");
     case TMessageKind::TimesUnreadable:
-      return Joined("Error: The date and time of file ", shownName,
-                    " could not be read; it has not been changed.");
+      return Joined("Error: The date and time of file ", shownName, " could not be read; it has not been changed.");
     case TMessageKind::WriteFailed:
       return Joined("Error: File ", shownName, " could not be written; it has not been patched.");
     case TMessageKind::TimesNotRestored:
       return Joined("Error: File ", shownName, " was patched, but its date and time could not be kept.");
+    case TMessageKind::EmptyName: return "Error: The file name is empty; name the executable to patch.";
     case TMessageKind::NotSaved:
       return Joined("Error: File ", shownName, " may not be patched: the change could not be saved to disk.");
   }

@@ -7,19 +7,20 @@
 namespace patcher {
 
 enum class TMessageKind {
-  FileNotFound = 1,     // cannot be opened for reading and writing
+  FileNotFound = 1,  // cannot be opened for reading and writing
   Patched = 2,
   AlreadyPatched = 3,
   NoPatchNeeded = 4,
   OwnExecutable = 5,
   // Failures the patcher detects beyond those five; the file is left as the
   // message says.
-  NoReadBuffer,         // the read buffer could not be allocated
-  ReadFailed,           // a read during the scan failed
-  TimesUnreadable,      // the file times could not be read before writing
-  WriteFailed,          // writing the patched bytes failed
-  TimesNotRestored,     // patched, but the file times could not be put back
-  NotSaved,             // the change could not be made durable
+  NoReadBuffer,      // the read buffer could not be allocated
+  ReadFailed,        // a read during the scan failed
+  TimesUnreadable,   // the file times could not be read before writing
+  WriteFailed,       // writing the patched bytes failed
+  TimesNotRestored,  // patched, but the file times could not be put back
+  NotSaved,          // the change could not be made durable
+  EmptyName,         // the parameter names no file at all
 };
 
 inline constexpr std::string_view kLineEnd = "\r\n";

@@ -36,20 +36,14 @@ TMessageKind RepairFile(const std::string& name, const TPatchEnvironment& enviro
 
   const auto unpatched = ScanForSequence(*file, *buffer, UnpatchedSequence);
   switch (unpatched.outcome) {
-    case TScanOutcome::ReadFailed:
-      return TMessageKind::ReadFailed;
-    case TScanOutcome::Found:
-      return WritePatch(*file, unpatched.offset);
-    case TScanOutcome::Absent:
-      break;
+    case TScanOutcome::ReadFailed: return TMessageKind::ReadFailed;
+    case TScanOutcome::Found: return WritePatch(*file, unpatched.offset);
+    case TScanOutcome::Absent: break;
   }
   switch (ScanForSequence(*file, *buffer, PatchedSequence).outcome) {
-    case TScanOutcome::ReadFailed:
-      return TMessageKind::ReadFailed;
-    case TScanOutcome::Found:
-      return TMessageKind::AlreadyPatched;
-    case TScanOutcome::Absent:
-      break;
+    case TScanOutcome::ReadFailed: return TMessageKind::ReadFailed;
+    case TScanOutcome::Found: return TMessageKind::AlreadyPatched;
+    case TScanOutcome::Absent: break;
   }
   return TMessageKind::NoPatchNeeded;
 }
@@ -66,16 +60,17 @@ std::unique_ptr<TReadBuffer> AllocateReadBuffer() {
 
 TPatchEnvironment DiskEnvironment() { return {OpenForPatching, AllocateReadBuffer}; }
 
-int PatchFile(std::span<const std::string> parameters, std::string_view ownExecutablePath,
-              std::ostream& out, const TPatchEnvironment& environment) {
+int PatchFile(std::span<const std::string> parameters, std::string_view ownExecutablePath, std::ostream& out,
+              const TPatchEnvironment& environment) {
   out << Banner();
   if (parameters.empty()) {
     out << UsageText();
   } else {
     const std::string& name = parameters.front();
     const std::string shownName = UpperStr(name);
-    const TMessageKind outcome = NamesOwnExecutable(name, ownExecutablePath) ? TMessageKind::OwnExecutable
-                                                                             : RepairFile(name, environment);
+    const TMessageKind outcome = name.empty()                                  ? TMessageKind::EmptyName
+                                 : NamesOwnExecutable(name, ownExecutablePath) ? TMessageKind::OwnExecutable
+                                                                               : RepairFile(name, environment);
     out << ReportAndStop(outcome, shownName);
   }
   out.flush();

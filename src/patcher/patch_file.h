@@ -32,7 +32,7 @@ std::unique_ptr<TReadBuffer> AllocateReadBuffer();
 // not included; only the first is used) and writes all its text to `out`.
 // `ownExecutablePath` is the path of the running program, for the self-patch
 // guard. Returns the exit code, 0 for every outcome it reports.
-int PatchFile(std::span<const std::string> parameters, std::string_view ownExecutablePath,
-              std::ostream& out, const TPatchEnvironment& environment = DiskEnvironment());
+int PatchFile(std::span<const std::string> parameters, std::string_view ownExecutablePath, std::ostream& out,
+              const TPatchEnvironment& environment = DiskEnvironment());
 
 }  // namespace patcher

@@ -6,7 +6,8 @@
 namespace patcher {
 
 // The name and extension of a path: what follows its last '/' or '\'. Both
-// separators count, so a DOS-style path such as C:\TOOLS\KORVEL.EXE works.
+// separators count, so a DOS-style path such as C:\TOOLS\KORVEL.EXE works,
+// and so does a leading drive letter without a folder (C:KORVEL.EXE).
 std::string_view NameAndExtension(std::string_view path);
 
 // Whether `parameter` names the running program: its name and extension,

@@ -48,8 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         TFindCase{"last byte beyond count", kSeq, Bytes({1, 0xF7, 0xD0, 0xF7, 0xD2, 0xB9, 0x37}), 6, std::nullopt},
         TFindCase{"count equals the sequence length", kSeq, kSeq, 6, 0},
         TFindCase{"count less than the sequence length", kSeq, kSeq, 5, std::nullopt},
-        TFindCase{"count zero", kSeq, kSeq, 0, std::nullopt},
-        TFindCase{"empty sequence", {}, kSeq, 6, std::nullopt},
+        TFindCase{"count zero", kSeq, kSeq, 0, std::nullopt}, TFindCase{"empty sequence", {}, kSeq, 6, std::nullopt},
         TFindCase{"empty buffer", kSeq, {}, 0, std::nullopt},
         TFindCase{"count beyond the buffer is cut to it", kSeq, Bytes({0xF7, 0xD0, 0xF7, 0xD2, 0xB9}), 100,
                   std::nullopt},
@@ -57,12 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
                   1000, 1},
         // The first byte recurs inside the sequence: after the failed try at
         // offset 0 the scan goes on from offset 1 and finds the hit at 2.
-        TFindCase{"failed try overlapping the real hit", kSeq,
-                  Bytes({0xF7, 0xD0, 0xF7, 0xD0, 0xF7, 0xD2, 0xB9, 0x37}), 8, 2},
+        TFindCase{"failed try overlapping the real hit", kSeq, Bytes({0xF7, 0xD0, 0xF7, 0xD0, 0xF7, 0xD2, 0xB9, 0x37}),
+                  8, 2},
         TFindCase{"first of two occurrences", kSeq,
                   Bytes({0xF7, 0xD0, 0xF7, 0xD2, 0xB9, 0x37, 0xF7, 0xD0, 0xF7, 0xD2, 0xB9, 0x37}), 12, 0},
-        TFindCase{"other sixth byte is no match", kSeq, Bytes({0xF7, 0xD0, 0xF7, 0xD2, 0xB9, 0x7E}), 6,
-                  std::nullopt},
+        TFindCase{"other sixth byte is no match", kSeq, Bytes({0xF7, 0xD0, 0xF7, 0xD2, 0xB9, 0x7E}), 6, std::nullopt},
         TFindCase{"only the first byte present", kSeq, Bytes({0xF7, 0xF7, 0xF7, 0xF7, 0xF7, 0xF7, 0xF7}), 7,
                   std::nullopt},
         TFindCase{"one-byte sequence", Bytes({0x37}), Bytes({1, 2, 0x37}), 3, 2}),
@@ -127,8 +125,7 @@ TEST(FindSequence, FindsEachPlaceOfALargeBuffer) {
   std::vector<std::uint8_t> buffer(4096, 0xF7);  // every byte a false start
   for (std::size_t place : {0u, 1u, 15u, 16u, 17u, 4000u, 4074u, 4075u, 4090u}) {
     std::vector<std::uint8_t> withIt = buffer;
-    std::copy(UnpatchedSequence.begin(), UnpatchedSequence.end(),
-              withIt.begin() + static_cast<std::ptrdiff_t>(place));
+    std::copy(UnpatchedSequence.begin(), UnpatchedSequence.end(), withIt.begin() + static_cast<std::ptrdiff_t>(place));
     EXPECT_EQ(FindSequence(UnpatchedSequence, withIt, withIt.size()), place);
     EXPECT_EQ(FindSequence(UnpatchedSequence, withIt, place + 5), std::nullopt) << "cut one byte short at " << place;
   }

@@ -1,14 +1,11 @@
 // Runs the built program itself: its real output, exit code and own path.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
-
-#include "support/temp_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -17,6 +14,7 @@
 #include <vector>
 
 #include "support/param_name.h"
+#include "support/temp_folder.h"
 
 namespace {
 

@@ -54,6 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "Error: File C:\\PROG\\GAME.EXE could not be written; it has not been patched."},
         TMessageCase{"times not restored", TMessageKind::TimesNotRestored,
                      "Error: File C:\\PROG\\GAME.EXE was patched, but its date and time could not be kept."},
+        TMessageCase{"empty name", TMessageKind::EmptyName,
+                     "Error: The file name is empty; name the executable to patch."},
         TMessageCase{"not saved", TMessageKind::NotSaved,
                      "Error: File C:\\PROG\\GAME.EXE may not be patched: the change could not be saved to disk."}),
     testing_support::NameFromWhat());

@@ -1,12 +1,9 @@
 #include "patcher/patch_file.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
-
-#include <gtest/gtest.h>
-
-#include "support/temp_folder.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -20,6 +17,7 @@
 #include "patcher/disk_file.h"
 #include "patcher/sequences.h"
 #include "support/param_name.h"
+#include "support/temp_folder.h"
 
 namespace patcher {
 namespace {
@@ -130,30 +128,29 @@ TEST_P(PatchFileRunTest, ReportsAndChangesAtMostTheSixthByte) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PatchFileRunTest,
-    testing::Values(
-        TOneRunCase{"empty file", "", kNotNeededMessage, ""},
-        TOneRunCase{"neither sequence", Content(5000), kNotNeededMessage, Content(5000)},
-        TOneRunCase{"unpatched sequence", Content(5000, {{1234, kUnpatched}}), kPatchedMessage,
-                    Repaired(Content(5000, {{1234, kUnpatched}}), 1234)},
-        TOneRunCase{"unpatched sequence at the very end", Content(5000, {{4994, kUnpatched}}), kPatchedMessage,
-                    Repaired(Content(5000, {{4994, kUnpatched}}), 4994)},
-        TOneRunCase{"whole file is the unpatched sequence", kUnpatched, kPatchedMessage, kPatched},
-        TOneRunCase{"patched sequence only", Content(5000, {{10, kPatched}}), kAlreadyMessage,
-                    Content(5000, {{10, kPatched}})},
-        TOneRunCase{"unpatched after a patched one", Content(9000, {{100, kPatched}, {8000, kUnpatched}}),
-                    kPatchedMessage, Repaired(Content(9000, {{100, kPatched}, {8000, kUnpatched}}), 8000)},
-        TOneRunCase{"straddling two reads, 3 bytes before the end of the first",
-                    Content(70000, {{65517, kUnpatched}}), kPatchedMessage,
-                    Repaired(Content(70000, {{65517, kUnpatched}}), 65517)},
-        TOneRunCase{"patched, straddling two reads", Content(70000, {{65517, kPatched}}), kAlreadyMessage,
-                    Content(70000, {{65517, kPatched}})},
-        TOneRunCase{"exactly 65520 bytes without it", Content(65520), kNotNeededMessage, Content(65520)},
-        TOneRunCase{"exactly 65520 bytes, unpatched at its end", Content(65520, {{65514, kUnpatched}}),
-                    kPatchedMessage, Repaired(Content(65520, {{65514, kUnpatched}}), 65514)},
-        TOneRunCase{"exactly 65520 bytes, patched at its end", Content(65520, {{65514, kPatched}}),
-                    kAlreadyMessage, Content(65520, {{65514, kPatched}})},
-        TOneRunCase{"five bytes of it at the end only", Content(100, {{95, kUnpatched.substr(0, 5)}}),
-                    kNotNeededMessage, Content(100, {{95, kUnpatched.substr(0, 5)}})}),
+    testing::Values(TOneRunCase{"empty file", "", kNotNeededMessage, ""},
+                    TOneRunCase{"neither sequence", Content(5000), kNotNeededMessage, Content(5000)},
+                    TOneRunCase{"unpatched sequence", Content(5000, {{1234, kUnpatched}}), kPatchedMessage,
+                                Repaired(Content(5000, {{1234, kUnpatched}}), 1234)},
+                    TOneRunCase{"unpatched sequence at the very end", Content(5000, {{4994, kUnpatched}}),
+                                kPatchedMessage, Repaired(Content(5000, {{4994, kUnpatched}}), 4994)},
+                    TOneRunCase{"whole file is the unpatched sequence", kUnpatched, kPatchedMessage, kPatched},
+                    TOneRunCase{"patched sequence only", Content(5000, {{10, kPatched}}), kAlreadyMessage,
+                                Content(5000, {{10, kPatched}})},
+                    TOneRunCase{"unpatched after a patched one", Content(9000, {{100, kPatched}, {8000, kUnpatched}}),
+                                kPatchedMessage, Repaired(Content(9000, {{100, kPatched}, {8000, kUnpatched}}), 8000)},
+                    TOneRunCase{"straddling two reads, 3 bytes before the end of the first",
+                                Content(70000, {{65517, kUnpatched}}), kPatchedMessage,
+                                Repaired(Content(70000, {{65517, kUnpatched}}), 65517)},
+                    TOneRunCase{"patched, straddling two reads", Content(70000, {{65517, kPatched}}), kAlreadyMessage,
+                                Content(70000, {{65517, kPatched}})},
+                    TOneRunCase{"exactly 65520 bytes without it", Content(65520), kNotNeededMessage, Content(65520)},
+                    TOneRunCase{"exactly 65520 bytes, unpatched at its end", Content(65520, {{65514, kUnpatched}}),
+                                kPatchedMessage, Repaired(Content(65520, {{65514, kUnpatched}}), 65514)},
+                    TOneRunCase{"exactly 65520 bytes, patched at its end", Content(65520, {{65514, kPatched}}),
+                                kAlreadyMessage, Content(65520, {{65514, kPatched}})},
+                    TOneRunCase{"five bytes of it at the end only", Content(100, {{95, kUnpatched.substr(0, 5)}}),
+                                kNotNeededMessage, Content(100, {{95, kUnpatched.substr(0, 5)}})}),
     testing_support::NameFromWhat());
 
 struct TRepeatCase {
@@ -173,18 +170,22 @@ TEST_P(PatchFileRepeatTest, PatchesOneOccurrencePerRun) {
   folder.Write("prog.exe", c.before);
   const std::string path = folder.PathOf("prog.exe");
   for (std::size_t i = 0; i < c.messages.size(); ++i)
-    EXPECT_EQ(RunPatcher({path}).output, Reported(WithName(c.messages[i], Capitals(path)))) << c.what << ", run " << i + 1;
+    EXPECT_EQ(RunPatcher({path}).output, Reported(WithName(c.messages[i], Capitals(path))))
+        << c.what << ", run " << i + 1;
   EXPECT_TRUE(folder.Read("prog.exe") == c.after) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PatchFileRepeatTest,
-    testing::Values(TRepeatCase{"one occurrence patched twice", Content(3000, {{700, kUnpatched}}),
+    testing::Values(TRepeatCase{"one occurrence patched twice",
+                                Content(3000, {{700, kUnpatched}}),
                                 {kPatchedMessage, kAlreadyMessage, kAlreadyMessage},
                                 Repaired(Content(3000, {{700, kUnpatched}}), 700)},
-                    TRepeatCase{"two occurrences need two runs", Content(90000, {{500, kUnpatched}, {80000, kUnpatched}}),
-                                {kPatchedMessage, kPatchedMessage, kAlreadyMessage},
-                                Repaired(Repaired(Content(90000, {{500, kUnpatched}, {80000, kUnpatched}}), 500), 80000)}),
+                    TRepeatCase{
+                        "two occurrences need two runs",
+                        Content(90000, {{500, kUnpatched}, {80000, kUnpatched}}),
+                        {kPatchedMessage, kPatchedMessage, kAlreadyMessage},
+                        Repaired(Repaired(Content(90000, {{500, kUnpatched}, {80000, kUnpatched}}), 500), 80000)}),
     testing_support::NameFromWhat());
 
 TEST(PatchFile, TheFirstOfTwoOccurrencesIsPatchedFirst) {
@@ -294,7 +295,7 @@ TEST_P(PatchFileSelfGuardTest, RefusesItsOwnNameInAnyFolderAndCase) {
 INSTANTIATE_TEST_SUITE_P(Cases, PatchFileSelfGuardTest,
                          testing::Values(TGuardCase{"/opt/zunta/korvel"}, TGuardCase{"korvel"},
                                          TGuardCase{"/nowhere/at/all/KORVEL"}, TGuardCase{"../KorVel"},
-                                         TGuardCase{"C:\\TOOLS\\KORVEL"}),
+                                         TGuardCase{"C:\\TOOLS\\KORVEL"}, TGuardCase{"C:KORVEL"}),
                          [](const testing::TestParamInfo<TGuardCase>& guard) {
                            return testing_support::ParamName(guard.param.parameter);
                          });
@@ -392,10 +393,10 @@ INSTANTIATE_TEST_SUITE_P(
         TFaultCase{"first read, file without either", TFault::FirstRead, Content(300), kReadFailedMessage,
                    Content(300)},
         TFaultCase{"second read of a long file", TFault::SecondRead, kLong, kReadFailedMessage, kLong},
-        TFaultCase{"read during the scan for the patched form", TFault::SecondRead, Content(300),
-                   kReadFailedMessage, Content(300)},
-        TFaultCase{"last read of a long file without either", TFault::LastRead, Content(70000),
-                   kReadFailedMessage, Content(70000)},
+        TFaultCase{"read during the scan for the patched form", TFault::SecondRead, Content(300), kReadFailedMessage,
+                   Content(300)},
+        TFaultCase{"last read of a long file without either", TFault::LastRead, Content(70000), kReadFailedMessage,
+                   Content(70000)},
         TFaultCase{"file times unreadable", TFault::ReadTimes, kShort,
                    "Error: The date and time of file %s could not be read; it has not been changed.", kShort},
         TFaultCase{"write refused", TFault::Write, kShort,
@@ -405,8 +406,7 @@ INSTANTIATE_TEST_SUITE_P(
         TFaultCase{"file times not restored", TFault::SetTimes, kShort,
                    "Error: File %s was patched, but its date and time could not be kept.", Repaired(kShort, 20)},
         TFaultCase{"change not made durable", TFault::Flush, kShort,
-                   "Error: File %s may not be patched: the change could not be saved to disk.",
-                   Repaired(kShort, 20)}),
+                   "Error: File %s may not be patched: the change could not be saved to disk.", Repaired(kShort, 20)}),
     testing_support::NameFromWhat());
 
 TEST(PatchFile, AMissingReadBufferIsReportedAndNothingIsOpened) {
@@ -426,6 +426,19 @@ TEST(PatchFile, AMissingReadBufferIsReportedAndNothingIsOpened) {
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(opened, 0);
   EXPECT_TRUE(folder.Read("game.exe") == before);
+}
+
+TEST(PatchFile, AnEmptyNameIsReportedAsSuchAndNothingIsOpened) {
+  int opened = 0;
+  const TPatchEnvironment watched{[&](const std::string& name) {
+                                    ++opened;
+                                    return OpenForPatching(name);
+                                  },
+                                  AllocateReadBuffer};
+  const TRun run = RunPatcher({""}, watched);
+  EXPECT_EQ(run.output, Reported("Error: The file name is empty; name the executable to patch."));
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(opened, 0);
 }
 
 }  // namespace

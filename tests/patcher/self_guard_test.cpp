@@ -29,7 +29,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, NameAndExtensionTest,
                                          TSplitCase{"bare name", "game.exe", "game.exe"},
                                          TSplitCase{"mixed separators", "mixed/dos\\and/unix\\name.ext", "name.ext"},
                                          TSplitCase{"trailing separator", "folder/", ""}, TSplitCase{"empty", "", ""},
-                                         TSplitCase{"dot in a folder name", "/a.b/noext", "noext"}),
+                                         TSplitCase{"dot in a folder name", "/a.b/noext", "noext"},
+                                         TSplitCase{"drive relative", "C:KORVEL", "KORVEL"},
+                                         TSplitCase{"drive relative in lower case", "a:game.exe", "game.exe"},
+                                         TSplitCase{"colon further in", "ab:c", "ab:c"},
+                                         TSplitCase{"colon after no letter", "1:x", "1:x"}),
                          testing_support::NameFromWhat());
 
 struct TGuardCase {
@@ -55,6 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TGuardCase{"mixed case", "KoRvEl", "/opt/zunta/korvel", true},
                     TGuardCase{"dos path in capitals", "C:\\UTILS\\KORVEL", "/opt/zunta/korvel", true},
                     TGuardCase{"with its extension", "a:\\KORVEL.EXE", "/opt/zunta/korvel.exe", true},
+                    TGuardCase{"drive relative", "C:KORVEL", "/opt/zunta/korvel", true},
+                    TGuardCase{"drive relative with its extension", "c:korvel.exe", "/opt/zunta/korvel.exe", true},
                     TGuardCase{"extension it does not have", "korvel.exe", "/opt/zunta/korvel", false},
                     TGuardCase{"extension left out", "korvel", "/opt/zunta/korvel.exe", false},
                     TGuardCase{"longer name", "korvel2", "/opt/zunta/korvel", false},
