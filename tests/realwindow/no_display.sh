@@ -1,7 +1,8 @@
 #!/bin/bash
 # Without any display the SDL back-end cannot open its window: the window
 # probe must say so and end with its "no window" exit code (3), neither
-# crashing nor waiting on an invisible window.
+# crashing nor waiting on an invisible window; zunta itself says so in
+# Russian, with no other line before it.
 #
 #   bash no_display.sh BUILD-DIR
 set -u
@@ -11,7 +12,7 @@ fail() {
   exit 1
 }
 
-build=${1:?usage: no_display.sh BUILD-DIR}
+build=$(cd "${1:?usage: no_display.sh BUILD-DIR}" && pwd)
 probe=$build/window_probe
 [ -x "$probe" ] || fail "$probe is not built"
 work=$(mktemp -d)
@@ -31,4 +32,17 @@ if [ $code -ne 3 ]; then
 fi
 grep -q '^window_probe: ' "$work/probe.err" || fail "the probe gave no reason"
 [ -e "$work/result.txt" ] && fail "the probe wrote a result without a window"
+# zunta, also without XDG_RUNTIME_DIR (a console login without a session).
+zunta=$build/zunta
+[ -x "$zunta" ] || fail "$zunta is not built"
+mkdir "$work/data"
+(cd "$work/data" && timeout -k 5 30 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR \
+  LANG=C.UTF-8 "$zunta" >"$work/zunta.out" 2>"$work/zunta.err")
+code=$?
+[ $code -eq 1 ] || fail "zunta ended with exit code $code, expected 1"
+[ -s "$work/zunta.err" ] && fail "zunta wrote to stderr: $(head -3 "$work/zunta.err")"
+printf '%s\n%s\n' 'Не удалось открыть экран: ' \
+  'нет дисплея, на котором можно открыть окно (задайте DISPLAY или WAYLAND_DISPLAY либо запустите программу в консоли с KMS)' \
+  >"$work/expected.out"
+cmp -s "$work/zunta.out" "$work/expected.out" || fail "zunta said: $(cat "$work/zunta.out")"
 echo "no_display: passed"

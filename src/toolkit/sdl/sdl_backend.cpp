@@ -40,6 +40,11 @@ namespace {
 
 constexpr const char* kWindowTitle = "ZUNTA";
 
+// Why no window opened when no display is reachable (UTF-8).
+constexpr const char* kNoDisplay =
+    "нет дисплея, на котором можно открыть окно (задайте DISPLAY или WAYLAND_DISPLAY либо запустите программу в "
+    "консоли с KMS)";
+
 // The VGA colours as ARGB8888 texture pixels.
 constexpr std::array<std::uint32_t, 16> MakeTexturePalette() {
   std::array<std::uint32_t, 16> palette{};
@@ -99,10 +104,16 @@ std::string TSdlBackend::Open(const TSdlOptions& options) {
   // close request that an activity may ignore.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SdlError("cannot start the SDL video subsystem");
+  // Without a Wayland display the Wayland driver is not tried: its library
+  // would print a line of its own about XDG_RUNTIME_DIR before failing. The
+  // environment's SDL_VIDEODRIVER still takes precedence over this default.
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if (!wayland || !*wayland) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
+  // No driver that could start: there is nothing to show a window on.
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return kNoDisplay;
   videoStarted_ = true;
   if (!ShowsAWindow(SDL_GetCurrentVideoDriver())) {
-    return "no display to open a window on (set DISPLAY or WAYLAND_DISPLAY, or run on a console with KMS)";
+    return kNoDisplay;
   }
 
   int scale = 1;
@@ -113,14 +124,14 @@ std::string TSdlBackend::Open(const TSdlOptions& options) {
   windowedHeight_ = kScreenHeight * scale;
   window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowedWidth_,
                              windowedHeight_, flags);
-  if (!window_) return SdlError("cannot open the window");
+  if (!window_) return SdlError("не удалось открыть окно");
   SDL_SetWindowMinimumSize(window_, kScreenWidth / 2, kScreenHeight / 2);
 
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (!renderer_) return SdlError("cannot draw into the window");
+  if (!renderer_) return SdlError("не удалось рисовать в окне");
   texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                kScreenWidth, kScreenHeight);
-  if (!texture_) return SdlError("cannot make the picture texture");
+  if (!texture_) return SdlError("не удалось создать текстуру изображения");
   SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
 
   SDL_StartTextInput();
