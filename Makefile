@@ -8,19 +8,32 @@ PACKAGE   := build-pkg
 RUN_DIR   := run
 PREFIX    ?= /usr/local
 
-.PHONY: deps build run test test-plain test-asan test-fuzz bench install package test-package clean
+.PHONY: deps configure build build-run run sample test test-plain test-asan test-fuzz bench install package test-package clean
 
 deps:
 	@scripts/install-deps
 
-build: deps
+configure: deps
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+# Everything: the programs, the tests, the fuzz-free benchmarks.
+build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# Starts zunta in a scratch copy of the sample data, so the samples stay clean.
-run: build
+# Only what running needs: zunta with its libraries and the sample builder.
+build-run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target zunta zunta-sample
+
+# Starts zunta in $(RUN_DIR), a copy of the sample school made on the first
+# run only: passwords, results and classes added there stay from one run to
+# the next. `make sample` makes it afresh.
+run: build-run
+	@[ -d $(RUN_DIR) ] || scripts/prepare-sample $(BUILD) $(RUN_DIR)
+	@cd $(RUN_DIR) && "$(abspath $(BUILD))/zunta" $(ARGS)
+
+# Throws away what $(RUN_DIR) holds and makes the sample school there anew.
+sample: build-run
 	@scripts/prepare-sample $(BUILD) $(RUN_DIR)
-	@cd $(RUN_DIR) && ../$(BUILD)/zunta $(ARGS)
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -1,0 +1,98 @@
+#!/bin/bash
+# `make run` twice in a row keeps what the first run left in its data
+# folder: a teacher password set in the first run opens teacher mode in the
+# second, and a session log is still there; `make sample` starts the folder
+# afresh. Runs under a virtual X server on a temporary RUN_DIR.
+#
+#   bash make_run.sh BUILD-DIR
+#
+# Every wait is bounded, so the test fails instead of hanging.
+set -u
+
+fail() {
+  echo "make_run: $*" >&2
+  exit 1
+}
+
+if [ "${1:-}" != "--inside" ]; then
+  build=$(cd "${1:?usage: make_run.sh BUILD-DIR}" && pwd)
+  root=$(cd "$(dirname "$0")/../.." && pwd)
+  for tool in xvfb-run xdotool timeout make cmp; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps installs it)"
+  done
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  timeout -k 5 200 xvfb-run -a -s "-screen 0 1600x1200x24" bash "$0" --inside "$root" "$build" "$work"
+  status=$?
+  [ $status -eq 124 ] && fail "timed out"
+  exit $status
+fi
+
+root=$2
+build=$3
+work=$4
+run=$work/run
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
+press() {
+  for key in "$@"; do
+    xdotool key "$key"
+    sleep 0.4
+  done
+}
+
+# Runs `make run` with ARGS=$1, waits for the window and plays the keys that
+# follow (a word "type:TEXT" types TEXT), then waits for make to end.
+make_run() {
+  local args=$1
+  shift
+  make -C "$root" --no-print-directory run BUILD="$build" RUN_DIR="$run" ARGS="$args" \
+    >"$work/make.out" 2>"$work/make.err" &
+  local pid=$!
+  local wid
+  wid=$(timeout 60 xdotool search --sync --class '^zunta$' | head -n 1)
+  [ -n "$wid" ] || { kill $pid; cat "$work/make.err" >&2; fail "no zunta window appeared for ARGS=$args"; }
+  xdotool windowfocus --sync "$wid" 2>/dev/null
+  xdotool mousemove 0 0
+  sleep 0.5
+  for step in "$@"; do
+    case $step in
+      type:*) xdotool type --delay 100 "${step#type:}"; sleep 0.3 ;;
+      *) press "$step" ;;
+    esac
+  done
+  for _ in $(seq 1 50); do
+    kill -0 $pid 2>/dev/null || break
+    sleep 0.2
+  done
+  if kill -0 $pid 2>/dev/null; then
+    kill $pid
+    fail "zunta did not end for ARGS=$args"
+  fi
+  wait $pid || { cat "$work/make.err" >&2; fail "make run ARGS=$args failed"; }
+}
+
+# 1. The first run makes the folder; the teacher confirms the empty password
+#    and sets a new one, then leaves through "Выход".
+[ -e "$run" ] && fail "the run folder exists before the first run"
+make_run /T:secret Return End Return
+[ -f "$run/Teacher.pwd" ] || fail "the first run stored no password"
+cp "$run/Teacher.pwd" "$work/password.before"
+# What pupils would have left: a session log with one record.
+printf '\x01\x01' >"$run/Statist.prn"
+
+# 2. The second run keeps the folder: the new password opens teacher mode,
+#    whose "Удаление статистики" (one above "Выход") empties the log.
+make_run /T type:secret Return End Up Return Return End Return
+cmp -s "$run/Teacher.pwd" "$work/password.before" || fail "the second run changed or lost the password"
+[ -f "$run/Statist.prn" ] || fail "the session log is gone"
+[ -s "$run/Statist.prn" ] && fail "the password did not open teacher mode in the second run"
+[ -f "$run/Class.dat" ] || fail "the sample classes are gone"
+
+# 3. `make sample` starts afresh: no password, no log.
+make -C "$root" --no-print-directory sample BUILD="$build" RUN_DIR="$run" >"$work/sample.out" 2>&1 ||
+  fail "make sample failed: $(cat "$work/sample.out")"
+[ -e "$run/Teacher.pwd" ] && fail "make sample kept the password"
+[ -e "$run/Statist.prn" ] && fail "make sample kept the session log"
+[ -f "$run/Class.dat" ] || fail "make sample made no classes"
+echo "make_run: passed"
