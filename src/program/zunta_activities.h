@@ -3,14 +3,16 @@
 
 #include "bank/item_index.h"
 #include "people/people_context.h"
+#include "platform/printer.h"
 #include "platform/random.h"
 #include "shell/activities.h"
 #include "shell/testing_app.h"
 
 class TZuntaActivities final : public TActivities {
  public:
-  TZuntaActivities(TTestingApp& app, bank::TItemIndex& index, platform::Random& random, TPeopleContext& people)
-      : app_(app), index_(index), random_(random), people_(people) {}
+  TZuntaActivities(TTestingApp& app, bank::TItemIndex& index, platform::Random& random, TPeopleContext& people,
+                   platform::PrinterPort& printer)
+      : app_(app), index_(index), random_(random), people_(people), printer_(printer) {}
 
   void TakeTest() override;
   void EditTest() override;
@@ -23,4 +25,6 @@ class TZuntaActivities final : public TActivities {
   bank::TItemIndex& index_;
   platform::Random& random_;
   TPeopleContext& people_;
+  // Where the statistics print their reports.
+  [[maybe_unused]] platform::PrinterPort& printer_;
 };

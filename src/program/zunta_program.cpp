@@ -4,6 +4,7 @@
 #include "bank/item_packing.h"
 #include "people/people_context.h"
 #include "platform/cp866.h"
+#include "platform/no_printer.h"
 #include "platform/random.h"
 #include "program/zunta_activities.h"
 #include "shell/command_line.h"
@@ -35,6 +36,9 @@ int RunZunta(const std::vector<std::string>& parameters, TZuntaServices& service
     return 1;
   }
 
+  platform::NoPrinter noPrinter;
+  platform::PrinterPort& printer = services.printer ? *services.printer : noPrinter;
+
   TModes modes;
   modes.TeacherMode = commandLine.Outcome == shell::TCommandLine::TOutcome::TeacherMode;
   TCurrentSelection selection;
@@ -43,7 +47,7 @@ int RunZunta(const std::vector<std::string>& parameters, TZuntaServices& service
     TTestingApp app(*screen, services.clock,
                     {services.folder, modes, password, commandLine.NewPasswordGiven, commandLine.NewPassword});
     TPeopleContext people{services.folder, modes, selection, classes};
-    TZuntaActivities activities(app, index, random, people);
+    TZuntaActivities activities(app, index, random, people, printer);
     app.SetActivities(activities);
     app.Run();
   }
