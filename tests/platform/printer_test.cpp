@@ -6,8 +6,8 @@ using platform::ScriptedPrinter;
 namespace printer_status = platform::printer_status;
 
 TEST(Printer, ScriptedPrinterPlaysItsStatesAndKeepsWhatWasPrintedWhileReady) {
-  ScriptedPrinter printer({printer_status::kBusy, printer_status::kReady, printer_status::kPaperOut,
-                           printer_status::kReady});
+  ScriptedPrinter printer(
+      {printer_status::kBusy, printer_status::kReady, printer_status::kPaperOut, printer_status::kReady});
   EXPECT_EQ(printer.Status(), printer_status::kBusy);
   EXPECT_EQ(printer.Send('A'), printer_status::kReady);
   EXPECT_EQ(printer.Send('B'), printer_status::kPaperOut);
