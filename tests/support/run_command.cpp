@@ -27,15 +27,22 @@ CommandResult RunCommand(const std::vector<std::string>& argv, const std::vector
   for (auto& e : envStrings) env.push_back(e.data());
   env.push_back(nullptr);
 
+  // Standard error goes to a file, so that neither pipe can fill while the
+  // other is read.
+  char errorsName[] = "/tmp/zunta-command-XXXXXX";
+  const int errorsFd = ::mkostemp(errorsName, O_CLOEXEC);
+  if (errorsFd >= 0) ::unlink(errorsName);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+  if (errorsFd >= 0) posix_spawn_file_actions_adddup2(&actions, errorsFd, STDERR_FILENO);
   pid_t pid = 0;
   const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), env.data());
   posix_spawn_file_actions_destroy(&actions);
   ::close(pipeFds[1]);
   if (spawned != 0) {
     ::close(pipeFds[0]);
+    if (errorsFd >= 0) ::close(errorsFd);
     return result;
   }
   char buffer[4096];
@@ -50,6 +57,15 @@ CommandResult RunCommand(const std::vector<std::string>& argv, const std::vector
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (errorsFd >= 0) {
+    ssize_t n;
+    off_t offset = 0;
+    while ((n = ::pread(errorsFd, buffer, sizeof buffer, offset)) > 0) {
+      result.errors.append(buffer, static_cast<std::size_t>(n));
+      offset += n;
+    }
+    ::close(errorsFd);
+  }
   return result;
 }
 

@@ -1,5 +1,5 @@
 // Runs a program of the system (no shell between) and collects what it
-// writes to standard output.
+// writes to standard output and standard error.
 #pragma once
 
 #include <string>
@@ -10,6 +10,7 @@ namespace testing_support {
 struct CommandResult {
   int exitCode = -1;  // -1 when it could not be started or did not exit normally
   std::string output;
+  std::string errors;  // what it wrote to standard error
 };
 
 CommandResult RunCommand(const std::vector<std::string>& argv, const std::vector<std::string>& environment = {});

@@ -4,8 +4,7 @@
 
 namespace testing_support {
 
-THarnessProgram::THarnessProgram(TScreenBackend& backend, const platform::Clock& clock)
-    : TProgram(backend, clock) {
+THarnessProgram::THarnessProgram(TScreenBackend& backend, const platform::Clock& clock) : TProgram(backend, clock) {
   InitScreen();
 }
 
