@@ -94,7 +94,7 @@ void PdfPrinter::BeginReport(const ReportInfo& report) {
 }
 
 void PdfPrinter::EndReport(bool completed) {
-  if (completed) {
+  if (completed && Status() == kReady) {
     if (const auto pdf = RenderReportPdf(bytes_, report_)) {
       if (IsFolder())
         CreateFileAtomically(path_, ReportFileStem(report_, clock_.Today()), ".pdf", *pdf);

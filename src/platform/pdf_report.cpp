@@ -12,6 +12,10 @@
 #include "platform/cp866.h"
 #include "platform/report_layout.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace platform {
 namespace {
 
@@ -79,9 +83,21 @@ struct ReportFaces {
   cairo_font_face_t* emphasized;
 };
 
+ReportFaces LoadFaces() {
+  {
+    // fontconfig leaves part of the configuration it parses unreachable;
+    // the leak checker is not to count that against this program.
+#ifdef __SANITIZE_ADDRESS__
+    __lsan::ScopedDisabler fontconfigKeepsItsConfiguration;
+#endif
+    FcInit();
+  }
+  return {LoadFace(false), LoadFace(true)};
+}
+
 // Looked up once; kept for the whole run.
 const ReportFaces& Faces() {
-  static const ReportFaces faces{LoadFace(false), LoadFace(true)};
+  static const ReportFaces faces = LoadFaces();
   return faces;
 }
 
