@@ -101,14 +101,16 @@ std::optional<std::string> DiskFolder::ReadAll(std::string_view name) const {
   return bytes;
 }
 
-std::optional<std::string> DiskFolder::ReadAt(std::string_view name, std::uint64_t offset, std::size_t length) const {
+std::optional<std::string> DiskFolder::ReadAt(std::string_view name, std::uint64_t offset,
+                                              std::size_t length) const {
   if (!IsPlainName(name)) return std::nullopt;
   FileDescriptor fd(::open(Resolve(name).c_str(), O_RDONLY | O_CLOEXEC));
   if (!fd.ok()) return std::nullopt;
   std::string bytes(length, '\0');
   std::size_t done = 0;
   while (done < length) {
-    const ssize_t n = ::pread(fd.get(), bytes.data() + done, length - done, static_cast<off_t>(offset + done));
+    const ssize_t n = ::pread(fd.get(), bytes.data() + done, length - done,
+                              static_cast<off_t>(offset + done));
     if (n < 0) {
       if (errno == EINTR) continue;
       return std::nullopt;
@@ -141,7 +143,8 @@ bool DiskFolder::Replace(std::string_view name, std::string_view bytes, bool own
   std::string temporaryName = ".";
   temporaryName.append(name).append(".").append(std::to_string(entropy())).append(".tmp");
   const auto temporary = directory_ / temporaryName;
-  FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnly ? 0600 : 0644));
+  FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                           ownerOnly ? 0600 : 0644));
   if (!fd.ok()) return false;
   const bool written = WriteFully(fd.get(), bytes) && ::fsync(fd.get()) == 0;
   if (!fd.Close() || !written || ::rename(temporary.c_str(), target.c_str()) != 0) {

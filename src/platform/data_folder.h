@@ -21,7 +21,8 @@ class DataFolder {
   virtual std::optional<std::string> ReadAll(std::string_view name) const = 0;
   // Up to `length` bytes from `offset` (fewer at the end of the file, none
   // past it), or nothing when the file is missing or cannot be read.
-  virtual std::optional<std::string> ReadAt(std::string_view name, std::uint64_t offset, std::size_t length) const = 0;
+  virtual std::optional<std::string> ReadAt(std::string_view name, std::uint64_t offset,
+                                            std::size_t length) const = 0;
   virtual std::optional<std::uint64_t> SizeOf(std::string_view name) const = 0;
   virtual bool Exists(std::string_view name) const = 0;
 
@@ -43,7 +44,8 @@ class DiskFolder final : public DataFolder {
   explicit DiskFolder(std::filesystem::path directory);
 
   std::optional<std::string> ReadAll(std::string_view name) const override;
-  std::optional<std::string> ReadAt(std::string_view name, std::uint64_t offset, std::size_t length) const override;
+  std::optional<std::string> ReadAt(std::string_view name, std::uint64_t offset,
+                                    std::size_t length) const override;
   std::optional<std::uint64_t> SizeOf(std::string_view name) const override;
   bool Exists(std::string_view name) const override;
   bool Replace(std::string_view name, std::string_view bytes, bool ownerOnly = false) override;
