@@ -56,8 +56,7 @@ TEST(DataFolder, ReplaceLeavesNoTemporaryFileAndCanBeOwnerOnly) {
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.Path())) ++entries;
   EXPECT_EQ(entries, 1);
   const auto perms = std::filesystem::status(dir / "secret").permissions();
-  EXPECT_EQ(perms & std::filesystem::perms::all,
-            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(perms & std::filesystem::perms::all, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST(DataFolder, FailedReplaceIsReportedAndLeavesNoTrace) {

@@ -4,7 +4,8 @@
 
 namespace testing_support {
 
-THarnessProgram::THarnessProgram(TScreenBackend& backend, const platform::Clock& clock) : TProgram(backend, clock) {
+THarnessProgram::THarnessProgram(TScreenBackend& backend, const platform::Clock& clock)
+    : TProgram(backend, clock) {
   InitScreen();
 }
 
