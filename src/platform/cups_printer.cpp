@@ -16,6 +16,7 @@ namespace {
 
 // A server that does not answer must not hold the teacher for long.
 constexpr int kConnectMilliseconds = 5000;
+constexpr double kAnswerSeconds = 15;
 constexpr const char* kRawModel = "Local Raw Printer";
 
 struct HttpCloser {

@@ -20,6 +20,8 @@ constexpr unsigned kParallelPrinterMajor = 6;  // lp
 constexpr unsigned kUsbCharacterMajor = 180;   // usblp takes minors 0 to 15
 constexpr unsigned kUsbPrinterMinors = 16;
 
+constexpr auto kReadyStatusLasts = std::chrono::milliseconds(100);
+
 // Bits of the printer port status register.
 constexpr int kPortNotBusy = 0x80;   // inverted busy line: 1 when not busy
 constexpr int kPortNotAck = 0x40;    // acknowledge, active low
@@ -73,24 +75,33 @@ bool DevicePrinter::Open() {
     return false;
   }
   kind_ = PrinterDeviceKindOf(info.st_mode, info.st_rdev);
+  readySince_.reset();
   output_.Attach(fd);
   return true;
 }
 
 std::uint8_t DevicePrinter::DeviceStatus() {
   if (kind_ == PrinterDeviceKind::kOther) return kReady;
+  // A USB printer answers each request over the bus: a ready status is
+  // trusted for a moment, which no one switching the printer off notices.
+  const auto now = std::chrono::steady_clock::now();
+  if (readySince_ && now - *readySince_ < kReadyStatusLasts) return kReady;
+  readySince_.reset();
   int portStatus = 0;
   if (::ioctl(output_.Descriptor(), LPGETSTATUS, &portStatus) != 0) {
     // Unplugged or failing: opened afresh next time. A device that merely
     // lacks the request is judged by its writes.
     if (errno == ENODEV || errno == EIO || errno == ENXIO) {
       output_.Close();
+      readySince_.reset();
       return kOffLine;
     }
     return kReady;
   }
-  return kind_ == PrinterDeviceKind::kParallelPort ? StatusFromParallelPort(portStatus)
-                                                   : StatusFromUsbPrinter(portStatus);
+  const std::uint8_t status =
+      kind_ == PrinterDeviceKind::kParallelPort ? StatusFromParallelPort(portStatus) : StatusFromUsbPrinter(portStatus);
+  if (((status & 0xB8) ^ kReady) == 0) readySince_ = now;
+  return status;
 }
 
 std::uint8_t DevicePrinter::Status() {

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 #include "platform/printer.h"
 #include "platform/printer_output.h"
@@ -39,6 +40,7 @@ class DevicePrinter final : public PrinterPort {
   std::uint8_t DeviceStatus();
   std::filesystem::path device_;
   PrinterDeviceKind kind_ = PrinterDeviceKind::kOther;
+  std::optional<std::chrono::steady_clock::time_point> readySince_;
   PrinterOutput output_;
 };
 
