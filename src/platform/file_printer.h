@@ -1,5 +1,7 @@
 // A printer that appends the raw bytes of the reports to a file: for a
 // spooler of one's own (a file or a named pipe it reads) and for tests.
+// Every byte is appended as the report sends it, so that a write that fails
+// shows at once as "not ready" and the report goes on with that very byte.
 #pragma once
 
 #include <chrono>
