@@ -1,11 +1,13 @@
 #include "platform/cups_printer.h"
 
+#include <cups/cups.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
 
 #include "platform/cp866.h"
+#include "platform/open_printer.h"
 #include "support/pdf_text.h"
 #include "support/private_cups_server.h"
 #include "support/temp_folder.h"
@@ -172,4 +174,17 @@ TEST_F(CupsPrinterTest, TheSettingOverridesWhatTheQueueIsGiven) {
   ASSERT_TRUE(server_->WaitForCompletedJobs("dotmatrix", 1)) << server_->ErrorLog();
   EXPECT_EQ(server_->Received("laser"), ReportBytes());
   EXPECT_EQ(server_->Received("dotmatrix").substr(0, 5), "%PDF-");
+}
+
+TEST_F(CupsPrinterTest, TheSettingPrintsThroughTheServerTheEnvironmentNames) {
+  ASSERT_TRUE(server_->AddRawQueue("dotmatrix")) << server_->Failure();
+  ::setenv("CUPS_SERVER", server_->Socket().c_str(), 1);
+  cupsSetServer(nullptr);  // forget a server looked up before
+  const FixedClock clock({2026, 12, 23}, {10, 15, 0, 0});
+  const auto printer = OpenPrinter("cups:dotmatrix", clock);
+  PrintReport(*printer, kClass9A, ReportBytes());
+  ::unsetenv("CUPS_SERVER");
+  cupsSetServer(nullptr);
+  ASSERT_TRUE(server_->WaitForCompletedJobs("dotmatrix", 1)) << server_->ErrorLog();
+  EXPECT_EQ(server_->Received("dotmatrix"), ReportBytes());
 }
