@@ -239,6 +239,14 @@ TSeeds CommandLineSeeds() { return {"/T", "-t:secret", std::string("/T\0/T", 5),
 
 TSeeds Cp866TextSeeds() { return {"Привет, мир!", "░▒▓│┤ ёЁ №", "\xC3\x28\xE2\x82", ""}; }
 
+// A results report as the printer gets it, control codes alone, a line too
+// long for the sheet.
+TSeeds ReportLayoutSeeds() {
+  const std::string report = "\x1B" "E" + std::string("9А /Контрольная  5"_cp) + "\x1B" "F\r\n\r\n" +
+                             std::string("Иванов Иван   5"_cp) + "\r\n\x0C\r\n";
+  return {report, "\t\x1B\r\x0C\x0C\x7F\xFF", std::string(300, 'x'), ""};
+}
+
 bool WriteSeeds(const std::filesystem::path& root, std::string_view target, const TSeeds& seeds) {
   const std::filesystem::path directory = root / target;
   std::error_code error;
@@ -273,6 +281,7 @@ int main(int argc, char** argv) {
       {"file_scan_fuzz", FileScanSeeds()},
       {"command_line_fuzz", CommandLineSeeds()},
       {"cp866_text_fuzz", Cp866TextSeeds()},
+      {"report_layout_fuzz", ReportLayoutSeeds()},
   };
   for (const auto& [target, seeds] : targets) {
     if (!WriteSeeds(root, target, seeds)) {
