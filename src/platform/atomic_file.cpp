@@ -2,11 +2,11 @@
 
 #include <fcntl.h>
 #include <stdio.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <random>
 
 namespace platform {
 namespace {
@@ -31,17 +31,28 @@ void SyncFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
+// A file of a new name in the folder, made with the user's file mode mask.
+int CreateTemporary(const std::filesystem::path& folder, std::filesystem::path& name) {
+  std::random_device entropy;
+  for (int attempt = 0; attempt < kMostNamesTried; ++attempt) {
+    name = folder / (".zunta-" + std::to_string(entropy()) + ".tmp");
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
 // A temporary file in the folder holding the bytes, flushed to the disk.
 std::optional<std::filesystem::path> WriteTemporary(const std::filesystem::path& folder, std::string_view bytes) {
-  std::string name = (folder / ".zunta-XXXXXX.tmp").string();
-  const int fd = ::mkostemps(name.data(), 4, O_CLOEXEC);
+  std::filesystem::path name;
+  const int fd = CreateTemporary(folder, name);
   if (fd < 0) return std::nullopt;
-  const bool written = ::fchmod(fd, 0644) == 0 && WriteFully(fd, bytes) && ::fsync(fd) == 0;
+  const bool written = WriteFully(fd, bytes) && ::fsync(fd) == 0;
   if (::close(fd) != 0 || !written) {
     ::unlink(name.c_str());
     return std::nullopt;
   }
-  return std::filesystem::path(name);
+  return name;
 }
 
 // Renames unless the target exists; false with errno EEXIST when it does.
@@ -86,8 +97,8 @@ std::optional<std::filesystem::path> CreateFileAtomically(const std::filesystem:
 }
 
 bool CanCreateFileIn(const std::filesystem::path& folder) {
-  std::string name = (folder / ".zunta-XXXXXX.tmp").string();
-  const int fd = ::mkostemps(name.data(), 4, O_CLOEXEC);
+  std::filesystem::path name;
+  const int fd = CreateTemporary(folder, name);
   if (fd < 0) return false;
   ::close(fd);
   ::unlink(name.c_str());

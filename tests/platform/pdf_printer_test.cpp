@@ -1,6 +1,7 @@
 #include "platform/pdf_printer.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -134,4 +135,14 @@ TEST_F(PdfPrinterTest, BecomesReadyWhenTheFolderAppears) {
   printer.Send('x');
   printer.EndReport(true);
   EXPECT_EQ(Names(dir_ / "out"), std::set<std::string>{"9А_контрольная_05_2026-12-23.pdf"});
+}
+
+TEST_F(PdfPrinterTest, TheFileGetsTheModeTheUsersMaskAllows) {
+  const mode_t previous = ::umask(027);
+  PdfPrinter printer(dir_ / "report.pdf", kClock);
+  PrintReport(printer, kClass9A, "text\r\n");
+  ::umask(previous);
+  struct stat info {};
+  ASSERT_EQ(::stat(dir_.PathOf("report.pdf").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
 }
