@@ -97,7 +97,8 @@ bool CupsPrinter::SendJob(const ReadyQueue& queue) const {
     return false;
   }
   const bool written = cupsWriteRequestData(http.get(), document.data(), document.size()) == HTTP_STATUS_CONTINUE;
-  const bool finished = cupsFinishDocument(http.get(), queue.name.c_str()) == IPP_STATUS_OK;
+  // Every status of the successful class counts: "OK, but some attributes ignored" too.
+  const bool finished = cupsFinishDocument(http.get(), queue.name.c_str()) <= IPP_STATUS_OK_EVENTS_COMPLETE;
   if (!written || !finished) {
     cupsCancelJob2(http.get(), queue.name.c_str(), job, 0);
     return false;
