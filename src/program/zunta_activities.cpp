@@ -4,6 +4,7 @@
 #include "people/pupil_editor.h"
 #include "platform/cp866.h"
 #include "session/take_test.h"
+#include "stats/browse_statistics.h"
 #include "toolkit/message_box.h"
 
 void TZuntaActivities::TakeTest() {
@@ -11,11 +12,14 @@ void TZuntaActivities::TakeTest() {
   ::TakeTest(context);
 }
 
-// The item editor and the statistics are not part of this version yet; their
-// menu items lead back to the main menu.
+// The item editor is not part of this version yet; its menu item leads back
+// to the main menu.
 void TZuntaActivities::EditTest() { app_.ShowMainMenu(); }
 
-void TZuntaActivities::BrowseStatistics() { app_.ShowMainMenu(); }
+void TZuntaActivities::BrowseStatistics() {
+  TStatsContext context{app_, *this, people_, index_, printer_};
+  ::BrowseStatistics(context);
+}
 
 void TZuntaActivities::PupilEditor() { RunPupilEditor(app_.Desktop(), people_); }
 

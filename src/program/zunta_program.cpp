@@ -10,6 +10,7 @@
 #include "shell/program_texts.h"
 #include "shell/teacher_password.h"
 #include "shell/testing_app.h"
+#include "stats/no_printer.h"
 
 int RunZunta(const std::vector<std::string>& parameters, TZuntaServices& services) {
   platform::Random random(services.seed ? *services.seed : platform::SeedFromTimeOfDay());
@@ -43,7 +44,9 @@ int RunZunta(const std::vector<std::string>& parameters, TZuntaServices& service
     TTestingApp app(*screen, services.clock,
                     {services.folder, modes, password, commandLine.NewPasswordGiven, commandLine.NewPassword});
     TPeopleContext people{services.folder, modes, selection, classes};
-    TZuntaActivities activities(app, index, random, people);
+    TNoPrinter noPrinter;
+    platform::PrinterPort& printer = services.printer ? *services.printer : noPrinter;
+    TZuntaActivities activities(app, index, random, people, printer);
     app.SetActivities(activities);
     app.Run();
   }

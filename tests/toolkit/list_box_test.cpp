@@ -29,8 +29,7 @@ std::vector<std::string> Entries(int count) {
 // ends on Enter with the focused index, and keeps the other keys it is left.
 class TListDialog : public TDialog {
  public:
-  explicit TListDialog(std::vector<std::string> entries, int focused = 0)
-      : TDialog(TRect{100, 50, 340, 200}, "List") {
+  explicit TListDialog(std::vector<std::string> entries, int focused = 0) : TDialog(TRect{100, 50, 340, 200}, "List") {
     list = &Insert(std::make_unique<TListBox>(TRect{10, 10, 210, 10 + TListBox::kTopMargin + kRows * kCellHeight}));
     list->SetList(std::move(entries), focused);
   }
@@ -46,7 +45,8 @@ class TListDialog : public TDialog {
   // The screen pixel at the middle of the list's row `row`, valid before the
   // dialog runs (it is not centred).
   TPoint RowOnScreen(int row) const {
-    return list->MakeGlobal({50, TListBox::kTopMargin + row * kCellHeight + kCellHeight / 2}) + TPoint{0, kMenuBarHeight};
+    return list->MakeGlobal({50, TListBox::kTopMargin + row * kCellHeight + kCellHeight / 2}) +
+           TPoint{0, kMenuBarHeight};
   }
   TListBox* list;
   std::vector<std::uint16_t> leftKeys;
@@ -126,11 +126,13 @@ TEST(ListBox, ScrollsToKeepTheFocusedEntryInView) {
   };
   Case cases[] = {
       {"start", TUiScript(), {"Entry 00", "Entry 01", "Entry 02", "Entry 03", "Entry 04"}},
-      {"one below the page", TUiScript().Key(kbPgDn).Key(kbHome).Key(kbDown).Key(kbDown).Key(kbDown).Key(kbDown).Key(kbDown),
+      {"one below the page",
+       TUiScript().Key(kbPgDn).Key(kbHome).Key(kbDown).Key(kbDown).Key(kbDown).Key(kbDown).Key(kbDown),
        {"Entry 01", "Entry 02", "Entry 03", "Entry 04", "Entry 05"}},
       {"a page turned", TUiScript().Key(kbPgDn), {"Entry 05", "Entry 06", "Entry 07", "Entry 08", "Entry 09"}},
       {"the end", TUiScript().Key(kbEnd), {"Entry 25", "Entry 26", "Entry 27", "Entry 28", "Entry 29"}},
-      {"back up from the end", TUiScript().Key(kbEnd).Key(kbPgUp).Key(kbPgUp).Key(kbUp),
+      {"back up from the end",
+       TUiScript().Key(kbEnd).Key(kbPgUp).Key(kbPgUp).Key(kbUp),
        {"Entry 15", "Entry 16", "Entry 17", "Entry 18", "Entry 19"}},
   };
   for (auto& c : cases) {
@@ -145,15 +147,33 @@ TEST(ListBox, ScrollsToKeepTheFocusedEntryInView) {
   }
 }
 
-TEST(ListBox, CutsEntriesLongerThanItsWidth) {
-  std::vector<std::string> lines;
-  const std::string longEntry(40, 'x');
-  TListDialog dialog({longEntry});
-  TToolkitHarness h(TUiScript().Check([&](const TUiScreen& s) { lines = s.TextLines(); }).Key(kbEsc));
-  h.Exec(dialog);
-  // 200 pixels less the margins leave room for 24 characters.
-  const int columns = (200 - 2 * TListBox::kTextMargin) / kCellWidth;
-  EXPECT_NE(std::find(lines.begin(), lines.end(), std::string(static_cast<std::size_t>(columns), 'x')), lines.end());
+TEST(ListBox, ARowShowsItsWidthDivEightCharactersWhole) {
+  // The widths of the lists the program lays out: test chooser, class and
+  // pupil lists, answer list, results list, and a plain 200-pixel list.
+  struct Case {
+    int width;
+    std::size_t columns;
+  };
+  for (const Case c : {Case{114, 14}, Case{230, 28}, Case{266, 33}, Case{433, 54}, Case{200, 25}}) {
+    struct TWideDialog : TDialog {
+      TWideDialog(int width, std::vector<std::string> entries) : TDialog(TRect{0, 0, width + 20, 100}, "") {
+        list = &Insert(std::make_unique<TListBox>(TRect{5, 5, 5 + width, 60}));
+        list->SetList(std::move(entries));
+      }
+      TListBox* list;
+    };
+    const std::string exact(c.columns, 'x'), longer = exact + "yyy";
+    TWideDialog dialog(c.width, {exact, longer});
+    std::vector<std::string> lines;
+    TToolkitHarness h(TUiScript().Check([&](const TUiScreen& s) { lines = s.TextLines(); }).Key(kbEsc));
+    h.Exec(dialog);
+    // Both rows show exactly the row's characters: the one that fits whole,
+    // the longer one cut to them.
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), exact), 2) << c.width;
+    EXPECT_EQ(dialog.list->Columns(), static_cast<int>(c.columns));
+    EXPECT_GE(dialog.list->TextLeft(), 0);
+    EXPECT_LE(dialog.list->TextLeft() + static_cast<int>(c.columns) * kCellWidth, c.width);
+  }
 }
 
 TEST(ListBox, ClickFocusesAnEntry) {
@@ -167,10 +187,13 @@ TEST(ListBox, ClickFocusesAnEntry) {
       {"third row", 30, [](const TListDialog& d) { return TUiScript().Click(d.RowOnScreen(2)); }, 2},
       {"last row", 30, [](const TListDialog& d) { return TUiScript().Click(d.RowOnScreen(kRows - 1)); }, kRows - 1},
       {"after scrolling", 30, [](const TListDialog& d) { return TUiScript().Key(kbEnd).Click(d.RowOnScreen(1)); }, 26},
-      {"below the last entry", 3,
-       [](const TListDialog& d) { return TUiScript().Key(kbDown).Click(d.RowOnScreen(4)); }, 1},
+      {"below the last entry", 3, [](const TListDialog& d) { return TUiScript().Key(kbDown).Click(d.RowOnScreen(4)); },
+       1},
       {"beside the list", 30,
-       [](const TListDialog& d) { return TUiScript().Key(kbDown).Click(d.RowOnScreen(2) + TPoint{170, 0}); }, 1},
+       [](const TListDialog& d) {
+         return TUiScript().Key(kbDown).Click(d.RowOnScreen(2) + TPoint{170, 0});
+       },
+       1},
   };
   for (auto& c : cases) {
     TListDialog dialog(Entries(c.count));
@@ -209,14 +232,63 @@ TEST(ListBox, FocusHookSeesEveryChange) {
   EXPECT_EQ(seen, (std::vector<int>{2, 3, 0, 5, 9, 29}));
 }
 
+TEST(ListBox, ItemFocusHookSeesEveryFocusing) {
+  TListDialog dialog(Entries(30));
+  std::vector<int> seen;
+  dialog.list->onItemFocused = [&](int index) { seen.push_back(index); };
+  dialog.list->FocusItem(2);
+  dialog.list->FocusItem(2);  // focused already: called all the same
+  TToolkitHarness h(TUiScript()
+                        .Key(kbHome)
+                        .Key(kbUp)  // already first
+                        .Key(kbDown)
+                        .Click(dialog.RowOnScreen(1))  // the focused entry
+                        .Click(dialog.RowOnScreen(4))
+                        .Key(kbEnter));
+  EXPECT_EQ(Chosen(h.Exec(dialog)), 4);
+  EXPECT_EQ(seen, (std::vector<int>{2, 2, 0, 0, 1, 1, 4}));
+}
+
+TEST(ListBox, AnOverriddenItemTextIsWhatTheRowAndTheDescriptionShow) {
+  struct TPaddedList : TListBox {
+    using TListBox::TListBox;
+    std::string ItemText(int index, int maxWidth) const override {
+      std::string text = "<" + Items()[static_cast<std::size_t>(index)];
+      text.resize(static_cast<std::size_t>(maxWidth / kCellWidth), '.');
+      return text;
+    }
+  };
+  struct TPaddedDialog : TDialog {
+    TPaddedDialog() : TDialog(TRect{0, 0, 120, 80}, "") {
+      list = &Insert(std::make_unique<TPaddedList>(TRect{5, 5, 85, 40}));
+      list->SetList({"ab", "c"});
+    }
+    TListBox* list;
+  } dialog;
+  std::vector<std::string> lines, items;
+  TToolkitHarness h(TUiScript()
+                        .Check([&](const TUiScreen& s) {
+                          lines = s.TextLines();
+                          const TViewInfo modal = s.Modal();
+                          if (const TViewInfo* list = FindView(modal, "list")) items = list->items;
+                        })
+                        .Key(kbEsc));
+  h.Exec(dialog);
+  EXPECT_EQ(items, (std::vector<std::string>{"<ab.......", "<c........"}));
+  for (const std::string& item : items) EXPECT_NE(std::find(lines.begin(), lines.end(), item), lines.end()) << item;
+}
+
 TEST(ListBox, DescribesItsEntriesAndFocus) {
   TViewInfo shown;
   const std::vector<std::string> entries{std::string("один"_cp), std::string("два"_cp), std::string("три"_cp)};
   TListDialog dialog(entries, 1);
-  TToolkitHarness h(TUiScript().Key(kbDown).Check([&](const TUiScreen& s) {
-    const TViewInfo modal = s.Modal();
-    if (const TViewInfo* list = FindView(modal, "list")) shown = *list;
-  }).Key(kbEsc));
+  TToolkitHarness h(TUiScript()
+                        .Key(kbDown)
+                        .Check([&](const TUiScreen& s) {
+                          const TViewInfo modal = s.Modal();
+                          if (const TViewInfo* list = FindView(modal, "list")) shown = *list;
+                        })
+                        .Key(kbEsc));
   h.Exec(dialog);
   EXPECT_EQ(shown.role, "list");
   EXPECT_EQ(shown.items, entries);
@@ -239,7 +311,10 @@ TEST(ListBox, FocusedEntryIsBlueOnlyWhileTheListHasTheFocus) {
   std::map<std::string, std::pair<std::uint8_t, std::uint8_t>> before, after;  // text colour, background
   const auto record = [](auto& into) {
     return [&into](const TUiScreen& s) {
-      for (const auto& run : s.Buffer().TextRuns()) into[run.text] = {run.color, s.Buffer().At(run.where.x - 2, run.where.y + 1)};
+      // The background just right of the text, inside the row.
+      for (const auto& run : s.Buffer().TextRuns())
+        into[run.text] = {run.color, s.Buffer().At(run.where.x + static_cast<int>(run.text.size()) * kCellWidth + 2,
+                                                   run.where.y + 1)};
     };
   };
   TToolkitHarness h(TUiScript().Check(record(before)).Key(kbTab).Check(record(after)).Key(kbEsc));
