@@ -258,9 +258,9 @@ TEST(PrintedReports, TheResultsListByteForByte) {
   EXPECT_EQ(w.printer.events, (std::vector<std::string>{"begin " + cp866::FromUtf8("5А") + " 7", "end completed"}));
 }
 
-TEST(PrintedReports, AnEmptyListPrintsOnlyTheFormFeed) {
+TEST(PrintedReports, AnEmptyListPrintsOnlyTheFormFeedThroughTheMenu) {
   TUiScript s;
-  s.Key(kbF5).Key(kbEnter);
+  s.Key(kbEsc).Key(kbEnter).Key(kbEnter);  // "~П~ечать", the printer is ready
   Leave(s);
   TStatsWorld w(std::move(s));
   TResultsDialog dialog(w.context, 7);
