@@ -68,9 +68,7 @@ fuzzing::TMemoryFolder SampleBank() {
   return folder;
 }
 
-std::string FileOf(const fuzzing::TMemoryFolder& folder, std::string_view name) {
-  return folder.ReadAll(name).bytes;
-}
+std::string FileOf(const fuzzing::TMemoryFolder& folder, std::string_view name) { return folder.ReadAll(name).bytes; }
 
 TSeeds ItemIndexSeeds() {
   const std::string records = RecordBytes(1, 0, 0, 0) + RecordBytes(3, 1, 10, 40) + RecordBytes(1, 2, 70, 90);
@@ -151,6 +149,26 @@ TSeeds SessionReaderSeeds() {
   steered.push_back(static_cast<char>(className.size()));
   steered.append(className);
   return {log, log.substr(0, log.size() - 5), steered + log, ""};
+}
+
+// The class and test first, then the pupil file with a 16-bit length, then the log.
+TSeeds ResultsSeeds() {
+  const std::string_view className = "7А"_cp;
+  const std::string_view pupils[] = {"Петров Иван"_cp, "Петров Ивана"_cp, "Сидоров"_cp};
+  std::string pupilFile;
+  for (const std::string_view name : pupils) pupilFile += static_cast<char>(name.size()) + std::string(name);
+  std::string front(1, '\x01');
+  front.push_back(static_cast<char>(className.size()));
+  front.append(className);
+  AppendUint16(front, static_cast<std::uint16_t>(pupilFile.size()));
+  front += pupilFile;
+  const session::TLogInfo start{.Test = 1, .PupilName = pupils[0], .ClassName = className};
+  const session::TLogInfo other{.Test = 1, .PupilName = pupils[1], .ClassName = className};
+  const std::string log = LogRecord(cmSessionStart, start) + LogRecord(cmYes) + LogRecord(cmNo, {.Text = "12"}) +
+                          LogRecord(cmSessionMark, {.Text = "4"}) + LogRecord(cmSessionStart, other) +
+                          LogRecord(cmLeave) + LogRecord(cmSessionStart, start) + LogRecord(cmYes) +
+                          LogRecord(cmSessionStart, start) + LogRecord(cmSessionMark, {.Text = "0"});
+  return {front + log, front + log.substr(0, log.size() - 7), front};
 }
 
 // A record as libsodium writes one, but with a fixed salt, so that the seeds
@@ -267,6 +285,7 @@ int main(int argc, char** argv) {
       {"class_list_fuzz", ClassListSeeds()},
       {"pupil_list_fuzz", PupilListSeeds()},
       {"session_reader_fuzz", SessionReaderSeeds()},
+      {"results_fuzz", ResultsSeeds()},
       {"teacher_password_fuzz", TeacherPasswordSeeds()},
       {"packing_recovery_fuzz", PackingRecoverySeeds()},
       {"find_sequence_fuzz", FindSequenceSeeds()},
