@@ -7,9 +7,20 @@
 #include "stats/browse_statistics.h"
 #include "toolkit/message_box.h"
 
+TZuntaActivities::TZuntaActivities(TTestingApp& app, TAppContext& context)
+    : app_(app), context_(context), people_{context.folder, context.modes, context.selection, context.classes} {}
+
 void TZuntaActivities::TakeTest() {
-  TSessionContext context{app_, index_, random_, people_};
-  ::TakeTest(context);
+  TSessionContext session{.program = app_,
+                          .menus = app_,
+                          .folder = context_.folder,
+                          .clock = context_.clock,
+                          .random = context_.random,
+                          .modes = context_.modes,
+                          .selection = context_.selection,
+                          .index = context_.index,
+                          .people = people_};
+  ::TakeTest(session);
 }
 
 // The item editor is not part of this version yet; its menu item leads back
@@ -17,13 +28,20 @@ void TZuntaActivities::TakeTest() {
 void TZuntaActivities::EditTest() { app_.ShowMainMenu(); }
 
 void TZuntaActivities::BrowseStatistics() {
-  TStatsContext context{app_, *this, people_, index_, printer_};
-  ::BrowseStatistics(context);
+  TStatsContext statistics{.program = app_,
+                           .menus = app_,
+                           .folder = context_.folder,
+                           .modes = context_.modes,
+                           .selection = context_.selection,
+                           .index = context_.index,
+                           .people = people_,
+                           .printer = context_.printer ? *context_.printer : noPrinter_};
+  ::BrowseStatistics(statistics);
 }
 
 void TZuntaActivities::PupilEditor() { RunPupilEditor(app_.Desktop(), people_); }
 
 void TZuntaActivities::PackItemTexts() {
-  if (!bank::PackItemTexts(people_.folder, index_))
+  if (!bank::PackItemTexts(context_.folder, context_.index))
     MessageBox(app_, "Упаковать вопросы не удалось; банк вопросов остался прежним."_cp, mfError | mfOKButton);
 }

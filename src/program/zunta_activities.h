@@ -1,19 +1,16 @@
-// The activities of the main menu, wired to their subsystems.
+// The activities of the main menu, wired to their subsystems: each gets its
+// parts of the program's context.
 #pragma once
 
-#include "bank/item_index.h"
 #include "people/people_context.h"
-#include "platform/printer.h"
-#include "platform/random.h"
+#include "program/app_context.h"
 #include "shell/activities.h"
 #include "shell/testing_app.h"
-#include "stats/statistics_menus.h"
+#include "stats/no_printer.h"
 
-class TZuntaActivities final : public TActivities, public TStatisticsMenus {
+class TZuntaActivities final : public TActivities {
  public:
-  TZuntaActivities(TTestingApp& app, bank::TItemIndex& index, platform::Random& random, TPeopleContext& people,
-                   platform::PrinterPort& printer)
-      : app_(app), index_(index), random_(random), people_(people), printer_(printer) {}
+  TZuntaActivities(TTestingApp& app, TAppContext& context);
 
   void TakeTest() override;
   void EditTest() override;
@@ -21,13 +18,10 @@ class TZuntaActivities final : public TActivities, public TStatisticsMenus {
   void BrowseStatistics() override;
   void PackItemTexts() override;
 
-  void ShowMainMenu() override { app_.ShowMainMenu(); }
-  void ShowStatisticsMenu() override { app_.ShowStatisticsMenu(); }
-
  private:
   TTestingApp& app_;
-  bank::TItemIndex& index_;
-  platform::Random& random_;
-  TPeopleContext& people_;
-  platform::PrinterPort& printer_;
+  TAppContext& context_;
+  TPeopleContext people_;
+  // The reports' printer when the program was given none.
+  TNoPrinter noPrinter_;
 };

@@ -23,7 +23,7 @@ struct TZuntaServices {
   std::function<std::unique_ptr<TScreenBackend>(std::string& whyNot)> openScreen;
   // The random seed; by default one from the time of day.
   std::optional<std::uint32_t> seed;
-  // The printer the reports go to; none: a machine without a printer.
+  // The printer port of the printed reports; none by default.
   platform::PrinterPort* printer = nullptr;
 };
 

@@ -20,7 +20,7 @@ class TTeacherModeLowered {
 };
 
 std::uint16_t ChooseClass(TStatsContext& context) {
-  const TTeacherModeLowered lowered(context.people.modes);
+  const TTeacherModeLowered lowered(context.modes);
   TClassListDialog classes(context.people);
   return context.program.Desktop().ExecView(classes);
 }

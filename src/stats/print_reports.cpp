@@ -49,14 +49,14 @@ void PrintResults(TStatsContext& context, const TResultsDialog& dialog) {
   std::vector<std::string> rows;
   const TResultsListBox& list = dialog.ResultList();
   for (int i = 0; i < list.Count(); ++i) rows.push_back(list.ItemText(i, kPrintedRowWidth));
-  const TCurrentSelection& selection = context.people.selection;
+  const TCurrentSelection& selection = context.selection;
   const std::uint8_t test = dialog.Test();
   PrintReport(context, {selection.CurrentClassName, test}, ResultsReportLines(dialog.Title(), rows));
 }
 
 void PrintSession(TStatsContext& context, const TSessionDialog& dialog) {
   const TResultLine& line = dialog.Line();
-  const std::string& className = context.people.selection.CurrentClassName;
+  const std::string& className = context.selection.CurrentClassName;
   PrintReport(context, {className, line.Session->Test}, SessionReportLines(line, className));
 }
 

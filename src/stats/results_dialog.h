@@ -24,6 +24,12 @@ class TResultsDialog : public TDialog {
   const TResultsListBox& ResultList() const { return *resultList_; }
   std::uint8_t Test() const { return test_; }
 
+ protected:
+  // Opens the focused line's session, or says there is none.
+  bool OnEnter() override;
+  // The statistics menu.
+  void OnEscape() override;
+
  private:
   TStatsContext& context_;
   std::uint8_t test_;

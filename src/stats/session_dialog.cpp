@@ -1,7 +1,7 @@
 #include "stats/session_dialog.h"
 
+#include "kit/commands.h"
 #include "platform/cp866.h"
-#include "shell/commands.h"
 #include "stats/framed_text.h"
 #include "stats/print_reports.h"
 #include "stats/session_texts.h"
@@ -38,11 +38,11 @@ std::string Centred(std::string text) { return TStaticText::kCenterMark + text; 
 
 TSessionDialog::TSessionDialog(TStatsContext& context, const stats::TResultLine& line)
     : TDialog(TRect{0, 0, kWidth, kHeight},
-              stats::SessionText(line, context.people.selection.CurrentClassName, stats::TSessionPart::Heading)),
+              stats::SessionText(line, context.selection.CurrentClassName, stats::TSessionPart::Heading)),
       context_(context),
       line_(line) {
   SetOptions(ofCentered, true);
-  const std::string& className = context.people.selection.CurrentClassName;
+  const std::string& className = context.selection.CurrentClassName;
   const auto part = [&](stats::TSessionPart p) { return Centred(stats::SessionText(line, className, p)); };
   InsertFramedText(*this, kTestFrame, kFactInsetX, kFactInsetY, part(stats::TSessionPart::Test));
   InsertFramedText(*this, kStartFrame, kFactInsetX, kFactInsetY, part(stats::TSessionPart::Start));
@@ -62,13 +62,10 @@ TSessionDialog::TSessionDialog(TStatsContext& context, const stats::TResultLine&
   answerBox_->Focus();
 }
 
+void TSessionDialog::OnEscape() { context_.menus.ShowStatisticsMenu(); }
+
 void TSessionDialog::HandleEvent(TEvent& event) {
   if (event.IsKey(kbF5)) event = TEvent::Command(cmPrint);
-  if (event.IsKey(kbEsc)) {
-    ClearEvent(event);
-    context_.menus.ShowStatisticsMenu();
-    return;
-  }
   if (event.IsCommand(cmPrint)) {
     ClearEvent(event);
     stats::PrintSession(context_, *this);

@@ -21,6 +21,10 @@ class TSessionDialog : public TDialog {
   const stats::TResultLine& Line() const { return line_; }
   const std::vector<std::string>& AnswerTexts() const { return answerTexts_; }
 
+ protected:
+  // The statistics menu.
+  void OnEscape() override;
+
  private:
   TStatsContext& context_;
   TAnswerListBox* answerBox_;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "toolkit/group.h"
 #include "toolkit/window.h"
 
 TListBox::TListBox(const TRect& bounds) : TView(bounds) { SetOptions(ofSelectable, true); }
@@ -89,11 +88,8 @@ void TListBox::HandleEvent(TEvent& event) {
     ClearEvent(event);
     if (index < 0) return;
     MoveFocus(index);
-    if (doubleClick && Owner()) {
-      // The owner decides what choosing an entry means, as it does for Enter.
-      TEvent enter = TEvent::Key(kbEnter);
-      Owner()->HandleEvent(enter);
-    }
+    // The owner decides what choosing an entry means, as it does for Enter.
+    if (doubleClick && onChosen) onChosen(index);
   }
 }
 

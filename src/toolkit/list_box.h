@@ -1,7 +1,8 @@
 // A one-column list of texts with one focused entry, moved by the arrow and
 // page keys and by the mouse. It has no scroll bar: it scrolls by itself so
 // that the focused entry stays in view. Enter, Esc, Ins and Del are left to
-// the dialog that owns the list; a double click gives that dialog an Enter.
+// the dialog that owns the list; a double click on an entry tells the dialog
+// through onChosen, which dialogs set to do what their Enter does.
 // A row shows Width() div 8 characters, centred in the row's width, so a
 // list sized for n characters (8 n pixels and up to 7 more) shows them whole.
 #pragma once
@@ -37,6 +38,8 @@ class TListBox : public TView {
   // Called with the index on every focusing by a key, by the mouse or
   // through FocusItem, also when that entry was focused already.
   std::function<void(int)> onItemFocused;
+  // Called with the entry a double click chose, after it took the focus.
+  std::function<void(int)> onChosen;
 
   // The characters a row shows, and the left edge of its text.
   int Columns() const { return Width() / kCellWidth; }

@@ -40,15 +40,20 @@ class TRecordingPort : public platform::PrinterPort {
   platform::PrinterPort& inner_;
 };
 
-class TTestMenus : public TStatisticsMenus {
+// The statistics menu as the application shows it; the other menus only
+// counted.
+class TTestMenus : public TAppMenus {
  public:
   explicit TTestMenus(TProgram& program) : program_(program) {}
-  void ShowMainMenu() override { ++mainMenus; }
+  void ShowMainMenu() override { ++otherMenus; }
+  void ShowSessionMenu() override { ++otherMenus; }
+  void ShowEditorMenu() override { ++otherMenus; }
   void ShowStatisticsMenu() override {
     TMenuBox menu(StatisticsMenuItems());
-    if (const std::uint16_t result = menu.Execute(program_.Desktop())) program_.PutEvent(TEvent::Command(result));
+    if (const std::uint16_t result = menu.Execute(program_.Desktop())) PostCommand(result);
   }
-  int mainMenus = 0;
+  void PostCommand(std::uint16_t command) override { program_.PutEvent(TEvent::Command(command)); }
+  int otherMenus = 0;
 
  private:
   TProgram& program_;
@@ -74,7 +79,14 @@ struct TStatsWorld {
   platform::ScriptedPrinter scripted;
   TRecordingPort printer{scripted};
   TTestMenus menus{harness.program};
-  TStatsContext context{harness.program, menus, people, index, printer};
+  TStatsContext context{.program = harness.program,
+                        .menus = menus,
+                        .folder = folder,
+                        .modes = modes,
+                        .selection = selection,
+                        .index = index,
+                        .people = people,
+                        .printer = printer};
 };
 
 }  // namespace testing_support

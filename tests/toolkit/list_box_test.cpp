@@ -26,12 +26,14 @@ std::vector<std::string> Entries(int count) {
 }
 
 // A dialog at a fixed place on the desktop with a list of five rows that
-// ends on Enter with the focused index, and keeps the other keys it is left.
+// ends on Enter, or on the entry a double click chose, with that index, and
+// keeps the other keys it is left.
 class TListDialog : public TDialog {
  public:
   explicit TListDialog(std::vector<std::string> entries, int focused = 0) : TDialog(TRect{100, 50, 340, 200}, "List") {
     list = &Insert(std::make_unique<TListBox>(TRect{10, 10, 210, 10 + TListBox::kTopMargin + kRows * kCellHeight}));
     list->SetList(std::move(entries), focused);
+    list->onChosen = [this](int index) { EndModal(static_cast<std::uint16_t>(kChosen + index)); };
   }
   void HandleEvent(TEvent& event) override {
     if (event.IsKey(kbEnter)) {
@@ -202,7 +204,7 @@ TEST(ListBox, ClickFocusesAnEntry) {
   }
 }
 
-TEST(ListBox, DoubleClickGivesTheOwnerEnter) {
+TEST(ListBox, ADoubleClickTellsTheOwnerTheChosenEntry) {
   TListDialog dialog(Entries(30));
   TToolkitHarness h(TUiScript().DoubleClick(dialog.RowOnScreen(3)));
   EXPECT_EQ(Chosen(h.Exec(dialog)), 3);
