@@ -165,6 +165,7 @@ TEST(SessionDialog, TheAnswersWithTheEnteredTextFollowingTheFocus) {
       .Check(note)
       .Key(kbDown)
       .Check(note)
+      .Check([&](const TUiScreen& screen) { saved = saved && screen.SavePng(Picture("session_dialog_wrong.png")); })
       .Key(kbDown)
       .Check(note)
       .Key(kbUp)
