@@ -15,7 +15,7 @@ struct TParsedClassFile {
 
 TParsedClassFile ParseClassFile(std::string_view bytes) {
   TParsedClassFile parsed;
-  TByteReader reader(bytes);
+  platform::ByteReader reader(bytes);
   while (reader.Good() && reader.Remaining() > 0) {
     // A record whose number is cut off still comes back, with number 0.
     if (auto item = ReadClassItem(reader)) parsed.Classes.Insert(std::move(*item));

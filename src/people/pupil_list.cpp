@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "people/byte_records.h"
+#include "platform/byte_reader.h"
+#include "platform/byte_writer.h"
 
 namespace people {
 namespace {
@@ -14,7 +15,7 @@ struct TParsedPupilFile {
 
 TParsedPupilFile ParsePupilFile(std::string_view bytes) {
   TParsedPupilFile parsed;
-  TByteReader reader(bytes);
+  platform::ByteReader reader(bytes);
   while (reader.Good() && reader.Remaining() > 0) {
     const auto name = reader.ReadCountedString();
     if (name && !name->empty()) parsed.Pupils.Insert(std::string(*name));
@@ -25,7 +26,7 @@ TParsedPupilFile ParsePupilFile(std::string_view bytes) {
 
 std::string PupilRecord(std::string_view name) {
   std::string record;
-  AppendCountedString(record, name);
+  platform::AppendCountedString(record, name);
   return record;
 }
 
@@ -37,7 +38,7 @@ TPupilCollection ParsePupilList(std::string_view bytes) { return ParsePupilFile(
 
 std::string PupilListBytes(const TPupilCollection& pupils) {
   std::string bytes;
-  for (const std::string& name : pupils) AppendCountedString(bytes, name);
+  for (const std::string& name : pupils) platform::AppendCountedString(bytes, name);
   return bytes;
 }
 
@@ -60,7 +61,7 @@ bool RemovePupilFile(platform::DataFolder& folder, std::uint16_t classNumber) {
 
 TAddResult AddPupil(platform::DataFolder& folder, std::uint16_t classNumber, TPupilCollection& pupils,
                     std::string name) {
-  if (name.size() > kMaxCountedLength) name.resize(kMaxCountedLength);
+  if (name.size() > platform::kMaxCountedLength) name.resize(platform::kMaxCountedLength);
   if (name.empty()) return {TAddStatus::NotSaved};  // a record the reader would skip
   if (const auto listed = pupils.IndexOf(name)) return {TAddStatus::AlreadyListed, *listed};
 
@@ -82,7 +83,7 @@ bool DeletePupil(platform::DataFolder& folder, std::uint16_t classNumber, TPupil
   if (index >= pupils.Count()) return false;
   std::string remaining;
   for (std::size_t i = 0; i < pupils.Count(); ++i)
-    if (i != index) AppendCountedString(remaining, pupils.At(i));
+    if (i != index) platform::AppendCountedString(remaining, pupils.At(i));
   if (!folder.Replace(PupilFileName(classNumber), remaining)) return false;
   pupils.RemoveAt(index);
   return true;
