@@ -2,10 +2,12 @@
 // words, day, month, year, hour, minute, second (12 bytes).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
 
+#include "platform/byte_reader.h"
 #include "platform/clock.h"
 
 namespace session {
@@ -29,7 +31,8 @@ TLogStamp StampNow(const platform::Clock& clock);
 // Appends the stamp's 12 bytes.
 void AppendStamp(std::string& out, const TLogStamp& stamp);
 
-// The stamp held by exactly 12 bytes (the caller checks there are 12).
-TLogStamp DecodeStamp(std::string_view twelveBytes);
+// The stamp in the next 12 bytes, or nothing when fewer are left (the reader
+// has then failed).
+std::optional<TLogStamp> ReadStamp(platform::ByteReader& reader);
 
 }  // namespace session
