@@ -12,17 +12,17 @@
 #include "platform/cp866.h"
 #include "platform/data_folder.h"
 #include "support/failing_folder.h"
+#include "support/layout_bytes.h"
 #include "support/temp_folder.h"
-#include "stored_bytes.h"
 
 namespace bank {
 namespace {
 
-// A text block of `length` in the length word followed by `stored`.
-std::string RawTextBlock(std::uint16_t length, std::string_view stored) {
-  std::string block{static_cast<char>(length & 0xFF), static_cast<char>(length >> 8)};
-  return block.append(stored);
-}
+using testing_support::AnswerString;
+using testing_support::Bytes;
+using testing_support::Complement;
+using testing_support::RawTextBlock;
+using testing_support::Str;
 
 class ItemTextFileTest : public ::testing::Test {
  protected:
@@ -177,10 +177,7 @@ TEST_F(ItemTextFileTest, FixedAnswersOfAllowedLengthReadBackWhole) {
 }
 
 TEST_F(ItemTextFileTest, ALongerStoredAnswerReadsAsItsFirst74Characters) {
-  std::string stored;
-  stored.push_back(static_cast<char>(100));
-  stored += Complement(std::string(74, 'a') + std::string(26, 'b'));
-  temp.Write("VOData.Dat", stored);
+  temp.Write("VOData.Dat", AnswerString(std::string(74, 'a') + std::string(26, 'b')));
   EXPECT_EQ(ReadAnswerString(folder, 0), std::string(74, 'a'));
 }
 
