@@ -4,29 +4,21 @@
 #include <vector>
 
 #include "people/pupil_list.h"
+#include "people/record_file.h"
 
 namespace people {
 namespace {
 
-struct TParsedClassFile {
-  TClassCollection Classes;
-  bool EndsWhole = true;  // false when the last record is cut short
-};
-
-TParsedClassFile ParseClassFile(std::string_view bytes) {
-  TParsedClassFile parsed;
-  platform::ByteReader reader(bytes);
-  while (reader.Good() && reader.Remaining() > 0) {
+TParsedRecords<TClassCollection> ParseClassFile(std::string_view bytes) {
+  return ParseRecords<TClassCollection>(bytes, [](platform::ByteReader& reader, TClassCollection& classes) {
     // A record whose number is cut off still comes back, with number 0.
-    if (auto item = ReadClassItem(reader)) parsed.Classes.Insert(std::move(*item));
-  }
-  parsed.EndsWhole = reader.Good();
-  return parsed;
+    if (auto item = ReadClassItem(reader)) classes.Insert(std::move(*item));
+  });
 }
 
 }  // namespace
 
-TClassCollection ParseClassList(std::string_view bytes) { return ParseClassFile(bytes).Classes; }
+TClassCollection ParseClassList(std::string_view bytes) { return ParseClassFile(bytes).Records; }
 
 std::string ClassListBytes(const TClassCollection& classes) {
   std::string bytes;

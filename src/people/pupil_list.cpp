@@ -2,26 +2,17 @@
 
 #include <utility>
 
-#include "platform/byte_reader.h"
+#include "people/record_file.h"
 #include "platform/byte_writer.h"
 
 namespace people {
 namespace {
 
-struct TParsedPupilFile {
-  TPupilCollection Pupils;
-  bool EndsWhole = true;  // false when the last name is cut short
-};
-
-TParsedPupilFile ParsePupilFile(std::string_view bytes) {
-  TParsedPupilFile parsed;
-  platform::ByteReader reader(bytes);
-  while (reader.Good() && reader.Remaining() > 0) {
+TParsedRecords<TPupilCollection> ParsePupilFile(std::string_view bytes) {
+  return ParseRecords<TPupilCollection>(bytes, [](platform::ByteReader& reader, TPupilCollection& pupils) {
     const auto name = reader.ReadCountedString();
-    if (name && !name->empty()) parsed.Pupils.Insert(std::string(*name));
-  }
-  parsed.EndsWhole = reader.Good();
-  return parsed;
+    if (name && !name->empty()) pupils.Insert(std::string(*name));
+  });
 }
 
 std::string PupilRecord(std::string_view name) {
@@ -34,7 +25,7 @@ std::string PupilRecord(std::string_view name) {
 
 std::string PupilFileName(std::uint16_t classNumber) { return "Clas" + std::to_string(classNumber) + ".dat"; }
 
-TPupilCollection ParsePupilList(std::string_view bytes) { return ParsePupilFile(bytes).Pupils; }
+TPupilCollection ParsePupilList(std::string_view bytes) { return ParsePupilFile(bytes).Records; }
 
 std::string PupilListBytes(const TPupilCollection& pupils) {
   std::string bytes;

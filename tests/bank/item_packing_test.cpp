@@ -17,12 +17,8 @@
 namespace bank {
 namespace {
 
-using testing_support::AnswerString;
-using testing_support::Bytes;
-using testing_support::Complement;
-using testing_support::RawTextBlock;
-using testing_support::Str;
-using testing_support::TextBlock;
+// The file layouts, written out by hand.
+using namespace testing_support;
 
 struct TExpectedItem {
   std::uint8_t test;

@@ -18,11 +18,8 @@
 namespace bank {
 namespace {
 
-using testing_support::AnswerString;
-using testing_support::Bytes;
-using testing_support::Complement;
-using testing_support::RawTextBlock;
-using testing_support::Str;
+// The file layouts, written out by hand.
+using namespace testing_support;
 
 class ItemTextFileTest : public ::testing::Test {
  protected:
