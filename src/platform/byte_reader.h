@@ -23,22 +23,23 @@ class ByteReader {
   explicit ByteReader(std::string_view bytes) : bytes_(bytes) {}
 
   std::optional<std::uint8_t> ReadByte() {
-    const auto taken = ReadBytes(1);
-    if (!taken) return std::nullopt;
-    return ByteAt(*taken, 0);
+    if (!Has(1)) return Fail();
+    return ByteAt(bytes_, position_++);
   }
 
   std::optional<std::uint16_t> ReadUint16Le() {
-    const auto taken = ReadBytes(2);
-    if (!taken) return std::nullopt;
-    return static_cast<std::uint16_t>(ByteAt(*taken, 0) | ByteAt(*taken, 1) << 8);
+    if (!Has(2)) return Fail();
+    const auto word = static_cast<std::uint16_t>(ByteAt(bytes_, position_) | ByteAt(bytes_, position_ + 1) << 8);
+    position_ += 2;
+    return word;
   }
 
   std::optional<std::uint32_t> ReadUint32Le() {
-    const auto taken = ReadBytes(4);
-    if (!taken) return std::nullopt;
-    return std::uint32_t{ByteAt(*taken, 0)} | std::uint32_t{ByteAt(*taken, 1)} << 8 |
-           std::uint32_t{ByteAt(*taken, 2)} << 16 | std::uint32_t{ByteAt(*taken, 3)} << 24;
+    if (!Has(4)) return Fail();
+    std::uint32_t word = 0;
+    for (std::size_t i = 4; i-- > 0;) word = word << 8 | ByteAt(bytes_, position_ + i);
+    position_ += 4;
+    return word;
   }
 
   // The 32 bits as a two's-complement signed number.
@@ -50,12 +51,8 @@ class ByteReader {
 
   // Exactly `count` bytes, or nothing when fewer are left.
   std::optional<std::string_view> ReadBytes(std::size_t count) {
-    if (failed_ || count > Remaining()) {
-      failed_ = true;
-      position_ = bytes_.size();
-      return std::nullopt;
-    }
-    const std::string_view taken = bytes_.substr(position_, count);
+    if (!Has(count)) return Fail();
+    const std::string_view taken(bytes_.data() + position_, count);
     position_ += count;
     return taken;
   }
@@ -77,7 +74,7 @@ class ByteReader {
 
   // Up to `count` bytes: all that is left when that is fewer. Never fails.
   std::string_view ReadAtMost(std::size_t count) {
-    const std::string_view taken = bytes_.substr(position_, count);
+    const std::string_view taken(bytes_.data() + position_, count < Remaining() ? count : Remaining());
     position_ += taken.size();
     return taken;
   }
@@ -97,6 +94,16 @@ class ByteReader {
 
  private:
   static std::uint8_t ByteAt(std::string_view bytes, std::size_t at) { return static_cast<std::uint8_t>(bytes[at]); }
+
+  // Whether `count` more bytes can be read.
+  bool Has(std::size_t count) const { return !failed_ && count <= Remaining(); }
+
+  // Ends the reading: this read and every later one give nothing.
+  std::nullopt_t Fail() {
+    failed_ = true;
+    position_ = bytes_.size();
+    return std::nullopt;
+  }
 
   std::string_view bytes_;
   std::size_t position_ = 0;

@@ -1,5 +1,8 @@
 #include "session/log_stamp.h"
 
+#include <cassert>
+
+#include "platform/byte_reader.h"
 #include "platform/byte_writer.h"
 
 namespace session {
@@ -15,11 +18,9 @@ void AppendStamp(std::string& out, const TLogStamp& stamp) {
     platform::AppendUint16Le(out, word);
 }
 
-std::optional<TLogStamp> ReadStamp(platform::ByteReader& reader) {
-  const std::optional<std::string_view> bytes = reader.ReadBytes(kLogStampSize);
-  if (!bytes) return std::nullopt;
-  // Twelve bytes are there, so every word below is.
-  platform::ByteReader words(*bytes);
+TLogStamp DecodeStamp(std::string_view twelveBytes) {
+  assert(twelveBytes.size() == kLogStampSize);
+  platform::ByteReader words(twelveBytes);
   TLogStamp stamp;
   for (std::uint16_t* field : {&stamp.Day, &stamp.Month, &stamp.Year, &stamp.Hour, &stamp.Minute, &stamp.Second})
     *field = words.ReadUint16Le().value_or(0);

@@ -4,10 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
+#include <string_view>
 
-#include "platform/byte_reader.h"
 #include "platform/clock.h"
 
 namespace session {
@@ -31,8 +30,8 @@ TLogStamp StampNow(const platform::Clock& clock);
 // Appends the stamp's 12 bytes.
 void AppendStamp(std::string& out, const TLogStamp& stamp);
 
-// The stamp in the next 12 bytes, or nothing when fewer are left (the reader
-// has then failed).
-std::optional<TLogStamp> ReadStamp(platform::ByteReader& reader);
+// The stamp held by 12 bytes; the caller checks there are 12 (words that are
+// not there read as 0).
+TLogStamp DecodeStamp(std::string_view twelveBytes);
 
 }  // namespace session

@@ -39,7 +39,7 @@ TSessionList ReadSessions(std::string_view logBytes, std::uint8_t test,
       break;
     }
     const std::optional<std::uint8_t> testByte = cursor.ReadByte();
-    const std::optional<TLogStamp> startStamp = ReadStamp(cursor);
+    const std::optional<std::string_view> startStamp = cursor.ReadBytes(kLogStampSize);
     if (!testByte) {
       list.DataDamaged = true;  // no test: the session belongs to no test anyone asks for
       break;
@@ -64,7 +64,7 @@ TSessionList ReadSessions(std::string_view logBytes, std::uint8_t test,
     const std::size_t answersBegin = cursor.Position();
     std::size_t answersEnd = answersBegin;
     std::string_view endText;
-    std::optional<TLogStamp> endStamp;
+    std::optional<std::string_view> endStamp;
     TSessionEnd how = TSessionEnd::Interrupted;
     while (!cursor.AtEnd() && !NextTextBeginsWith(cursor, lmStart)) {
       const std::optional<std::string_view> text = cursor.ReadCountedString();
@@ -73,7 +73,8 @@ TSessionList ReadSessions(std::string_view logBytes, std::uint8_t test,
         break;
       }
       if (IsEndText(*text)) {
-        const std::optional<TLogStamp> stamp = ReadStamp(cursor);
+        // Decoded only for a session that is listed.
+        const std::optional<std::string_view> stamp = cursor.ReadBytes(kLogStampSize);
         if (!stamp) {
           how = TSessionEnd::Cut;
           break;
@@ -91,9 +92,9 @@ TSessionList ReadSessions(std::string_view logBytes, std::uint8_t test,
       TSessionRecord& session = list.Sessions.emplace_back();
       session.Header = *header;
       session.Test = sessionTest;
-      session.Start = *startStamp;
+      session.Start = DecodeStamp(*startStamp);
       session.Answers = TAnswerTexts(endText, logBytes.substr(answersBegin, answersEnd - answersBegin));
-      session.End = endStamp.value_or(TLogStamp{});
+      session.End = endStamp ? DecodeStamp(*endStamp) : TLogStamp{};
       session.Interrupted = how == TSessionEnd::Interrupted;
       session.Damaged = how == TSessionEnd::Cut;
     }
