@@ -10,10 +10,8 @@ namespace people {
 namespace {
 
 TParsedRecords<TClassCollection> ParseClassFile(std::string_view bytes) {
-  return ParseRecords<TClassCollection>(bytes, [](platform::ByteReader& reader, TClassCollection& classes) {
-    // A record whose number is cut off still comes back, with number 0.
-    if (auto item = ReadClassItem(reader)) classes.Insert(std::move(*item));
-  });
+  // A record whose number is cut off still comes back, with number 0.
+  return ParseRecords<TClassCollection>(bytes, [](platform::ByteReader& reader) { return ReadClassItem(reader); });
 }
 
 }  // namespace
@@ -27,7 +25,7 @@ std::string ClassListBytes(const TClassCollection& classes) {
 }
 
 TClassCollection LoadClassList(const platform::DataFolder& folder) {
-  const auto bytes = folder.ReadAll(kClassFileName);
+  const auto bytes = folder.ReadAll(kClassFileName, kMaxClassFileSize);
   return bytes ? ParseClassList(*bytes) : TClassCollection{};
 }
 
@@ -61,11 +59,15 @@ TAddResult AddClass(platform::DataFolder& folder, TClassCollection& classes, TCl
   if (item.Name.empty()) return {TAddStatus::NotSaved};  // a record the reader would skip
   if (const auto listed = classes.IndexOf(item.Name)) return {TAddStatus::AlreadyListed, *listed};
 
+  // A class list that is there but cannot be read is not an empty one: its
+  // classes' pupil files must not be taken for leftovers and emptied.
+  const auto current = folder.ReadAll(kClassFileName, kMaxClassFileSize);
+  if (!current.Usable()) return {TAddStatus::Unreadable};
+
   // The pupil file first: should the class record fail, an empty file is
   // all that is left behind.
   if (!folder.Replace(PupilFileName(item.Number), "")) return {TAddStatus::NotSaved};
 
-  const auto current = folder.ReadAll(kClassFileName);
   bool saved = false;
   if (current && !ParseClassFile(*current).EndsWhole) {
     TClassCollection updated = classes;

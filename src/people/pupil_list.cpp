@@ -1,6 +1,7 @@
 #include "people/pupil_list.h"
 
 #include <utility>
+#include <vector>
 
 #include "people/record_file.h"
 #include "platform/byte_writer.h"
@@ -9,9 +10,10 @@ namespace people {
 namespace {
 
 TParsedRecords<TPupilCollection> ParsePupilFile(std::string_view bytes) {
-  return ParseRecords<TPupilCollection>(bytes, [](platform::ByteReader& reader, TPupilCollection& pupils) {
+  return ParseRecords<TPupilCollection>(bytes, [](platform::ByteReader& reader) -> std::optional<std::string> {
     const auto name = reader.ReadCountedString();
-    if (name && !name->empty()) pupils.Insert(std::string(*name));
+    if (!name || name->empty()) return std::nullopt;
+    return std::string(*name);
   });
 }
 
@@ -34,7 +36,7 @@ std::string PupilListBytes(const TPupilCollection& pupils) {
 }
 
 TPupilCollection LoadPupilList(const platform::DataFolder& folder, std::uint16_t classNumber) {
-  const auto bytes = folder.ReadAll(PupilFileName(classNumber));
+  const auto bytes = folder.ReadAll(PupilFileName(classNumber), kMaxPupilFileSize);
   return bytes ? ParsePupilList(*bytes) : TPupilCollection{};
 }
 
@@ -56,7 +58,9 @@ TAddResult AddPupil(platform::DataFolder& folder, std::uint16_t classNumber, TPu
   if (name.empty()) return {TAddStatus::NotSaved};  // a record the reader would skip
   if (const auto listed = pupils.IndexOf(name)) return {TAddStatus::AlreadyListed, *listed};
 
-  const auto current = folder.ReadAll(PupilFileName(classNumber));
+  // A pupil file that is there but cannot be read is not an empty one.
+  const auto current = folder.ReadAll(PupilFileName(classNumber), kMaxPupilFileSize);
+  if (!current.Usable()) return {TAddStatus::Unreadable};
   bool saved = false;
   if (current && !ParsePupilFile(*current).EndsWhole) {
     TPupilCollection updated = pupils;
