@@ -142,8 +142,7 @@ TSeeds SessionReaderSeeds() {
   // The second reading takes its test and class from the front.
   const std::string_view className = "7А"_cp;
   std::string steered(1, '\x01');
-  steered.push_back(static_cast<char>(className.size()));
-  steered.append(className);
+  platform::AppendCountedString(steered, className);
   return {log, log.substr(0, log.size() - 5), steered + log, ""};
 }
 
