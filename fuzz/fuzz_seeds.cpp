@@ -18,6 +18,7 @@
 #include "bank/item_packing.h"
 #include "bank/item_text_file.h"
 #include "bank/text_blocks.h"
+#include "kit/commands.h"
 #include "memory_folder.h"
 #include "patcher/sequences.h"
 #include "people/class_list.h"
