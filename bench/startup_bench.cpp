@@ -21,7 +21,8 @@ std::string IndexOf(std::size_t records) {
   std::string bytes;
   bytes.reserve(records * 19);
   for (std::size_t i = 0; i < records; ++i)
-    bytes += testing_support::IndexRecord(static_cast<std::uint8_t>(1 + i % 99), static_cast<std::uint8_t>(i % 3), 2, 0, 0);
+    bytes +=
+        testing_support::IndexRecord(static_cast<std::uint8_t>(1 + i % 99), static_cast<std::uint8_t>(i % 3), 2, 0, 0);
   return bytes;
 }
 

@@ -179,7 +179,8 @@ TEST(PeopleFlow, AChangeThatCannotBeSavedIsReportedAndChangesNothing) {
 TEST(PeopleFlow, AddingAClassWhenEveryNumberIsTakenSaysSo) {
   TZuntaHarness h;
   std::string classes;
-  for (int number = 1; number <= 0xFFFF; ++number) classes += ClassRecord(std::string("К"_cp) + std::to_string(number), static_cast<std::uint16_t>(number));
+  for (int number = 1; number <= 0xFFFF; ++number)
+    classes += ClassRecord(std::string("К"_cp) + std::to_string(number), static_cast<std::uint16_t>(number));
   h.Data().Write("Class.dat", classes);
   TUiScript s = PupilEditor();
   AddName(s, "Новый");
