@@ -154,14 +154,14 @@ TSeeds ResultsSeeds() {
   std::string front(1, '\x01');
   front.push_back(static_cast<char>(className.size()));
   front.append(className);
-  AppendUint16(front, static_cast<std::uint16_t>(pupilFile.size()));
+  platform::AppendUint16Le(front, static_cast<std::uint16_t>(pupilFile.size()));
   front += pupilFile;
   const session::TLogInfo start{.Test = 1, .PupilName = pupils[0], .ClassName = className};
   const session::TLogInfo other{.Test = 1, .PupilName = pupils[1], .ClassName = className};
-  const std::string log = LogRecord(cmSessionStart, start) + LogRecord(cmYes) + LogRecord(cmNo, {.Text = "12"}) +
-                          LogRecord(cmSessionMark, {.Text = "4"}) + LogRecord(cmSessionStart, other) +
-                          LogRecord(cmLeave) + LogRecord(cmSessionStart, start) + LogRecord(cmYes) +
-                          LogRecord(cmSessionStart, start) + LogRecord(cmSessionMark, {.Text = "0"});
+  const std::string log = LogRecord(session::lmStart, start) + LogRecord(session::lmRight) + LogRecord(session::lmWrong, {.Text = "12"}) +
+                          LogRecord(session::lmMark, {.Text = "4"}) + LogRecord(session::lmStart, other) +
+                          LogRecord(session::lmAbort) + LogRecord(session::lmStart, start) + LogRecord(session::lmRight) +
+                          LogRecord(session::lmStart, start) + LogRecord(session::lmMark, {.Text = "0"});
   return {front + log, front + log.substr(0, log.size() - 7), front};
 }
 
