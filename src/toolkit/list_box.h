@@ -35,12 +35,18 @@ class TListBox : public TView {
   // Called with the new index whenever the focused entry changes by a key,
   // by the mouse or through FocusItem.
   std::function<void(int)> onFocusChanged;
+  // Called with the index on every focusing by a key, by the mouse or
+  // through FocusItem, also when that entry was focused already.
+  std::function<void(int)> onItemFocused;
   // Called with the entry a double click chose, after it took the focus.
   std::function<void(int)> onChosen;
 
   // The characters a row shows, and the left edge of its text.
   int Columns() const { return Width() / kCellWidth; }
   int TextLeft() const { return (Width() - Columns() * kCellWidth) / 2; }
+  // The text shown for entry `index` in a row `maxWidth` pixels wide; by
+  // default the entry as it is (the row cuts it to its columns).
+  virtual std::string ItemText(int index, int maxWidth) const;
 
   void Draw(TCanvas& canvas) override;
   void HandleEvent(TEvent& event) override;

@@ -234,6 +234,52 @@ TEST(ListBox, FocusHookSeesEveryChange) {
   EXPECT_EQ(seen, (std::vector<int>{2, 3, 0, 5, 9, 29}));
 }
 
+TEST(ListBox, ItemFocusHookSeesEveryFocusing) {
+  TListDialog dialog(Entries(30));
+  std::vector<int> seen;
+  dialog.list->onItemFocused = [&](int index) { seen.push_back(index); };
+  dialog.list->FocusItem(2);
+  dialog.list->FocusItem(2);  // focused already: called all the same
+  TToolkitHarness h(TUiScript()
+                        .Key(kbHome)
+                        .Key(kbUp)  // already first
+                        .Key(kbDown)
+                        .Click(dialog.RowOnScreen(1))  // the focused entry
+                        .Click(dialog.RowOnScreen(4))
+                        .Key(kbEnter));
+  EXPECT_EQ(Chosen(h.Exec(dialog)), 4);
+  EXPECT_EQ(seen, (std::vector<int>{2, 2, 0, 0, 1, 1, 4}));
+}
+
+TEST(ListBox, AnOverriddenItemTextIsWhatTheRowAndTheDescriptionShow) {
+  struct TPaddedList : TListBox {
+    using TListBox::TListBox;
+    std::string ItemText(int index, int maxWidth) const override {
+      std::string text = "<" + Items()[static_cast<std::size_t>(index)];
+      text.resize(static_cast<std::size_t>(maxWidth / kCellWidth), '.');
+      return text;
+    }
+  };
+  struct TPaddedDialog : TDialog {
+    TPaddedDialog() : TDialog(TRect{0, 0, 120, 80}, "") {
+      list = &Insert(std::make_unique<TPaddedList>(TRect{5, 5, 85, 40}));
+      list->SetList({"ab", "c"});
+    }
+    TListBox* list;
+  } dialog;
+  std::vector<std::string> lines, items;
+  TToolkitHarness h(TUiScript()
+                        .Check([&](const TUiScreen& s) {
+                          lines = s.TextLines();
+                          const TViewInfo modal = s.Modal();
+                          if (const TViewInfo* list = FindView(modal, "list")) items = list->items;
+                        })
+                        .Key(kbEsc));
+  h.Exec(dialog);
+  EXPECT_EQ(items, (std::vector<std::string>{"<ab.......", "<c........"}));
+  for (const std::string& item : items) EXPECT_NE(std::find(lines.begin(), lines.end(), item), lines.end()) << item;
+}
+
 TEST(ListBox, DescribesItsEntriesAndFocus) {
   TViewInfo shown;
   const std::vector<std::string> entries{std::string("один"_cp), std::string("два"_cp), std::string("три"_cp)};

@@ -34,12 +34,15 @@ TZuntaRun TZuntaHarness::Run(TUiScript script, const std::vector<std::string>& p
   TZuntaRun run;
   platform::CapturedConsole console;
   THeadlessBackend backend(std::move(script), &clock_);
-  TZuntaServices services{*programFolder_, clock_, console,
+  TZuntaServices services{*programFolder_,
+                          clock_,
+                          console,
                           [&](std::string&) -> std::unique_ptr<TScreenBackend> {
                             run.screenOpened = true;
                             return std::make_unique<TBorrowedBackend>(backend);
                           },
-                          seed_};
+                          seed_,
+                          printer_};
   std::vector<std::string> cp866Parameters;
   for (const auto& p : parameters) cp866Parameters.push_back(cp866::FromUtf8(p));
   try {
