@@ -1,5 +1,8 @@
 #include "program/zunta_activities.h"
 
+#include <string>
+
+#include "bank/bank_files.h"
 #include "bank/item_packing.h"
 #include "people/pupil_editor.h"
 #include "platform/cp866.h"
@@ -42,6 +45,16 @@ void TZuntaActivities::BrowseStatistics() {
 void TZuntaActivities::PupilEditor() { RunPupilEditor(app_.Desktop(), people_); }
 
 void TZuntaActivities::PackItemTexts() {
-  if (!bank::PackItemTexts(context_.folder, context_.index))
+  const std::uint64_t before = context_.folder.SizeOf(bank::kTextFileName).value_or(0);
+  if (!bank::PackItemTexts(context_.folder, context_.index)) {
     MessageBox(app_, "Упаковать вопросы не удалось; банк вопросов остался прежним."_cp, mfError | mfOKButton);
+    return;
+  }
+  const std::uint64_t after = context_.folder.SizeOf(bank::kTextFileName).value_or(0);
+  std::string text("Вопросы упакованы.\rРазмер файла вопросов:\rдо упаковки "_cp);
+  text += std::to_string(before);
+  text += " байт,\rпосле упаковки "_cp;
+  text += std::to_string(after);
+  text += " байт."_cp;
+  MessageBox(app_, text, mfInformation | mfOKButton);
 }

@@ -23,10 +23,18 @@ answer 10
 end
 )";
 
-// Teacher mode with the empty password, "~У~паковка вопросов", then leave.
-TUiScript PackAndLeave() {
+// Teacher mode with the empty password, "~У~паковка вопросов", the box that
+// says it is done with the sizes of the text file before and after, then leave.
+TUiScript PackAndLeave(std::uint64_t sizeBefore, std::uint64_t sizeAfter) {
   TUiScript s;
   s.Key(kbEnter).Key(kbDown).Key(kbDown).Key(kbEnter);
+  s.Check([=](const TUiScreen& screen) {
+    EXPECT_EQ(screen.ModalTitle(), "Информация");
+    EXPECT_TRUE(screen.Shows("Вопросы упакованы."));
+    EXPECT_TRUE(screen.Shows("до упаковки " + std::to_string(sizeBefore) + " байт,"));
+    EXPECT_TRUE(screen.Shows("после упаковки " + std::to_string(sizeAfter) + " байт."));
+  });
+  s.Key(kbEnter);
   s.Check([](const TUiScreen& screen) { EXPECT_EQ(screen.ModalRole(), "menu"); });
   s.Key(kbEnd).Key(kbEnter);
   return s;
@@ -64,7 +72,7 @@ TEST(PackingFlow, DropsTheDeadSpaceAndKeepsEveryItem) {
   }
   ASSERT_EQ(TextsOfTest1(h.Folder()), before);
 
-  ASSERT_EQ(h.Run(PackAndLeave(), {"/T"}).exitCode, 0);
+  ASSERT_EQ(h.Run(PackAndLeave(100 + packed.size(), packed.size()), {"/T"}).exitCode, 0);
   EXPECT_EQ(h.Data().Read("VOData.Dat"), packed);
   EXPECT_EQ(TextsOfTest1(h.Folder()), before);
   EXPECT_FALSE(h.Data().Has("VOData.$$$"));
