@@ -4,6 +4,7 @@
 #include "kit/program_texts.h"
 #include "platform/cp866.h"
 #include "toolkit/input_box.h"
+#include "toolkit/program.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ TMemo& TItemView::InsertTextMemo(const TRect& frame, const std::string& text) {
   auto memo = std::make_unique<TMemo>(frame.Grown(-1, -1));
   memo->SetReadOnly(true);  // before it is inserted, so it never takes the focus
   memo->SetText(text);
-  return Insert(std::move(memo));
+  TextMemo = &Insert(std::move(memo));
+  return *TextMemo;
 }
 
 TLabel& TItemView::InsertCentredLabel(int top, std::string_view text, TView* link) {
@@ -37,7 +39,28 @@ TLabel& TItemView::InsertCentredLabel(int top, std::string_view text, TView* lin
   return label;
 }
 
+void TItemView::Draw(TCanvas& canvas) {
+  if (!FirstFrame && Program()) FirstFrame = Program()->FramesShown() + 1;
+  TDialog::Draw(canvas);
+}
+
+bool TItemView::DropUnseenKey(TEvent& event) {
+  if (event.what != evKeyDown) return false;
+  const bool unseen = !FirstFrame || event.frame < *FirstFrame;
+  if (!unseen && !(event.repeat && event.keyCode == kbEnter)) return false;
+  ClearEvent(event);
+  return true;
+}
+
 bool TItemView::HandleCommonEvent(TEvent& event) {
+  if (DropUnseenKey(event)) return true;
+  const bool up = event.IsKey(kbCtrlUp) || (ArrowsScrollText && event.IsKey(kbUp));
+  const bool down = event.IsKey(kbCtrlDown) || (ArrowsScrollText && event.IsKey(kbDown));
+  if (up || down) {
+    if (TextMemo) TextMemo->ScrollRows(up ? -1 : 1);
+    ClearEvent(event);
+    return true;
+  }
   if (event.IsKey(kbPgUp)) {
     // Back only to a message item: an answered item is never shown again.
     const bank::TIndexRecord* previous = Context.index.PrevOfTest(&Rec, Rec.Test);

@@ -2,8 +2,16 @@
 // test number that shows one item and ends with what the driver does next.
 // Page Up goes back to a preceding message item; Esc opens the session menu,
 // whose "abort" choice comes back as cmLeave and ends the view with it.
+//
+// The item's text scrolls by rows: Ctrl+Up and Ctrl+Down in every view, Up
+// and Down too where no list takes them, and the mouse wheel over the text.
+// Keys pressed before the view was first on the screen, and an Enter that
+// repeats while held down, are dropped: they never answer an item the pupil
+// has not seen.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "bank/item_data.h"
@@ -18,6 +26,7 @@ class TItemView : public TDialog {
  public:
   TItemView(TSessionContext& context, TSessionRecorder& recorder, const bank::TIndexRecord& record);
   void HandleEvent(TEvent& event) override;
+  void Draw(TCanvas& canvas) override;
 
   // The bounds of every item view: the desktop less its bottom 5 pixels.
   static TRect ViewBounds(const TGroup& desktop);
@@ -27,6 +36,9 @@ class TItemView : public TDialog {
   // the dialog's own keys. True when the event was one of them (it is then
   // consumed).
   bool HandleCommonEvent(TEvent& event);
+  // Keys typed ahead of the view and a held Enter; true when `event` was
+  // one (it is then consumed).
+  bool DropUnseenKey(TEvent& event);
   // Esc opens the session menu.
   void OnEscape() override;
   // A sunken frame at `frame` with a read-only memo showing `text` inside it.
@@ -39,4 +51,10 @@ class TItemView : public TDialog {
   TSessionContext& Context;
   TSessionRecorder& Recorder;
   const bank::TIndexRecord& Rec;
+  // The memo that shows the item's text, once inserted.
+  TMemo* TextMemo = nullptr;
+  // Whether plain Up and Down scroll the text (no list needs them).
+  bool ArrowsScrollText = true;
+  // The frame the view was first drawn in, none before that.
+  std::optional<std::uint32_t> FirstFrame;
 };

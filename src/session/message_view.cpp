@@ -22,14 +22,17 @@ bool TMessageView::OnEnter() {
 }
 
 void TMessageView::HandleEvent(TEvent& event) {
+  if (DropUnseenKey(event)) return;
   if (event.IsKey(kbPgDn)) {
     EndModal(cmOK);
     ClearEvent(event);
     return;
   }
-  // A message view has nothing else to do: only Enter, Esc, Page Up and the
-  // session menu's cmLeave reach the view's handling.
-  if (event.IsKey(kbEnter) || event.IsKey(kbEsc) || event.IsKey(kbPgUp) || event.IsCommand(cmLeave))
+  // A message view has nothing else to do: only Enter, Esc, Page Up, the
+  // keys and the wheel that scroll the text, and the session menu's cmLeave
+  // reach the view's handling.
+  if (event.IsKey(kbEnter) || event.IsKey(kbEsc) || event.IsKey(kbPgUp) || event.IsKey(kbUp) || event.IsKey(kbDown) ||
+      event.IsKey(kbCtrlUp) || event.IsKey(kbCtrlDown) || event.what == evMouseWheel || event.IsCommand(cmLeave))
     TItemView::HandleEvent(event);
   ClearEvent(event);
 }

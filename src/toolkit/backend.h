@@ -16,6 +16,7 @@ class TScreenBackend {
   virtual ~TScreenBackend() = default;
   // Shows the frame the program has just drawn.
   virtual void Present(const TScreenBuffer& screen, const TProgram& program) = 0;
-  // Blocks until the next input event.
+  // Blocks until the next input event. A key event carries in `frame` the
+  // number of frames presented before the key was pressed.
   virtual TEvent WaitEvent() = 0;
 };

@@ -11,20 +11,55 @@ enum : std::uint16_t {
   evMouseDown = 0x0001,
   evMouseUp = 0x0002,
   evMouseMove = 0x0004,
+  evMouseWheel = 0x0008,
   evKeyDown = 0x0010,
   evCommand = 0x0100,
-  evMouse = evMouseDown | evMouseUp | evMouseMove,
+  evMouse = evMouseDown | evMouseUp | evMouseMove | evMouseWheel,
 };
 
 // Key codes of the keys that type no character. A typed character arrives
 // with keyCode kbNoKey and its cp866 byte in charCode.
 enum : std::uint16_t {
   kbNoKey = 0,
-  kbEnter, kbEsc, kbTab, kbShiftTab, kbBack, kbIns, kbDel, kbHome, kbEnd, kbPgUp, kbPgDn,
-  kbUp, kbDown, kbLeft, kbRight, kbShiftLeft, kbShiftRight, kbShiftHome, kbShiftEnd,
-  kbCtrlLeft, kbCtrlRight, kbCtrlPgUp, kbCtrlPgDn,
-  kbF1, kbF2, kbF3, kbF4, kbF5, kbF6, kbF7, kbF8, kbF9, kbF10, kbF11, kbF12,
-  kbShiftF3, kbAltEnter,
+  kbEnter,
+  kbEsc,
+  kbTab,
+  kbShiftTab,
+  kbBack,
+  kbIns,
+  kbDel,
+  kbHome,
+  kbEnd,
+  kbPgUp,
+  kbPgDn,
+  kbUp,
+  kbDown,
+  kbLeft,
+  kbRight,
+  kbShiftLeft,
+  kbShiftRight,
+  kbShiftHome,
+  kbShiftEnd,
+  kbCtrlLeft,
+  kbCtrlRight,
+  kbCtrlPgUp,
+  kbCtrlPgDn,
+  kbF1,
+  kbF2,
+  kbF3,
+  kbF4,
+  kbF5,
+  kbF6,
+  kbF7,
+  kbF8,
+  kbF9,
+  kbF10,
+  kbF11,
+  kbF12,
+  kbShiftF3,
+  kbAltEnter,
+  kbCtrlUp,
+  kbCtrlDown,
 };
 
 // The toolkit's standard commands.
@@ -46,10 +81,17 @@ struct TEvent {
   // evKeyDown
   std::uint16_t keyCode = kbNoKey;
   std::uint8_t charCode = 0;
+  // The key repeats by itself while it is held down.
+  bool repeat = false;
+  // evKeyDown: how many frames the screen had shown when the key was
+  // pressed; a view that came on screen in a later frame was not yet seen.
+  std::uint32_t frame = 0;
   // evMouse*: the position in screen pixels
   TPoint where;
   std::uint8_t buttons = 0;
   bool doubleClick = false;
+  // evMouseWheel: notches turned, positive away from the user (to scroll up)
+  int wheel = 0;
   // evCommand
   std::uint16_t command = 0;
   std::uint16_t infoWord = 0;
@@ -68,6 +110,11 @@ struct TEvent {
   static TEvent Mouse(std::uint16_t what, TPoint where, std::uint8_t buttons = mbLeftButton) {
     TEvent e;
     e.what = what, e.where = where, e.buttons = buttons;
+    return e;
+  }
+  static TEvent Wheel(TPoint where, int notches) {
+    TEvent e = Mouse(evMouseWheel, where, 0);
+    e.wheel = notches;
     return e;
   }
   bool IsKey(std::uint16_t code) const { return what == evKeyDown && keyCode == code; }

@@ -90,7 +90,21 @@ void TListBox::HandleEvent(TEvent& event) {
     MoveFocus(index);
     // The owner decides what choosing an entry means, as it does for Enter.
     if (doubleClick && onChosen) onChosen(index);
+    return;
   }
+  if (event.what == evMouseWheel) {
+    ScrollByWheel(event.wheel);
+    ClearEvent(event);
+  }
+}
+
+void TListBox::ScrollByWheel(int notches) {
+  if (items_.empty()) return;
+  const int rows = VisibleRows();
+  topItem_ = std::clamp(topItem_ - notches * kWheelRows, 0, std::max(0, Count() - rows));
+  // The focus follows onto the rows in view, so Enter never takes an entry
+  // the user cannot see.
+  MoveFocus(std::clamp(focused_, topItem_, std::min(Count(), topItem_ + rows) - 1));
 }
 
 void TListBox::Draw(TCanvas& canvas) {

@@ -2,7 +2,9 @@
 // page keys and by the mouse. It has no scroll bar: it scrolls by itself so
 // that the focused entry stays in view. Enter, Esc, Ins and Del are left to
 // the dialog that owns the list; a double click on an entry tells the dialog
-// through onChosen, which dialogs set to do what their Enter does.
+// through onChosen, which dialogs set to do what their Enter does. The mouse
+// wheel scrolls three rows a notch, taking the focus along where it would
+// leave the rows in view.
 // A row shows Width() div 8 characters, centred in the row's width, so a
 // list sized for n characters (8 n pixels and up to 7 more) shows them whole.
 #pragma once
@@ -53,6 +55,10 @@ class TListBox : public TView {
   void Describe(TViewInfo& info) const override;
 
  private:
+  // Rows one notch of the mouse wheel scrolls.
+  static constexpr int kWheelRows = 3;
+  // Scrolls the rows by the wheel; the focused entry stays in view.
+  void ScrollByWheel(int notches);
   // The number of whole rows the list shows at once (at least one).
   int VisibleRows() const;
   // The entry under a local point, or -1 when there is none.

@@ -192,7 +192,51 @@ void TMemo::ScrollToCursor() {
   if (column >= leftColumn_ + columns) leftColumn_ = column - columns + 1;
 }
 
+std::vector<std::string_view> TMemo::WrapRows(std::string_view text, int columns) {
+  std::vector<std::string_view> rows;
+  const auto width = static_cast<std::size_t>(std::max(1, columns));
+  std::size_t start = 0;
+  while (true) {
+    std::size_t end = start;
+    while (end < text.size() && !IsLineEnd(text[end])) ++end;
+    std::string_view rest = text.substr(start, end - start);
+    while (rest.size() > width) {
+      const std::size_t blank = rest.rfind(' ', width);
+      std::size_t cut = blank == std::string_view::npos ? 0 : blank;
+      while (cut > 0 && rest[cut - 1] == ' ') --cut;
+      if (cut == 0) {  // no blank that fits after a word: cut the word
+        rows.push_back(rest.substr(0, width));
+        rest.remove_prefix(width);
+        continue;
+      }
+      rows.push_back(rest.substr(0, cut));
+      rest.remove_prefix(blank + 1);
+      while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+    }
+    rows.push_back(rest);
+    if (end >= text.size()) break;
+    start = end + (text[end] == kCr && end + 1 < text.size() && text[end + 1] == kLf ? 2 : 1);
+  }
+  return rows;
+}
+
+std::vector<std::string_view> TMemo::ShownRows() const { return WrapRows(text_, VisibleColumns() - 1); }
+
+void TMemo::ScrollRows(int rows) {
+  if (readOnly_) {
+    const int count = static_cast<int>(ShownRows().size());
+    topLine_ = std::clamp(topLine_ + rows, 0, std::max(0, count - VisibleRows()));
+  } else {
+    topLine_ = std::clamp(topLine_ + rows, 0, std::max(0, LineOf(text_, text_.size()) - VisibleRows() + 1));
+  }
+}
+
 void TMemo::HandleEvent(TEvent& event) {
+  if (event.what == evMouseWheel) {
+    ScrollRows(-event.wheel * kWheelRows);
+    ClearEvent(event);
+    return;
+  }
   if (readOnly_) return;
   if (event.what == evKeyDown) {
     if (HandleKey(event)) {
@@ -206,8 +250,24 @@ void TMemo::HandleEvent(TEvent& event) {
   }
 }
 
+void TMemo::DrawReadOnly(TCanvas& canvas) {
+  const std::uint8_t color = MapColor(dcMemoText);
+  const std::vector<std::string_view> rows = ShownRows();
+  const int visible = VisibleRows();
+  for (int row = 0; row < visible && topLine_ + row < static_cast<int>(rows.size()); ++row)
+    canvas.Text({kTextMargin, kTopMargin + row * kCellHeight}, rows[static_cast<std::size_t>(topLine_ + row)], color);
+  const int arrowX = kTextMargin + (VisibleColumns() - 1) * kCellWidth;
+  if (topLine_ > 0) canvas.Text({arrowX, kTopMargin}, std::string_view(&kMoreAbove, 1), color);
+  if (topLine_ + visible < static_cast<int>(rows.size()))
+    canvas.Text({arrowX, kTopMargin + (visible - 1) * kCellHeight}, std::string_view(&kMoreBelow, 1), color);
+}
+
 void TMemo::Draw(TCanvas& canvas) {
   canvas.Fill(Extent(), MapColor(dcMemoBack));
+  if (readOnly_) {
+    DrawReadOnly(canvas);
+    return;
+  }
   const std::uint8_t color = MapColor(dcMemoText);
   const int rows = VisibleRows(), columns = VisibleColumns();
   std::optional<std::size_t> start = 0;

@@ -1,12 +1,19 @@
 // A multi-line text editor over a buffer of a fixed number of bytes. Lines
 // are separated by CR LF (13, 10) with nothing after the last line. No word
 // wrap and no scroll bars: the view scrolls both ways to keep the cursor in
-// sight. A read-only memo only shows its text: it takes neither the focus nor
-// keys.
+// sight.
+//
+// A read-only memo only shows its text: it takes neither the focus nor keys.
+// It wraps long lines at word boundaries on the screen (the text itself is
+// unchanged) and scrolls by rows through ScrollRows and the mouse wheel; an
+// arrow in its right column shows that more rows lie above or below. The
+// wheel scrolls an editable memo's lines too.
 #pragma once
 
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "toolkit/view.h"
 
@@ -27,6 +34,18 @@ class TMemo : public TView {
   void SetReadOnly(bool readOnly);
   bool ReadOnly() const { return readOnly_; }
 
+  // Rows one notch of the mouse wheel scrolls.
+  static constexpr int kWheelRows = 3;
+  // The cp866 arrows that show more rows above and below.
+  static constexpr char kMoreAbove = 0x18, kMoreBelow = 0x19;
+  // The rows a read-only memo shows its text in: each line wrapped at the
+  // last blank that fits in `columns` characters (a longer word is cut).
+  static std::vector<std::string_view> WrapRows(std::string_view text, int columns);
+  // Scrolls a read-only memo by `rows` (negative: up), within its text.
+  void ScrollRows(int rows);
+  // The first row shown, counted from 0.
+  int TopRow() const { return topLine_; }
+
   void Draw(TCanvas& canvas) override;
   void HandleEvent(TEvent& event) override;
   void Describe(TViewInfo& info) const override;
@@ -34,6 +53,9 @@ class TMemo : public TView {
  private:
   int VisibleRows() const;
   int VisibleColumns() const;
+  // A read-only memo's rows, wrapped to leave the arrows' column free.
+  std::vector<std::string_view> ShownRows() const;
+  void DrawReadOnly(TCanvas& canvas);
   // Applies a key; false when the memo leaves the key to its owner.
   bool HandleKey(const TEvent& event);
   void Insert(std::string_view bytes);
@@ -49,8 +71,8 @@ class TMemo : public TView {
   std::string text_;
   std::size_t bufferSize_;
   bool readOnly_ = false;
-  std::size_t cursor_ = 0;   // byte offset, never between the CR and LF of a pair
+  std::size_t cursor_ = 0;  // byte offset, never between the CR and LF of a pair
   std::size_t goalColumn_ = 0;
-  int topLine_ = 0;          // the line shown in the first row
-  int leftColumn_ = 0;       // the column shown first in every row
+  int topLine_ = 0;     // the line (read-only: the wrapped row) shown first
+  int leftColumn_ = 0;  // the column shown first in every row
 };

@@ -55,6 +55,7 @@ void TProgram::GetEvent(TEvent& event) {
   }
   Redraw();
   backend_.Present(screen_, *this);
+  ++framesShown_;
   event = backend_.WaitEvent();
   if (event.IsCommand(cmWindowCloseRequest)) {
     ClearEvent(event);

@@ -27,6 +27,9 @@ class TProgram : public TGroup {
   void Run();
 
   void PutEvent(const TEvent& event) { pending_ = event; }
+  // The number of frames handed to the back-end so far; the frame being
+  // drawn is FramesShown() + 1. Keys carry the count of their moment.
+  std::uint32_t FramesShown() const { return framesShown_; }
   void GetEvent(TEvent& event);
 
   TGroup& Desktop() { return *desktop_; }
@@ -69,6 +72,7 @@ class TProgram : public TGroup {
   const platform::Clock& clock_;
   TScreenBuffer screen_;
   std::optional<TEvent> pending_;
+  std::uint32_t framesShown_ = 0;
   std::vector<TView*> modalStack_;
   TGroup* desktop_ = nullptr;
   TStatusLine* statusLine_ = nullptr;

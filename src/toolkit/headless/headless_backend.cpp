@@ -35,9 +35,13 @@ TEvent THeadlessBackend::WaitEvent() {
     throw TScriptExhausted(
         "the input script ran out while the program was still waiting for input; the screen shows:\n" +
         DescribeScreen());
-  const auto step = steps.front();
+  auto step = steps.front();
   steps.pop_front();
   if (clock_) clock_->Advance(step.delayMs);
+  if (step.event.what == evKeyDown) {
+    const auto shown = static_cast<std::uint32_t>(frames_);
+    step.event.frame = step.typedAhead && shown > 0 ? shown - 1 : shown;
+  }
   return step.event;
 }
 

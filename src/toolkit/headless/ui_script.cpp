@@ -10,6 +10,18 @@ TUiScript& TUiScript::Add(const TEvent& event, std::uint64_t delayMs) {
 
 TUiScript& TUiScript::Key(std::uint16_t keyCode) { return Add(TEvent::Key(keyCode)); }
 
+TUiScript& TUiScript::KeyAhead(std::uint16_t keyCode) {
+  Add(TEvent::Key(keyCode), 30);
+  steps_.back().typedAhead = true;
+  return *this;
+}
+
+TUiScript& TUiScript::KeyRepeat(std::uint16_t keyCode) {
+  TEvent key = TEvent::Key(keyCode);
+  key.repeat = true;
+  return Add(key, 30);
+}
+
 TUiScript& TUiScript::Char(std::uint8_t cp866Char) { return Add(TEvent::Char(cp866Char)); }
 
 TUiScript& TUiScript::Type(std::string_view utf8) {
@@ -28,6 +40,8 @@ TUiScript& TUiScript::DoubleClick(TPoint where) {
   Add(TEvent::Mouse(evMouseDown, where), 100);
   return Add(TEvent::Mouse(evMouseUp, where, 0), 50);
 }
+
+TUiScript& TUiScript::Wheel(TPoint where, int notches) { return Add(TEvent::Wheel(where, notches), 20); }
 
 TUiScript& TUiScript::Move(TPoint where, std::uint8_t buttons) {
   return Add(TEvent::Mouse(evMouseMove, where, buttons), 20);

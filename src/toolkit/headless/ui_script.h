@@ -18,6 +18,10 @@ class TUiScript {
   using DecideFn = std::function<TUiScript(const TUiScreen&)>;
 
   TUiScript& Key(std::uint16_t keyCode);
+  // A key pressed before the frame now on screen was shown (typed ahead
+  // while the program was busy), and a key repeating while held down.
+  TUiScript& KeyAhead(std::uint16_t keyCode);
+  TUiScript& KeyRepeat(std::uint16_t keyCode);
   // One typed cp866 character.
   TUiScript& Char(std::uint8_t cp866Char);
   // Types UTF-8 text character by character; characters cp866 lacks are not typed.
@@ -29,6 +33,9 @@ class TUiScript {
   TUiScript& Release(TPoint where);
   // The pointer moves to `where`, with `buttons` held.
   TUiScript& Move(TPoint where, std::uint8_t buttons = 0);
+  // The mouse wheel turns `notches` with the pointer at `where`: positive
+  // away from the user (scrolling up), negative towards.
+  TUiScript& Wheel(TPoint where, int notches);
   TUiScript& CloseWindow();
   TUiScript& Check(CheckFn check);
   // Looks at the screen and returns the steps to take next, which run before
@@ -36,10 +43,11 @@ class TUiScript {
   TUiScript& Decide(DecideFn decide);
 
   struct Step {
-    TEvent event;            // evNothing for a check
+    TEvent event;  // evNothing for a check
     CheckFn check;
     DecideFn decide;
-    std::uint64_t delayMs;   // time that passes before the event
+    std::uint64_t delayMs;    // time that passes before the event
+    bool typedAhead = false;  // pressed before the last frame was shown
   };
   std::deque<Step>& Steps() { return steps_; }
   bool Empty() const { return steps_.empty(); }

@@ -17,19 +17,55 @@ struct TSameValue {
   std::int32_t ours, sdl;
 };
 constexpr TSameValue kSameValues[] = {
-    {skBackspace, SDLK_BACKSPACE}, {skTab, SDLK_TAB}, {skReturn, SDLK_RETURN}, {skEscape, SDLK_ESCAPE},
-    {skDelete, SDLK_DELETE}, {skF1, SDLK_F1}, {skF2, SDLK_F2}, {skF3, SDLK_F3}, {skF4, SDLK_F4},
-    {skF5, SDLK_F5}, {skF6, SDLK_F6}, {skF7, SDLK_F7}, {skF8, SDLK_F8}, {skF9, SDLK_F9},
-    {skF10, SDLK_F10}, {skF11, SDLK_F11}, {skF12, SDLK_F12}, {skInsert, SDLK_INSERT},
-    {skHome, SDLK_HOME}, {skPageUp, SDLK_PAGEUP}, {skEnd, SDLK_END}, {skPageDown, SDLK_PAGEDOWN},
-    {skRight, SDLK_RIGHT}, {skLeft, SDLK_LEFT}, {skDown, SDLK_DOWN}, {skUp, SDLK_UP},
-    {skKeypadEnter, SDLK_KP_ENTER}, {skKeypad1, SDLK_KP_1}, {skKeypad2, SDLK_KP_2},
-    {skKeypad3, SDLK_KP_3}, {skKeypad4, SDLK_KP_4}, {skKeypad5, SDLK_KP_5}, {skKeypad6, SDLK_KP_6},
-    {skKeypad7, SDLK_KP_7}, {skKeypad8, SDLK_KP_8}, {skKeypad9, SDLK_KP_9}, {skKeypad0, SDLK_KP_0},
+    {skBackspace, SDLK_BACKSPACE},
+    {skTab, SDLK_TAB},
+    {skReturn, SDLK_RETURN},
+    {skEscape, SDLK_ESCAPE},
+    {skDelete, SDLK_DELETE},
+    {skF1, SDLK_F1},
+    {skF2, SDLK_F2},
+    {skF3, SDLK_F3},
+    {skF4, SDLK_F4},
+    {skF5, SDLK_F5},
+    {skF6, SDLK_F6},
+    {skF7, SDLK_F7},
+    {skF8, SDLK_F8},
+    {skF9, SDLK_F9},
+    {skF10, SDLK_F10},
+    {skF11, SDLK_F11},
+    {skF12, SDLK_F12},
+    {skInsert, SDLK_INSERT},
+    {skHome, SDLK_HOME},
+    {skPageUp, SDLK_PAGEUP},
+    {skEnd, SDLK_END},
+    {skPageDown, SDLK_PAGEDOWN},
+    {skRight, SDLK_RIGHT},
+    {skLeft, SDLK_LEFT},
+    {skDown, SDLK_DOWN},
+    {skUp, SDLK_UP},
+    {skKeypadEnter, SDLK_KP_ENTER},
+    {skKeypad1, SDLK_KP_1},
+    {skKeypad2, SDLK_KP_2},
+    {skKeypad3, SDLK_KP_3},
+    {skKeypad4, SDLK_KP_4},
+    {skKeypad5, SDLK_KP_5},
+    {skKeypad6, SDLK_KP_6},
+    {skKeypad7, SDLK_KP_7},
+    {skKeypad8, SDLK_KP_8},
+    {skKeypad9, SDLK_KP_9},
+    {skKeypad0, SDLK_KP_0},
     {skKeypadPeriod, SDLK_KP_PERIOD},
-    {smLeftShift, KMOD_LSHIFT}, {smRightShift, KMOD_RSHIFT}, {smLeftCtrl, KMOD_LCTRL},
-    {smRightCtrl, KMOD_RCTRL}, {smLeftAlt, KMOD_LALT}, {smRightAlt, KMOD_RALT}, {smLeftGui, KMOD_LGUI},
-    {smRightGui, KMOD_RGUI}, {smNumLock, KMOD_NUM}, {smCapsLock, KMOD_CAPS}, {smAltGr, KMOD_MODE},
+    {smLeftShift, KMOD_LSHIFT},
+    {smRightShift, KMOD_RSHIFT},
+    {smLeftCtrl, KMOD_LCTRL},
+    {smRightCtrl, KMOD_RCTRL},
+    {smLeftAlt, KMOD_LALT},
+    {smRightAlt, KMOD_RALT},
+    {smLeftGui, KMOD_LGUI},
+    {smRightGui, KMOD_RGUI},
+    {smNumLock, KMOD_NUM},
+    {smCapsLock, KMOD_CAPS},
+    {smAltGr, KMOD_MODE},
 };
 static_assert(std::all_of(std::begin(kSameValues), std::end(kSameValues),
                           [](const TSameValue& v) { return v.ours == v.sdl; }),
@@ -129,8 +165,8 @@ std::string TSdlBackend::Open(const TSdlOptions& options) {
 
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_) return SdlError("не удалось рисовать в окне");
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                               kScreenWidth, kScreenHeight);
+  texture_ =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
   if (!texture_) return SdlError("не удалось создать текстуру изображения");
   SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
 
@@ -155,6 +191,12 @@ TSdlBackend::~TSdlBackend() {
 }
 
 void TSdlBackend::Present(const TScreenBuffer& screen, const TProgram&) {
+  // What was pressed while this frame was drawn was pressed before it was
+  // shown: it is taken in now, with the count of the frames before it.
+  SDL_PumpEvents();
+  SDL_Event waiting;
+  while (SDL_PollEvent(&waiting) == 1) Translate(waiting);
+  ++framesPresented_;
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
@@ -233,17 +275,12 @@ void TSdlBackend::Translate(const SDL_Event& event) {
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-          ShowFrame();
-          break;
-        default:
-          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: ShowFrame(); break;
+        default: break;
       }
       break;
     case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET:
-      ShowFrame();
-      break;
+    case SDL_RENDER_DEVICE_RESET: ShowFrame(); break;
     case SDL_KEYDOWN: {
       const std::uint16_t modifiers = event.key.keysym.mod;
       suppressText_ = SuppressesTypedText(modifiers);
@@ -251,23 +288,26 @@ void TSdlBackend::Translate(const SDL_Event& event) {
       if (action.kind == TKeyAction::TKind::kToggleFullScreen) {
         if (!event.key.repeat) ToggleFullScreen();
       } else if (action.kind == TKeyAction::TKind::kKey) {
-        pending_.push_back(TEvent::Key(action.keyCode));
+        TEvent key = TEvent::Key(action.keyCode);
+        key.repeat = event.key.repeat != 0;
+        key.frame = framesPresented_;
+        pending_.push_back(key);
       }
       break;
     }
     case SDL_TEXTINPUT:
       if (suppressText_) break;
-      for (const char c : TypedCharacters(event.text.text)) pending_.push_back(TEvent::Char(static_cast<std::uint8_t>(c)));
+      for (const char c : TypedCharacters(event.text.text)) {
+        TEvent typed = TEvent::Char(static_cast<std::uint8_t>(c));
+        typed.frame = framesPresented_;
+        pending_.push_back(typed);
+      }
       break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      TranslateMouseButton(event);
-      break;
-    case SDL_MOUSEMOTION:
-      TranslateMouseMotion(event);
-      break;
-    default:
-      break;
+    case SDL_MOUSEBUTTONUP: TranslateMouseButton(event); break;
+    case SDL_MOUSEMOTION: TranslateMouseMotion(event); break;
+    case SDL_MOUSEWHEEL: TranslateMouseWheel(event); break;
+    default: break;
   }
 }
 
@@ -291,6 +331,18 @@ void TSdlBackend::TranslateMouseButton(const SDL_Event& event) {
   if (!(buttonsHeld_ & button)) return;
   buttonsHeld_ &= ~button;
   pending_.push_back(TEvent::Mouse(evMouseUp, AreaToScreenClamped(windowPixel, box), buttonsHeld_));
+}
+
+void TSdlBackend::TranslateMouseWheel(const SDL_Event& event) {
+  int notches = event.wheel.y;
+  if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+  if (notches == 0) return;
+  int width = 0, height = 0, x = 0, y = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  SDL_GetMouseState(&x, &y);
+  // The wheel turns what is under the pointer; in the margins, nothing.
+  const auto where = AreaToScreen({x, y}, FitPicture(width, height));
+  if (where) pending_.push_back(TEvent::Wheel(*where, notches));
 }
 
 void TSdlBackend::TranslateMouseMotion(const SDL_Event& event) {

@@ -63,6 +63,7 @@ class TSdlBackend final : public TScreenBackend {
   void Translate(const SDL_Event& event);
   void TranslateMouseButton(const SDL_Event& event);
   void TranslateMouseMotion(const SDL_Event& event);
+  void TranslateMouseWheel(const SDL_Event& event);
 
   bool videoStarted_ = false;
   SDL_Window* window_ = nullptr;
@@ -77,4 +78,5 @@ class TSdlBackend final : public TScreenBackend {
   // Mouse buttons pressed inside the picture and not yet released.
   std::uint8_t buttonsHeld_ = 0;
   std::deque<TEvent> pending_;
+  std::uint32_t framesPresented_ = 0;
 };

@@ -1,0 +1,140 @@
+// What a pupil reads and how the keys reach the items: long item texts wrap
+// and scroll, the wheel scrolls lists and texts, and keys the pupil pressed
+// before an item was on the screen never answer it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/cp866.h"
+#include "support/layout_bytes.h"
+#include "toolkit/memo.h"
+#include "ui/ui_checks.h"
+#include "ui/zunta_harness.h"
+
+using namespace testing_support;
+
+namespace {
+
+const std::string kStartStamp = LogStamp(21, 12, 1997, 10, 30, 5);
+
+// Main menu, class, pupil, test: each the first entry.
+TUiScript& StartFirstTest(TUiScript& s) { return s.Key(kbEnter).Key(kbEnter).Key(kbEnter).Key(kbEnter); }
+
+// A message item of 30 numbered lines, the second one far wider than the
+// screen; then a fixed-answer item whose question has descenders.
+std::string LongSchool() {
+  std::string school = "class 5A\npupil Ivanov\ntest 1\nmessage\n";
+  school += "Line 1\n";
+  school += "Line 2:";
+  for (int word = 1; word <= 30; ++word) school += " word" + std::to_string(word);
+  school += "\n";
+  for (int line = 3; line <= 30; ++line) school += "Line " + std::to_string(line) + "\n";
+  school += "end\nfixed 2\nВопрос: рыба, ягода, груша - где буква у?\nanswer у\nend\n";
+  return school;
+}
+
+// The memo's rows as the screen shows them, top to bottom, without its arrows.
+std::vector<std::string> MemoRows(const TUiScreen& screen) {
+  const TViewInfo modal = screen.Modal();
+  const TViewInfo* memo = FindView(modal, "memo");
+  std::vector<std::string> rows;
+  if (!memo) return rows;
+  for (const TTextRun& run : screen.Buffer().TextRuns())
+    if (memo->bounds.Contains(run.where) && run.text != std::string(1, TMemo::kMoreAbove) &&
+        run.text != std::string(1, TMemo::kMoreBelow))
+      rows.push_back(cp866::ToUtf8(run.text));
+  return rows;
+}
+
+// Whether the memo shows its "more below" or "more above" arrow.
+bool ShowsArrow(const TUiScreen& screen, char arrow) {
+  const auto& runs = screen.Buffer().TextRuns();
+  return std::any_of(runs.begin(), runs.end(), [&](const TTextRun& run) { return run.text == std::string(1, arrow); });
+}
+
+TPoint MemoPoint(const TUiScreen& screen) {
+  const TViewInfo modal = screen.Modal();
+  const TViewInfo* memo = FindView(modal, "memo");
+  return memo ? TPoint{memo->bounds.a.x + 40, memo->bounds.a.y + 40} : TPoint{};
+}
+
+}  // namespace
+
+TEST(ReadingFlow, ALongMessageWrapsAtWordsAndScrollsByKeysAndWheel) {
+  TZuntaHarness h;
+  h.BuildSchool(LongSchool());
+  std::vector<std::string> first, afterDown, atEnd, afterWheelUp;
+  bool belowFirst = false, aboveFirst = true, belowAtEnd = true, aboveAtEnd = false, saved = false;
+  std::vector<std::string> fixedLines;
+  const auto picture = std::filesystem::path(ZUNTA_BINARY_DIR) / "long_message_item.png";
+  const auto fixedPicture = std::filesystem::path(ZUNTA_BINARY_DIR) / "fixed_answer_item.png";
+  TPoint memo;
+  TUiScript s;
+  StartFirstTest(s)
+      .Check([&](const TUiScreen& screen) {
+        first = MemoRows(screen);
+        belowFirst = ShowsArrow(screen, TMemo::kMoreBelow);
+        aboveFirst = ShowsArrow(screen, TMemo::kMoreAbove);
+        memo = MemoPoint(screen);
+        saved = screen.SavePng(picture);
+      })
+      .Key(kbDown)
+      .Check([&](const TUiScreen& screen) { afterDown = MemoRows(screen); })
+      .Decide([&](const TUiScreen&) { return TUiScript().Wheel(memo, -5); })  // 15 rows down, up to the end
+      .Check([&](const TUiScreen& screen) {
+        atEnd = MemoRows(screen);
+        belowAtEnd = ShowsArrow(screen, TMemo::kMoreBelow);
+        aboveAtEnd = ShowsArrow(screen, TMemo::kMoreAbove);
+      })
+      .Decide([&](const TUiScreen&) { return TUiScript().Wheel(memo, 1); })
+      .Check([&](const TUiScreen& screen) { afterWheelUp = MemoRows(screen); })
+      .Key(kbEnter)  // the fixed-answer item
+      .Check([&](const TUiScreen& screen) {
+        fixedLines = screen.TextLines();
+        EXPECT_TRUE(screen.SavePng(fixedPicture));
+      })
+      .Key(kbEsc)
+      .Key(kbDown)
+      .Key(kbEnter)  // abort
+      .Key(kbEnter)  // yes
+      .Key(kbEnd)
+      .Key(kbEnter);
+  const TZuntaRun run = h.Run(std::move(s));
+  ASSERT_EQ(run.exitCode, 0) << run.failure;
+  EXPECT_TRUE(saved);
+
+  // 23 rows; the long line wraps after the last word that fits in 73
+  // characters (the 74th column is the arrows'), and the stored text keeps it
+  // one line.
+  ASSERT_EQ(first.size(), 23u);
+  EXPECT_EQ(first[0], "Line 1");
+  EXPECT_EQ(first[1], "Line 2: word1 word2 word3 word4 word5 word6 word7 word8 word9 word10");
+  EXPECT_EQ(first[2], "word11 word12 word13 word14 word15 word16 word17 word18 word19 word20");
+  EXPECT_EQ(first[3], "word21 word22 word23 word24 word25 word26 word27 word28 word29 word30");
+  EXPECT_EQ(first[4], "Line 3");
+  for (const std::string& row : first) EXPECT_LE(row.size(), 73u) << row;
+  EXPECT_TRUE(belowFirst);
+  EXPECT_FALSE(aboveFirst);
+
+  // Down scrolls one row.
+  ASSERT_FALSE(afterDown.empty());
+  EXPECT_EQ(afterDown[0], first[1]);
+  // The wheel towards the user goes to the last row and no further: 32 rows
+  // in all, the last 23 shown.
+  ASSERT_EQ(atEnd.size(), 23u);
+  EXPECT_EQ(atEnd.front(), "Line 8");
+  EXPECT_EQ(atEnd.back(), "Line 30");
+  EXPECT_FALSE(belowAtEnd);
+  EXPECT_TRUE(aboveAtEnd);
+  // One notch away from the user: three rows back.
+  ASSERT_FALSE(afterWheelUp.empty());
+  EXPECT_EQ(afterWheelUp.front(), "Line 5");
+
+  // The fixed-answer item: the question with its descenders and the labels
+  // read whole (the harness fails any run that shows a cut letter).
+  EXPECT_NE(std::find(fixedLines.begin(), fixedLines.end(), "Вопрос"), fixedLines.end());
+  EXPECT_NE(std::find(fixedLines.begin(), fixedLines.end(), "Ответ"), fixedLines.end());
+  EXPECT_NE(std::find(fixedLines.begin(), fixedLines.end(), "Вопрос: рыба, ягода, груша - где буква у?"),
+            fixedLines.end());
+}
