@@ -46,7 +46,8 @@ std::optional<std::string> BuildLogRecord(TLogKind kind, const TLogInfo& info, c
       AppendCountedString(record, KindText(lmMark, info.Text));
       AppendStamp(record, stamp);
       break;
-    default: return std::nullopt;
+    default:
+      return std::nullopt;
   }
   return record;
 }

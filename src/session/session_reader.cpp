@@ -25,7 +25,8 @@ enum class TSessionEnd { EndRecord, Interrupted, Cut };
 
 }  // namespace
 
-TSessionList ReadSessions(std::string_view logBytes, std::uint8_t test, std::string_view currentClassName) {
+TSessionList ReadSessions(std::string_view logBytes, std::uint8_t test,
+                          std::string_view currentClassName) {
   TSessionList list;
   const std::string classTag = ClassTag(currentClassName);
   platform::ByteReader cursor(logBytes);
@@ -102,7 +103,8 @@ TSessionList ReadSessions(std::string_view logBytes, std::uint8_t test, std::str
   return list;
 }
 
-TSessionList LoadSessions(const platform::DataFolder& folder, std::uint8_t test, std::string_view currentClassName) {
+TSessionList LoadSessions(const platform::DataFolder& folder, std::uint8_t test,
+                          std::string_view currentClassName) {
   const platform::FileRead bytes = folder.ReadAll(kSessionLogName);
   if (bytes.Missing()) return {};
   if (!bytes) {
