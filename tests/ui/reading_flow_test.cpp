@@ -138,3 +138,93 @@ TEST(ReadingFlow, ALongMessageWrapsAtWordsAndScrollsByKeysAndWheel) {
   EXPECT_NE(std::find(fixedLines.begin(), fixedLines.end(), "Вопрос: рыба, ягода, груша - где буква у?"),
             fixedLines.end());
 }
+
+TEST(ReadingFlow, KeysTypedBeforeAnItemIsShownAndAHeldEnterDoNotAnswerIt) {
+  // A message, then a choice item with its one right line: an Enter taken
+  // by the choice would answer it right at once.
+  TZuntaHarness h;
+  h.BuildSchool(R"(class 5A
+pupil Ivanov
+test 1
+message
+Read this first
+end
+choice 2
+Question A
+answers
++Yes
+end
+)");
+  std::vector<std::string> titles;
+  std::string logWhileShown;
+  TUiScript s;
+  s.Key(kbEnter).Key(kbEnter).Key(kbEnter);  // main menu, class, pupil
+  s.Key(kbEnter)                             // the test: its message comes up
+      .KeyAhead(kbEnter)                     // pressed while the message was still being drawn
+      .Check([&](const TUiScreen& screen) { titles.push_back(MemoRows(screen).at(0)); })
+      .Key(kbEnter)  // seen: on to the choice
+      .KeyAhead(kbEnter)
+      .KeyAhead(kbEnter)
+      .KeyRepeat(kbEnter)
+      .KeyRepeat(kbEnter)
+      .Check([&](const TUiScreen& screen) {
+        titles.push_back(MemoRows(screen).at(0));
+        logWhileShown = h.Data().Read("Statist.prn");
+      })
+      .Key(kbEnter)  // the pupil's own answer
+      .Key(kbEnter)  // "Правильно"
+      .Key(kbEnter)  // the mark
+      .Key(kbEnd)
+      .Key(kbEnter);
+  const TZuntaRun run = h.Run(std::move(s));
+  ASSERT_EQ(run.exitCode, 0) << run.failure;
+  EXPECT_EQ(titles, (std::vector<std::string>{"Read this first", "Question A"}));
+  EXPECT_EQ(logWhileShown, StartRecord("Ivanov", "5A", 1, kStartStamp));
+  EXPECT_EQ(h.Data().Read("Statist.prn"),
+            StartRecord("Ivanov", "5A", 1, kStartStamp) + RightRecord() + MarkRecord("5", kStartStamp));
+}
+
+TEST(ReadingFlow, TheWheelShowsEveryPupilOfALargeClass) {
+  std::string school = "class 5A\n";
+  for (int pupil = 1; pupil <= 30; ++pupil)
+    school += "pupil Pupil " + std::string(pupil < 10 ? "0" : "") + std::to_string(pupil) + "\n";
+  school += "test 1\nmessage\nHello\nend\n";
+  TZuntaHarness h;
+  h.BuildSchool(school);
+  std::vector<std::string> before, after;
+  int focusAfter = -2;
+  TPoint list;
+  const auto pupils = [](const TUiScreen& screen) {
+    std::vector<std::string> shown;
+    for (const std::string& line : screen.TextLines())
+      if (line.starts_with("Pupil ")) shown.push_back(line);
+    return shown;
+  };
+  TUiScript s;
+  s.Key(kbEnter)
+      .Key(kbEnter)  // main menu, class
+      .Check([&](const TUiScreen& screen) {
+        before = pupils(screen);
+        const TViewInfo modal = screen.Modal();
+        if (const TViewInfo* box = FindView(modal, "list")) list = box->bounds.a + TPoint{30, 30};
+      })
+      .Decide([&](const TUiScreen&) { return TUiScript().Wheel(list, -3); })
+      .Check([&](const TUiScreen& screen) {
+        after = pupils(screen);
+        focusAfter = ListFocus(screen);
+      })
+      .Key(kbEsc)
+      .Key(kbEsc)
+      .Key(kbEnd)
+      .Key(kbEnter);
+  const TZuntaRun run = h.Run(std::move(s));
+  ASSERT_EQ(run.exitCode, 0) << run.failure;
+  // 23 rows: Pupil 01 to 23 first; three notches (nine rows, as far as the
+  // list goes) show 08 to 30, and the focus moved onto the first shown.
+  ASSERT_EQ(before.size(), 23u);
+  EXPECT_EQ(before.back(), "Pupil 23");
+  ASSERT_EQ(after.size(), 23u);
+  EXPECT_EQ(after.front(), "Pupil 08");
+  EXPECT_EQ(after.back(), "Pupil 30");
+  EXPECT_EQ(focusAfter, 7);
+}

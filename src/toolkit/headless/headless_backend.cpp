@@ -39,8 +39,9 @@ TEvent THeadlessBackend::WaitEvent() {
   steps.pop_front();
   if (clock_) clock_->Advance(step.delayMs);
   if (step.event.what == evKeyDown) {
-    const auto shown = static_cast<std::uint32_t>(frames_);
-    step.event.frame = step.typedAhead && shown > 0 ? shown - 1 : shown;
+    // A key typed ahead was pressed together with the last key before it.
+    if (!step.typedAhead) lastKeyFrame_ = static_cast<std::uint32_t>(frames_);
+    step.event.frame = lastKeyFrame_;
   }
   return step.event;
 }

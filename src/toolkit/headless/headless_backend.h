@@ -40,5 +40,6 @@ class THeadlessBackend final : public TScreenBackend {
   const TScreenBuffer* screen_ = nullptr;
   const TProgram* program_ = nullptr;
   std::size_t frames_ = 0;
+  std::uint32_t lastKeyFrame_ = 0;  // the frames shown when the last key not typed ahead came
   std::vector<std::string> cutTextSeen_;
 };

@@ -18,8 +18,9 @@ class TUiScript {
   using DecideFn = std::function<TUiScript(const TUiScreen&)>;
 
   TUiScript& Key(std::uint16_t keyCode);
-  // A key pressed before the frame now on screen was shown (typed ahead
-  // while the program was busy), and a key repeating while held down.
+  // A key pressed right after the key before it, before the program could
+  // show what that key did (typed ahead while it was busy), and a key
+  // repeating while held down.
   TUiScript& KeyAhead(std::uint16_t keyCode);
   TUiScript& KeyRepeat(std::uint16_t keyCode);
   // One typed cp866 character.
@@ -47,7 +48,7 @@ class TUiScript {
     CheckFn check;
     DecideFn decide;
     std::uint64_t delayMs;    // time that passes before the event
-    bool typedAhead = false;  // pressed before the last frame was shown
+    bool typedAhead = false;  // pressed with the key before it
   };
   std::deque<Step>& Steps() { return steps_; }
   bool Empty() const { return steps_.empty(); }
