@@ -88,7 +88,9 @@ std::uint16_t MessageBox(TProgram& program, std::string_view text, std::uint16_t
   const int textWidth = width - 2 * kMargin;
   const int lineCount = std::max<int>(1, static_cast<int>(TStaticText::Layout(text, textWidth / kCellWidth).size()));
   const int fixedHeight = kMargin + kTextToButtons + kButtonHeight + kBelowButtons;
-  const int textHeight = std::min(lineCount * kCellHeight, kMaxClientHeight - fixedHeight);
+  // Never taller than the desktop: a longer text shows the whole rows that fit.
+  const int rowsThatFit = (kMaxClientHeight - fixedHeight) / kCellHeight;
+  const int textHeight = std::min(lineCount, rowsThatFit) * kCellHeight;
   const int height = fixedHeight + textHeight;
 
   TMessageBoxDialog dialog(width, height, title);

@@ -1,5 +1,8 @@
 #include "toolkit/window.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace {
 
 // Colours of the dialog slots, in slot order.
@@ -59,8 +62,16 @@ void TWindow::Draw(TCanvas& canvas) {
     canvas.Panel(box, true, MapColor(dcCloseBox));
     canvas.Fill({box.a.x + 3, box.a.y + 6, box.b.x - 3, box.a.y + 8}, clBlack);
   }
-  const int titleWidth = static_cast<int>(title_.size()) * kCellWidth;
-  canvas.Text({(Width() - titleWidth) / 2, kBorder + 1}, title_, MapColor(dcTitleText));
+  // The title is centred; one wider than the bar keeps the characters that
+  // fit between the close box (or the border) and the right border.
+  const int left = (flags_ & wfClose) ? CloseBoxRect().b.x + 2 : kBorder + 2;
+  const int right = Width() - kBorder - 2;
+  const std::size_t fits = static_cast<std::size_t>(std::max(0, (right - left) / kCellWidth));
+  const std::string_view title = std::string_view(title_).substr(0, fits);
+  const int titleWidth = static_cast<int>(title.size()) * kCellWidth;
+  const int centred = (Width() - titleWidth) / 2;
+  canvas.Text({std::clamp(centred, left, std::max(left, right - titleWidth)), kBorder + 1}, title,
+              MapColor(dcTitleText));
 }
 
 void TWindow::HandleEvent(TEvent& event) {

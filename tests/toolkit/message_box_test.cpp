@@ -198,3 +198,24 @@ TEST(MessageBox, PictureOverTheDesktop) {
   EXPECT_TRUE(saved);
   EXPECT_GT(std::filesystem::file_size(file), 1000u);
 }
+
+TEST(MessageBox, ALongTextNeverMakesTheBoxTallerThanTheDesktop) {
+  std::string text;
+  for (int i = 1; i <= 100; ++i) text += "Line " + std::to_string(i) + "\r";
+  std::vector<std::string> cut;
+  TViewInfo box;
+  TToolkitHarness h(TUiScript()
+                        .Check([&](const TUiScreen& s) {
+                          box = s.Modal();
+                          cut = s.CutTextLines();
+                        })
+                        .Key(kbEnter));
+  EXPECT_EQ(MessageBox(h.program, text, mfInformation | mfOKButton), cmOK);
+  // The desktop spans y 3 to 460; the rows shown are whole, the OK button below them.
+  EXPECT_GE(box.bounds.a.y, 3);
+  EXPECT_LE(box.bounds.b.y, 460);
+  EXPECT_TRUE(cut.empty()) << cut.front();
+  const TViewInfo* ok = FindView(box, "button", "OK");
+  ASSERT_NE(ok, nullptr);
+  EXPECT_LE(ok->bounds.b.y, box.bounds.b.y);
+}

@@ -110,3 +110,24 @@ TEST(ModalRun, ScriptThatRunsOutFailsClearly) {
   }
   EXPECT_TRUE(h.program.ModalStack().empty());
 }
+
+TEST(WindowTitle, AWideTitleStopsBeforeTheCloseBoxAndTheBorder) {
+  struct Case {
+    std::uint8_t flags;
+    std::size_t shown;  // characters of the title on the screen
+  };
+  // A window 100 pixels wide: the bar holds 11 characters, 9 beside a close box.
+  for (const Case c : {Case{0, 11}, Case{wfClose, 9}}) {
+    TDialog dialog(TRect{50, 50, 150, 120}, std::string(40, 'T'), c.flags);
+    std::vector<std::string> lines, cut;
+    TToolkitHarness h(TUiScript()
+                          .Check([&](const TUiScreen& s) {
+                            lines = s.TextLines();
+                            cut = s.CutTextLines();
+                          })
+                          .Key(kbEsc));
+    h.Exec(dialog);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), std::string(c.shown, 'T')), lines.end()) << int{c.flags};
+    EXPECT_TRUE(cut.empty()) << int{c.flags};
+  }
+}
