@@ -1,6 +1,9 @@
 #include "toolkit/sdl/sdl_backend.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -66,6 +69,27 @@ bool ShowsAWindow(const char* driver) {
   return requested && std::string_view(requested).find(name) != std::string_view::npos;
 }
 
+// Whether a window manager looks after the X display of `window`; true on
+// other displays, whose full screen SDL manages itself. Without one nobody
+// honours SDL's request for full screen and the window keeps its size.
+bool WindowManagerRuns(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+  Display* display = info.info.x11.display;
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+  if (check == None) return false;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  const int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
+                                        &format, &count, &after, &data);
+  const bool runs = status == Success && type == XA_WINDOW && count == 1;
+  if (data) XFree(data);
+  return runs;
+}
+
 std::string SdlError(std::string_view what) { return std::string(what) + ": " + SDL_GetError(); }
 
 std::uint8_t ToolkitButton(std::uint8_t sdlButton) {
@@ -119,7 +143,7 @@ std::string TSdlBackend::Open(const TSdlOptions& options) {
   int scale = 1;
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0) scale = InitialWindowScale(usable.w, usable.h);
-  const std::uint32_t flags = SDL_WINDOW_RESIZABLE | (options.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  const std::uint32_t flags = SDL_WINDOW_RESIZABLE;
   windowedWidth_ = kScreenWidth * scale;
   windowedHeight_ = kScreenHeight * scale;
   window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowedWidth_,
@@ -134,6 +158,7 @@ std::string TSdlBackend::Open(const TSdlOptions& options) {
   if (!texture_) return SdlError("не удалось создать текстуру изображения");
   SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
 
+  if (options.fullScreen) EnterFullScreen();
   SDL_StartTextInput();
   // Black until the program's first frame.
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -188,19 +213,47 @@ void TSdlBackend::ShowFrame() {
 }
 
 bool TSdlBackend::FullScreen() const {
-  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+  return coversDisplay_ ||
+         (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void TSdlBackend::EnterFullScreen() {
+  SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+  SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+  if (WindowManagerRuns(window_)) {
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  // No window manager (a kiosk PC on bare X): the window itself is moved
+  // over the whole display, which the X server does at once.
+  SDL_Rect display{0, 0, 0, 0};
+  const int index = SDL_GetWindowDisplayIndex(window_);
+  if (SDL_GetDisplayBounds(index < 0 ? 0 : index, &display) != 0) return;
+  SDL_SetWindowBordered(window_, SDL_FALSE);
+  SDL_SetWindowPosition(window_, display.x, display.y);
+  SDL_SetWindowSize(window_, display.w, display.h);
+  SDL_RaiseWindow(window_);
+  coversDisplay_ = true;
+}
+
+void TSdlBackend::LeaveFullScreen() {
+  if (coversDisplay_) {
+    coversDisplay_ = false;
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+    return;
+  }
+  SDL_SetWindowFullscreen(window_, 0);
+  // Back to the size the window had, which SDL may otherwise lose.
+  SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
 }
 
 void TSdlBackend::ToggleFullScreen() {
-  if (FullScreen()) {
-    SDL_SetWindowFullscreen(window_, 0);
-    // Back to the size the window had, which SDL may otherwise lose when no
-    // window manager takes part.
-    SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
-  } else {
-    SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
-    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
-  }
+  if (FullScreen())
+    LeaveFullScreen();
+  else
+    EnterFullScreen();
   ShowFrame();
 }
 

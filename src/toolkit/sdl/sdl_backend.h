@@ -1,6 +1,7 @@
 // The back-end of a real window through SDL2: a resizable window titled
 // "ZUNTA" that shows the 640 x 480 picture enlarged by whole factors and
-// letterboxed in black, in full screen on request or after Alt+Enter; keys,
+// letterboxed in black, in full screen on request or after Alt+Enter (with
+// or without a window manager); keys,
 // typed text (converted to cp866) and the mouse (mapped back to screen
 // pixels) become toolkit events.
 #pragma once
@@ -51,14 +52,16 @@ class TSdlBackend final : public TScreenBackend {
   // window is exposed or resized meanwhile.
   TEvent WaitEvent() override;
 
-  // Whether the window is in full screen (as far as SDL knows: without a
-  // window manager the X server may keep the window's size).
+  // Whether the window is in full screen: SDL's, or, on an X display
+  // without a window manager, the window moved over the whole display.
   bool FullScreen() const;
 
  private:
   std::string Open(const TSdlOptions& options);
   void ShowFrame();
   void ToggleFullScreen();
+  void EnterFullScreen();
+  void LeaveFullScreen();
   // Appends the toolkit events of one SDL event to pending_.
   void Translate(const SDL_Event& event);
   void TranslateMouseButton(const SDL_Event& event);
@@ -73,6 +76,10 @@ class TSdlBackend final : public TScreenBackend {
   // The window's size outside full screen.
   int windowedWidth_ = 0;
   int windowedHeight_ = 0;
+  int windowedX_ = 0;
+  int windowedY_ = 0;
+  // In full screen on bare X: the window covers the display by its own size.
+  bool coversDisplay_ = false;
   // The last key-down was a Ctrl or Alt chord: the text it produces is dropped.
   bool suppressText_ = false;
   // Mouse buttons pressed inside the picture and not yet released.
