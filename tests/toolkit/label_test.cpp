@@ -112,8 +112,8 @@ TEST(Label, ALabelLowerThanACellShowsItsLettersWhole) {
   };
   for (const Case c : {Case{"Вопрос", 13}, Case{"Ответ", 13}, Case{"Вопрос", 16}, Case{"ру", 11}}) {
     TDialog dialog{TRect{100, 100, 300, 200}, "Labels"};
-    dialog.Insert(std::make_unique<TLabel>(TRect{10, 10, 64, 10 + c.height}, std::string(cp866::FromUtf8(c.utf8)),
-                                           nullptr));
+    dialog.Insert(
+        std::make_unique<TLabel>(TRect{10, 10, 64, 10 + c.height}, std::string(cp866::FromUtf8(c.utf8)), nullptr));
     std::vector<std::string> lines, cut;
     TToolkitHarness h(TUiScript()
                           .Check([&](const TUiScreen& s) {

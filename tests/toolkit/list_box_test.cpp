@@ -329,3 +329,35 @@ TEST(ListBox, FocusedEntryIsBlueOnlyWhileTheListHasTheFocus) {
   EXPECT_EQ(after["second A"], (Shown{clWhite, clBlue}));
   EXPECT_EQ(after["second B"], (Shown{clBlack, clWhite}));
 }
+
+TEST(ListBox, TheWheelScrollsThreeRowsANotchAndTheFocusFollowsIntoView) {
+  struct Case {
+    const char* name;
+    std::vector<int> notches;
+    int firstShown;
+    int focused;
+  };
+  const Case cases[] = {
+      {"one notch down", {-1}, 3, 3},
+      {"as far as the list goes", {-20}, 25, 25},
+      {"down and back up: the focus is in view already", {-2, 1}, 3, 6},
+      {"up at the top: nothing", {1}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    TListDialog dialog(Entries(30));
+    std::string first;
+    TUiScript s;
+    for (const int n : c.notches) s.Wheel(dialog.RowOnScreen(1), n);
+    s.Check([&](const TUiScreen& screen) {
+      for (const std::string& line : screen.TextLines())
+        if (line.starts_with("Entry ")) {
+          first = line;
+          break;
+        }
+    });
+    s.Key(kbEnter);
+    TToolkitHarness h(std::move(s));
+    EXPECT_EQ(Chosen(h.Exec(dialog)), c.focused) << c.name;
+    EXPECT_EQ(first, Entries(30)[static_cast<std::size_t>(c.firstShown)]) << c.name;
+  }
+}

@@ -252,3 +252,70 @@ TEST(Memo, TurningReadOnlyHandsTheFocusOn) {
   EXPECT_TRUE(memo.Focus());
   EXPECT_EQ(dialog.Current(), &memo);
 }
+
+TEST(Memo, WrapRowsBreaksLinesAtBlanksThatFit) {
+  struct Case {
+    const char* name;
+    std::string text;
+    int columns;
+    std::vector<std::string> rows;
+  };
+  const Case cases[] = {
+      {"short lines stay", "ab\r\ncd", 10, {"ab", "cd"}},
+      {"at the last blank that fits", "one two three four", 9, {"one two", "three", "four"}},
+      {"a run of blanks at the break goes", "one   two", 4, {"one", "two"}},
+      {"a word longer than the row is cut", "abcdefghij kl", 4, {"abcd", "efgh", "ij", "kl"}},
+      {"exactly the row", "abcd efgh", 4, {"abcd", "efgh"}},
+      {"an empty line stays a row", "a\r\n\r\nb", 5, {"a", "", "b"}},
+      {"a lone CR and a lone LF break too", "a\rb\nc", 5, {"a", "b", "c"}},
+      {"the empty text is one empty row", "", 5, {""}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> rows;
+    for (const std::string_view row : TMemo::WrapRows(c.text, c.columns)) rows.emplace_back(row);
+    EXPECT_EQ(rows, c.rows) << c.name;
+  }
+}
+
+TEST(Memo, AReadOnlyMemoScrollsByTheWheelAndShowsArrowsForMoreRows) {
+  // Three rows of 20 columns, 19 for the text beside the arrows' column.
+  TMemoDialog dialog(Lines(3) + "\r\nthe fourth line wraps at a blank\r\nL5");
+  dialog.memo->SetReadOnly(true);
+  struct TShown {
+    std::vector<std::string> rows;
+    bool above = false, below = false;
+  };
+  std::vector<TShown> shown;
+  const auto look = [&](const TUiScreen& s) {
+    TShown seen;
+    for (const TTextRun& run : s.Buffer().TextRuns()) {
+      if (run.text == std::string(1, TMemo::kMoreAbove)) seen.above = true;
+      else if (run.text == std::string(1, TMemo::kMoreBelow)) seen.below = true;
+      else if (run.text != "Memo" && run.text != "F1-Help") seen.rows.push_back(run.text);
+    }
+    shown.push_back(seen);
+  };
+  const TPoint over = dialog.CellOnScreen(2, 1);
+  TToolkitHarness h(TUiScript()
+                        .Check(look)
+                        .Wheel(over, -1)  // three rows down, the last ones
+                        .Check(look)
+                        .Wheel(over, -1)  // no further
+                        .Check(look)
+                        .Wheel(over, 1)
+                        .Check(look)
+                        .Key(kbEsc));
+  h.Exec(dialog);
+  ASSERT_EQ(shown.size(), 4u);
+  EXPECT_EQ(shown[0].rows, (std::vector<std::string>{"L0", "L1", "L2"}));
+  EXPECT_FALSE(shown[0].above);
+  EXPECT_TRUE(shown[0].below);
+  // Six rows in all: L0, L1, L2, the fourth line in two rows, L5.
+  EXPECT_EQ(shown[1].rows, (std::vector<std::string>{"the fourth line", "wraps at a blank", "L5"}));
+  EXPECT_TRUE(shown[1].above);
+  EXPECT_FALSE(shown[1].below);
+  EXPECT_EQ(shown[2].rows, shown[1].rows);
+  EXPECT_EQ(shown[3].rows, shown[0].rows);
+  // The text itself is unchanged.
+  EXPECT_EQ(dialog.memo->Text(), Lines(3) + "\r\nthe fourth line wraps at a blank\r\nL5");
+}
