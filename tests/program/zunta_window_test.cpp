@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, ZuntaFullScreen,
                                          TFullScreenCase{"zero", "0", false}, TFullScreenCase{"one", "1", true},
                                          TFullScreenCase{"yes", "yes", false}, TFullScreenCase{"ten", "10", false},
                                          TFullScreenCase{"space_one", " 1", false}),
-                         [](const testing::TestParamInfo<TFullScreenCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<TFullScreenCase>& testCase) { return testCase.param.name; });
 
 TEST(ZuntaWindow, ReadsTheEnvironment) {
   ASSERT_EQ(setenv(kFullScreenVariable, "1", 1), 0);
