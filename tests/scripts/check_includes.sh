@@ -1,9 +1,9 @@
 #!/bin/bash
 # scripts/check-includes on a copy of src/: the copy as it is passes; each
 # include along the layers is let through and each include against them fails
-# with a line that names the file and the include. Every case adds one file of
-# its own (and the header it includes), so the cases stand whatever the tree
-# holds.
+# with a line that names the file and the include. Each case adds one include,
+# to a file of its own where the layer allows, and creates the header it
+# names, so the cases stand whatever the tree holds.
 #
 #   bash check_includes.sh SOURCE-DIR
 set -u
@@ -19,8 +19,9 @@ fail() {
   failures=$((failures + 1))
 }
 
-# A fresh copy of src/ with FILE (a path under src/) holding one include of
-# INCLUDE; a quoted INCLUDE is created as an empty header unless it exists.
+# A fresh copy of src/ with FILE (a path under src/) given one more line, an
+# include of INCLUDE; a quoted INCLUDE of a probe_target.h or of version.h is
+# created as an empty header unless it exists.
 prepare() {
   local file=$1 include=$2
   rm -rf "$work/tree" && mkdir -p "$work/tree" && cp -r "$source_dir/src" "$work/tree/src"
@@ -29,12 +30,14 @@ prepare() {
     \"*\")
       local header=${include#\"}
       header=${header%\"}
-      if [ ! -e "$work/tree/src/$header" ]; then
+      if [[ $header == */probe_target.h || $header == version.h ]] && [ ! -e "$work/tree/src/$header" ]; then
         mkdir -p "$(dirname "$work/tree/src/$header")" && echo '#pragma once' >"$work/tree/src/$header"
       fi
       ;;
   esac
-  printf '#pragma once\n\n#include %s\n' "$include" >>"$work/tree/src/$file"
+  [ -e "$work/tree/src/$file" ] || printf '#pragma once\n\n' >"$work/tree/src/$file"
+  printf '#include %s\n' "$include" >>"$work/tree/src/$file"
+  line=$(wc -l <"$work/tree/src/$file")
 }
 
 run() {
@@ -66,6 +69,10 @@ allowed=(
   'toolkit/headless/probe_picture.h|<png.h>'
   'session/probe_log.h|"platform/probe_target.h"'
   'patcher/probe_scan.h|"patcher/probe_target.h"'
+  'patcher/probe_scan.h|"version.h"'
+  'platform/probe_service.h|"version.h"'
+  'zunta_main.cpp|"program/probe_target.h"'
+  'korvel_main.cpp|"patcher/probe_target.h"'
 )
 for entry in "${allowed[@]}"; do
   file=${entry%%|*} include=${entry#*|}
@@ -73,7 +80,7 @@ for entry in "${allowed[@]}"; do
   run || fail "$file including $include is refused: $(cat "$work/out")"
 done
 
-# file | include | what the line says after "src/FILE:3: #include INCLUDE: ".
+# file | include | what the line says after "src/FILE:LINE: #include INCLUDE: ".
 refused=(
   'toolkit/probe_view.h|"shell/probe_target.h"|toolkit may not include shell'
   'toolkit/probe_view.h|"kit/probe_target.h"|toolkit may not include kit'
@@ -98,6 +105,9 @@ refused=(
   'toolkit/probe_view.h|<png.h>|only toolkit/headless may include png.h'
   'session/probe_view.h|<gtest/gtest.h>|only no file of src/ may include gtest/gtest.h'
   'people/probe_dialog.h|"probe_target.h"|not a file of src/ named by its path from src/'
+  'people/probe_dialog.h|"people/no_such_header.h"|not a file of src/ named by its path from src/'
+  'zunta_main.cpp|"toolkit/headless/probe_target.h"|zunta_main may not include toolkit/headless'
+  'korvel_main.cpp|"platform/probe_target.h"|korvel_main may not include platform'
 )
 for entry in "${refused[@]}"; do
   IFS='|' read -r file include message <<<"$entry"
@@ -106,7 +116,7 @@ for entry in "${refused[@]}"; do
     fail "$file including $include passes"
     continue
   fi
-  expected="src/$file:3: #include $include: $message"
+  expected="src/$file:$line: #include $include: $message"
   grep -qF -- "$expected" "$work/out" ||
     fail "$file including $include: expected the line '$expected', got: $(cat "$work/out")"
 done
@@ -126,8 +136,13 @@ grep -qxF "src/stats/report_format.h: screen-free, yet reaches the toolkit: stat
 # A folder that has no layer yet is named, so it gets its rules.
 prepare printing/probe_port.h '"platform/probe_target.h"'
 run && fail "a folder without a layer passes"
-grep -qxF "src/printing/probe_port.h: its folder has no layer: add it to ARROWS in scripts/check-includes" \
+grep -qxF "src/printing/probe_port.h: has no layer: add it to ARROWS in scripts/check-includes" \
   "$work/out" || fail "folder without a layer: got $(cat "$work/out")"
+
+prepare probe_tool_main.cpp '"platform/probe_target.h"'
+run && fail "a file of src/ without a layer passes"
+grep -qxF "src/probe_tool_main.cpp: has no layer: add it to FILE_LAYERS in scripts/check-includes" \
+  "$work/out" || fail "file without a layer: got $(cat "$work/out")"
 
 [ $failures -eq 0 ] || exit 1
 echo "check_includes: all cases hold"
