@@ -120,10 +120,10 @@ TIndexRecord* TItemIndex::PrevOfTest(const TIndexRecord* stop, std::uint8_t test
 }
 
 TIndexRecord* TItemIndex::InsertRecord(std::unique_ptr<TIndexRecord> record, const TIndexRecord* following) {
-  if (!record) return nullptr;
+  if (!record || inserted_.size() > TIndexRecord::kInsertedSlotMask) return nullptr;
   TIndexRecord* node = record.get();
   node->MadeByEditor = 1;
-  node->InsertedSlot = static_cast<std::uint32_t>(inserted_.size());
+  node->InsertedSlot = static_cast<std::uint32_t>(inserted_.size()) & TIndexRecord::kInsertedSlotMask;
   inserted_.push_back(std::move(record));
   LinkBefore(node, Contains(following) ? const_cast<TIndexRecord*>(following) : nullptr);
   return node;
@@ -176,7 +176,7 @@ void TItemIndex::Release(TIndexRecord* record) {
   const std::uint32_t slot = record->InsertedSlot;
   if (slot + 1 != inserted_.size()) {
     inserted_[slot] = std::move(inserted_.back());
-    inserted_[slot]->InsertedSlot = slot;
+    inserted_[slot]->InsertedSlot = slot & TIndexRecord::kInsertedSlotMask;
   }
   inserted_.pop_back();
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -99,12 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(GrowthCase{"Right", cmYes, "ignored", Hex("01 01")},
                     GrowthCase{"WrongAbc", cmNo, "abc", Hex("04 02 61 62 63")},
                     GrowthCase{"WrongEmpty", cmNo, "", Hex("01 02")},
-                    GrowthCase{"WrongCyrillic", cmNo, std::string("Москва"_cp),
-                               Hex("07 02 8C AE E1 AA A2 A0")},
+                    GrowthCase{"WrongCyrillic", cmNo, std::string("Москва"_cp), Hex("07 02 8C AE E1 AA A2 A0")},
                     GrowthCase{"Abort", cmLeave, "ignored", Hex("01 1B") + kStampMarch9},
                     GrowthCase{"Mark", cmSessionMark, "5", Hex("02 0C 35") + kStampMarch9},
                     GrowthCase{"NoMark", cmSessionMark, "0", Hex("02 0C 30") + kStampMarch9}),
-    [](const testing::TestParamInfo<GrowthCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<GrowthCase>& growth) { return std::string(growth.param.name); });
 
 TEST(SessionLog, StartRecordNamesPupilClassTestAndStamp) {
   const auto record = BuildLogRecord(cmSessionStart, {.Test = 99, .PupilName = "Пётр"_cp, .ClassName = "11Б"_cp},
@@ -216,7 +216,7 @@ TEST(SessionLog, TeacherModeLosesNothingWhenTheLogCannotBeCreated) {
 TEST(SessionLog, ACodeThatIsNoRecordKindWritesNothing) {
   LogBench bench;
   TSessionLog log(bench.folder, bench.clock, false);
-  for (const std::uint16_t code : {0, 10, 11, 64100, 64105, 65535}) {
+  for (const std::uint16_t code : std::initializer_list<std::uint16_t>{0, 10, 11, 64100, 64105, 65535}) {
     EXPECT_FALSE(BuildLogRecord(code, {.Text = "x"}, {}));
     EXPECT_FALSE(log.WriteLogRecord(code, {.Text = "x"}));
   }
