@@ -63,9 +63,7 @@ class TIndexRecord {
 
   // Packed into the padding after the file fields, so a node of a big
   // index stays small.
-  static constexpr int kInsertedSlotBits = 30;
-  static constexpr std::uint32_t kInsertedSlotMask = (std::uint32_t{1} << kInsertedSlotBits) - 1;
-  std::uint32_t InsertedSlot : kInsertedSlotBits = 0;  // where an inserted node's owner sits
+  std::uint32_t InsertedSlot : 30 = 0;  // where an inserted node's owner sits
   std::uint32_t Linked : 1 = 0;
   std::uint32_t MadeByEditor : 1 = 0;  // rather than read from the file
   TIndexRecord* PrevNode = nullptr;
@@ -119,9 +117,7 @@ class TItemIndex {
   // Links `record` in directly in front of `following`; with `following`
   // nullptr or not in the index, at the end. Does nothing for a nullptr
   // `record`. Returns the linked node (the same address `record` held), or
-  // nullptr (also when the index holds as many inserted nodes as their slot
-  // numbers can tell apart, 2^30, and drops `record`). The caller saves the
-  // file afterwards.
+  // nullptr. The caller saves the file afterwards.
   TIndexRecord* InsertRecord(std::unique_ptr<TIndexRecord> record, const TIndexRecord* following);
   // Unlinks and releases `record` and moves the reference to its
   // replacement: the next record of its test, else the one before it, else

@@ -144,5 +144,16 @@ run && fail "a file of src/ without a layer passes"
 grep -qxF "src/probe_tool_main.cpp: has no layer: add it to FILE_LAYERS in scripts/check-includes" \
   "$work/out" || fail "file without a layer: got $(cat "$work/out")"
 
+# A waiver lets one known breach through, and says so once it is mended.
+sed 's|^WAIVERS = \[$|WAIVERS = [("bank/probe_dialog.h", "people/probe_target.h"),|' "$check" >"$work/check-waived"
+grep -qF '("bank/probe_dialog.h", "people/probe_target.h")' "$work/check-waived" || fail "no waiver could be added"
+prepare bank/probe_dialog.h '"people/probe_target.h"'
+python3 "$work/check-waived" --root "$work/tree" >"$work/out" 2>"$work/err" ||
+  fail "a waived include is refused: $(cat "$work/out")"
+rm "$work/tree/src/bank/probe_dialog.h"
+python3 "$work/check-waived" --root "$work/tree" >"$work/out" 2>"$work/err" || fail "a stale waiver fails the check"
+grep -qF "the waiver ('bank/probe_dialog.h', 'people/probe_target.h') is no longer needed" "$work/err" ||
+  fail "a stale waiver goes unmentioned: $(cat "$work/err")"
+
 [ $failures -eq 0 ] || exit 1
 echo "check_includes: all cases hold"
