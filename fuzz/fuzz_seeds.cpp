@@ -62,9 +62,7 @@ fuzzing::TMemoryFolder SampleBank() {
   return folder;
 }
 
-std::string FileOf(const fuzzing::TMemoryFolder& folder, std::string_view name) {
-  return folder.ReadAll(name).bytes;
-}
+std::string FileOf(const fuzzing::TMemoryFolder& folder, std::string_view name) { return folder.ReadAll(name).bytes; }
 
 TSeeds ItemIndexSeeds() {
   const std::string records = RecordBytes(1, 0, 0, 0) + RecordBytes(3, 1, 10, 40) + RecordBytes(1, 2, 70, 90);
@@ -145,6 +143,26 @@ TSeeds SessionReaderSeeds() {
   std::string steered(1, '\x01');
   platform::AppendCountedString(steered, className);
   return {log, log.substr(0, log.size() - 5), steered + log, ""};
+}
+
+// The class and test first, then the pupil file with a 16-bit length, then the log.
+TSeeds ResultsSeeds() {
+  const std::string_view className = "7А"_cp;
+  const std::string_view pupils[] = {"Петров Иван"_cp, "Петров Ивана"_cp, "Сидоров"_cp};
+  std::string pupilFile;
+  for (const std::string_view name : pupils) pupilFile += static_cast<char>(name.size()) + std::string(name);
+  std::string front(1, '\x01');
+  front.push_back(static_cast<char>(className.size()));
+  front.append(className);
+  platform::AppendUint16Le(front, static_cast<std::uint16_t>(pupilFile.size()));
+  front += pupilFile;
+  const session::TLogInfo start{.Test = 1, .PupilName = pupils[0], .ClassName = className};
+  const session::TLogInfo other{.Test = 1, .PupilName = pupils[1], .ClassName = className};
+  const std::string log = LogRecord(session::lmStart, start) + LogRecord(session::lmRight) + LogRecord(session::lmWrong, {.Text = "12"}) +
+                          LogRecord(session::lmMark, {.Text = "4"}) + LogRecord(session::lmStart, other) +
+                          LogRecord(session::lmAbort) + LogRecord(session::lmStart, start) + LogRecord(session::lmRight) +
+                          LogRecord(session::lmStart, start) + LogRecord(session::lmMark, {.Text = "0"});
+  return {front + log, front + log.substr(0, log.size() - 7), front};
 }
 
 // A record as libsodium writes one, but with a fixed salt, so that the seeds
@@ -233,6 +251,14 @@ TSeeds CommandLineSeeds() { return {"/T", "-t:secret", std::string("/T\0/T", 5),
 
 TSeeds Cp866TextSeeds() { return {"Привет, мир!", "░▒▓│┤ ёЁ №", "\xC3\x28\xE2\x82", ""}; }
 
+// A results report as the printer gets it, control codes alone, a line too
+// long for the sheet.
+TSeeds ReportLayoutSeeds() {
+  const std::string report = "\x1B" "E" + std::string("9А /Контрольная  5"_cp) + "\x1B" "F\r\n\r\n" +
+                             std::string("Иванов Иван   5"_cp) + "\r\n\x0C\r\n";
+  return {report, "\t\x1B\r\x0C\x0C\x7F\xFF", std::string(300, 'x'), ""};
+}
+
 bool WriteSeeds(const std::filesystem::path& root, std::string_view target, const TSeeds& seeds) {
   const std::filesystem::path directory = root / target;
   std::error_code error;
@@ -261,12 +287,14 @@ int main(int argc, char** argv) {
       {"class_list_fuzz", ClassListSeeds()},
       {"pupil_list_fuzz", PupilListSeeds()},
       {"session_reader_fuzz", SessionReaderSeeds()},
+      {"results_fuzz", ResultsSeeds()},
       {"teacher_password_fuzz", TeacherPasswordSeeds()},
       {"packing_recovery_fuzz", PackingRecoverySeeds()},
       {"find_sequence_fuzz", FindSequenceSeeds()},
       {"file_scan_fuzz", FileScanSeeds()},
       {"command_line_fuzz", CommandLineSeeds()},
       {"cp866_text_fuzz", Cp866TextSeeds()},
+      {"report_layout_fuzz", ReportLayoutSeeds()},
   };
   for (const auto& [target, seeds] : targets) {
     if (!WriteSeeds(root, target, seeds)) {
