@@ -45,6 +45,8 @@ int RunZunta(const std::vector<std::string>& parameters, TZuntaServices& service
   platform::Random random(services.seed ? *services.seed : platform::SeedFromTimeOfDay());
 
   services.folder.RemoveStaleTemporaries(&IsDataFileName);
+  // Sessions of programs that stopped without ending them reach the log.
+  session::RecoverJournals(services.folder);
   bank::TItemIndex index;
   bank::RecoverInterruptedPacking(services.folder);
   index.LoadIndex(services.folder);

@@ -67,6 +67,23 @@ std::optional<std::string> BuildLogRecord(std::uint16_t kind, const TLogInfo& in
 TSessionLog::TSessionLog(platform::DataFolder& folder, const platform::Clock& clock, bool teacherMode)
     : folder_(folder), clock_(clock), teacherMode_(teacherMode) {}
 
+TSessionLog::~TSessionLog() = default;
+
+bool TSessionLog::Store(std::uint16_t kind, const std::string& record) {
+  if (kind == cmSessionStart) {
+    journal_.reset();  // a session never ended goes to the log first
+    journal_ = std::make_unique<TSessionJournal>(folder_, OwnJournalName());
+    if (journal_->Write(record)) return true;
+    journal_.reset();
+  }
+  if (!journal_) return folder_.Append(kSessionLogName, record);
+  if (!journal_->Write(record)) return false;
+  if (kind != cmLeave && kind != cmSessionMark) return true;
+  const bool committed = journal_->Commit();
+  journal_.reset();
+  return committed;
+}
+
 bool TSessionLog::WriteLogRecord(std::uint16_t kind, const TLogInfo& info) {
   const TLogStamp stamp = StampNow(clock_);
   const std::optional<std::string> record = BuildLogRecord(kind, info, stamp);
@@ -76,7 +93,7 @@ bool TSessionLog::WriteLogRecord(std::uint16_t kind, const TLogInfo& info) {
     EnsureLogExists();
     return true;
   }
-  return folder_.Append(kSessionLogName, *record);
+  return Store(kind, *record);
 }
 
 bool TSessionLog::EnsureLogExists() {
