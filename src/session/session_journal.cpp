@@ -69,7 +69,6 @@ std::size_t RecoverJournals(platform::DataFolder& folder) {
 
 TSessionJournal::TSessionJournal(platform::DataFolder& folder, std::string name)
     : folder_(folder), name_(std::move(name)) {
-  sessionsLock_ = folder_.Lock(kRunningSessionsLock, platform::LockKind::kShared, platform::LockWait::kWait);
   ownLock_ = folder_.Lock(name_, platform::LockKind::kExclusive, platform::LockWait::kTry);
   // A journal of this name left by an earlier program of the same number
   // belongs to no session now running: it goes to the log first.

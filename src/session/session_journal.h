@@ -18,8 +18,9 @@ namespace session {
 
 inline constexpr std::string_view kJournalPrefix = ".Statist.";
 inline constexpr std::string_view kJournalSuffix = ".jnl";
-// Held shared by every running session: packing and deleting the statistics
-// take it exclusively, and so wait for no session or refuse.
+// Held shared by every running session, from the choice of the test to the
+// mark: packing and deleting the statistics take it exclusively, and so run
+// only while no session does.
 inline constexpr std::string_view kRunningSessionsLock = "running sessions";
 
 // ".Statist." host "." process ".jnl", with the host name reduced to letters,
@@ -58,7 +59,6 @@ class TSessionJournal {
   platform::DataFolder& folder_;
   std::string name_;
   std::unique_ptr<platform::FolderLock> ownLock_;
-  std::unique_ptr<platform::FolderLock> sessionsLock_;
   std::string records_;
   bool committed_ = false;
 };
