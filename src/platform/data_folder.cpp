@@ -227,33 +227,39 @@ bool DiskFolder::Replace(std::string_view name, std::string_view bytes) {
 
 bool DiskFolder::Append(std::string_view name, std::string_view bytes) {
   if (!IsPlainName(name)) return false;
-  // Under the lock, the size seen below is the end of every other program's
-  // records too, so taking back a failed append cuts nothing of theirs.
-  const auto locked = WriteLock(name);
-  const auto path = Resolve(name);
-  struct stat before {};
-  const bool existed = ::lstat(path.c_str(), &before) == 0;
-  if (existed && !S_ISREG(before.st_mode)) return false;  // a link (even a dangling one), FIFO or folder
-  FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644));
-  if (!fd.ok()) return false;
-  struct stat info {};
-  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-    if (!existed) ::unlink(path.c_str());
-    return false;
+  std::optional<FileDescriptor> fd;
+  bool existed = false;
+  {
+    // Under the lock, the size seen below is the end of every other program's
+    // records too, so taking back a failed append cuts nothing of theirs.
+    const auto locked = WriteLock(name);
+    const auto path = Resolve(name);
+    struct stat before {};
+    existed = ::lstat(path.c_str(), &before) == 0;
+    if (existed && !S_ISREG(before.st_mode)) return false;  // a link (even a dangling one), FIFO or folder
+    fd.emplace(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644));
+    if (!fd->ok()) return false;
+    struct stat info {};
+    if (::fstat(fd->get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+      if (!existed) ::unlink(path.c_str());
+      return false;
+    }
+    if (!WriteFully(fd->get(), bytes)) {
+      // Take back a partial record so the file is as it was before the call.
+      if (!existed) {
+        ::unlink(path.c_str());
+      } else if (::ftruncate(fd->get(), info.st_size) == 0) {
+        ::fsync(fd->get());
+      }
+      return false;
+    }
   }
-  if (WriteFully(fd.get(), bytes) && ::fsync(fd.get()) == 0) {
-    // The record is on the disk now; a failing close cannot take it back.
-    fd.Close();
-    SyncDirectory();
-    return true;
-  }
-  // Take back a partial record so the file is as it was before the call.
-  if (!existed) {
-    ::unlink(path.c_str());
-  } else if (::ftruncate(fd.get(), info.st_size) == 0) {
-    ::fsync(fd.get());
-  }
-  return false;
+  // The bytes are in place; others may append while they reach the disk, and
+  // the flushes of programs appending at once are done together.
+  const bool durable = ::fsync(fd->get()) == 0;
+  fd->Close();  // a failing close cannot take back what is on the disk
+  if (!existed) SyncDirectory();
+  return durable;
 }
 
 bool DiskFolder::Remove(std::string_view name) {
