@@ -5,31 +5,19 @@
 #include <vector>
 
 #include "people/pupil_list.h"
+#include "people/record_file.h"
 
 namespace people {
 namespace {
 
-struct TParsedClassFile {
-  TClassCollection Classes;
-  bool EndsWhole = true;  // false when the last record is cut short
-};
-
-TParsedClassFile ParseClassFile(std::string_view bytes) {
-  TParsedClassFile parsed;
-  std::vector<TClassItem> items;
-  TByteReader reader(bytes);
-  while (reader.Good() && reader.Remaining() > 0) {
-    // A record whose number is cut off still comes back, with number 0.
-    if (auto item = ReadClassItem(reader)) items.push_back(std::move(*item));
-  }
-  parsed.Classes = TClassCollection::FromFileOrder(std::move(items));
-  parsed.EndsWhole = reader.Good();
-  return parsed;
+TParsedRecords<TClassCollection> ParseClassFile(std::string_view bytes) {
+  // A record whose number is cut off still comes back, with number 0.
+  return ParseRecords<TClassCollection>(bytes, [](platform::ByteReader& reader) { return ReadClassItem(reader); });
 }
 
 }  // namespace
 
-TClassCollection ParseClassList(std::string_view bytes) { return ParseClassFile(bytes).Classes; }
+TClassCollection ParseClassList(std::string_view bytes) { return ParseClassFile(bytes).Records; }
 
 std::string ClassListBytes(const TClassCollection& classes) {
   std::string bytes;
@@ -80,15 +68,15 @@ TAddResult AddClass(platform::DataFolder& folder, TClassCollection& classes, TCl
   // classes' pupil files must not be taken for leftovers and emptied.
   const auto current = folder.ReadAll(kClassFileName, kMaxClassFileSize);
   if (!current.Usable()) return {TAddStatus::Unreadable};
-  TParsedClassFile parsed = current ? ParseClassFile(*current) : TParsedClassFile{};
-  if (const auto listed = parsed.Classes.IndexOf(item.Name)) {
-    classes = std::move(parsed.Classes);
+  TParsedRecords<TClassCollection> parsed = current ? ParseClassFile(*current) : TParsedRecords<TClassCollection>{};
+  if (const auto listed = parsed.Records.IndexOf(item.Name)) {
+    classes = std::move(parsed.Records);
     return {TAddStatus::AlreadyListed, *listed};
   }
   // Another program may have given the number away meanwhile.
-  if (std::any_of(parsed.Classes.begin(), parsed.Classes.end(),
+  if (std::any_of(parsed.Records.begin(), parsed.Records.end(),
                   [&](const TClassItem& listed) { return listed.Number == item.Number; })) {
-    const auto number = SmallestFreeClassNumber(parsed.Classes);
+    const auto number = SmallestFreeClassNumber(parsed.Records);
     if (!number) return {TAddStatus::NoFreeNumber};
     item.Number = *number;
   }
@@ -97,7 +85,7 @@ TAddResult AddClass(platform::DataFolder& folder, TClassCollection& classes, TCl
   // all that is left behind.
   if (!folder.Replace(PupilFileName(item.Number), "")) return {TAddStatus::NotSaved};
 
-  TClassCollection updated = parsed.Classes;
+  TClassCollection updated = parsed.Records;
   updated.Insert(item);
   const bool saved = parsed.EndsWhole ? AppendClassItem(folder, item) : SaveClassList(folder, updated);
   if (!saved) return {TAddStatus::NotSaved};
@@ -111,7 +99,7 @@ bool DeleteClass(platform::DataFolder& folder, TClassCollection& classes, std::s
   const auto locked = folder.Lock(kClassFileName, platform::LockKind::kExclusive, platform::LockWait::kWait);
   const auto current = folder.ReadAll(kClassFileName, kMaxClassFileSize);
   if (!current.Usable()) return false;
-  TClassCollection updated = current ? ParseClassFile(*current).Classes : TClassCollection{};
+  TClassCollection updated = current ? ParseClassFile(*current).Records : TClassCollection{};
   const auto listed = updated.IndexOf(name);
   if (!listed) {  // another program deleted it already
     classes = std::move(updated);

@@ -3,32 +3,23 @@
 #include <utility>
 #include <vector>
 
-#include "people/byte_records.h"
+#include "people/record_file.h"
+#include "platform/byte_writer.h"
 
 namespace people {
 namespace {
 
-struct TParsedPupilFile {
-  TPupilCollection Pupils;
-  bool EndsWhole = true;  // false when the last name is cut short
-};
-
-TParsedPupilFile ParsePupilFile(std::string_view bytes) {
-  TParsedPupilFile parsed;
-  std::vector<std::string> names;
-  TByteReader reader(bytes);
-  while (reader.Good() && reader.Remaining() > 0) {
+TParsedRecords<TPupilCollection> ParsePupilFile(std::string_view bytes) {
+  return ParseRecords<TPupilCollection>(bytes, [](platform::ByteReader& reader) -> std::optional<std::string> {
     const auto name = reader.ReadCountedString();
-    if (name && !name->empty()) names.emplace_back(*name);
-  }
-  parsed.Pupils = TPupilCollection::FromFileOrder(std::move(names));
-  parsed.EndsWhole = reader.Good();
-  return parsed;
+    if (!name || name->empty()) return std::nullopt;
+    return std::string(*name);
+  });
 }
 
 std::string PupilRecord(std::string_view name) {
   std::string record;
-  AppendCountedString(record, name);
+  platform::AppendCountedString(record, name);
   return record;
 }
 
@@ -40,11 +31,11 @@ std::string PupilFileName(std::uint16_t classNumber) {
   return name;
 }
 
-TPupilCollection ParsePupilList(std::string_view bytes) { return ParsePupilFile(bytes).Pupils; }
+TPupilCollection ParsePupilList(std::string_view bytes) { return ParsePupilFile(bytes).Records; }
 
 std::string PupilListBytes(const TPupilCollection& pupils) {
   std::string bytes;
-  for (const std::string& name : pupils) AppendCountedString(bytes, name);
+  for (const std::string& name : pupils) platform::AppendCountedString(bytes, name);
   return bytes;
 }
 
@@ -70,7 +61,7 @@ bool RemovePupilFile(platform::DataFolder& folder, std::uint16_t classNumber) {
 // shared folder both keep their pupil; the list in memory follows the file.
 TAddResult AddPupil(platform::DataFolder& folder, std::uint16_t classNumber, TPupilCollection& pupils,
                     std::string name) {
-  if (name.size() > kMaxCountedLength) name.resize(kMaxCountedLength);
+  if (name.size() > platform::kMaxCountedLength) name.resize(platform::kMaxCountedLength);
   if (name.empty()) return {TAddStatus::NotSaved};  // a record the reader would skip
   if (const auto listed = pupils.IndexOf(name)) return {TAddStatus::AlreadyListed, *listed};
 
@@ -79,12 +70,12 @@ TAddResult AddPupil(platform::DataFolder& folder, std::uint16_t classNumber, TPu
   // A pupil file that is there but cannot be read is not an empty one.
   const auto current = folder.ReadAll(fileName, kMaxPupilFileSize);
   if (!current.Usable()) return {TAddStatus::Unreadable};
-  TParsedPupilFile parsed = current ? ParsePupilFile(*current) : TParsedPupilFile{};
-  if (const auto listed = parsed.Pupils.IndexOf(name)) {
-    pupils = std::move(parsed.Pupils);
+  TParsedRecords<TPupilCollection> parsed = current ? ParsePupilFile(*current) : TParsedRecords<TPupilCollection>{};
+  if (const auto listed = parsed.Records.IndexOf(name)) {
+    pupils = std::move(parsed.Records);
     return {TAddStatus::AlreadyListed, *listed};
   }
-  TPupilCollection updated = parsed.Pupils;
+  TPupilCollection updated = parsed.Records;
   updated.Insert(name);
   const bool saved =
       parsed.EndsWhole ? AppendPupilName(folder, classNumber, name) : SavePupilList(folder, classNumber, updated);
@@ -100,7 +91,7 @@ bool DeletePupil(platform::DataFolder& folder, std::uint16_t classNumber, TPupil
   const auto locked = folder.Lock(fileName, platform::LockKind::kExclusive, platform::LockWait::kWait);
   const auto current = folder.ReadAll(fileName, kMaxPupilFileSize);
   if (!current.Usable()) return false;
-  TPupilCollection updated = current ? ParsePupilFile(*current).Pupils : TPupilCollection{};
+  TPupilCollection updated = current ? ParsePupilFile(*current).Records : TPupilCollection{};
   if (const auto listed = updated.IndexOf(name)) {
     updated.RemoveAt(*listed);
     if (!SavePupilList(folder, classNumber, updated)) return false;

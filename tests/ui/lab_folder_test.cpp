@@ -266,8 +266,8 @@ TEST(LabFolder, WithoutAJournalTheRecordsGoStraightToTheLog) {
     platform::DiskFolder folder(shared.Path());
     const platform::FixedClock clock{{1997, 12, 21}, {10, 30, 5, 0}};
     session::TSessionLog log(folder, clock, false);
-    const bool stored = log.WriteLogRecord(cmSessionStart, {.Test = 1, .PupilName = "A", .ClassName = "B"}) &&
-                        log.WriteLogRecord(cmYes) && log.WriteLogRecord(cmSessionMark, {.Text = "5"});
+    const bool stored = log.WriteLogRecord(session::lmStart, {.Test = 1, .PupilName = "A", .ClassName = "B"}) &&
+                        log.WriteLogRecord(session::lmRight) && log.WriteLogRecord(session::lmMark, {.Text = "5"});
     return stored ? 0 : 1;
   });
   ASSERT_EQ(Outcome(pupil), 0);
