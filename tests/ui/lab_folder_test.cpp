@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <functional>
 #include <set>
@@ -93,16 +94,15 @@ int PupilRun(const std::filesystem::path& shared, int i, bool dies) {
   return run.exitCode == 0 && run.scriptFinished ? 0 : 1;
 }
 
-TEST(LabFolder, ThirtyPupilsAtOnceLeaveEverySessionWholeAndKilledOnesAreRecovered) {
-  TempFolder shared;
-  platform::DiskFolder folder(shared.Path());
+void ThirtyPupilsAtOnce(const std::filesystem::path& sharedPath) {
+  platform::DiskFolder folder(sharedPath);
   std::string error;
   ASSERT_TRUE(BuildSampleSchool(School(), folder, error)) << error;
 
   std::vector<pid_t> children;
   for (int i = 0; i < kPupils; ++i) {
     const bool dies = i % (kPupils / kKilled) == 0;
-    children.push_back(Spawn([&, i, dies] { return PupilRun(shared.Path(), i, dies); }));
+    children.push_back(Spawn([&, i, dies] { return PupilRun(sharedPath, i, dies); }));
   }
   for (int i = 0; i < kPupils; ++i) {
     const bool dies = i % (kPupils / kKilled) == 0;
@@ -139,6 +139,26 @@ TEST(LabFolder, ThirtyPupilsAtOnceLeaveEverySessionWholeAndKilledOnesAreRecovere
   }
   EXPECT_EQ(pupils.size(), static_cast<std::size_t>(kPupils));
   EXPECT_EQ(unfinished, kKilled);
+}
+
+TEST(LabFolder, ThirtyPupilsAtOnceLeaveEverySessionWholeAndKilledOnesAreRecovered) {
+  TempFolder shared;
+  ThirtyPupilsAtOnce(shared.Path());
+}
+
+// The same on a folder of a file server: ZUNTA_LAB_SHARE names an empty
+// folder on a mounted Samba or NFS share (its clients on other machines are
+// not needed; the locks still go through the server).
+TEST(LabFolder, ThirtyPupilsAtOnceOnAFileServer) {
+  const char* share = std::getenv("ZUNTA_LAB_SHARE");
+  if (!share || !*share)
+    GTEST_SKIP() << "no network file system here: this machine's kernel has no NFS or CIFS client, so the "
+                    "30-pupil test ran on the local file system only; set ZUNTA_LAB_SHARE to an empty folder "
+                    "on a mounted Samba or NFS share to run it there";
+  const std::filesystem::path folder = std::filesystem::path(share) / ("lab-test-" + std::to_string(getpid()));
+  std::filesystem::create_directory(folder);
+  ThirtyPupilsAtOnce(folder);
+  std::filesystem::remove_all(folder);
 }
 
 TEST(LabFolder, TwoTeachersAddingPupilsAtOnceBothKeepThem) {
