@@ -41,8 +41,6 @@ static_assert(std::all_of(std::begin(kSameValues), std::end(kSameValues),
 
 namespace {
 
-constexpr const char* kWindowTitle = "ZUNTA";
-
 // Why no window opened when no display is reachable (UTF-8).
 constexpr const char* kNoDisplay =
     "нет дисплея, на котором можно открыть окно (задайте DISPLAY или WAYLAND_DISPLAY либо запустите программу в "
@@ -109,13 +107,6 @@ std::uint8_t ToolkitButtons(std::uint32_t sdlState) {
 
 }  // namespace
 
-TSdlOptions TSdlOptions::FromEnvironment() {
-  TSdlOptions options;
-  const char* fullScreen = std::getenv("ZUNTA_FULLSCREEN");
-  options.fullScreen = fullScreen && std::string_view(fullScreen) == "1";
-  return options;
-}
-
 TSdlOpening TSdlBackend::Create(const TSdlOptions& options) {
   auto backend = std::make_unique<TSdlBackend>(TPasskey{});
   std::string error = backend->Open(options);
@@ -146,7 +137,7 @@ std::string TSdlBackend::Open(const TSdlOptions& options) {
   const std::uint32_t flags = SDL_WINDOW_RESIZABLE;
   windowedWidth_ = kScreenWidth * scale;
   windowedHeight_ = kScreenHeight * scale;
-  window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowedWidth_,
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowedWidth_,
                              windowedHeight_, flags);
   if (!window_) return SdlError("не удалось открыть окно");
   SDL_SetWindowMinimumSize(window_, kScreenWidth / 2, kScreenHeight / 2);
