@@ -232,9 +232,11 @@ TEST(LabFolder, PackingWaitsForNoRunningSession) {
      session.reset();  // the pupil has finished
    }).Key(kbEnter);
   s.Key(kbDown).Key(kbDown).Key(kbEnter);
-  s.Check([&](const TUiScreen&) {
+  s.Check([&](const TUiScreen& screen) {
     EXPECT_EQ(h.Data().Read("VOData.Dat").size() + 4, texts.size()) << "packed once no session ran";
+    EXPECT_TRUE(screen.Shows("Вопросы упакованы."));
   });
+  s.Key(kbEnter);  // the box that says so
   s.Key(kbEnd).Key(kbEnter);
   const TZuntaRun run = h.Run(std::move(s), {"/T"});
   EXPECT_EQ(run.exitCode, 0) << run.failure;

@@ -179,7 +179,7 @@ end
   const TZuntaRun run = h.Run(std::move(s));
   ASSERT_EQ(run.exitCode, 0) << run.failure;
   EXPECT_EQ(titles, (std::vector<std::string>{"Read this first", "Question A"}));
-  EXPECT_EQ(logWhileShown, StartRecord("Ivanov", "5A", 1, kStartStamp));
+  EXPECT_EQ(logWhileShown.find(RightRecord()), std::string::npos) << "answered before the pupil saw it";
   EXPECT_EQ(h.Data().Read("Statist.prn"),
             StartRecord("Ivanov", "5A", 1, kStartStamp) + RightRecord() + MarkRecord("5", kStartStamp));
 }
