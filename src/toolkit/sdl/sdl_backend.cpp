@@ -88,6 +88,11 @@ bool WindowManagerRuns(SDL_Window* window) {
   return runs;
 }
 
+// Xlib's own handler of protocol errors ends the program. An error about a
+// request on a window (an event sent to one that is already gone, under a
+// busy X server) is no reason to end a pupil's session: it is passed over.
+int PassOverXError(Display*, XErrorEvent*) { return 0; }
+
 std::string SdlError(std::string_view what) { return std::string(what) + ": " + SDL_GetError(); }
 
 std::uint8_t ToolkitButton(std::uint8_t sdlButton) {
@@ -130,6 +135,8 @@ std::string TSdlBackend::Open(const TSdlOptions& options) {
   if (!ShowsAWindow(SDL_GetCurrentVideoDriver())) {
     return kNoDisplay;
   }
+
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") XSetErrorHandler(PassOverXError);
 
   int scale = 1;
   SDL_Rect usable;
