@@ -1,6 +1,7 @@
 #include "program/zunta_activities.h"
 
 #include "bank/item_packing.h"
+#include "editor/edit_test.h"
 #include "people/pupil_editor.h"
 #include "platform/cp866.h"
 #include "session/take_test.h"
@@ -11,9 +12,13 @@ void TZuntaActivities::TakeTest() {
   ::TakeTest(context);
 }
 
-// The item editor and the statistics are not part of this version yet; their
-// menu items lead back to the main menu.
-void TZuntaActivities::EditTest() { app_.ShowMainMenu(); }
+void TZuntaActivities::EditTest() {
+  TEditorContext context{app_, index_, people_.folder};
+  ::EditTest(context);
+}
+
+// The statistics are not part of this version yet; its menu item leads back
+// to the main menu.
 
 void TZuntaActivities::BrowseStatistics() { app_.ShowMainMenu(); }
 

@@ -1,0 +1,160 @@
+#include "editor/item_editor.h"
+
+#include "bank/item_text_file.h"
+#include "platform/cp866.h"
+#include "shell/commands.h"
+#include "shell/difficulty_dialog.h"
+#include "toolkit/input_box.h"
+#include "toolkit/message_box.h"
+#include "toolkit/static_text.h"
+
+namespace {
+
+constexpr std::string_view kDeleteQuestion = "Действительно хотите удалить этот вопрос?"_cp;
+constexpr std::string_view kNotSaved = "Сохранить задание не удалось; банк вопросов остался прежним."_cp;
+constexpr std::string_view kNotDeleted = "Удалить задание не удалось; банк вопросов остался прежним."_cp;
+
+TRect EditorBounds(const TGroup& desktop, int bottomCut) {
+  return {0, 0, desktop.Width(), desktop.Height() - bottomCut};
+}
+
+// The fields of a record that a store changes, to put back when it failed.
+struct TStoredFields {
+  explicit TStoredFields(const bank::TIndexRecord& record)
+      : Points(record.Points), TextPos(record.TextPos), AnswerPos(record.AnswerPos) {}
+  void RestoreTo(bank::TIndexRecord& record) const {
+    record.Points = Points;
+    record.TextPos = TextPos;
+    record.AnswerPos = AnswerPos;
+  }
+  std::uint8_t Points;
+  std::int32_t TextPos, AnswerPos;
+};
+
+}  // namespace
+
+TItemEditor::TItemEditor(TEditorContext& context, std::uint8_t test, bank::TIndexRecord* current,
+                         const bank::TIndexRecord* following, std::uint8_t kind, std::string title, int bottomCut)
+    : TDialog(EditorBounds(context.app.Desktop(), bottomCut), std::move(title)),
+      context_(context),
+      Rec(current),
+      NextRec(following),
+      InIndex(current != nullptr) {
+  if (!current) {
+    newRecord_ = std::make_unique<bank::TIndexRecord>(test, kind);
+    Rec = newRecord_.get();
+  }
+}
+
+TItemEditor::~TItemEditor() = default;
+
+void TItemEditor::LoadItem() {
+  if (!InIndex) return;
+  bank::ItemData data;
+  bank::ReadItem(context_.folder, Rec, data, Rec->Kind);
+  DistributeData(data);
+}
+
+TMemo& TItemEditor::InsertMemoInBox(const TRect& box) {
+  Insert(std::make_unique<TInputBox>(box));
+  return Insert(std::make_unique<TMemo>(box.Grown(-1, -1), bank::kMaxTextLength));
+}
+
+TLabel& TItemEditor::InsertLabel(const TRect& bounds, std::string_view text, TView* link) {
+  return Insert(std::make_unique<TLabel>(bounds, TStaticText::kCenterMark + std::string(text), link));
+}
+
+void TItemEditor::HandleEvent(TEvent& event) {
+  if (event.what == evKeyDown) {
+    switch (event.keyCode) {
+      case kbEsc:
+        ClearEvent(event);
+        context_.app.ShowEditorMenu();
+        return;
+      case kbPgUp: event = TEvent::Command(cmPrevItem); break;
+      case kbPgDn: event = TEvent::Command(cmNextItem); break;
+      case kbF2:
+        ClearEvent(event);
+        SaveItem();
+        return;
+      case kbF8:
+        ClearEvent(event);
+        ConfirmDelete();
+        return;
+      default: break;
+    }
+  }
+  if (event.what == evCommand) {
+    switch (event.command) {
+      case cmSaveItem:
+        ClearEvent(event);
+        SaveItem();
+        return;
+      case cmDeleteItem:
+        ClearEvent(event);
+        ConfirmDelete();
+        return;
+      case cmNextItem:
+      case cmPrevItem:
+      case cmNewItem:
+      case cmLeave:
+        EndModal(event.command);
+        ClearEvent(event);
+        return;
+      default: break;
+    }
+  }
+  TDialog::HandleEvent(event);
+}
+
+void TItemEditor::SaveItem() {
+  const TStoredFields before(*Rec);
+  if (AsksDifficulty()) {
+    TDifficultyDialog difficulty;
+    Rec->Points = static_cast<std::uint8_t>(context_.app.Desktop().ExecView(difficulty) & 0xFF);
+  }
+  bank::ItemData data;
+  CollectData(data);
+  if ((InIndex || !IsEmpty(data)) && !StoreItem(data)) {
+    before.RestoreTo(*Rec);
+    ReportFailure(kNotSaved);
+  }
+  context_.app.ShowEditorMenu();
+}
+
+bool TItemEditor::StoreItem(const bank::ItemData& data) {
+  if (InIndex) return bank::WriteItem(context_.folder, context_.index, *Rec, data);
+  const TStoredFields before(*Rec);
+  Rec = context_.index.InsertRecord(std::move(newRecord_), NextRec);
+  InIndex = true;
+  if (bank::WriteItem(context_.folder, context_.index, *Rec, data)) return true;
+  // The file does not have the record: the index must not either. The
+  // record becomes the editor's again, as it was before this save.
+  newRecord_ = std::make_unique<bank::TIndexRecord>(*Rec);
+  before.RestoreTo(*newRecord_);
+  bank::TIndexRecord* inserted = Rec;
+  context_.index.DeleteRecord(inserted);
+  Rec = newRecord_.get();
+  InIndex = false;
+  return false;
+}
+
+void TItemEditor::ConfirmDelete() {
+  if (MessageBox(context_.app, kDeleteQuestion, mfConfirmation | mfYesNo | mfLastIsDefault) != cmYes) return;
+  if (InIndex) {
+    // Kept to link back in at the same place when the file cannot be written.
+    auto kept = std::make_unique<bank::TIndexRecord>(*Rec);
+    const bank::TIndexRecord* successor = bank::TItemIndex::Next(Rec);
+    context_.index.DeleteRecord(Rec);
+    if (!context_.index.SaveIndex(context_.folder)) {
+      context_.index.InsertRecord(std::move(kept), successor);
+      ReportFailure(kNotDeleted);
+    }
+  } else {
+    // A new item was never stored: the index stays as it is, and as the file has it.
+    context_.index.SaveIndex(context_.folder);
+  }
+  EndModal(kDeleted);
+}
+
+void TItemEditor::ReportFailure(std::string_view text) { MessageBox(context_.app, text, mfError | mfOKButton); }
