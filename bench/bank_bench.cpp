@@ -135,7 +135,7 @@ void BM_CopyTextFile(benchmark::State& state) {
   const TBankFiles bank = MakeBank();
   temp.Write("VOData.Dat", bank.text);
   platform::DiskFolder folder(temp.Path());
-  for (auto _ : state) benchmark::DoNotOptimize(folder.Replace("VOData.Cpy", *folder.ReadAll("VOData.Dat")));
+  for (auto _ : state) benchmark::DoNotOptimize(folder.Replace("VOData.Cpy", folder.ReadAll("VOData.Dat").bytes));
   state.counters["bytes"] = static_cast<double>(bank.text.size());
 }
 BENCHMARK(BM_CopyTextFile)->Unit(benchmark::kMillisecond);

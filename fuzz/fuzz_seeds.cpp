@@ -69,7 +69,7 @@ fuzzing::TMemoryFolder SampleBank() {
 }
 
 std::string FileOf(const fuzzing::TMemoryFolder& folder, std::string_view name) {
-  return folder.ReadAll(name).value_or("");
+  return folder.ReadAll(name).bytes;
 }
 
 TSeeds ItemIndexSeeds() {

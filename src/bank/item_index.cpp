@@ -42,7 +42,8 @@ void AppendRecordBytes(std::string& out, const TIndexRecord& record) {
 
 void TItemIndex::LoadIndex(const platform::DataFolder& folder) {
   FreeIndex();
-  const auto bytes = folder.ReadAll(CurrentIndexFileName(folder));
+  const auto bytes = folder.ReadAll(CurrentIndexFileName(folder), kMaxIndexFileSize);
+  loadStatus_ = bytes.status;
   if (!bytes) return;
   const std::size_t count = bytes->size() / kIndexRecordSize;
   // Reserved exactly: the block never moves, so the nodes keep their addresses.
@@ -94,6 +95,7 @@ std::string TItemIndex::IndexBytes() const {
 }
 
 bool TItemIndex::SaveIndex(platform::DataFolder& folder) const {
+  if (!Readable()) return false;
   return folder.Replace(CurrentIndexFileName(folder), IndexBytes());
 }
 

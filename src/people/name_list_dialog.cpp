@@ -17,16 +17,20 @@ void TNameListDialog::Refresh(int focused) {
   list_->SetList(std::move(names), std::max(0, std::min(focused, last)));
 }
 
-void ReportNotSaved(TView& view) {
-  if (TProgram* program = view.Program())
-    MessageBox(*program, "Изменение не сохранено: не удалось записать файл."_cp, mfError | mfOKButton);
+void ReportNotSaved(TView& view, people::TAddStatus status) {
+  std::string_view text = "Изменение не сохранено: не удалось записать файл."_cp;
+  if (status == people::TAddStatus::Unreadable)
+    text = "Изменение не сохранено: файл списка есть, но его нельзя прочитать."_cp;
+  else if (status == people::TAddStatus::NoFreeNumber)
+    text = "Класс не добавлен: заняты все 65535 номеров классов."_cp;
+  if (TProgram* program = view.Program()) MessageBox(*program, text, mfError | mfOKButton);
 }
 
 void TNameListDialog::InsertName() {
   const auto result = AddNew();
   if (!result) return;
-  if (result->Status == people::TAddStatus::NotSaved) {
-    ReportNotSaved(*this);
+  if (result->Status != people::TAddStatus::Added && result->Status != people::TAddStatus::AlreadyListed) {
+    ReportNotSaved(*this, result->Status);
     return;
   }
   Refresh(static_cast<int>(result->Index));
@@ -41,7 +45,7 @@ void TNameListDialog::DeleteFocused() {
       FormatStr("Действительно хотите удалить %s?"_cp, {list_->Items()[static_cast<std::size_t>(focused)]});
   if (MessageBox(*program, question, mfConfirmation | mfYesCancel) != cmYes) return;
   if (!Delete(static_cast<std::size_t>(focused))) {
-    ReportNotSaved(*this);
+    ReportNotSaved(*this, people::TAddStatus::NotSaved);
     return;
   }
   Refresh(focused);

@@ -41,4 +41,4 @@ class TNameListDialog : public TDialog {
 };
 
 // Tells the teacher that a change could not be written to the data folder.
-void ReportNotSaved(TView& view);
+void ReportNotSaved(TView& view, people::TAddStatus status);

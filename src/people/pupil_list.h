@@ -20,6 +20,10 @@ inline std::string_view NameOfPupil(const std::string& name) { return name; }
 // The pupils of a class in name order, each name once.
 using TPupilCollection = TNameList<std::string, &NameOfPupil>;
 
+// The largest pupil file the program reads: 65 536 of the longest counted
+// names, far more than a class has. A larger file is damaged.
+inline constexpr std::uint64_t kMaxPupilFileSize = 0x10000 * (1 + 255);
+
 // "Clas" and the number in decimal without leading zeros, then ".dat".
 std::string PupilFileName(std::uint16_t classNumber);
 

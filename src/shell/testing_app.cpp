@@ -10,11 +10,29 @@
 
 namespace {
 constexpr std::string_view kStatisticsLog = "Statist.prn";
+
+std::string RefusedPasswordText(shell::TTeacherPassword::TState state) {
+  using TState = shell::TTeacherPassword::TState;
+  std::string text(1, '\x03');
+  switch (state) {
+    case TState::Unreadable: text += "Файл пароля учителя Teacher.pwd нельзя прочитать."_cp; break;
+    case TState::NotAFile: text += "На месте файла пароля учителя Teacher.pwd - не файл."_cp; break;
+    default: text += "Файл пароля учителя Teacher.pwd повреждён."_cp; break;
+  }
+  text += "\r\x03Режим учителя не включён. Чтобы снова задать пароль, удалите этот файл."_cp;
+  return text;
+}
 }  // namespace
 
 TTestingApp::TTestingApp(TScreenBackend& backend, const platform::Clock& clock, TStartup startup)
     : TProgram(backend, clock), folder_(startup.folder), modes_(startup.modes) {
   InitScreen();
+  if (modes_.TeacherMode && startup.password.Refused()) {
+    // A record that is there but cannot be used never stands for the empty
+    // password, and is never overwritten: the teacher is told how to reset it.
+    MessageBox(*this, RefusedPasswordText(startup.password.State()), mfError | mfOKButton);
+    modes_.TeacherMode = false;
+  }
   if (modes_.TeacherMode) {
     TPasswordDialog dialog(startup.password);
     modes_.TeacherMode = ExecView(dialog) == cmOK;
