@@ -3,6 +3,8 @@
 // they leave.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/cp866.h"
 #include "support/toolkit_harness.h"
 #include "toolkit/clipboard_text.h"
@@ -258,8 +260,14 @@ TEST(TextEditing, AFullMemoSaysSo) {
   for (const std::size_t size : {std::size_t{1023}, std::size_t{1024}}) {
     TFieldDialog dialog(TField::Memo, std::string(size, 'a'), 1024);
     bool shown = false;
-    TToolkitHarness h(
-        TUiScript().Check([&](const TUiScreen& screen) { shown = screen.Shows("Места больше нет"); }).Key(kbEsc));
+    TToolkitHarness h(TUiScript()
+                          .Check([&](const TUiScreen& screen) {
+                            shown = screen.Shows("Места больше нет");
+                            const auto folder = std::filesystem::path(ZUNTA_BINARY_DIR) / "pictures";
+                            std::filesystem::create_directories(folder);
+                            EXPECT_TRUE(screen.SavePng(folder / ("memo_" + std::to_string(size) + ".png")));
+                          })
+                          .Key(kbEsc));
     h.Exec(dialog);
     EXPECT_EQ(shown, size == 1024) << size;
   }

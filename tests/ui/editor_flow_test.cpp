@@ -422,7 +422,16 @@ TEST(EditorFlow, TheClipboardWorksInTheEditors) {
   TUiScript s = OpenEditor();
   s.Key(kbEnter)
       .Type("Сколько будет 2+2?")
+      .Key(kbEnter)
+      .Type("Подумайте")
+      .Key(kbUp)
+      .Key(kbEnd)
       .Key(kbCtrlShiftLeft)
+      .Key(kbShiftDown)
+      .Key(kbShiftLeft)
+      .Check([](const TUiScreen& screen) { SavePicture(screen, "editor_selection"); })
+      .Key(kbShiftUp)
+      .Key(kbCtrlShiftRight)
       .Key(kbCtrlX)  // "2+2?"
       .Key(kbTab)
       .Type("+4 = ")
@@ -430,7 +439,7 @@ TEST(EditorFlow, TheClipboardWorksInTheEditors) {
   Save(s, "1");
   Leave(s);
   RunTeacher(h, std::move(s));
-  EXPECT_EQ(h.Data().Read(kTexts), Block("Сколько будет ") + Block("+4 = 2+2?"));
+  EXPECT_EQ(h.Data().Read(kTexts), Block("Сколько будет \r\nПодумайте") + Block("+4 = 2+2?"));
 }
 
 // A save or a deletion that cannot be written says so and leaves the index
@@ -510,4 +519,113 @@ TEST(EditorFlow, AFailedDeletionKeepsTheItemInItsPlace) {
   Leave(s);
   RunTeacher(h, std::move(s));
   EXPECT_EQ(h.Data().Read(kIndex), Index({a, x}));
+}
+
+// Which new items a save stores: a choice item when its content or its
+// answer variants hold text, a fixed-answer item when its content or its
+// answer does, a message when its text does.
+TEST(EditorFlow, ANewItemIsStoredWhenAnyOfItsTextsHoldsSomething) {
+  struct Case {
+    const char* name;
+    std::function<TUiScript()> kindAndTyping;  // from the kind prompt on
+    bool asksPoints;
+    std::string texts;  // what VOData.Dat then holds; empty: nothing stored
+    int kind;
+    std::uint32_t answerPos;
+  };
+  const Case cases[] = {
+      {"choice: answer variants only", [] { return TUiScript().Key(kbEnter).Key(kbTab).Type("+a"); }, true,
+       Block("") + Block("+a"), 1, 2},
+      {"choice: content only", [] { return TUiScript().Key(kbEnter).Type("Q"); }, true, Block("Q") + Block(""), 1, 3},
+      {"choice: nothing", [] { return TUiScript().Key(kbEnter); }, true, "", 1, 0},
+      {"fixed: answer only", [] { return TUiScript().Key(kbDown).Key(kbEnter).Key(kbTab).Type("10"); }, true,
+       Block("") + AnswerString("10"), 2, 2},
+      {"fixed: content only, the answer empty", [] { return TUiScript().Key(kbDown).Key(kbEnter).Type("Q"); }, true,
+       Block("Q") + AnswerString(""), 2, 3},
+      {"fixed: nothing", [] { return TUiScript().Key(kbDown).Key(kbEnter); }, true, "", 2, 0},
+      {"message: text", [] { return TUiScript().Key(kbUp).Key(kbEnter).Type("M"); }, false, Block("M"), 0, 0},
+      {"message: nothing", [] { return TUiScript().Key(kbUp).Key(kbEnter); }, false, "", 0, 0},
+  };
+  for (const Case& c : cases) {
+    TZuntaHarness h;
+    TUiScript s = OpenEditor();
+    TUiScript typing = c.kindAndTyping();
+    for (auto& step : typing.Steps()) s.Steps().push_back(step);
+    s.Key(kbF2);
+    if (c.asksPoints) s.Type("6").Key(kbEnter);
+    s.Check([&](const TUiScreen& screen) { EXPECT_EQ(screen.ModalRole(), "menu") << c.name; }).Key(kbEsc);
+    Leave(s);
+    RunTeacher(h, std::move(s));
+    if (c.texts.empty()) {
+      EXPECT_FALSE(h.Data().Has(kTexts)) << c.name;
+      EXPECT_FALSE(h.Data().Has(kIndex)) << c.name;
+      continue;
+    }
+    EXPECT_EQ(h.Data().Read(kTexts), c.texts) << c.name;
+    EXPECT_EQ(h.Data().Read(kIndex), Index({{1, c.kind, c.asksPoints ? 6 : 0, 0, c.answerPos}})) << c.name;
+  }
+}
+
+// The walk through a test (A, B of test 1, with a record of test 2 between
+// them): where new items go and which item each command shows next.
+TEST(EditorFlow, TheWalkThroughATest) {
+  const std::string texts = Block("A") + Block("X") + Block("B");
+  const TRecordBytes a{1, 0, 0, 0, 0}, x{2, 0, 0, 3, 0}, b{1, 0, 0, 6, 0};
+  const TRecordBytes n{1, 0, 0, Size(texts), 0};
+  const auto shows = [](std::string text) {
+    return [text](const TUiScreen& screen) { EXPECT_EQ(Memos(screen), std::vector<std::string>{text}); };
+  };
+  const auto message = [](TUiScript& s) -> TUiScript& { return s.Check(ExpectKindPrompt).Key(kbUp).Key(kbEnter); };
+  struct Case {
+    const char* name;
+    std::function<void(TUiScript&)> steps;
+    std::string index;
+  };
+  const Case cases[] = {
+      {"PgDn on an unsaved new item at the end stays there",
+       [&](TUiScript& s) {
+         s.Key(kbPgDn).Key(kbPgDn);
+         message(s).Type("unsaved").Key(kbPgDn);
+         message(s).Key(kbPgUp).Check(shows("B"));
+       },
+       Index({a, x, b})},
+      {"a new item made in the editor of a new item goes to the end",
+       [&](TUiScript& s) {
+         s.Key(kbEsc).Type("Н");
+         message(s).Key(kbEsc).Type("Н");
+         message(s).Type("N").Key(kbF2).Key(kbEsc);
+       },
+       Index({a, x, b, n})},
+      {"PgDn on an unsaved new item in front of A shows the item after A",
+       [&](TUiScript& s) {
+         s.Key(kbEsc).Type("Н");
+         message(s).Key(kbPgDn).Check(shows("B"));
+       },
+       Index({a, x, b})},
+      {"Esc at the kind prompt of a new item in front of B shows A",
+       [&](TUiScript& s) { s.Key(kbPgDn).Key(kbEsc).Type("Н").Check(ExpectKindPrompt).Key(kbEsc).Check(shows("A")); },
+       Index({a, x, b})},
+      {"Esc at the kind prompt of a new item in front of A shows A",
+       [&](TUiScript& s) { s.Key(kbEsc).Type("Н").Check(ExpectKindPrompt).Key(kbEsc).Check(shows("A")); },
+       Index({a, x, b})},
+      {"the menu's next and previous",
+       [&](TUiScript& s) {
+         // "~С~охранить задание": a message is saved at once and the menu
+         // opens again; two rows down, "~С~ледующее задание".
+         s.Key(kbEsc).Type("С").Key(kbDown).Key(kbDown).Key(kbEnter).Check(shows("B"));
+         s.Key(kbEsc).Type("П").Check(shows("A"));  // "~П~редыдущее задание"
+       },
+       Index({{1, 0, 0, Size(texts), 0}, x, b})},
+  };
+  for (const Case& c : cases) {
+    TZuntaHarness h;
+    h.Data().Write(kTexts, texts);
+    h.Data().Write(kIndex, Index({a, x, b}));
+    TUiScript s = OpenEditor();
+    s.Check(shows("A"));
+    c.steps(s);
+    Leave(s);
+    RunTeacher(h, std::move(s));
+    EXPECT_EQ(h.Data().Read(kIndex), c.index) << c.name;
+  }
 }
