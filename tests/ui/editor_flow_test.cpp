@@ -134,7 +134,12 @@ TEST(EditorFlow, AnEmptyTestStartsWithTheKindPromptAndAChoiceItemIsStored) {
   TZuntaHarness h;
   TUiScript s = OpenEditor();
   s.Check(ExpectKindPrompt)
-      .Check([](const TUiScreen& screen) { SavePicture(screen, "editor_kind_prompt"); })
+      .Check([](const TUiScreen& screen) {
+        // Run over the whole screen, not the desktop: centred on all 480 rows.
+        const TRect bounds = screen.Modal().bounds;
+        EXPECT_EQ(bounds.a.y + bounds.b.y, kScreenHeight);
+        SavePicture(screen, "editor_kind_prompt");
+      })
       .Key(kbEnter)
       .Check([](const TUiScreen& screen) {
         EXPECT_EQ(screen.ModalTitle(), "Редактор вопросов");
@@ -380,6 +385,8 @@ TEST(EditorFlow, LeavingAnItemDropsItsUnsavedEditsAndPageKeysNeverReachTheMemos)
       .Key(kbEsc)  // the editor menu, and Esc back to editing
       .Check([](const TUiScreen& screen) { EXPECT_EQ(screen.ModalRole(), "menu"); })
       .Key(kbEsc)
+      .Key(kbShiftF3)  // the close command: the editor has no close box
+      .Key(kbF1)
       .Check([](const TUiScreen& screen) { EXPECT_EQ(screen.ModalTitle(), "Текст-сообщение"); })
       .Type("y")
       .Check([](const TUiScreen& screen) { EXPECT_EQ(Memos(screen).front().substr(0, 5), "yKeep"); });
