@@ -46,8 +46,7 @@ inline constexpr std::uint64_t kMaxIndexFileSize = kIndexRecordSize * (std::uint
 class TIndexRecord {
  public:
   // A new record of `test` and `kind`; every other field is zero.
-  explicit TIndexRecord(std::uint8_t test, std::uint8_t kind = kMessageItem)
-      : Test(test), Kind(kind) {}
+  explicit TIndexRecord(std::uint8_t test, std::uint8_t kind = kMessageItem) : Test(test), Kind(kind) {}
   // A copy holds the same fields and is not linked anywhere.
   TIndexRecord(const TIndexRecord& other);
   TIndexRecord& operator=(const TIndexRecord&) = delete;
@@ -64,13 +63,13 @@ class TIndexRecord {
 
   // Packed into the padding after the file fields, so a node of a big
   // index stays small.
-  std::uint32_t insertedSlot_ : 30 = 0;  // where an inserted node's owner sits
-  std::uint32_t linked_ : 1 = 0;
-  std::uint32_t madeByEditor_ : 1 = 0;  // rather than read from the file
-  TIndexRecord* prev_ = nullptr;
-  TIndexRecord* next_ = nullptr;
-  TIndexRecord* prevInTest_ = nullptr;
-  TIndexRecord* nextInTest_ = nullptr;
+  std::uint32_t InsertedSlot : 30 = 0;  // where an inserted node's owner sits
+  std::uint32_t Linked : 1 = 0;
+  std::uint32_t MadeByEditor : 1 = 0;  // rather than read from the file
+  TIndexRecord* PrevNode = nullptr;
+  TIndexRecord* NextNode = nullptr;
+  TIndexRecord* PrevInTest = nullptr;
+  TIndexRecord* NextInTest = nullptr;
 };
 
 // Appends the 19 file bytes of `record`.
@@ -129,9 +128,9 @@ class TItemIndex {
   // The first record of the whole index, and the one after `record`, for
   // walks in file order.
   TIndexRecord* Head() const { return head_; }
-  static TIndexRecord* Next(const TIndexRecord* record) { return record->next_; }
+  static TIndexRecord* Next(const TIndexRecord* record) { return record->NextNode; }
   // True when `record` is linked into an index.
-  static bool Contains(const TIndexRecord* record) { return record && record->linked_ != 0; }
+  static bool Contains(const TIndexRecord* record) { return record && record->Linked != 0; }
   std::size_t Count() const { return count_; }
   bool Empty() const { return count_ == 0; }
 

@@ -1,14 +1,15 @@
 #include "editor/edit_test.h"
 
 #include <memory>
+#include <optional>
 
 #include "editor/choice_item_editor.h"
 #include "editor/fixed_answer_item_editor.h"
 #include "editor/message_item_editor.h"
+#include "kit/commands.h"
+#include "kit/item_kind_dialog.h"
+#include "kit/test_number_dialog.h"
 #include "platform/cp866.h"
-#include "shell/commands.h"
-#include "shell/item_kind_dialog.h"
-#include "shell/test_number_dialog.h"
 #include "toolkit/message_box.h"
 
 namespace {
@@ -26,10 +27,10 @@ std::unique_ptr<TItemEditor> MakeEditor(TEditorContext& context, std::uint16_t k
 }  // namespace
 
 void EditTest(TEditorContext& context) {
-  TTestingApp& app = context.app;
-  const int number = TTestNumberDialog::Ask(app.Desktop());
+  TProgram& program = context.program;
+  const int number = TTestNumberDialog::Ask(program.Desktop());
   if (number < 0) {
-    app.ShowMainMenu();
+    context.menus.ShowMainMenu();
     return;
   }
   const auto test = static_cast<std::uint8_t>(number & 0xFF);
@@ -42,16 +43,16 @@ void EditTest(TEditorContext& context) {
     if (current) {
       kind = current->Kind;
     } else {
-      TItemKindDialog kindPrompt;
-      // Esc gives one more than cmPrevItem, so it reads as cmPrevItem here.
-      kind = static_cast<std::uint16_t>(app.ExecView(kindPrompt) - 1);
+      // Over the whole screen. A cancelled prompt reads as cmPrevItem.
+      const std::optional<int> value = TItemKindDialog::Ask(program);
+      kind = value ? static_cast<std::uint16_t>(*value - 1) : std::uint16_t{cmPrevItem};
     }
     if (std::unique_ptr<TItemEditor> editor = MakeEditor(context, kind, test, current, following)) {
-      command = app.Desktop().ExecView(*editor);
+      command = program.Desktop().ExecView(*editor);
     } else if (current) {
       // Only a damaged index holds a record of another kind: it has no
       // editor, so it is stepped past in the direction the teacher went.
-      MessageBox(app, "Задание неизвестного вида пропущено."_cp, mfWarning | mfOKButton);
+      MessageBox(program, "Задание неизвестного вида пропущено."_cp, mfWarning | mfOKButton);
       command = command == cmPrevItem && position > 0 ? cmPrevItem : cmNextItem;
     } else {
       command = kind;
@@ -68,5 +69,5 @@ void EditTest(TEditorContext& context) {
       following = context.index.NthOfTest(test, static_cast<std::uint16_t>(position + 1));
     }
   } while (command != cmLeave);
-  app.ShowMainMenu();
+  context.menus.ShowMainMenu();
 }

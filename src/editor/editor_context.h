@@ -1,13 +1,16 @@
-// Everything the item editor works with: the application (for its popup
-// menus and prompts), the item index and the folder of the bank's files.
+// What the item editor works with: the program it runs on (the item-kind
+// prompt covers the whole of it), the menus of the application, the data
+// folder with the bank's two files, and the item index.
 #pragma once
 
 #include "bank/item_index.h"
+#include "kit/app_menus.h"
 #include "platform/data_folder.h"
-#include "shell/testing_app.h"
+#include "toolkit/program.h"
 
 struct TEditorContext {
-  TTestingApp& app;
-  bank::TItemIndex& index;
+  TProgram& program;
+  TAppMenus& menus;
   platform::DataFolder& folder;
+  bank::TItemIndex& index;
 };

@@ -1,9 +1,9 @@
 #include "editor/item_editor.h"
 
 #include "bank/item_text_file.h"
+#include "kit/commands.h"
+#include "kit/difficulty_dialog.h"
 #include "platform/cp866.h"
-#include "shell/commands.h"
-#include "shell/difficulty_dialog.h"
 #include "toolkit/input_box.h"
 #include "toolkit/message_box.h"
 #include "toolkit/static_text.h"
@@ -35,7 +35,7 @@ struct TStoredFields {
 
 TItemEditor::TItemEditor(TEditorContext& context, std::uint8_t test, bank::TIndexRecord* current,
                          const bank::TIndexRecord* following, std::uint8_t kind, std::string title, int bottomCut)
-    : TDialog(EditorBounds(context.app.Desktop(), bottomCut), std::move(title)),
+    : TDialog(EditorBounds(context.program.Desktop(), bottomCut), std::move(title)),
       context_(context),
       Rec(current),
       NextRec(following),
@@ -67,10 +67,6 @@ TLabel& TItemEditor::InsertLabel(const TRect& bounds, std::string_view text, TVi
 void TItemEditor::HandleEvent(TEvent& event) {
   if (event.what == evKeyDown) {
     switch (event.keyCode) {
-      case kbEsc:
-        ClearEvent(event);
-        context_.app.ShowEditorMenu();
-        return;
       case kbPgUp: event = TEvent::Command(cmPrevItem); break;
       case kbPgDn: event = TEvent::Command(cmNextItem); break;
       case kbF2:
@@ -107,11 +103,12 @@ void TItemEditor::HandleEvent(TEvent& event) {
   TDialog::HandleEvent(event);
 }
 
+void TItemEditor::OnEscape() { context_.menus.ShowEditorMenu(); }
+
 void TItemEditor::SaveItem() {
   const TStoredFields before(*Rec);
   if (AsksDifficulty()) {
-    TDifficultyDialog difficulty;
-    Rec->Points = static_cast<std::uint8_t>(context_.app.Desktop().ExecView(difficulty) & 0xFF);
+    Rec->Points = TDifficultyDialog::Ask(context_.program.Desktop());
   }
   bank::ItemData data;
   CollectData(data);
@@ -119,7 +116,7 @@ void TItemEditor::SaveItem() {
     before.RestoreTo(*Rec);
     ReportFailure(kNotSaved);
   }
-  context_.app.ShowEditorMenu();
+  context_.menus.ShowEditorMenu();
 }
 
 bool TItemEditor::StoreItem(const bank::ItemData& data) {
@@ -140,7 +137,7 @@ bool TItemEditor::StoreItem(const bank::ItemData& data) {
 }
 
 void TItemEditor::ConfirmDelete() {
-  if (MessageBox(context_.app, kDeleteQuestion, mfConfirmation | mfYesNo | mfLastIsDefault) != cmYes) return;
+  if (MessageBox(context_.program, kDeleteQuestion, mfConfirmation | mfYesNo | mfLastIsDefault) != cmYes) return;
   if (InIndex) {
     // Kept to link back in at the same place when the file cannot be written.
     auto kept = std::make_unique<bank::TIndexRecord>(*Rec);
@@ -157,4 +154,4 @@ void TItemEditor::ConfirmDelete() {
   EndModal(kDeleted);
 }
 
-void TItemEditor::ReportFailure(std::string_view text) { MessageBox(context_.app, text, mfError | mfOKButton); }
+void TItemEditor::ReportFailure(std::string_view text) { MessageBox(context_.program, text, mfError | mfOKButton); }

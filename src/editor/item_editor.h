@@ -55,6 +55,8 @@ class TItemEditor : public TDialog {
   void LoadItem();
   // An input box at `box` and a memo of 1024 bytes on it, 1 pixel in.
   TMemo& InsertMemoInBox(const TRect& box);
+  // Esc opens the editor menu; its choice comes back as a command.
+  void OnEscape() override;
   // A label at `bounds` whose text starts with the centring byte.
   TLabel& InsertLabel(const TRect& bounds, std::string_view text, TView* link);
 

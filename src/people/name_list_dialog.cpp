@@ -9,6 +9,7 @@ TNameListDialog::TNameListDialog(std::string title, const TModes& modes)
     : TDialog(260, 390, std::move(title)), modes_(modes) {
   list_ = &Insert(std::make_unique<TListBox>(TRect{10, 10, 240, 380}));
   list_->Focus();
+  list_->onChosen = [this](int) { OnEnter(); };
 }
 
 void TNameListDialog::Refresh(int focused) {
@@ -51,33 +52,24 @@ void TNameListDialog::DeleteFocused() {
   Refresh(focused);
 }
 
+bool TNameListDialog::OnEnter() {
+  if (list_->Focused() >= 0) {
+    Pick(static_cast<std::size_t>(list_->Focused()));
+    EndModal(cmOK);
+  }
+  return true;
+}
+
 void TNameListDialog::HandleEvent(TEvent& event) {
-  if (event.what == evKeyDown) {
-    switch (event.keyCode) {
-      case kbEnter:
-        if (list_->Focused() >= 0) {
-          Pick(static_cast<std::size_t>(list_->Focused()));
-          EndModal(cmOK);
-        }
-        ClearEvent(event);
-        return;
-      case kbEsc:
-        EndModal(cmCancel);
-        ClearEvent(event);
-        return;
-      case kbIns:
-        if (!modes_.TeacherMode) break;
-        InsertName();
-        ClearEvent(event);
-        return;
-      case kbDel:
-        if (!modes_.TeacherMode || list_->Focused() < 0) break;
-        DeleteFocused();
-        ClearEvent(event);
-        return;
-      default:
-        break;
-    }
+  if (modes_.TeacherMode && event.IsKey(kbIns)) {
+    InsertName();
+    ClearEvent(event);
+    return;
+  }
+  if (modes_.TeacherMode && event.IsKey(kbDel) && list_->Focused() >= 0) {
+    DeleteFocused();
+    ClearEvent(event);
+    return;
   }
   TDialog::HandleEvent(event);
 }

@@ -34,7 +34,11 @@ std::string PupilRecord(std::string_view name) {
 
 }  // namespace
 
-std::string PupilFileName(std::uint16_t classNumber) { return "Clas" + std::to_string(classNumber) + ".dat"; }
+std::string PupilFileName(std::uint16_t classNumber) {
+  std::string name(kPupilFilePrefix);
+  name.append(std::to_string(classNumber)).append(kPupilFileSuffix);
+  return name;
+}
 
 TPupilCollection ParsePupilList(std::string_view bytes) { return ParsePupilFile(bytes).Pupils; }
 
@@ -82,8 +86,7 @@ TAddResult AddPupil(platform::DataFolder& folder, std::uint16_t classNumber, TPu
   return {TAddStatus::Added, *pupils.Insert(std::move(name))};
 }
 
-bool DeletePupil(platform::DataFolder& folder, std::uint16_t classNumber, TPupilCollection& pupils,
-                 std::size_t index) {
+bool DeletePupil(platform::DataFolder& folder, std::uint16_t classNumber, TPupilCollection& pupils, std::size_t index) {
   if (index >= pupils.Count()) return false;
   std::string remaining;
   for (std::size_t i = 0; i < pupils.Count(); ++i)

@@ -24,7 +24,10 @@ using TPupilCollection = TNameList<std::string, &NameOfPupil>;
 // names, far more than a class has. A larger file is damaged.
 inline constexpr std::uint64_t kMaxPupilFileSize = 0x10000 * (1 + 255);
 
-// "Clas" and the number in decimal without leading zeros, then ".dat".
+// A pupil file's name: kPupilFilePrefix, the number in decimal without
+// leading zeros, then kPupilFileSuffix.
+inline constexpr std::string_view kPupilFilePrefix = "Clas";
+inline constexpr std::string_view kPupilFileSuffix = ".dat";
 std::string PupilFileName(std::uint16_t classNumber);
 
 // The names of pupil file content, each taken whole however long; empty
@@ -56,7 +59,6 @@ TAddResult AddPupil(platform::DataFolder& folder, std::uint16_t classNumber, TPu
 // Deletes the name at `index` (< pupils.Count()) by rewriting the pupil file
 // without it. False, with the list and the file unchanged, when the file
 // could not be rewritten.
-bool DeletePupil(platform::DataFolder& folder, std::uint16_t classNumber, TPupilCollection& pupils,
-                 std::size_t index);
+bool DeletePupil(platform::DataFolder& folder, std::uint16_t classNumber, TPupilCollection& pupils, std::size_t index);
 
 }  // namespace people

@@ -7,24 +7,34 @@
 #include "session/take_test.h"
 #include "toolkit/message_box.h"
 
+TZuntaActivities::TZuntaActivities(TTestingApp& app, TAppContext& context)
+    : app_(app), context_(context), people_{context.folder, context.modes, context.selection, context.classes} {}
+
 void TZuntaActivities::TakeTest() {
-  TSessionContext context{app_, index_, random_, people_};
-  ::TakeTest(context);
+  TSessionContext session{.program = app_,
+                          .menus = app_,
+                          .folder = context_.folder,
+                          .clock = context_.clock,
+                          .random = context_.random,
+                          .modes = context_.modes,
+                          .selection = context_.selection,
+                          .index = context_.index,
+                          .people = people_};
+  ::TakeTest(session);
 }
 
 void TZuntaActivities::EditTest() {
-  TEditorContext context{app_, index_, people_.folder};
-  ::EditTest(context);
+  TEditorContext editor{.program = app_, .menus = app_, .folder = context_.folder, .index = context_.index};
+  ::EditTest(editor);
 }
 
 // The statistics are not part of this version yet; its menu item leads back
 // to the main menu.
-
 void TZuntaActivities::BrowseStatistics() { app_.ShowMainMenu(); }
 
 void TZuntaActivities::PupilEditor() { RunPupilEditor(app_.Desktop(), people_); }
 
 void TZuntaActivities::PackItemTexts() {
-  if (!bank::PackItemTexts(people_.folder, index_))
+  if (!bank::PackItemTexts(context_.folder, context_.index))
     MessageBox(app_, "Упаковать вопросы не удалось; банк вопросов остался прежним."_cp, mfError | mfOKButton);
 }

@@ -9,4 +9,7 @@ class TKeyDialog : public TDialog {
  public:
   using TDialog::TDialog;
   void HandleEvent(TEvent& event) override;
+
+ protected:
+  bool OnEnter() override;
 };

@@ -1,8 +1,8 @@
-#include "shell/text_utils.h"
+#include "kit/text_utils.h"
 
 #include <algorithm>
 
-namespace shell {
+namespace kit {
 
 char UpCase866(char c) {
   const auto code = static_cast<unsigned char>(c);
@@ -27,8 +27,8 @@ void SqueezeSpaces(std::string& text) {
   text = text.substr(first, last - first + 1);
   // Both ends now hold a non-space, so keeping only the first space of each
   // run leaves single spaces between words.
-  const auto runEnd = std::unique(text.begin(), text.end(),
-                                  [](char left, char right) { return left == ' ' && right == ' '; });
+  const auto runEnd =
+      std::unique(text.begin(), text.end(), [](char left, char right) { return left == ' ' && right == ' '; });
   text.erase(runEnd, text.end());
 }
 
@@ -50,4 +50,4 @@ int CompareLoose(std::string_view a, std::string_view b) {
   return result;
 }
 
-}  // namespace shell
+}  // namespace kit

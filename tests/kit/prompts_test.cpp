@@ -1,13 +1,12 @@
 // The small prompts and dialog helpers, each run modally on the headless screen.
 #include <gtest/gtest.h>
 
+#include "kit/difficulty_dialog.h"
+#include "kit/item_kind_dialog.h"
+#include "kit/key_dialog.h"
+#include "kit/labeled_line.h"
+#include "kit/test_number_dialog.h"
 #include "platform/cp866.h"
-#include "shell/commands.h"
-#include "shell/difficulty_dialog.h"
-#include "shell/item_kind_dialog.h"
-#include "shell/key_dialog.h"
-#include "shell/labeled_line.h"
-#include "shell/test_number_dialog.h"
 #include "support/toolkit_harness.h"
 #include "toolkit/input_line.h"
 
@@ -20,8 +19,10 @@ TEST(Prompts, TestNumberKeyRules) {
     int expected;
   };
   Case cases[] = {
-      {"empty, zero and two zeros stay open", TUiScript().Key(kbEnter).Type("0").Key(kbEnter).Type("0").Key(kbEnter)
-                                                  .Key(kbBack).Key(kbBack).Type("7").Key(kbEnter), 7},
+      {"empty, zero and two zeros stay open",
+       TUiScript().Key(kbEnter).Type("0").Key(kbEnter).Type("0").Key(kbEnter).Key(kbBack).Key(kbBack).Type("7").Key(
+           kbEnter),
+       7},
       {"0 and 7", TUiScript().Type("07").Key(kbEnter), 7},
       {"two nines", TUiScript().Type("99").Key(kbEnter), 99},
       {"letters cannot be typed", TUiScript().Type("a1b2").Key(kbEnter), 12},
@@ -37,6 +38,14 @@ TEST(Prompts, TestNumberKeyRules) {
   }
 }
 
+TEST(Prompts, AnEndingCommandFromElsewhereIsNoNumber) {
+  for (const std::uint16_t command : {cmOK, cmCancel, cmYes, cmNo}) {
+    TToolkitHarness h{TUiScript()};
+    h.program.PutEvent(TEvent::Command(command));
+    EXPECT_EQ(TTestNumberDialog::Ask(h.program.Desktop()), -1) << command;
+  }
+}
+
 TEST(Prompts, TestNumberCloseBoxCancels) {
   TTestNumberDialog probe;
   // The dialog is centred on the desktop; its close box sits at the left of the title bar.
@@ -49,42 +58,37 @@ TEST(Prompts, ItemKindOffersThreeKindsWithTheChoicePreselected) {
   struct Case {
     const char* name;
     TUiScript script;
-    std::uint16_t expected;
+    std::optional<int> expected;
   };
   Case cases[] = {
       {"Enter at once", TUiScript().Key(kbEnter), 2},
       {"up", TUiScript().Key(kbUp).Key(kbEnter), 1},
       {"down", TUiScript().Key(kbDown).Key(kbEnter), 3},
-      {"Esc", TUiScript().Key(kbEsc), cmPupilEditor},
-      {"close command", TUiScript().Key(kbShiftF3), cmPupilEditor},
+      {"Esc", TUiScript().Key(kbEsc), std::nullopt},
+      {"close command", TUiScript().Key(kbShiftF3), std::nullopt},
   };
   for (auto& c : cases) {
     TToolkitHarness h(std::move(c.script));
-    TItemKindDialog dialog;
-    EXPECT_EQ(h.program.ExecView(dialog), c.expected) << c.name;
+    EXPECT_EQ(TItemKindDialog::Ask(h.program), c.expected) << c.name;
+    EXPECT_TRUE(h.backend.Finished()) << c.name;
   }
-  TToolkitHarness h(TUiScript().Check([](const TUiScreen& screen) {
-    EXPECT_EQ(screen.ModalTitle(), "Выберите тип вопроса");
-    const TViewInfo modal = screen.Modal();
-    const TViewInfo* radio = FindView(modal, "radio");
-    ASSERT_NE(radio, nullptr);
-    EXPECT_EQ(ItemsUtf8(*radio), (std::vector<std::string>{"Сообщение", "Выбор ответа", "Фиксированный ответ"}));
-  }).Key(kbEnter));
+  TToolkitHarness h(TUiScript()
+                        .Check([](const TUiScreen& screen) {
+                          EXPECT_EQ(screen.ModalTitle(), "Выберите тип вопроса");
+                          const TViewInfo modal = screen.Modal();
+                          const TViewInfo* radio = FindView(modal, "radio");
+                          ASSERT_NE(radio, nullptr);
+                          EXPECT_EQ(ItemsUtf8(*radio),
+                                    (std::vector<std::string>{"Сообщение", "Выбор ответа", "Фиксированный ответ"}));
+                        })
+                        .Key(kbEnter));
   TItemKindDialog dialog;
   h.program.ExecView(dialog);
 }
 
 TEST(Prompts, DifficultyCanOnlyBeLeftWithANumber) {
-  TToolkitHarness h(TUiScript()
-                        .Key(kbEsc)
-                        .Key(kbShiftF3)
-                        .Type("0")
-                        .Key(kbEnter)
-                        .Key(kbBack)
-                        .Type("15")
-                        .Key(kbEnter));
-  TDifficultyDialog dialog;
-  EXPECT_EQ(h.Exec(dialog), 15);
+  TToolkitHarness h(TUiScript().Key(kbEsc).Key(kbShiftF3).Type("0").Key(kbEnter).Key(kbBack).Type("15").Key(kbEnter));
+  EXPECT_EQ(TDifficultyDialog::Ask(h.program.Desktop()), 15);
   EXPECT_TRUE(h.backend.Finished());
 }
 
@@ -114,8 +118,8 @@ TEST(Prompts, KeyDialogArrowsMoveTheFocusAndEnterConfirms) {
 
 TEST(Prompts, LabeledLineLaysOutItsLabelAndMarksFocusByBackground) {
   TKeyDialog dialog(540, 80, "");
-  TLabeledLine& line = dialog.Insert(
-      std::make_unique<TLabeledLine>(20, 20, "Укажите название класса или группы"_cp, 25, dialog));
+  TLabeledLine& line =
+      dialog.Insert(std::make_unique<TLabeledLine>(20, 20, "Укажите название класса или группы"_cp, 25, dialog));
   // Label, box, line.
   ASSERT_EQ(dialog.Children().size(), 3u);
   const int labelLength = 34;

@@ -1,4 +1,4 @@
-#include "shell/shuffled_collection.h"
+#include "kit/shuffled_collection.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-using shell::TShuffledCollection;
+using kit::TShuffledCollection;
 
 std::string Joined(const TShuffledCollection& lines) {
   std::string out;
@@ -91,8 +91,8 @@ TEST(ShuffledCollection, ThreeLinesReachEveryOrderButNotEquallyOften) {
   ASSERT_EQ(seen.size(), 6u);
   // B goes before A with 2/3; C lands at 0, 1, 2 with 2/3, 2/9, 1/9. In
   // 27ths: CBA 12, CAB 6, BCA 4, ACB 2, BAC 2, ABC 1.
-  const std::map<std::string, int> expectedIn27ths = {
-      {"CBA", 12}, {"CAB", 6}, {"BCA", 4}, {"ACB", 2}, {"BAC", 2}, {"ABC", 1}};
+  const std::map<std::string, int> expectedIn27ths = {{"CBA", 12}, {"CAB", 6}, {"BCA", 4},
+                                                      {"ACB", 2},  {"BAC", 2}, {"ABC", 1}};
   for (const auto& [order, share] : expectedIn27ths) {
     const int expected = kRuns / 27 * share;
     EXPECT_NEAR(seen[order], expected, expected / 5 + 60) << order;

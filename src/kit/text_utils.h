@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace shell {
+namespace kit {
 
 // The capital of a Latin or Cyrillic small letter (ё becomes Ё); every other
 // byte, capitals and pseudo-graphics included, comes back unchanged.
@@ -24,4 +24,4 @@ void SqueezeSpaces(std::string& text);
 // beginning of the other text ranks first.
 int CompareLoose(std::string_view a, std::string_view b);
 
-}  // namespace shell
+}  // namespace kit

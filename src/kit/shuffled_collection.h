@@ -14,7 +14,7 @@
 
 #include "platform/random.h"
 
-namespace shell {
+namespace kit {
 
 class TShuffledCollection {
  public:
@@ -42,4 +42,4 @@ class TShuffledCollection {
   std::vector<std::unique_ptr<std::string>> lines_;
 };
 
-}  // namespace shell
+}  // namespace kit

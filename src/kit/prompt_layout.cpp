@@ -1,4 +1,4 @@
-#include "shell/prompt_layout.h"
+#include "kit/prompt_layout.h"
 
 #include "toolkit/input_box.h"
 #include "toolkit/static_text.h"
@@ -6,8 +6,8 @@
 
 TRect LineInBox(const TRect& boxBounds) { return boxBounds.Grown(-1, -1); }
 
-TInputLine& InsertPromptLine(TDialog& dialog, const TRect& textBounds, std::string_view text,
-                             const TRect& boxBounds, std::unique_ptr<TInputLine> line) {
+TInputLine& InsertPromptLine(TDialog& dialog, const TRect& textBounds, std::string_view text, const TRect& boxBounds,
+                             std::unique_ptr<TInputLine> line) {
   dialog.Insert(std::make_unique<TStaticText>(textBounds, std::string(text)));
   dialog.Insert(std::make_unique<TInputBox>(boxBounds));
   TInputLine& inserted = dialog.Insert(std::move(line));

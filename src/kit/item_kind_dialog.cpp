@@ -1,7 +1,6 @@
-#include "shell/item_kind_dialog.h"
+#include "kit/item_kind_dialog.h"
 
 #include "platform/cp866.h"
-#include "shell/commands.h"
 
 namespace {
 constexpr int kWidth = 300, kHeight = 120;
@@ -18,18 +17,14 @@ TItemKindDialog::TItemKindDialog() : TDialog(kWidth, kHeight, std::string("Вы�
   buttons_->Focus();
 }
 
-void TItemKindDialog::Close() { EndModal(cmPupilEditor); }
+bool TItemKindDialog::OnEnter() {
+  value_ = buttons_->Value();
+  EndModal(cmOK);
+  return true;
+}
 
-void TItemKindDialog::HandleEvent(TEvent& event) {
-  if (event.IsKey(kbEnter)) {
-    EndModal(static_cast<std::uint16_t>(buttons_->Value()));
-    ClearEvent(event);
-    return;
-  }
-  if (event.IsKey(kbEsc)) {
-    EndModal(cmPupilEditor);
-    ClearEvent(event);
-    return;
-  }
-  TDialog::HandleEvent(event);
+std::optional<int> TItemKindDialog::Ask(TGroup& owner) {
+  TItemKindDialog dialog;
+  if (owner.ExecView(dialog) != cmOK || dialog.Value() == 0) return std::nullopt;
+  return dialog.Value();
 }

@@ -1,4 +1,4 @@
-#include "shell/labeled_line.h"
+#include "kit/labeled_line.h"
 
 #include <array>
 

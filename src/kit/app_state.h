@@ -14,7 +14,7 @@ struct TModes {
 };
 
 struct TCurrentSelection {
-  std::string CurrentClassName;        // cp866, at most 25 characters
+  std::string CurrentClassName;  // cp866, at most 25 characters
   std::uint16_t CurrentClassNumber = 0;
-  std::string CurrentPupilName;        // cp866, at most 25 characters
+  std::string CurrentPupilName;  // cp866, at most 25 characters
 };

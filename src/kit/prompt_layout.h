@@ -10,8 +10,8 @@
 #include "toolkit/window.h"
 
 // Inserts the text and the box into `dialog`, then the line, and returns the line.
-TInputLine& InsertPromptLine(TDialog& dialog, const TRect& textBounds, std::string_view text,
-                             const TRect& boxBounds, std::unique_ptr<TInputLine> line);
+TInputLine& InsertPromptLine(TDialog& dialog, const TRect& textBounds, std::string_view text, const TRect& boxBounds,
+                             std::unique_ptr<TInputLine> line);
 
 // A line of at most `maxLength` digits 0 to 9 sitting in `boxBounds`.
 std::unique_ptr<TInputLine> MakeDigitsLine(const TRect& boxBounds, std::size_t maxLength);

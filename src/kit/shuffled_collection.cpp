@@ -1,10 +1,8 @@
-#include "shell/shuffled_collection.h"
+#include "kit/shuffled_collection.h"
 
-namespace shell {
+namespace kit {
 
-TShuffledCollection::TShuffledCollection(platform::Random& random) : random_(random) {
-  lines_.reserve(10);
-}
+TShuffledCollection::TShuffledCollection(platform::Random& random) : random_(random) { lines_.reserve(10); }
 
 int TShuffledCollection::Compare() { return static_cast<int>(random_.Below(3)) - 1; }
 
@@ -32,4 +30,4 @@ std::optional<std::size_t> TShuffledCollection::IndexOf(const std::string* entry
   return std::nullopt;
 }
 
-}  // namespace shell
+}  // namespace kit
