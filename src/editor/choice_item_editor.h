@@ -17,6 +17,6 @@ class TChoiceItemEditor : public TItemEditor {
   bool IsEmpty(const bank::ItemData& data) const override;
 
  private:
-  TMemo* contentMemo_;
-  TMemo* answersMemo_;
+  TMemo* ContentMemo;
+  TMemo* AnswersMemo;
 };

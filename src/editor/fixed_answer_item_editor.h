@@ -18,6 +18,6 @@ class TFixedAnswerItemEditor : public TItemEditor {
   bool IsEmpty(const bank::ItemData& data) const override;
 
  private:
-  TMemo* contentMemo_;
-  TInputLine* answerLine_;
+  TMemo* ContentMemo;
+  TInputLine* AnswerLine;
 };

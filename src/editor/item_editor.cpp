@@ -36,13 +36,13 @@ struct TStoredFields {
 TItemEditor::TItemEditor(TEditorContext& context, std::uint8_t test, bank::TIndexRecord* current,
                          const bank::TIndexRecord* following, std::uint8_t kind, std::string title, int bottomCut)
     : TDialog(EditorBounds(context.program.Desktop(), bottomCut), std::move(title)),
-      context_(context),
+      Context(context),
       Rec(current),
       NextRec(following),
       InIndex(current != nullptr) {
   if (!current) {
-    newRecord_ = std::make_unique<bank::TIndexRecord>(test, kind);
-    Rec = newRecord_.get();
+    NewRecord = std::make_unique<bank::TIndexRecord>(test, kind);
+    Rec = NewRecord.get();
   }
 }
 
@@ -51,7 +51,7 @@ TItemEditor::~TItemEditor() = default;
 void TItemEditor::LoadItem() {
   if (!InIndex) return;
   bank::ItemData data;
-  bank::ReadItem(context_.folder, Rec, data, Rec->Kind);
+  bank::ReadItem(Context.folder, Rec, data, Rec->Kind);
   DistributeData(data);
 }
 
@@ -103,12 +103,12 @@ void TItemEditor::HandleEvent(TEvent& event) {
   TDialog::HandleEvent(event);
 }
 
-void TItemEditor::OnEscape() { context_.menus.ShowEditorMenu(); }
+void TItemEditor::OnEscape() { Context.menus.ShowEditorMenu(); }
 
 void TItemEditor::SaveItem() {
   const TStoredFields before(*Rec);
   if (AsksDifficulty()) {
-    Rec->Points = TDifficultyDialog::Ask(context_.program.Desktop());
+    Rec->Points = TDifficultyDialog::Ask(Context.program.Desktop());
   }
   bank::ItemData data;
   CollectData(data);
@@ -116,42 +116,42 @@ void TItemEditor::SaveItem() {
     before.RestoreTo(*Rec);
     ReportFailure(kNotSaved);
   }
-  context_.menus.ShowEditorMenu();
+  Context.menus.ShowEditorMenu();
 }
 
 bool TItemEditor::StoreItem(const bank::ItemData& data) {
-  if (InIndex) return bank::WriteItem(context_.folder, context_.index, *Rec, data);
+  if (InIndex) return bank::WriteItem(Context.folder, Context.index, *Rec, data);
   const TStoredFields before(*Rec);
-  Rec = context_.index.InsertRecord(std::move(newRecord_), NextRec);
+  Rec = Context.index.InsertRecord(std::move(NewRecord), NextRec);
   InIndex = true;
-  if (bank::WriteItem(context_.folder, context_.index, *Rec, data)) return true;
+  if (bank::WriteItem(Context.folder, Context.index, *Rec, data)) return true;
   // The file does not have the record: the index must not either. The
   // record becomes the editor's again, as it was before this save.
-  newRecord_ = std::make_unique<bank::TIndexRecord>(*Rec);
-  before.RestoreTo(*newRecord_);
+  NewRecord = std::make_unique<bank::TIndexRecord>(*Rec);
+  before.RestoreTo(*NewRecord);
   bank::TIndexRecord* inserted = Rec;
-  context_.index.DeleteRecord(inserted);
-  Rec = newRecord_.get();
+  Context.index.DeleteRecord(inserted);
+  Rec = NewRecord.get();
   InIndex = false;
   return false;
 }
 
 void TItemEditor::ConfirmDelete() {
-  if (MessageBox(context_.program, kDeleteQuestion, mfConfirmation | mfYesNo | mfLastIsDefault) != cmYes) return;
+  if (MessageBox(Context.program, kDeleteQuestion, mfConfirmation | mfYesNo | mfLastIsDefault) != cmYes) return;
   if (InIndex) {
     // Kept to link back in at the same place when the file cannot be written.
     auto kept = std::make_unique<bank::TIndexRecord>(*Rec);
     const bank::TIndexRecord* successor = bank::TItemIndex::Next(Rec);
-    context_.index.DeleteRecord(Rec);
-    if (!context_.index.SaveIndex(context_.folder)) {
-      context_.index.InsertRecord(std::move(kept), successor);
+    Context.index.DeleteRecord(Rec);
+    if (!Context.index.SaveIndex(Context.folder)) {
+      Context.index.InsertRecord(std::move(kept), successor);
       ReportFailure(kNotDeleted);
     }
   } else {
     // A new item was never stored: the index stays as it is, and as the file has it.
-    context_.index.SaveIndex(context_.folder);
+    Context.index.SaveIndex(Context.folder);
   }
   EndModal(kDeleted);
 }
 
-void TItemEditor::ReportFailure(std::string_view text) { MessageBox(context_.program, text, mfError | mfOKButton); }
+void TItemEditor::ReportFailure(std::string_view text) { MessageBox(Context.program, text, mfError | mfOKButton); }

@@ -67,7 +67,9 @@ class TItemEditor : public TDialog {
   virtual bool IsEmpty(const bank::ItemData& data) const = 0;
   virtual bool AsksDifficulty() const { return true; }
 
-  TEditorContext& context_;
+  // The fields of the item editors are named as the editors are documented
+  // (`Rec`, `NextRec`, `InIndex`), so their own additions follow that style.
+  TEditorContext& Context;
 
  private:
   // Writes the item; false (with the record as it was) when that failed.
@@ -77,5 +79,5 @@ class TItemEditor : public TDialog {
   bank::TIndexRecord* Rec;
   const bank::TIndexRecord* NextRec;
   bool InIndex;
-  std::unique_ptr<bank::TIndexRecord> newRecord_;  // Rec while it is not in the index
+  std::unique_ptr<bank::TIndexRecord> NewRecord;  // Rec while it is not in the index
 };

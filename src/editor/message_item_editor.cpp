@@ -5,12 +5,12 @@
 TMessageItemEditor::TMessageItemEditor(TEditorContext& context, std::uint8_t test, bank::TIndexRecord* current,
                                        const bank::TIndexRecord* following)
     : TItemEditor(context, test, current, following, bank::kMessageItem, std::string("Текст-сообщение"_cp), 3) {
-  memo_ = &InsertMemoInBox({10, 10, ClientWidth() - 20, ClientHeight() - 45});
+  MessageMemo = &InsertMemoInBox({10, 10, ClientWidth() - 20, ClientHeight() - 45});
   LoadItem();
 }
 
-void TMessageItemEditor::CollectData(bank::ItemData& data) const { data.Text = memo_->Text(); }
+void TMessageItemEditor::CollectData(bank::ItemData& data) const { data.Text = MessageMemo->Text(); }
 
-void TMessageItemEditor::DistributeData(const bank::ItemData& data) { memo_->SetText(data.Text); }
+void TMessageItemEditor::DistributeData(const bank::ItemData& data) { MessageMemo->SetText(data.Text); }
 
 bool TMessageItemEditor::IsEmpty(const bank::ItemData& data) const { return data.TextLen() == 0; }

@@ -17,5 +17,5 @@ class TMessageItemEditor : public TItemEditor {
   bool AsksDifficulty() const override { return false; }
 
  private:
-  TMemo* memo_;
+  TMemo* MessageMemo;
 };
