@@ -1,7 +1,7 @@
 #!/bin/bash
 # zunta in a real window, from an empty folder: the teacher writes test 1 in
-# the item editor (a choice item and a fixed-answer item) and adds a class
-# with one pupil; then that pupil takes the test. Checks the bank's files
+# the item editor (a choice item, a fixed-answer item and a message) and adds
+# a class with one pupil; then that pupil takes the test. Checks the bank's files
 # byte for byte and the records the session left in the log.
 #
 #   bash teacher_writes_pupil_takes.sh BUILD-DIR
@@ -92,6 +92,10 @@ press Tab
 type_text 4
 press F2; type_text 2; press Return
 press Escape
+press Next                   # and a message at the end
+press Up Return              # "Сообщение"
+type_text "Well done."
+press F2 Escape              # a message asks for no points
 press Escape End Return      # the editor menu: "Выход"
 press Down Down Down Return  # "Редактор учащихся"
 press Insert; type_text 5A; press Return
@@ -120,11 +124,13 @@ q1="Capital of France?"
 a1=$'+Paris\r\nLyon'
 q2="2+2=?"
 a2="4"
+m3="Well done."
 p1=$((2 + ${#q1}))
 p2=$((p1 + 2 + ${#a1}))
 p3=$((p2 + 2 + ${#q2}))
-texts=$(block "$q1")$(block "$a1")$(block "$q2")$(printf '%02x' ${#a2})$(complemented "$a2")
-index=$(record 1 1 3 0 $p1)$(record 1 2 2 $p2 $p3)
+p4=$((p3 + 1 + ${#a2}))
+texts=$(block "$q1")$(block "$a1")$(block "$q2")$(printf '%02x' ${#a2})$(complemented "$a2")$(block "$m3")
+index=$(record 1 1 3 0 $p1)$(record 1 2 2 $p2 $p3)$(record 1 0 0 $p4 0)
 
 hex() { od -An -tx1 -v "$1" | tr -d ' \n'; }
 [ -f VOData.Dat ] || fail "no item text file"
@@ -142,6 +148,7 @@ press Return                 # the first answer line, whichever it is
 press Return                 # the right or wrong box
 type_text 4; press Return    # the fixed answer
 press Return                 # "Правильно"
+press Return                 # the message
 press Return                 # the mark
 press End Return             # the main menu: "Выход"
 finish pupil
