@@ -49,7 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static TInputLine& line = program.Insert(std::make_unique<TInputLine>(TRect{0, 100, 200, 116}, 10));
   memo.SetText("ab\r\ncd");
   line.SetText("xy");
-  backend.SetDesktopClipboard(clipboard);
+  // The fields hold 64 bytes and 10 characters: a longer paste only repeats
+  // the cut, so the fields get the first 256 bytes of the clipboard.
+  backend.SetDesktopClipboard(clipboard.substr(0, 256));
   for (const std::uint16_t key : {kbRight, kbCtrlV, kbShiftLeft, kbCtrlV, kbCtrlV}) {
     TEvent event = TEvent::Key(key);
     memo.HandleEvent(event);

@@ -41,9 +41,6 @@ class TItemEditor : public TDialog {
   // Asks whether to delete the item; on Yes deletes it and ends the run with -1.
   void ConfirmDelete();
 
-  const bank::TIndexRecord* Record() const { return Rec; }
-  bool IsInIndex() const { return InIndex; }
-
  protected:
   // `bottomCut`: how many pixels the dialog leaves free at the desktop's
   // bottom. A new record gets `test` and `kind`.
@@ -53,10 +50,10 @@ class TItemEditor : public TDialog {
   // Reads the item into the controls (the derived constructor calls it
   // after inserting them); a new item starts empty.
   void LoadItem();
-  // An input box at `box` and a memo of 1024 bytes on it, 1 pixel in.
-  TMemo& InsertMemoInBox(const TRect& box);
   // Esc opens the editor menu; its choice comes back as a command.
   void OnEscape() override;
+  // An input box at `box` and a memo of 1024 bytes on it, 1 pixel in.
+  TMemo& InsertMemoInBox(const TRect& box);
   // A label at `bounds` whose text starts with the centring byte.
   TLabel& InsertLabel(const TRect& bounds, std::string_view text, TView* link);
 
