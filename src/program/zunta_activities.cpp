@@ -5,6 +5,7 @@
 #include "people/pupil_editor.h"
 #include "platform/cp866.h"
 #include "session/take_test.h"
+#include "stats/browse_statistics.h"
 #include "toolkit/message_box.h"
 
 TZuntaActivities::TZuntaActivities(TTestingApp& app, TAppContext& context)
@@ -28,9 +29,17 @@ void TZuntaActivities::EditTest() {
   ::EditTest(editor);
 }
 
-// The statistics are not part of this version yet; its menu item leads back
-// to the main menu.
-void TZuntaActivities::BrowseStatistics() { app_.ShowMainMenu(); }
+void TZuntaActivities::BrowseStatistics() {
+  TStatsContext statistics{.program = app_,
+                           .menus = app_,
+                           .folder = context_.folder,
+                           .modes = context_.modes,
+                           .selection = context_.selection,
+                           .index = context_.index,
+                           .people = people_,
+                           .printer = context_.printer ? *context_.printer : noPrinter_};
+  ::BrowseStatistics(statistics);
+}
 
 void TZuntaActivities::PupilEditor() { RunPupilEditor(app_.Desktop(), people_); }
 

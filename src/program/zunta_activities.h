@@ -6,6 +6,7 @@
 #include "program/app_context.h"
 #include "shell/activities.h"
 #include "shell/testing_app.h"
+#include "stats/no_printer.h"
 
 class TZuntaActivities final : public TActivities {
  public:
@@ -21,4 +22,6 @@ class TZuntaActivities final : public TActivities {
   TTestingApp& app_;
   TAppContext& context_;
   TPeopleContext people_;
+  // The reports' printer when the program was given none.
+  TNoPrinter noPrinter_;
 };
