@@ -255,6 +255,14 @@ TSeeds ClipboardPasteSeeds() {
   return {"Столица?\nПариж\r\nЛион\r", "a\tb\x07\x7F€ → 😀", "\xC3\x28\xE2\x82\r", std::string(2000, 'x'), ""};
 }
 
+// A results report as the printer gets it, control codes alone, a line too
+// long for the sheet.
+TSeeds ReportLayoutSeeds() {
+  const std::string report = "\x1B" "E" + std::string("9А /Контрольная  5"_cp) + "\x1B" "F\r\n\r\n" +
+                             std::string("Иванов Иван   5"_cp) + "\r\n\x0C\r\n";
+  return {report, "\t\x1B\r\x0C\x0C\x7F\xFF", std::string(300, 'x'), ""};
+}
+
 bool WriteSeeds(const std::filesystem::path& root, std::string_view target, const TSeeds& seeds) {
   const std::filesystem::path directory = root / target;
   std::error_code error;
@@ -291,6 +299,7 @@ int main(int argc, char** argv) {
       {"command_line_fuzz", CommandLineSeeds()},
       {"cp866_text_fuzz", Cp866TextSeeds()},
       {"clipboard_paste_fuzz", ClipboardPasteSeeds()},
+      {"report_layout_fuzz", ReportLayoutSeeds()},
   };
   for (const auto& [target, seeds] : targets) {
     if (!WriteSeeds(root, target, seeds)) {

@@ -43,23 +43,6 @@ class PrinterPort {
   virtual void EndReport(bool completed) { (void)completed; }
 };
 
-// A printer reached through a device or file (a parallel or USB printer
-// device, a pipe to a raw print queue, or a plain file), opened for appending.
-class DevicePrinter final : public PrinterPort {
- public:
-  explicit DevicePrinter(std::filesystem::path device);
-  ~DevicePrinter() override;
-  DevicePrinter(const DevicePrinter&) = delete;
-  DevicePrinter& operator=(const DevicePrinter&) = delete;
-  std::uint8_t Status() override;
-  std::uint8_t Send(std::uint8_t byte) override;
-
- private:
-  bool Open();
-  std::filesystem::path device_;
-  std::FILE* file_ = nullptr;
-};
-
 // A printer that plays a script of states; for tests. Each status read or
 // byte sent takes the next scripted state (the last one stays); bytes sent
 // while the printer is ready are collected.

@@ -37,7 +37,7 @@ void TZuntaActivities::BrowseStatistics() {
                            .selection = context_.selection,
                            .index = context_.index,
                            .people = people_,
-                           .printer = context_.printer ? *context_.printer : noPrinter_};
+                           .printer = *context_.printer};
   ::BrowseStatistics(statistics);
 }
 

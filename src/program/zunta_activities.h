@@ -6,7 +6,6 @@
 #include "program/app_context.h"
 #include "shell/activities.h"
 #include "shell/testing_app.h"
-#include "stats/no_printer.h"
 
 class TZuntaActivities final : public TActivities {
  public:
@@ -23,5 +22,4 @@ class TZuntaActivities final : public TActivities {
   TAppContext& context_;
   TPeopleContext people_;
   // The reports' printer when the program was given none.
-  TNoPrinter noPrinter_;
 };
