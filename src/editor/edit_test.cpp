@@ -26,13 +26,10 @@ std::unique_ptr<TItemEditor> MakeEditor(TEditorContext& context, std::uint16_t k
 
 }  // namespace
 
-void EditTest(TEditorContext& context) {
+void EditItems(TEditorContext& context) {
   TProgram& program = context.program;
   const int number = TTestNumberDialog::Ask(program.Desktop());
-  if (number < 0) {
-    context.menus.ShowMainMenu();
-    return;
-  }
+  if (number < 0) return;
   const auto test = static_cast<std::uint8_t>(number & 0xFF);
   std::uint16_t position = 0;
   bank::TIndexRecord* current = context.index.NthOfTest(test, 0);
@@ -69,5 +66,9 @@ void EditTest(TEditorContext& context) {
       following = context.index.NthOfTest(test, static_cast<std::uint16_t>(position + 1));
     }
   } while (command != cmLeave);
+}
+
+void EditTest(TEditorContext& context) {
+  EditItems(context);
   context.menus.ShowMainMenu();
 }

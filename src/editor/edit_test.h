@@ -6,4 +6,9 @@
 
 #include "editor/editor_context.h"
 
+// The editing loop alone: from the test-number prompt until the teacher
+// leaves (or gives up at the prompt).
+void EditItems(TEditorContext& context);
+
+// EditItems, then the main menu.
 void EditTest(TEditorContext& context);

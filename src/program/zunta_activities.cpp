@@ -38,8 +38,19 @@ void TZuntaActivities::TakeTest() {
 }
 
 void TZuntaActivities::EditTest() {
-  TEditorContext editor{.program = app_, .menus = app_, .folder = context_.folder, .index = context_.index};
-  ::EditTest(editor);
+  {
+    // On a shared folder one teacher at a time changes the bank, and edits
+    // it as it is on disk now; the bank is free again before the main menu.
+    const bank::TBankEditing editing = bank::TBankEditing::Take(context_.folder);
+    if (editing.Held()) {
+      if (context_.index.ChangedOnDisk(context_.folder)) context_.index.LoadIndex(context_.folder);
+      TEditorContext editor{.program = app_, .menus = app_, .folder = context_.folder, .index = context_.index};
+      EditItems(editor);
+    } else {
+      MessageBox(app_, BankTakenText(editing), mfError | mfOKButton);
+    }
+  }
+  app_.ShowMainMenu();
 }
 
 void TZuntaActivities::BrowseStatistics() {

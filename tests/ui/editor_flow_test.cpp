@@ -8,6 +8,9 @@
 
 #include <filesystem>
 
+#include "bank/bank_editing.h"
+#include "bank/item_index.h"
+#include "bank/item_text_file.h"
 #include "platform/cp866.h"
 #include "support/failing_folder.h"
 #include "ui/ui_checks.h"
@@ -635,4 +638,53 @@ TEST(EditorFlow, TheWalkThroughATest) {
     RunTeacher(h, std::move(s));
     EXPECT_EQ(h.Data().Read(kIndex), c.index) << c.name;
   }
+}
+
+// On a folder that several PCs share, one teacher at a time edits the bank:
+// a second one is told so and changes nothing, and the bank is free again as
+// soon as the editor is left.
+TEST(EditorFlow, TheBankHeldOnAnotherPcIsSaidAndLeftAlone) {
+  TZuntaHarness h;
+  const std::string index = Index({{1, 0, 0, 0, 0}});
+  h.Data().Write(kTexts, Block("A"));
+  h.Data().Write(kIndex, index);
+  platform::DiskFolder otherPc(h.Data().Path());
+  auto held = std::make_unique<bank::TBankEditing>(bank::TBankEditing::Take(otherPc));
+  ASSERT_TRUE(held->Held());
+  TUiScript s;
+  s.Key(kbEnter).Key(kbDown).Key(kbEnter).Check([&](const TUiScreen& screen) {
+    EXPECT_TRUE(screen.Shows("Вопросы сейчас изменяет другой учитель"));
+    held.reset();  // the other teacher is done
+  });
+  s.Key(kbEnter).Check([](const TUiScreen& screen) { EXPECT_EQ(screen.ModalRole(), "menu"); });
+  s.Key(kbDown).Key(kbEnter).Type("1").Key(kbEnter).Check(
+      [](const TUiScreen& screen) { EXPECT_EQ(Memos(screen), std::vector<std::string>{"A"}); });
+  s.Key(kbEsc).Type("В").Check([&](const TUiScreen& screen) {
+    EXPECT_EQ(screen.ModalRole(), "menu");
+    EXPECT_TRUE(bank::TBankEditing::Take(otherPc).Held()) << "the bank is free while the main menu is open";
+  });
+  s.Key(kbEnd).Key(kbEnter);
+  RunTeacher(h, std::move(s));
+  EXPECT_EQ(h.Data().Read(kIndex), index);
+}
+
+// The editor starts from the bank as it is on disk, with what a teacher on
+// another PC saved after this program started.
+TEST(EditorFlow, TheEditorEditsTheBankAsSavedSince) {
+  TZuntaHarness h;
+  TUiScript s;
+  s.Check([&](const TUiScreen&) {
+    platform::DiskFolder otherPc(h.Data().Path());
+    bank::TItemIndex other;
+    other.LoadIndex(otherPc);
+    bank::TIndexRecord* item = other.InsertRecord(std::make_unique<bank::TIndexRecord>(1, bank::kMessageItem), nullptr);
+    ASSERT_TRUE(bank::WriteItem(otherPc, other, *item, bank::ItemData{"New", "", "", {}}));
+  });
+  s.Key(kbEnter).Key(kbDown).Key(kbEnter).Type("1").Key(kbEnter).Check(
+      [](const TUiScreen& screen) { EXPECT_EQ(Memos(screen), std::vector<std::string>{"New"}); });
+  s.Key(kbPgDn).Key(kbUp).Key(kbEnter).Type("Mine").Key(kbF2).Key(kbEsc);
+  Leave(s);
+  RunTeacher(h, std::move(s));
+  EXPECT_EQ(h.Data().Read(kTexts), Block("New") + Block("Mine"));
+  EXPECT_EQ(h.Data().Read(kIndex), Index({{1, 0, 0, 0, 0}, {1, 0, 0, 5, 0}}));
 }
