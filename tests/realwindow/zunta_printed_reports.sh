@@ -283,6 +283,7 @@ start_cups() {
   chmod 0777 "$d/out"
   chmod 01777 "$d/tmp"
   ln -s /usr/lib/cups/daemon/cups-exec "$d/bin/daemon/cups-exec"
+  # shellcheck disable=SC2016  # the backend's own expansions, run by cupsd
   printf '%s\n' '#!/bin/sh' '[ $# -eq 0 ] && exit 0' 'out="${DEVICE_URI#capture:}"' \
     'if [ $# -ge 6 ]; then cat "$6" >> "$out"; else cat >> "$out"; fi' >"$d/bin/backend/capture"
   chmod 0700 "$d/bin/backend/capture"  # 0700: the backend runs as root
