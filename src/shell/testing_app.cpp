@@ -92,8 +92,8 @@ void TTestingApp::OnWindowCloseRequest() {
 }
 
 void TTestingApp::DeleteStatistics() {
-  const std::uint16_t answer =
-      MessageBox(*this, "Действительно хотите удалить сведения о выполнении работ?"_cp, mfConfirmation | mfYesNo);
+  const std::uint16_t answer = MessageBox(*this, "Действительно хотите удалить сведения о выполнении работ?"_cp,
+                                          mfConfirmation | mfYesNo | mfDefaultNo);
   // A failure to empty the log is not reported; the old log then stays.
   if (answer == cmYes) folder_.Replace(session::kSessionLogName, "");
 }
