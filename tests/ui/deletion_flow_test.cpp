@@ -1,6 +1,7 @@
 // Deleting the statistics, a class and a pupil: each question opens on the
 // button that keeps the data, and the statistics leave their copy behind.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -152,4 +153,113 @@ TEST(DeletionFlow, AClassQuestionCountsThePupilsOfItsFile) {
     EXPECT_EQ(run.exitCode, 0) << c.name << ": " << run.failure;
     EXPECT_EQ(h.Data().Read("Class.dat"), ClassRecord("5А"_cp, 1)) << c.name;
   }
+}
+
+namespace {
+
+mode_t ModeOf(const std::filesystem::path& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
+}
+
+// Teacher mode, "~У~даление статистики ", "Да", and out; `after` checks the
+// screen that follows the answer.
+TZuntaRun DeleteStatistics(TZuntaHarness& h, std::function<void(const TUiScreen&)> after = {}) {
+  TUiScript s;
+  TeacherMenuItem(s, kDeleteStatisticsDowns).Key(kbLeft).Key(kbEnter);
+  if (after) s.Check(after).Key(kbEnter);
+  Leave(s);
+  return h.Run(std::move(s), {"/T"});
+}
+
+}  // namespace
+
+TEST(DeletionFlow, DeletingTheStatisticsKeepsTheOldLogAsStatistBak) {
+  TZuntaHarness h;
+  BuildSmallSchool(h);
+  const std::string firstLog = StartRecord("Иванов"_cp, "5А"_cp, 1, LogStamp(21, 12, 1997, 10, 30, 5)) +
+                               WrongRecord("12") + MarkRecord("1", LogStamp(21, 12, 1997, 10, 40, 0));
+  ASSERT_EQ(h.Data().Read("Statist.prn"), firstLog);
+  ASSERT_EQ(::chmod(h.Data().PathOf("Statist.prn").c_str(), 0660), 0);  // shared by the pupils' group
+  auto others = FolderBytes(h.Data());
+  others.erase("Statist.prn");
+
+  ASSERT_EQ(DeleteStatistics(h).exitCode, 0);
+  EXPECT_EQ(h.Data().Read("Statist.prn"), "");
+  EXPECT_EQ(h.Data().Read("Statist.bak"), firstLog);
+  EXPECT_EQ(ModeOf(h.Data() / "Statist.prn"), 0660u);
+  EXPECT_EQ(ModeOf(h.Data() / "Statist.bak"), 0660u) << "the copy is as private as the log";
+  auto after = FolderBytes(h.Data());
+  after.erase("Statist.prn");
+  after.erase("Statist.bak");
+  EXPECT_EQ(after, others) << "nothing else changes, and no temporary file is left";
+
+  // The log is empty now: deleting again keeps the copy of the records.
+  ASSERT_EQ(DeleteStatistics(h).exitCode, 0);
+  EXPECT_EQ(h.Data().Read("Statist.bak"), firstLog);
+
+  // A new log replaces the copy at the next deletion: one generation.
+  const std::string secondLog = StartRecord("Петров"_cp, "5А"_cp, 2, LogStamp(22, 12, 1997, 9, 0, 0));
+  h.Data().Write("Statist.prn", secondLog);
+  ASSERT_EQ(DeleteStatistics(h).exitCode, 0);
+  EXPECT_EQ(h.Data().Read("Statist.prn"), "");
+  EXPECT_EQ(h.Data().Read("Statist.bak"), secondLog);
+}
+
+TEST(DeletionFlow, AStatisticsDeletionThatCannotBeDoneWholeIsReportedAndKeepsTheLog) {
+  struct Case {
+    const char* name;
+    FailingFolder::Operation refused;
+    const char* report;
+  };
+  const Case cases[] = {
+      {"the copy cannot be written", FailingFolder::Operation::Copy,
+       "Статистика не удалена: не удалось записать её копию Statist.bak."},
+      {"the log cannot be replaced", FailingFolder::Operation::Replace,
+       "Статистика не удалена: не удалось записать файл Statist.prn."},
+  };
+  for (const auto& c : cases) {
+    TZuntaHarness h;
+    BuildSmallSchool(h);
+    const std::string log = h.Data().Read("Statist.prn");
+    FailingFolder folder(h.Folder());
+    folder.Refuse(c.refused);
+    h.UseFolder(folder);
+    bool reported = false;
+    const TZuntaRun run = DeleteStatistics(
+        h, [&](const TUiScreen& screen) { reported = screen.ModalTitle() == "Ошибка" && screen.Shows(c.report); });
+    EXPECT_EQ(run.exitCode, 0) << c.name << ": " << run.failure;
+    EXPECT_TRUE(reported) << c.name;
+    EXPECT_EQ(h.Data().Read("Statist.prn"), log) << c.name;
+  }
+}
+
+TEST(DeletionFlow, TheStatisticsReadOnlyTheLogNeverItsCopy) {
+  // The results of class 5A in test 1 of the sample school, as the teacher sees them.
+  auto results = [](TZuntaHarness& h) {
+    std::vector<std::string> entries;
+    TUiScript s;
+    s.Key(kbEnter).Type("С");  // "~С~татистика"
+    s.Key(kbEnter);            // 5А
+    s.Key(kbEnter);            // test 1
+    s.Check([&](const TUiScreen& screen) { entries = ListEntries(screen); });
+    s.Key(kbEsc).Key(kbEnd).Key(kbEnter);  // the results' menu: "~В~ыход"
+    s.Key(kbEsc).Key(kbEsc);
+    Leave(s);
+    EXPECT_EQ(h.Run(std::move(s), {"/T"}).exitCode, 0);
+    return entries;
+  };
+  TZuntaHarness fresh;
+  fresh.BuildSchool("class 5А\npupil Иванов\ntest 1\nfixed 3\nQ\nanswer 10\nend\n");
+  const auto withoutLog = results(fresh);
+
+  TZuntaHarness h;
+  h.BuildSchool("class 5А\npupil Иванов\ntest 1\nfixed 3\nQ\nanswer 10\nend\n");
+  h.Data().Write("Statist.prn", StartRecord("Иванов"_cp, "5А"_cp, 1, LogStamp(21, 12, 1997, 10, 30, 5)) +
+                                    WrongRecord("12") + MarkRecord("1", LogStamp(21, 12, 1997, 10, 40, 0)));
+  const auto withLog = results(h);
+  ASSERT_NE(withLog, withoutLog) << "the session should show in the results";
+  ASSERT_EQ(DeleteStatistics(h).exitCode, 0);
+  ASSERT_TRUE(h.Data().Has("Statist.bak"));
+  EXPECT_EQ(results(h), withoutLog);
 }
