@@ -17,11 +17,13 @@ using namespace testing_support;
 
 namespace {
 
-// Every file of the folder with its bytes.
+// Every data file of the folder with its bytes; the empty file the locks
+// are taken on holds no data.
 std::map<std::string, std::string> FolderBytes(const TempFolder& folder) {
   std::map<std::string, std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
     const std::string name = entry.path().filename().string();
+    if (name == platform::DiskFolder::kLockFileName) continue;
     files[name] = folder.Read(name);
   }
   return files;
