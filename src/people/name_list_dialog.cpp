@@ -43,7 +43,7 @@ void TNameListDialog::DeleteFocused() {
   TProgram* program = Program();
   if (!program) return;
   const std::string question = DeleteQuestion(static_cast<std::size_t>(focused));
-  if (MessageBox(*program, question, mfConfirmation | mfYesCancel | mfDefaultCancel) != cmYes) return;
+  if (MessageBox(*program, question, mfConfirmation | mfYesCancel | mfLastIsDefault) != cmYes) return;
   if (!Delete(static_cast<std::size_t>(focused))) {
     ReportNotSaved(*this, people::TAddStatus::NotSaved);
     return;

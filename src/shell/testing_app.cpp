@@ -103,7 +103,7 @@ void TTestingApp::DeleteStatistics() {
     return;
   }
   const std::uint16_t answer = MessageBox(*this, "Действительно хотите удалить сведения о выполнении работ?"_cp,
-                                          mfConfirmation | mfYesNo | mfDefaultNo);
+                                          mfConfirmation | mfYesNo | mfLastIsDefault);
   if (answer != cmYes) return;
   // The emptied log is kept as Statist.bak; a deletion that could not be done
   // whole is reported, and then the log holds what it held.

@@ -38,30 +38,22 @@ std::string TitleOf(std::uint16_t flags) {
 
 struct TBoxButton {
   std::uint16_t flag;
-  std::uint16_t defaultFlag;
   std::string_view title;
   std::uint16_t command;
 };
 
 std::vector<TBoxButton> ButtonsOf(std::uint16_t flags) {
   const std::array<TBoxButton, 4> all = {{
-      {mfYesButton, mfDefaultYes, "~Д~а"_cp, cmYes},
-      {mfNoButton, mfDefaultNo, "~Н~ет"_cp, cmNo},
-      {mfOKButton, mfDefaultOK, "OK", cmOK},
-      {mfCancelButton, mfDefaultCancel, "Отмена"_cp, cmCancel},
+      {mfYesButton, "~Д~а"_cp, cmYes},
+      {mfNoButton, "~Н~ет"_cp, cmNo},
+      {mfOKButton, "OK", cmOK},
+      {mfCancelButton, "Отмена"_cp, cmCancel},
   }};
   std::vector<TBoxButton> chosen;
   for (const auto& button : all)
     if (flags & button.flag) chosen.push_back(button);
   if (chosen.empty()) chosen.push_back(all[2]);
   return chosen;
-}
-
-// The button that starts with the focus: the one the flags name, else the first.
-std::size_t DefaultOf(const std::vector<TBoxButton>& buttons, std::uint16_t flags) {
-  for (std::size_t i = 0; i < buttons.size(); ++i)
-    if (flags & buttons[i].defaultFlag) return i;
-  return 0;
 }
 
 // The dialog of one message box: Left and Right move between its buttons.
@@ -103,16 +95,14 @@ std::uint16_t MessageBox(TProgram& program, std::string_view text, std::uint16_t
   dialog.Insert(std::make_unique<TStaticText>(TRect{kMargin, kMargin, kMargin + textWidth, kMargin + textHeight},
                                               std::string(text)));
   const int buttonsTop = kMargin + textHeight + kTextToButtons;
-  const std::size_t defaultButton = DefaultOf(buttons, flags);
-  TButton* focused = nullptr;
   int x = (width - buttonsWidth) / 2;
+  const std::size_t defaultButton = (flags & mfLastIsDefault) ? buttons.size() - 1 : 0;
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     TButton& button =
         dialog.Insert(std::make_unique<TButton>(TRect{x, buttonsTop, x + kButtonWidth, buttonsTop + kButtonHeight},
                                                 std::string(buttons[i].title), buttons[i].command, i == defaultButton));
-    if (i == defaultButton) focused = &button;
+    if (i == defaultButton) button.Focus();
     x += kButtonWidth + kButtonGap;
   }
-  focused->Focus();
   return program.Desktop().ExecView(dialog);
 }

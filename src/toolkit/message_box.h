@@ -2,10 +2,10 @@
 // four buttons, titled by its kind. The text is a static text (CR breaks a
 // line, byte 3 centres one); the box is sized to it and centred.
 //
-// The first button has the focus and is the default, unless a mfDefault...
-// flag names another of the buttons shown (a question that deletes data
-// opens on the button that keeps it). Enter presses the focused button, Left, Right and Tab move between the buttons, a
-// button's hot letter (either case) presses it, and Esc gives cmCancel.
+// The first button has the focus and is the default, or with mfLastIsDefault
+// the last one (for a question whose first answer destroys data). Enter presses the
+// focused button, Left, Right and Tab move between the buttons, a button's
+// hot letter (either case) presses it, and Esc gives cmCancel.
 #pragma once
 
 #include <cstdint>
@@ -27,15 +27,12 @@ enum : std::uint16_t {
   mfYesNo = mfYesButton | mfNoButton,
   mfYesCancel = mfYesButton | mfCancelButton,
   mfOKCancel = mfOKButton | mfCancelButton,
-  // The button that starts with the focus and is the default; one naming a
-  // button that is not shown is ignored.
-  mfDefaultYes = 0x1000,
-  mfDefaultNo = 0x2000,
-  mfDefaultOK = 0x4000,
-  mfDefaultCancel = 0x8000,
+  // The last button (No, Cancel: the answer that changes nothing) has the
+  // focus and is the default instead of the first.
+  mfLastIsDefault = 0x1000,
 };
 
 // Shows `text` (cp866) with a kind and buttons from `flags` (a kind | a set of
-// buttons, perhaps with a default) and returns the command of the button pressed (cmYes, cmNo, cmOK,
+// buttons) and returns the command of the button pressed (cmYes, cmNo, cmOK,
 // cmCancel), or cmCancel after Esc. Flags without a button give an OK button.
 std::uint16_t MessageBox(TProgram& program, std::string_view text, std::uint16_t flags);

@@ -84,29 +84,30 @@ TEST(MessageBox, ResultsOfEveryButtonSet) {
        [] { return TUiScript().Click(ButtonCentre(mfConfirmation | mfYesNo, "Да")); }, cmYes},
 
       {"Yes/Cancel: Enter", mfConfirmation | mfYesCancel, [] { return TUiScript().Key(kbEnter); }, cmYes},
-      {"Yes/Cancel: Right, Enter", mfConfirmation | mfYesCancel, [] { return TUiScript().Key(kbRight).Key(kbEnter); },
-       cmCancel},
+      {"Yes/Cancel: Right, Enter", mfConfirmation | mfYesCancel,
+       [] { return TUiScript().Key(kbRight).Key(kbEnter); }, cmCancel},
       {"Yes/Cancel: Д", mfConfirmation | mfYesCancel, [] { return TUiScript().Type("Д"); }, cmYes},
-      {"Yes/Cancel: н is no button here", mfConfirmation | mfYesCancel, [] { return TUiScript().Type("н").Key(kbEsc); },
-       cmCancel},
+      {"Yes/Cancel: н is no button here", mfConfirmation | mfYesCancel,
+       [] { return TUiScript().Type("н").Key(kbEsc); }, cmCancel},
       {"Yes/Cancel: click Cancel", mfConfirmation | mfYesCancel,
        [] { return TUiScript().Click(ButtonCentre(mfConfirmation | mfYesCancel, "Отмена")); }, cmCancel},
 
-      {"Yes/No opening on No: Enter", mfConfirmation | mfYesNo | mfDefaultNo, [] { return TUiScript().Key(kbEnter); },
-       cmNo},
-      {"Yes/No opening on No: Left, Enter", mfConfirmation | mfYesNo | mfDefaultNo,
+      {"Yes/No, last default: Enter", mfConfirmation | mfYesNo | mfLastIsDefault,
+       [] { return TUiScript().Key(kbEnter); }, cmNo},
+      {"Yes/No, last default: Left, Enter", mfConfirmation | mfYesNo | mfLastIsDefault,
        [] { return TUiScript().Key(kbLeft).Key(kbEnter); }, cmYes},
-      {"Yes/No opening on No: Space", mfConfirmation | mfYesNo | mfDefaultNo, [] { return TUiScript().Char(' '); },
-       cmNo},
-      {"Yes/No opening on No: Д", mfConfirmation | mfYesNo | mfDefaultNo, [] { return TUiScript().Type("Д"); }, cmYes},
-      {"Yes/Cancel opening on Cancel: Enter", mfConfirmation | mfYesCancel | mfDefaultCancel,
+      {"Yes/No, last default: Д still answers Yes", mfConfirmation | mfYesNo | mfLastIsDefault,
+       [] { return TUiScript().Type("Д"); }, cmYes},
+      {"Yes/Cancel, last default: Enter", mfConfirmation | mfYesCancel | mfLastIsDefault,
        [] { return TUiScript().Key(kbEnter); }, cmCancel},
-      {"Yes/Cancel opening on Cancel: Shift+Tab, Enter", mfConfirmation | mfYesCancel | mfDefaultCancel,
+      {"Yes/Cancel, last default: Space", mfConfirmation | mfYesCancel | mfLastIsDefault,
+       [] { return TUiScript().Char(' '); }, cmCancel},
+      {"Yes/Cancel, last default: Shift+Tab, Enter", mfConfirmation | mfYesCancel | mfLastIsDefault,
        [] { return TUiScript().Key(kbShiftTab).Key(kbEnter); }, cmYes},
-      {"OK/Cancel opening on OK, as without the flag", mfConfirmation | mfOKCancel | mfDefaultOK,
+      {"OK/Cancel, last default: Enter", mfConfirmation | mfOKCancel | mfLastIsDefault,
+       [] { return TUiScript().Key(kbEnter); }, cmCancel},
+      {"OK alone, last default: Enter", mfWarning | mfOKButton | mfLastIsDefault,
        [] { return TUiScript().Key(kbEnter); }, cmOK},
-      {"a default that is not shown is ignored", mfConfirmation | mfYesNo | mfDefaultCancel,
-       [] { return TUiScript().Key(kbEnter); }, cmYes},
 
       {"F1 and Shift+F3 do not close it", mfWarning | mfOKButton,
        [] { return TUiScript().Key(kbF1).Key(kbShiftF3).Key(kbUp).Key(kbEnter); }, cmOK},
@@ -156,8 +157,9 @@ TEST(MessageBox, TitledByKindWithTheTextAndButtons) {
 
 TEST(MessageBox, SizedToTheTextAndCentredOnTheDesktop) {
   // The mark box: five lines, the first centred.
-  const std::string text = FormatStr("\x03%s\r%s%d\r%s%d\r\r%s%d", {"РЕЗУЛЬТАТ"_cp, "Набрано баллов: "_cp, 7,
-                                                                    "из возможных "_cp, 10, "Ваша отметка: "_cp, 4});
+  const std::string text = FormatStr("\x03%s\r%s%d\r%s%d\r\r%s%d",
+                                     {"РЕЗУЛЬТАТ"_cp, "Набрано баллов: "_cp, 7, "из возможных "_cp, 10,
+                                      "Ваша отметка: "_cp, 4});
   std::vector<std::string> lines;
   const TViewInfo box = ShowAndLook(text, mfWarning | mfOKButton, &lines);
   for (const char* line : {"РЕЗУЛЬТАТ", "Набрано баллов: 7", "из возможных 10", "Ваша отметка: 4"})
@@ -196,14 +198,17 @@ TEST(MessageBox, AShortTextIsWideEnoughForTheButtonsAndALongOneWraps) {
   // Every word is on the screen, none cut off at the right.
   std::string joined;
   for (const auto& line : lines) joined += line + " ";
-  for (int i = 0; i < 40; ++i) EXPECT_NE(joined.find("word" + std::to_string(i) + " "), std::string::npos) << i;
+  for (int i = 0; i < 40; ++i)
+    EXPECT_NE(joined.find("word" + std::to_string(i) + " "), std::string::npos) << i;
 }
 
 TEST(MessageBox, PictureOverTheDesktop) {
   const std::filesystem::path file = std::filesystem::path(ZUNTA_BINARY_DIR) / "message_box.png";
   std::filesystem::remove(file);
   bool saved = false;
-  TToolkitHarness h(TUiScript().Check([&](const TUiScreen& s) { saved = s.SavePng(file); }).Key(kbEnter));
+  TToolkitHarness h(TUiScript()
+                        .Check([&](const TUiScreen& s) { saved = s.SavePng(file); })
+                        .Key(kbEnter));
   EXPECT_EQ(MessageBox(h.program, "Вы уклоняетесь от выполнения заданий.\rХотите прекратить сеанс работы?"_cp,
                        mfConfirmation | mfYesNo),
             cmYes);
