@@ -1,6 +1,10 @@
 // The one interface between the toolkit and the outside world: present a
-// finished frame, wait for the next input event.
+// finished frame, wait for the next input event, and reach the desktop's
+// clipboard.
 #pragma once
+
+#include <string>
+#include <string_view>
 
 #include "toolkit/events.h"
 #include "toolkit/screen_buffer.h"
@@ -19,4 +23,9 @@ class TScreenBackend {
   // Blocks until the next input event. A key event carries in `frame` the
   // number of frames presented before the key was pressed.
   virtual TEvent WaitEvent() = 0;
+  // The text on the desktop's clipboard as cp866 with CR LF line breaks
+  // (clipboard_text.h); empty when there is none.
+  virtual std::string ClipboardText() = 0;
+  // Puts cp866 text (CR LF line breaks) on the desktop's clipboard.
+  virtual void SetClipboardText(std::string_view cp866Text) = 0;
 };

@@ -92,6 +92,23 @@ TEST(MessageBox, ResultsOfEveryButtonSet) {
       {"Yes/Cancel: click Cancel", mfConfirmation | mfYesCancel,
        [] { return TUiScript().Click(ButtonCentre(mfConfirmation | mfYesCancel, "Отмена")); }, cmCancel},
 
+      {"Yes/No, last default: Enter", mfConfirmation | mfYesNo | mfLastIsDefault,
+       [] { return TUiScript().Key(kbEnter); }, cmNo},
+      {"Yes/No, last default: Left, Enter", mfConfirmation | mfYesNo | mfLastIsDefault,
+       [] { return TUiScript().Key(kbLeft).Key(kbEnter); }, cmYes},
+      {"Yes/No, last default: Д still answers Yes", mfConfirmation | mfYesNo | mfLastIsDefault,
+       [] { return TUiScript().Type("Д"); }, cmYes},
+      {"Yes/Cancel, last default: Enter", mfConfirmation | mfYesCancel | mfLastIsDefault,
+       [] { return TUiScript().Key(kbEnter); }, cmCancel},
+      {"Yes/Cancel, last default: Space", mfConfirmation | mfYesCancel | mfLastIsDefault,
+       [] { return TUiScript().Char(' '); }, cmCancel},
+      {"Yes/Cancel, last default: Shift+Tab, Enter", mfConfirmation | mfYesCancel | mfLastIsDefault,
+       [] { return TUiScript().Key(kbShiftTab).Key(kbEnter); }, cmYes},
+      {"OK/Cancel, last default: Enter", mfConfirmation | mfOKCancel | mfLastIsDefault,
+       [] { return TUiScript().Key(kbEnter); }, cmCancel},
+      {"OK alone, last default: Enter", mfWarning | mfOKButton | mfLastIsDefault,
+       [] { return TUiScript().Key(kbEnter); }, cmOK},
+
       {"F1 and Shift+F3 do not close it", mfWarning | mfOKButton,
        [] { return TUiScript().Key(kbF1).Key(kbShiftF3).Key(kbUp).Key(kbEnter); }, cmOK},
   };
@@ -218,4 +235,30 @@ TEST(MessageBox, ALongTextNeverMakesTheBoxTallerThanTheDesktop) {
   const TViewInfo* ok = FindView(box, "button", "OK");
   ASSERT_NE(ok, nullptr);
   EXPECT_LE(ok->bounds.b.y, box.bounds.b.y);
+}
+
+TEST(MessageBox, ButtonsCanBearTheNamesTheTextGivesThem) {
+  struct Case {
+    const char* name;
+    TMessageBoxTitles titles;
+    std::vector<std::string> buttons;
+  };
+  const Case cases[] = {
+      {"the toolkit's own", {}, {"OK", "Отмена"}},
+      {"Cancel named", {.cancel = "Cancel"}, {"OK", "Cancel"}},
+      {"both named", {.ok = "Ok", .cancel = "Cancel"}, {"Ok", "Cancel"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> shown;
+    TToolkitHarness h(TUiScript()
+                          .Check([&](const TUiScreen& s) {
+                            for (const TViewInfo& child : s.Modal().children)
+                              if (child.role == "button") shown.push_back(TextUtf8(child));
+                          })
+                          .Key(kbRight)
+                          .Key(kbEnter));
+    // The second button still gives its own command.
+    EXPECT_EQ(MessageBox(h.program, "?", mfError | mfOKCancel, c.titles), cmCancel) << c.name;
+    EXPECT_EQ(shown, c.buttons) << c.name;
+  }
 }

@@ -51,6 +51,9 @@ class TSdlBackend final : public TScreenBackend {
   // Blocks until the next input event; shows the last frame again when the
   // window is exposed or resized meanwhile.
   TEvent WaitEvent() override;
+  // The desktop's clipboard through SDL, converted between UTF-8 and cp866.
+  std::string ClipboardText() override;
+  void SetClipboardText(std::string_view cp866Text) override;
 
   // Whether the window is in full screen: SDL's, or, on an X display
   // without a window manager, the window moved over the whole display.
