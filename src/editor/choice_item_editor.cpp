@@ -9,7 +9,9 @@ TChoiceItemEditor::TChoiceItemEditor(TEditorContext& context, std::uint8_t test,
   ContentMemo = &InsertMemoInBox({10, 14, w - 20, 250});
   InsertLabel({w / 2 - 75, 1, w / 2 + 75, 14}, "Содержание вопроса"_cp, ContentMemo);
   AnswersMemo = &InsertMemoInBox({10, 274, w - 20, h - 35});
-  InsertLabel({w / 2 - 230, 261, w / 2 + 230, 274}, "Варианты ответов (\"+\" вначале строки - правильный ответ)"_cp,
+  // One pixel taller, upwards, than the other labels: its quotes and its
+  // descenders together need 14 rows.
+  InsertLabel({w / 2 - 230, 260, w / 2 + 230, 274}, "Варианты ответов (\"+\" вначале строки - правильный ответ)"_cp,
               AnswersMemo);
   // The focus stays where inserting put it: on the content memo.
   LoadItem();

@@ -10,11 +10,14 @@ TFixedAnswerItemEditor::TFixedAnswerItemEditor(TEditorContext& context, std::uin
   ContentMemo = &InsertMemoInBox({10, 14, w - 20, h - 70});
   InsertLabel({w / 2 - 75, 1, w / 2 + 75, 14}, "Содержание вопроса"_cp, ContentMemo);
   // One pixel wider at the right than the box of the layout, so that the
-  // line inside, with its 1-pixel text inset, shows all 74 characters.
-  const TRect answerBox{16, h - 50, w - 25, h - 35};
+  // line inside, with its 1-pixel text inset, shows all 74 characters; and,
+  // as in the item view, one text row high plus its border (2 pixels more
+  // above and 3 below), so that no letter loses its descender. The label
+  // moves up with it.
+  const TRect answerBox{16, h - 52, w - 25, h - 32};
   Insert(std::make_unique<TInputBox>(answerBox));
   AnswerLine = &Insert(std::make_unique<TInputLine>(answerBox.Grown(-1, -1), bank::kMaxAnswerLength));
-  InsertLabel({w / 2 - 22, h - 64, w / 2 + 22, h - 51}, "Ответ"_cp, AnswerLine);
+  InsertLabel({w / 2 - 22, h - 66, w / 2 + 22, h - 53}, "Ответ"_cp, AnswerLine);
   // From the answer line, the last control, the focus moves on round to the
   // content memo.
   ContentMemo->Focus();
