@@ -33,20 +33,32 @@ void AppendAnswerString(std::string& out, std::string_view answer) {
   AppendComplemented(out, answer);
 }
 
+std::optional<TStoredBlock> StoredTextBlock(std::string_view fromBlock) {
+  if (fromBlock.size() < 2) return std::nullopt;
+  const std::size_t length = static_cast<unsigned char>(fromBlock[0]) |
+                             static_cast<std::size_t>(static_cast<unsigned char>(fromBlock[1])) << 8;
+  return TStoredBlock{length, 2 + length};
+}
+
+std::optional<TStoredBlock> StoredAnswerString(std::string_view fromBlock) {
+  if (fromBlock.empty()) return std::nullopt;
+  const std::size_t length = static_cast<unsigned char>(fromBlock[0]);
+  return TStoredBlock{length, 1 + length};
+}
+
 namespace {
 
 // The stored (complemented) text of a block, within what the decoder reads.
 std::string_view StoredText(std::string_view fromBlock) {
-  if (fromBlock.size() < 2) return {};
-  const std::size_t length = static_cast<unsigned char>(fromBlock[0]) |
-                             static_cast<std::size_t>(static_cast<unsigned char>(fromBlock[1])) << 8;
-  return fromBlock.substr(2, std::min(length, kMaxTextLength));
+  const std::optional<TStoredBlock> block = StoredTextBlock(fromBlock);
+  if (!block) return {};
+  return fromBlock.substr(2, std::min(block->Length, kMaxTextLength));
 }
 
 std::string_view StoredAnswer(std::string_view fromBlock) {
-  if (fromBlock.empty()) return {};
-  const std::size_t length = static_cast<unsigned char>(fromBlock[0]);
-  return fromBlock.substr(1, std::min(length, kMaxAnswerLength));
+  const std::optional<TStoredBlock> block = StoredAnswerString(fromBlock);
+  if (!block) return {};
+  return fromBlock.substr(1, std::min(block->Length, kMaxAnswerLength));
 }
 
 }  // namespace

@@ -1,0 +1,273 @@
+#include "datatool/data_tool.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "bank/item_index.h"
+#include "datatool/command_line.h"
+#include "datatool/csv_table.h"
+#include "datatool/folder_check.h"
+#include "datatool/help_texts.h"
+#include "datatool/item_analysis.h"
+#include "datatool/join.h"
+#include "datatool/output_file.h"
+#include "datatool/results_table.h"
+#include "datatool/session_facts.h"
+#include "datatool/test_export.h"
+#include "datatool/test_import.h"
+#include "datatool/text_encoding.h"
+#include "people/class_list.h"
+#include "platform/cp866.h"
+#include "platform/data_folder.h"
+#include "session/session_reader.h"
+
+namespace datatool {
+namespace {
+
+// The largest GIFT file read: far beyond what 1024-byte items fill.
+constexpr std::size_t kMaxGiftFileSize = std::size_t{64} << 20;
+
+void WriteLines(platform::Console& console, std::string_view text) {
+  while (true) {
+    const std::size_t end = text.find('\n');
+    console.WriteLine(text.substr(0, end));
+    if (end == std::string_view::npos) return;
+    text.remove_prefix(end + 1);
+  }
+}
+
+// A name from the command line (a file or a folder) for a cp866 message.
+std::string Shown(std::string_view name, bool inCp866) { return inCp866 ? std::string(name) : cp866::FromUtf8(name); }
+
+std::string Decimal(double value, int decimals) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  std::string shown = text;
+  for (char& c : shown)
+    if (c == '.') c = ',';
+  return shown;
+}
+
+std::string_view KindName(std::uint8_t kind) {
+  return kind == bank::kChoiceItem ? "с выбором ответа"_cp : "с ответом"_cp;
+}
+
+class TDataTool {
+ public:
+  TDataTool(const TDataCommandLine& line, TDataToolIo& io) : line_(line), io_(io), folder_(line.Dir) {}
+
+  int Run() {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(line_.Dir, ec)) {
+      Say(Join("папка данных "_cp, Shown(line_.Dir, io_.argumentsInCp866), " не найдена"_cp));
+      return kExitUsage;
+    }
+    switch (line_.Command) {
+      case TCommand::Results: return Results();
+      case TCommand::Export: return Export();
+      case TCommand::Import: return Import();
+      case TCommand::Check: return Check();
+      case TCommand::Analysis: return Analysis();
+      case TCommand::None: break;
+    }
+    return kExitUsage;
+  }
+
+ private:
+  void Say(std::string_view message) { io_.err.WriteLine(Join("zunta-data: ", message)); }
+
+  // The class name of the command line in cp866, or nothing (said) when the
+  // terminal's text holds a character cp866 lacks.
+  std::optional<std::string> ClassName() {
+    if (io_.argumentsInCp866) return *line_.ClassName;
+    const TConversion converted = Utf8ToCp866(*line_.ClassName);
+    if (converted.Ok()) return converted.Text;
+    Say("в названии класса есть символ, которого нет в кодировке 866"_cp);
+    return std::nullopt;
+  }
+
+  // Writes `bytes` to -o FILE or to standard output.
+  bool Deliver(std::string_view bytes) {
+    if (!line_.Output) {
+      if (io_.writeOut(bytes)) return true;
+      Say("не удалось записать в стандартный вывод"_cp);
+      return false;
+    }
+    std::string why;
+    if (WriteFileAtomically(*line_.Output, bytes, why)) return true;
+    Say(Join("не удалось записать файл "_cp, Shown(*line_.Output, io_.argumentsInCp866), ": ", cp866::FromUtf8(why)));
+    return false;
+  }
+
+  void ReportLogDamage(const session::TSessionList& list) {
+    if (list.DataDamaged)
+      Say("журнал сеансов Statist.prn повреждён; выведены сеансы до места повреждения "
+          "(подробнее: zunta-data check)"_cp);
+  }
+
+  bool LoadIndex(bank::TItemIndex& index) {
+    index.LoadIndex(folder_);
+    if (index.Readable()) return true;
+    Say("файл Indexes.Dat есть, но прочитать его нельзя"_cp);
+    return false;
+  }
+
+  int Results() {
+    std::vector<TSessionFacts> facts;
+    if (line_.All) {
+      const session::TSessionList list =
+          session::LoadSessionsWhere(folder_, [](std::uint8_t, std::string_view) { return true; });
+      ReportLogDamage(list);
+      const people::TClassCollection classes = people::LoadClassList(folder_);
+      for (const session::TSessionRecord& record : list.Sessions) facts.push_back(FactsOfSession(record, classes));
+    } else {
+      const std::optional<std::string> className = ClassName();
+      if (!className) return kExitFailed;
+      const session::TSessionList list =
+          session::LoadSessions(folder_, static_cast<std::uint8_t>(*line_.Test), *className);
+      ReportLogDamage(list);
+      for (const session::TSessionRecord& record : list.Sessions)
+        facts.push_back(FactsOfClassSession(record, *className));
+    }
+    if (facts.empty()) Say("сеансов не найдено"_cp);
+    return Deliver(CsvBytes(ResultsTable(facts))) ? kExitOk : kExitFailed;
+  }
+
+  int Export() {
+    bank::TItemIndex index;
+    if (!LoadIndex(index)) return kExitFailed;
+    const auto test = static_cast<std::uint8_t>(*line_.Test);
+    if (!index.FirstOfTest(test)) {
+      Say(Join("в контрольной "_cp, *line_.Test, " нет вопросов"_cp));
+      return kExitFailed;
+    }
+    const TExportedTest exported = ExportTest(folder_, index, test);
+    for (const std::string& warning : exported.Warnings) Say(warning);
+    return Deliver(ExportTestText(exported, test)) ? kExitOk : kExitFailed;
+  }
+
+  int Import() {
+    std::string gift, why;
+    if (!ReadWholeFile(*line_.File, kMaxGiftFileSize, gift, why)) {
+      Say(Join("не удалось прочитать файл "_cp, Shown(*line_.File, io_.argumentsInCp866), ": ", cp866::FromUtf8(why)));
+      return kExitFailed;
+    }
+    bank::TItemIndex index;
+    if (!LoadIndex(index)) return kExitFailed;
+    const TImportResult result = ImportGift(folder_, index, static_cast<std::uint8_t>(*line_.Test), gift);
+    if (!result.Ok) {
+      Say(Join(Shown(*line_.File, io_.argumentsInCp866), ", ", result.Error));
+      Say("ничего не импортировано"_cp);
+      return kExitFailed;
+    }
+    io_.out.WriteLine(
+        Join("В контрольную "_cp, *line_.Test, " добавлено вопросов: "_cp, static_cast<int>(result.Imported)));
+    return kExitOk;
+  }
+
+  int Check() {
+    const TCheckReport report = CheckFolder(folder_);
+    for (const std::string& finding : report.Findings) io_.out.WriteLine(finding);
+    if (report.Clean()) {
+      io_.out.WriteLine("Неполадок не найдено."_cp);
+      return kExitOk;
+    }
+    io_.out.WriteLine(Join("Найдено неполадок: "_cp, static_cast<int>(report.Findings.size()), "."));
+    return kExitFailed;
+  }
+
+  int Analysis() {
+    const std::optional<std::string> className = ClassName();
+    if (!className) return kExitFailed;
+    bank::TItemIndex index;
+    if (!LoadIndex(index)) return kExitFailed;
+    const auto test = static_cast<std::uint8_t>(*line_.Test);
+    const session::TSessionList list = session::LoadSessions(folder_, test, *className);
+    ReportLogDamage(list);
+    std::vector<TSessionFacts> facts;
+    for (const session::TSessionRecord& record : list.Sessions)
+      facts.push_back(FactsOfClassSession(record, *className));
+    const TTestAnalysis analysis = AnalyseTest(folder_, index, test, facts);
+    if (analysis.Items.empty()) {
+      Say(Join("в контрольной "_cp, *line_.Test, " нет вопросов с выбором или с ответом"_cp));
+      return kExitFailed;
+    }
+    if (line_.Csv) return Deliver(CsvBytes(AnalysisTable(analysis))) ? kExitOk : kExitFailed;
+    WriteAnalysis(analysis, *className);
+    return kExitOk;
+  }
+
+  static std::string WrongAnswersText(const TItemFigures& item) {
+    std::string text;
+    for (const auto& [answer, count] : item.FrequentWrong)
+      text.append(text.empty() ? "" : ", ").append(Join("\"", answer, "\" (", count, ")"));
+    return text;
+  }
+
+  static std::vector<TCsvRow> AnalysisTable(const TTestAnalysis& analysis) {
+    std::vector<TCsvRow> rows = {{"Вопрос", "Место в контрольной", "Вид", "Текст", "Ответили", "Верно", "Доля верных",
+                                  "Различительная сила", "Частые неверные ответы"}};
+    for (const TItemFigures& item : analysis.Items)
+      rows.push_back({std::to_string(item.Number), std::to_string(item.Position), cp866::ToUtf8(KindName(item.Kind)),
+                      cp866::ToUtf8(item.Text), std::to_string(item.Answered), std::to_string(item.Right),
+                      item.RightShare ? Decimal(*item.RightShare, 2) : "",
+                      item.Discrimination ? Decimal(*item.Discrimination, 2) : "",
+                      cp866::ToUtf8(WrongAnswersText(item))});
+    return rows;
+  }
+
+  void WriteAnalysis(const TTestAnalysis& analysis, const std::string& className) {
+    platform::Console& out = io_.out;
+    out.WriteLine(Join("Контрольная "_cp, *line_.Test, ", класс "_cp, className, ": сеансов "_cp,
+                       static_cast<int>(analysis.Sessions), ", из них с отметкой "_cp,
+                       static_cast<int>(analysis.MarkedSessions), "."));
+    if (analysis.SessionsWithMoreAnswers > 0)
+      out.WriteLine(Join("Внимание: в "_cp, static_cast<int>(analysis.SessionsWithMoreAnswers),
+                         " сеанс(ах) ответов больше, чем вопросов: вопросы контрольной менялись после них."_cp));
+    if (analysis.FinishedWithFewerAnswers > 0)
+      out.WriteLine(Join("Внимание: в "_cp, static_cast<int>(analysis.FinishedWithFewerAnswers),
+                         " завершённом сеансе(ах) ответов меньше, чем вопросов: вопросы контрольной менялись."_cp));
+    if (analysis.AnswersNotAmongLines > 0)
+      out.WriteLine(Join("Внимание: "_cp, static_cast<int>(analysis.AnswersNotAmongLines),
+                         " неверный ответ(ов) не входит в варианты своего вопроса: вопросы контрольной менялись."_cp));
+    out.WriteLine("Различительная сила: точечно-бисериальная корреляция верности ответа с отметкой."_cp);
+    for (const TItemFigures& item : analysis.Items) {
+      out.WriteLine("");
+      out.WriteLine(Join("Вопрос "_cp, static_cast<int>(item.Number), " (", KindName(item.Kind), ", "_cp,
+                         static_cast<int>(item.Position), "-й в контрольной): "_cp, item.Text));
+      if (item.Answered == 0) {
+        out.WriteLine("  ответов нет"_cp);
+        continue;
+      }
+      out.WriteLine(Join("  ответили: "_cp, item.Answered, ", верно: "_cp, item.Right, " ("_cp,
+                         Decimal(*item.RightShare * 100, 0), "%)"));
+      out.WriteLine(Join("  различительная сила: "_cp,
+                         item.Discrimination ? Decimal(*item.Discrimination, 2) : std::string("нет значения"_cp)));
+      if (!item.FrequentWrong.empty()) out.WriteLine(Join("  частые неверные ответы: "_cp, WrongAnswersText(item)));
+    }
+  }
+
+  const TDataCommandLine& line_;
+  TDataToolIo& io_;
+  platform::DiskFolder folder_;
+};
+
+}  // namespace
+
+int RunDataTool(const std::vector<std::string>& arguments, TDataToolIo& io) {
+  const TDataCommandLine line = ParseDataCommandLine(arguments);
+  if (line.Help) {
+    WriteLines(io.out, HelpText(line.Command));
+    return kExitOk;
+  }
+  if (!line.Usable() || line.Command == TCommand::None) {
+    io.err.WriteLine(Join("zunta-data: ", line.Usable() ? std::string("не указана команда"_cp) : line.Error));
+    io.err.WriteLine(line.Command == TCommand::None
+                         ? "Справка: zunta-data --help"_cp
+                         : Join("Справка: zunta-data "_cp, CommandName(line.Command), " --help"));
+    return kExitUsage;
+  }
+  return TDataTool(line, io).Run();
+}
+
+}  // namespace datatool
