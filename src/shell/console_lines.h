@@ -4,7 +4,8 @@
 #include <string_view>
 
 #include "platform/cp866.h"
+#include "version.h"
 
 inline constexpr std::string_view kUsageLine1 = "Неправильно указаны параметры."_cp;
 inline constexpr std::string_view kUsageLine2 = "  Формат записи: ZUNTA /T[:пароль]"_cp;
-inline constexpr std::string_view kSignOffLine = "ZUNTA, версия 2.0: работа завершена."_cp;
+inline constexpr std::string_view kSignOffLine = "ZUNTA, версия " ZUNTA_VERSION ": работа завершена."_cp;
