@@ -72,8 +72,7 @@ class TChecker {
                                        bool answerString) {
     const std::uint64_t size = text_.size();
     if (position < 0 || static_cast<std::uint64_t>(position) >= size) {
-      Find(Join(record, what, " указывает за пределы VOData.Dat (позиция "_cp, std::to_string(position),
-                ", размер файла "_cp, Str(size), ")"));
+      Find(Join(record, what, ": позиция "_cp, position, " за пределами VOData.Dat (размер файла "_cp, size, ")"));
       return std::nullopt;
     }
     const auto begin = static_cast<std::uint64_t>(position);
@@ -82,13 +81,13 @@ class TChecker {
         answerString ? bank::StoredAnswerString(from) : bank::StoredTextBlock(from);
     const std::size_t limit = answerString ? bank::kMaxAnswerLength : bank::kMaxTextLength;
     if (!block) {
-      Find(Join(record, what, " обрывается концом файла VOData.Dat"_cp));
+      Find(Join(record, what, ": блок обрывается концом файла VOData.Dat"_cp));
       return TBlockSpan{begin, size};
     }
     if (block->Length > limit)
       Find(Join(record, what, ": длина "_cp, Str(block->Length), " больше допустимой ("_cp, Str(limit), ")"));
     if (begin + block->Size > size) {
-      Find(Join(record, what, " обрывается концом файла VOData.Dat"_cp));
+      Find(Join(record, what, ": блок обрывается концом файла VOData.Dat"_cp));
       return TBlockSpan{begin, size};
     }
     return TBlockSpan{begin, begin + block->Size};
