@@ -239,6 +239,12 @@ TSeeds CommandLineSeeds() { return {"/T", "-t:secret", std::string("/T\0/T", 5),
 
 TSeeds Cp866TextSeeds() { return {"Привет, мир!", "░▒▓│┤ ёЁ №", "\xC3\x28\xE2\x82", ""}; }
 
+TSeeds GiftReaderSeeds() {
+  return {"// points: 3\n::Q1:: Столица? {\n~Лион\n=Париж\n}\n\nОтвет? {=4}\n\nСообщение.\n",
+          "A \\{b\\} \\= \\~ \\# \\: \\\\ \\n c {T}\n\n$CATEGORY: x\n\nQ {FALSE}\n",
+          "Q {=a ~b =c}\n", "Q {~%50%a ~b}\n", "Q {#1..5}\n", "Q {\n=a\n", "[plain]Q {=x}\n"};
+}
+
 bool WriteSeeds(const std::filesystem::path& root, std::string_view target, const TSeeds& seeds) {
   const std::filesystem::path directory = root / target;
   std::error_code error;
@@ -273,6 +279,7 @@ int main(int argc, char** argv) {
       {"file_scan_fuzz", FileScanSeeds()},
       {"command_line_fuzz", CommandLineSeeds()},
       {"cp866_text_fuzz", Cp866TextSeeds()},
+      {"gift_reader_fuzz", GiftReaderSeeds()},
   };
   for (const auto& [target, seeds] : targets) {
     if (!WriteSeeds(root, target, seeds)) {

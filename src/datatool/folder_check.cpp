@@ -118,7 +118,7 @@ class TChecker {
     std::size_t number = 0;
     for (const bank::TIndexRecord* record = index.Head(); record; record = bank::TItemIndex::Next(record)) {
       ++number;
-      const std::string where = Join("Indexes.Dat, запись "_cp, number, " (контрольная "_cp, record->Test,
+      const std::string where = Join(indexName, ", запись "_cp, number, " (контрольная "_cp, record->Test,
                                      ", вопрос "_cp, ++inTest[record->Test], "): ");
       if (record->Test < bank::kFirstListedTest || record->Test > bank::kLastListedTest)
         Find(Join(where, "номер контрольной вне 1..99: вопрос не виден ни в одном списке"_cp));

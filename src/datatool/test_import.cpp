@@ -53,7 +53,8 @@ class TItemMaker {
         item.Kind = bank::kFixedAnswerItem;
         const std::optional<std::string> answer = Cp866(question_.Answers.front().Text, "ответ"_cp);
         if (!answer) return std::nullopt;
-        if (answer->find('\n') != std::string::npos) return Refuse("ответ должен умещаться в одну строку"_cp);
+        if (answer->find_first_of("\r\n") != std::string::npos)
+          return Refuse("ответ должен умещаться в одну строку"_cp);
         if (answer->size() > bank::kMaxAnswerLength)
           return Refuse(Join("ответ длиннее "_cp, std::to_string(bank::kMaxAnswerLength), " символов ("_cp,
                              std::to_string(answer->size()), ")"));
@@ -107,7 +108,8 @@ class TItemMaker {
     for (const TGiftAnswer& answer : question_.Answers) {
       const std::optional<std::string> text = Cp866(answer.Text, "вариант ответа"_cp);
       if (!text) return false;
-      if (text->find('\n') != std::string::npos) return Refused("вариант ответа должен умещаться в одну строку"_cp);
+      if (text->find_first_of("\r\n") != std::string::npos)
+        return Refused("вариант ответа должен умещаться в одну строку"_cp);
       if (!answer.Right && text->starts_with('+'))
         return Refused("неверный вариант не может начинаться с \"+\": так отмечается верный"_cp);
       const std::string line = (answer.Right ? "+" : "") + *text;

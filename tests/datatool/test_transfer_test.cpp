@@ -167,6 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
         TLimitCase{"BytesThatAreNoUtf8", "Q \xFF? {=5}\n", "UTF-8"},
         TLimitCase{"WrongAnswerBeginningWithPlus", "Q {=a ~+b}\n", "\"+\""},
         TLimitCase{"AnswerOverTwoLines", "Q {=one\\ntwo}\n", "одну строку"_cp},
+        TLimitCase{"ChoiceLineWithACarriageReturn", "Q {=one\rtwo ~three}\n", "одну строку"_cp},
         TLimitCase{"ARefusedKind", "Q {#5}\n", "числовые"_cp}),
     [](const ::testing::TestParamInfo<TLimitCase>& info) { return std::string(info.param.name); });
 
