@@ -3,19 +3,13 @@
 #include <utility>
 
 #include "bank/bank_files.h"
+#include "platform/byte_reader.h"
+#include "platform/byte_writer.h"
 
 namespace bank {
 namespace {
 
-std::int32_t Int32Le(const unsigned char* bytes) {
-  return static_cast<std::int32_t>(std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 |
-                                   std::uint32_t{bytes[2]} << 16 | std::uint32_t{bytes[3]} << 24);
-}
-
-void AppendInt32Le(std::string& out, std::int32_t value) {
-  const auto bits = static_cast<std::uint32_t>(value);
-  for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>(bits >> shift & 0xFF));
-}
+constexpr std::uint32_t kSlotMask = (1u << 30) - 1;  // the width of InsertedSlot
 
 }  // namespace
 
@@ -32,12 +26,12 @@ TIndexRecord::TIndexRecord(const TIndexRecord& other)
       Reserved(other.Reserved) {}
 
 void AppendRecordBytes(std::string& out, const TIndexRecord& record) {
-  out.push_back(static_cast<char>(record.Test));
-  out.push_back(static_cast<char>(record.Kind));
-  out.push_back(static_cast<char>(record.Points));
-  AppendInt32Le(out, record.TextPos);
-  AppendInt32Le(out, record.AnswerPos);
-  for (const std::uint8_t byte : record.Reserved) out.push_back(static_cast<char>(byte));
+  platform::AppendByte(out, record.Test);
+  platform::AppendByte(out, record.Kind);
+  platform::AppendByte(out, record.Points);
+  platform::AppendInt32Le(out, record.TextPos);
+  platform::AppendInt32Le(out, record.AnswerPos);
+  platform::AppendBytes(out, record.Reserved);
 }
 
 void TItemIndex::LoadIndex(const platform::DataFolder& folder) {
@@ -48,14 +42,16 @@ void TItemIndex::LoadIndex(const platform::DataFolder& folder) {
   const std::size_t count = bytes->size() / kIndexRecordSize;
   // Reserved exactly: the block never moves, so the nodes keep their addresses.
   loaded_.reserve(count);
-  const auto* data = reinterpret_cast<const unsigned char*>(bytes->data());
+  // Only whole records are read, so no read below can fail.
+  platform::ByteReader reader(std::string_view(*bytes).substr(0, count * kIndexRecordSize));
   TIndexRecord* last = nullptr;
-  for (std::size_t i = 0; i < count; ++i, data += kIndexRecordSize) {
-    TIndexRecord& node = loaded_.emplace_back(data[0], data[1]);
-    node.Points = data[2];
-    node.TextPos = Int32Le(data + 3);
-    node.AnswerPos = Int32Le(data + 7);
-    for (std::size_t k = 0; k < node.Reserved.size(); ++k) node.Reserved[k] = data[11 + k];
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint8_t test = reader.ReadByte().value_or(0);
+    TIndexRecord& node = loaded_.emplace_back(test, reader.ReadByte().value_or(0));
+    node.Points = reader.ReadByte().value_or(0);
+    node.TextPos = reader.ReadInt32Le().value_or(0);
+    node.AnswerPos = reader.ReadInt32Le().value_or(0);
+    reader.ReadBytesInto(node.Reserved);
     node.Linked = 1;
     node.PrevNode = last;
     if (last) {
@@ -123,7 +119,8 @@ TIndexRecord* TItemIndex::InsertRecord(std::unique_ptr<TIndexRecord> record, con
   if (!record) return nullptr;
   TIndexRecord* node = record.get();
   node->MadeByEditor = 1;
-  node->InsertedSlot = static_cast<std::uint32_t>(inserted_.size());
+  // 30 bits count far more nodes than memory holds.
+  node->InsertedSlot = static_cast<std::uint32_t>(inserted_.size()) & kSlotMask;
   inserted_.push_back(std::move(record));
   LinkBefore(node, Contains(following) ? const_cast<TIndexRecord*>(following) : nullptr);
   return node;
@@ -176,7 +173,7 @@ void TItemIndex::Release(TIndexRecord* record) {
   const std::uint32_t slot = record->InsertedSlot;
   if (slot + 1 != inserted_.size()) {
     inserted_[slot] = std::move(inserted_.back());
-    inserted_[slot]->InsertedSlot = slot;
+    inserted_[slot]->InsertedSlot = slot & kSlotMask;
   }
   inserted_.pop_back();
 }

@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "datatool/data_tool.h"
-#include "file_layouts.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/data_folder.h"
+#include "support/layout_bytes.h"
 #include "support/temp_folder.h"
 
 namespace datatool {
 namespace {
 
-using namespace datatool_test;
+using namespace testing_support;
 using testing_support::TempFolder;
 
 std::vector<std::string> Findings(const TempFolder& temp) {
@@ -35,8 +35,8 @@ void WriteSoundFolder(const TempFolder& temp) {
   temp.Write("Indexes.Dat", IndexRecord(1, 0, 0, 0, 0) + IndexRecord(1, 1, 3, 7, 10) + IndexRecord(1, 2, 99, 17, 20));
   temp.Write("Class.dat", ClassRecord("5A", 1));
   temp.Write("Clas1.dat", PupilRecord("Ivanov"));
-  temp.Write("Statist.prn", StartRecord("Ivanov", "5A", 1, Stamp(1, 2, 2024, 8, 0, 0)) + RightRecord() + RightRecord() +
-                                MarkRecord('5', Stamp(1, 2, 2024, 8, 5, 0)));
+  temp.Write("Statist.prn", StartRecord("Ivanov", "5A", 1, LogStamp(1, 2, 2024, 8, 0, 0)) + RightRecord() +
+                                RightRecord() + MarkRecord("5", LogStamp(1, 2, 2024, 8, 5, 0)));
 }
 
 TEST(FolderCheck, ASoundFolderIsClean) {
@@ -63,9 +63,9 @@ TEST(FolderCheck, ReportsEachFaultInPlainWords) {
   temp.Write("Class.dat", ClassRecord("5A", 1) + ClassRecord("6B", 2));
   temp.Write("Clas1.dat", PupilRecord("Ivanov"));
   temp.Write("Clas9.dat", PupilRecord("Petrov"));
-  const std::string stamp = Stamp(3, 4, 2024, 10, 20, 30);
+  const std::string stamp = LogStamp(3, 4, 2024, 10, 20, 30);
   const std::string interrupted = StartRecord("Ivanov", "5A", 1, stamp) + RightRecord();
-  const std::string whole = StartRecord("Ivanov", "5A", 1, stamp) + RightRecord() + MarkRecord('5', stamp);
+  const std::string whole = StartRecord("Ivanov", "5A", 1, stamp) + RightRecord() + MarkRecord("5", stamp);
   temp.Write("Statist.prn", interrupted + whole + Counted("\x03junk"));
   temp.Write(".Class.dat.12345.tmp", "half");
   temp.Write(".notes.txt.12345.tmp", "not ours");
@@ -99,8 +99,8 @@ TEST(FolderCheck, ReportsEachFaultInPlainWords) {
 
 TEST(FolderCheck, ALogCutInsideARecord) {
   TempFolder temp;
-  const std::string stamp = Stamp(3, 4, 2024, 10, 20, 30);
-  const std::string whole = StartRecord("A", "5A", 1, stamp) + MarkRecord('4', stamp);
+  const std::string stamp = LogStamp(3, 4, 2024, 10, 20, 30);
+  const std::string whole = StartRecord("A", "5A", 1, stamp) + MarkRecord("4", stamp);
   const std::string cut = StartRecord("B", "5A", 1, stamp) + WrongRecord("long answer");
   temp.Write("Class.dat", ClassRecord("5A", 1));
   temp.Write("Clas1.dat", "");

@@ -9,17 +9,17 @@
 #include "bank/item_index.h"
 #include "datatool/data_tool.h"
 #include "datatool/session_facts.h"
-#include "file_layouts.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/data_folder.h"
 #include "session/session_reader.h"
+#include "support/layout_bytes.h"
 #include "support/temp_folder.h"
 
 namespace datatool {
 namespace {
 
-using namespace datatool_test;
+using namespace testing_support;
 using testing_support::TempFolder;
 
 // Test 2: a message, a choice item (Париж right, Лион, Марсель), a
@@ -37,7 +37,7 @@ void WriteTest(const TempFolder& temp) {
              IndexRecord(2, 0, 0, 0, 0) + IndexRecord(2, 1, 3, at(c), at(l)) + IndexRecord(2, 2, 2, at(f), at(a)));
 }
 
-std::string When(std::uint16_t day) { return Stamp(day, 3, 2024, 9, 0, 0); }
+std::string When(std::uint16_t day) { return LogStamp(day, 3, 2024, 9, 0, 0); }
 
 // Five sessions of 7Б (marks 5, 4, 2, 3 and one abandoned) and one of 17Б,
 // which the exact class match leaves out:
@@ -49,13 +49,13 @@ std::string When(std::uint16_t day) { return Stamp(day, 3, 2024, 9, 0, 0); }
 //   abandon  wrong Марсель  -
 void WriteLog(const TempFolder& temp) {
   temp.Write("Statist.prn",
-             StartRecord("Аня"_cp, "7Б"_cp, 2, When(1)) + RightRecord() + RightRecord() + MarkRecord('5', When(1)) +
+             StartRecord("Аня"_cp, "7Б"_cp, 2, When(1)) + RightRecord() + RightRecord() + MarkRecord("5", When(1)) +
                  StartRecord("Боря"_cp, "7Б"_cp, 2, When(2)) + RightRecord() + WrongRecord("5") +
-                 MarkRecord('4', When(2)) + StartRecord("Вера"_cp, "7Б"_cp, 2, When(3)) + WrongRecord("Лион"_cp) +
-                 WrongRecord("5") + MarkRecord('2', When(3)) + StartRecord("Гоша"_cp, "17Б"_cp, 2, When(3)) +
-                 WrongRecord("x") + WrongRecord("y") + MarkRecord('1', When(3)) +
+                 MarkRecord("4", When(2)) + StartRecord("Вера"_cp, "7Б"_cp, 2, When(3)) + WrongRecord("Лион"_cp) +
+                 WrongRecord("5") + MarkRecord("2", When(3)) + StartRecord("Гоша"_cp, "17Б"_cp, 2, When(3)) +
+                 WrongRecord("x") + WrongRecord("y") + MarkRecord("1", When(3)) +
                  StartRecord("Даша"_cp, "7Б"_cp, 2, When(4)) + WrongRecord("Лион"_cp) + RightRecord() +
-                 MarkRecord('3', When(4)) + StartRecord("Егор"_cp, "7Б"_cp, 2, When(5)) + WrongRecord("Марсель"_cp) +
+                 MarkRecord("3", When(4)) + StartRecord("Егор"_cp, "7Б"_cp, 2, When(5)) + WrongRecord("Марсель"_cp) +
                  AbortRecord(When(5)));
 }
 
@@ -90,7 +90,8 @@ TEST(ItemAnalysis, FiguresOfASmallLog) {
   // M1 = 4.5, M0 = 2.5, p = q = 0.5: r = 2 / sqrt(1.25) * 0.5 = 0.894427...
   ASSERT_TRUE(choice.Discrimination);
   EXPECT_NEAR(*choice.Discrimination, 0.894427, 1e-6);
-  EXPECT_EQ(choice.FrequentWrong, (std::vector<std::pair<std::string, int>>{{std::string("Лион"_cp), 2}, {std::string("Марсель"_cp), 1}}));
+  EXPECT_EQ(choice.FrequentWrong,
+            (std::vector<std::pair<std::string, int>>{{std::string("Лион"_cp), 2}, {std::string("Марсель"_cp), 1}}));
 
   const TItemFigures& fixed = analysis.Items[1];
   EXPECT_EQ(fixed.Position, 3u);
@@ -107,8 +108,8 @@ TEST(ItemAnalysis, NoDiscriminationWhenEveryAnswerIsRightOrMarksAreEqual) {
   TempFolder temp;
   WriteTest(temp);
   temp.Write("Statist.prn", StartRecord("А"_cp, "7Б"_cp, 2, When(1)) + RightRecord() + RightRecord() +
-                                MarkRecord('4', When(1)) + StartRecord("Б"_cp, "7Б"_cp, 2, When(2)) + RightRecord() +
-                                WrongRecord("3") + MarkRecord('4', When(2)));
+                                MarkRecord("4", When(1)) + StartRecord("Б"_cp, "7Б"_cp, 2, When(2)) + RightRecord() +
+                                WrongRecord("3") + MarkRecord("4", When(2)));
   const TTestAnalysis analysis = Analyse(temp);
   EXPECT_FALSE(analysis.Items[0].Discrimination);  // every answer right
   EXPECT_FALSE(analysis.Items[1].Discrimination);  // both marks 4
@@ -120,8 +121,8 @@ TEST(ItemAnalysis, SaysWhenTheItemsChangedAfterTheSessions) {
   WriteTest(temp);
   // Three answers for two items; a finished session with one; a line the item does not have.
   temp.Write("Statist.prn", StartRecord("А"_cp, "7Б"_cp, 2, When(1)) + RightRecord() + RightRecord() + RightRecord() +
-                                MarkRecord('5', When(1)) + StartRecord("Б"_cp, "7Б"_cp, 2, When(2)) +
-                                WrongRecord("Рим"_cp) + MarkRecord('1', When(2)));
+                                MarkRecord("5", When(1)) + StartRecord("Б"_cp, "7Б"_cp, 2, When(2)) +
+                                WrongRecord("Рим"_cp) + MarkRecord("1", When(2)));
   const TTestAnalysis analysis = Analyse(temp);
   EXPECT_TRUE(analysis.ItemsChanged());
   EXPECT_EQ(analysis.SessionsWithMoreAnswers, 1u);

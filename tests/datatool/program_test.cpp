@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "datatool/data_tool.h"
-#include "file_layouts.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
+#include "support/layout_bytes.h"
 #include "support/temp_folder.h"
 
 extern char** environ;
@@ -21,7 +21,7 @@ extern char** environ;
 namespace datatool {
 namespace {
 
-using namespace datatool_test;
+using namespace testing_support;
 using testing_support::TempFolder;
 
 struct TRun {
@@ -157,8 +157,8 @@ TEST(DataTool, AFileThatCannotBeReadOrWrittenIsAFailure) {
 
 TEST(DataTool, ResultsSayWhenTheLogIsDamagedAndListTheSessionsBefore) {
   TempFolder temp;
-  const std::string stamp = Stamp(1, 9, 2024, 8, 30, 0);
-  temp.Write("Statist.prn", StartRecord("A", "5", 1, stamp) + MarkRecord('0', stamp) + StartRecord("B", "5", 1, stamp) +
+  const std::string stamp = LogStamp(1, 9, 2024, 8, 30, 0);
+  temp.Write("Statist.prn", StartRecord("A", "5", 1, stamp) + MarkRecord("0", stamp) + StartRecord("B", "5", 1, stamp) +
                                 WrongRecord("xyz").substr(0, 3));
   const TRun run = RunTool({"--dir", temp.Path().string(), "results", "--class", "5", "--test", "1"});
   EXPECT_EQ(run.code, kExitOk);
@@ -238,8 +238,8 @@ TEST(DataTool, WritesCp866BytesToACp866Terminal) {
 
 TEST(DataTool, AClassNameInACp866TerminalIsTakenAsItsBytes) {
   TempFolder temp;
-  const std::string stamp = Stamp(1, 9, 2024, 8, 30, 0);
-  temp.Write("Statist.prn", StartRecord("A"_cp, "5А"_cp, 1, stamp) + RightRecord() + MarkRecord('5', stamp));
+  const std::string stamp = LogStamp(1, 9, 2024, 8, 30, 0);
+  temp.Write("Statist.prn", StartRecord("A"_cp, "5А"_cp, 1, stamp) + RightRecord() + MarkRecord("5", stamp));
   platform::CapturedConsole out, err;
   std::string written;
   TDataToolIo io{out, err,

@@ -6,16 +6,16 @@
 #include "bank/item_index.h"
 #include "datatool/test_export.h"
 #include "datatool/test_import.h"
-#include "file_layouts.h"
 #include "platform/cp866.h"
 #include "platform/data_folder.h"
 #include "support/failing_folder.h"
+#include "support/layout_bytes.h"
 #include "support/temp_folder.h"
 
 namespace datatool {
 namespace {
 
-using namespace datatool_test;
+using namespace testing_support;
 using testing_support::FailingFolder;
 using testing_support::TempFolder;
 
