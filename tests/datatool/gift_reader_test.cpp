@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TRefusal{"PointsOutOfRange", "// points: 100\nQ {=a}\n", 1, 0, "от 1 до 99"_cp},
                       TRefusal{"PointsNotANumber", "Q1 {=a}\n\n// points: many\nQ2 {=b}\n", 3, 1, "от 1 до 99"_cp},
                       TRefusal{"OnlyAName", "::Title::\n", 1, 1, "без текста"_cp}),
-    [](const ::testing::TestParamInfo<TRefusal>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<TRefusal>& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace datatool

@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         TUsageCase{
             "ImportTwoFiles", {"import", "a.gift", "b.gift", "--test", "3"}, "zunta-data: лишний параметр \"b.gift\""},
         TUsageCase{"AnalysisWithoutClass", {"analysis", "--test", "3"}, "zunta-data: укажите --class и --test"}),
-    [](const ::testing::TestParamInfo<TUsageCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<TUsageCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST(DataTool, AMissingDataFolderIsWrongUsage) {
   const TRun run = RunTool({"--dir", "/no/such/folder", "check"});

@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         TLimitCase{"AnswerOverTwoLines", "Q {=one\\ntwo}\n", "одну строку"_cp},
         TLimitCase{"ChoiceLineWithACarriageReturn", "Q {=one\rtwo ~three}\n", "одну строку"_cp},
         TLimitCase{"ARefusedKind", "Q {#5}\n", "числовые"_cp}),
-    [](const ::testing::TestParamInfo<TLimitCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<TLimitCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST(GiftImport, AcceptsTheLimitsExactly) {
   TempFolder temp;
