@@ -155,6 +155,23 @@ TEST(DataTool, AFileThatCannotBeReadOrWrittenIsAFailure) {
   EXPECT_EQ(unwritable.err.rfind("zunta-data: сеансов не найдено\nzunta-data: не удалось записать файл ", 0), 0u);
 }
 
+TEST(DataTool, NeverWritesItsOutputOverADataFileOfTheFolder) {
+  TempFolder temp;
+  const std::string log = StartRecord("A", "5", 1, LogStamp(1, 9, 2024, 8, 30, 0)) + RightRecord();
+  temp.Write("Statist.prn", log);
+  for (const char* name : {"Statist.prn", "STATIST.PRN", "Indexes.Dat", "Clas5.dat"}) {
+    const TRun run = RunTool({"--dir", temp.Path().string(), "results", "--all", "-o", temp.PathOf(name)});
+    EXPECT_EQ(run.code, kExitFailed) << name;
+    EXPECT_NE(run.err.find("файл данных zunta"), std::string::npos) << name;
+  }
+  EXPECT_EQ(temp.Read("Statist.prn"), log);
+  EXPECT_FALSE(temp.Has("Indexes.Dat"));
+  // Another name in the folder is fine.
+  EXPECT_EQ(RunTool({"--dir", temp.Path().string(), "results", "--all", "-o", temp.PathOf("results.csv")}).code,
+            kExitOk);
+  EXPECT_TRUE(temp.Has("results.csv"));
+}
+
 TEST(DataTool, ResultsSayWhenTheLogIsDamagedAndListTheSessionsBefore) {
   TempFolder temp;
   const std::string stamp = LogStamp(1, 9, 2024, 8, 30, 0);
