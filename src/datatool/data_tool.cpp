@@ -82,9 +82,19 @@ class TDataTool {
   std::optional<std::string> ClassName() {
     if (io_.argumentsInCp866) return *line_.ClassName;
     const TConversion converted = Utf8ToCp866(*line_.ClassName);
-    if (converted.Ok()) return converted.Text;
-    Say("в названии класса есть символ, которого нет в кодировке 866"_cp);
-    return std::nullopt;
+    if (!converted.Ok()) {
+      Say("в названии класса есть символ, которого нет в кодировке 866"_cp);
+      return std::nullopt;
+    }
+    return converted.Text;
+  }
+
+  // The sessions of a class no longer listed stay in the log, so a name
+  // missing from the class list is only pointed out (a Latin letter typed
+  // for a Cyrillic one looks the same).
+  void WarnOfUnlistedClass(const std::string& className) {
+    if (!people::LoadClassList(folder_).IndexOf(className))
+      Say(Join("класса \""_cp, className, "\" нет в списке классов Class.dat"_cp));
   }
 
   // Writes `bytes` to -o FILE or to standard output.
@@ -139,6 +149,7 @@ class TDataTool {
     } else {
       const std::optional<std::string> className = ClassName();
       if (!className) return kExitFailed;
+      WarnOfUnlistedClass(*className);
       const session::TSessionList list =
           session::LoadSessions(folder_, static_cast<std::uint8_t>(*line_.Test), *className);
       ReportLogDamage(list);
@@ -195,6 +206,7 @@ class TDataTool {
   int Analysis() {
     const std::optional<std::string> className = ClassName();
     if (!className) return kExitFailed;
+    WarnOfUnlistedClass(*className);
     bank::TItemIndex index;
     if (!LoadIndex(index)) return kExitFailed;
     const auto test = static_cast<std::uint8_t>(*line_.Test);

@@ -48,6 +48,7 @@ std::string When(std::uint16_t day) { return LogStamp(day, 3, 2024, 9, 0, 0); }
 //   mark 3   wrong Лион     right
 //   abandon  wrong Марсель  -
 void WriteLog(const TempFolder& temp) {
+  temp.Write("Class.dat", ClassRecord("7Б"_cp, 1) + ClassRecord("17Б"_cp, 2));
   temp.Write("Statist.prn",
              StartRecord("Аня"_cp, "7Б"_cp, 2, When(1)) + RightRecord() + RightRecord() + MarkRecord("5", When(1)) +
                  StartRecord("Боря"_cp, "7Б"_cp, 2, When(2)) + RightRecord() + WrongRecord("5") +
@@ -151,6 +152,18 @@ TEST(ItemAnalysis, TheCommandShowsTheFigures) {
             "  ответили: 4, верно: 2 (50%)\n"
             "  различительная сила: 0,45\n"
             "  частые неверные ответы: \"5\" (2)\n");
+}
+
+TEST(ItemAnalysis, TheCommandPointsOutAClassTheListLacks) {
+  TempFolder temp;
+  WriteTest(temp);
+  WriteLog(temp);
+  platform::CapturedConsole out, err;
+  TDataToolIo io{out, err, [](std::string_view) { return true; }};
+  // A Latin B typed for the Cyrillic Б.
+  EXPECT_EQ(RunDataTool({"--dir", temp.Path().string(), "analysis", "--class", "7B", "--test", "2"}, io), kExitOk);
+  EXPECT_EQ(cp866::ToUtf8(err.Text()), "zunta-data: класса \"7B\" нет в списке классов Class.dat\n");
+  EXPECT_NE(cp866::ToUtf8(out.Text()).find("сеансов 0"), std::string::npos);
 }
 
 TEST(ItemAnalysis, TheCommandWritesACsvTable) {
