@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "bank/item_index.h"
+#include "datatool/analysis_report.h"
 #include "datatool/command_line.h"
 #include "datatool/csv_table.h"
 #include "datatool/folder_check.h"
@@ -39,19 +40,6 @@ void WriteLines(platform::Console& console, std::string_view text) {
 
 // A name from the command line (a file or a folder) for a cp866 message.
 std::string Shown(std::string_view name, bool inCp866) { return inCp866 ? std::string(name) : cp866::FromUtf8(name); }
-
-std::string Decimal(double value, int decimals) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  std::string shown = text;
-  for (char& c : shown)
-    if (c == '.') c = ',';
-  return shown;
-}
-
-std::string_view KindName(std::uint8_t kind) {
-  return kind == bank::kChoiceItem ? "с выбором ответа"_cp : "с ответом"_cp;
-}
 
 class TDataTool {
  public:
@@ -221,58 +209,9 @@ class TDataTool {
       return kExitFailed;
     }
     if (line_.Csv) return Deliver(CsvBytes(AnalysisTable(analysis))) ? kExitOk : kExitFailed;
-    WriteAnalysis(analysis, *className);
+    for (const std::string& line : AnalysisLines(analysis, static_cast<std::uint8_t>(*line_.Test), *className))
+      io_.out.WriteLine(line);
     return kExitOk;
-  }
-
-  static std::string WrongAnswersText(const TItemFigures& item) {
-    std::string text;
-    for (const auto& [answer, count] : item.FrequentWrong)
-      text.append(text.empty() ? "" : ", ").append(Join("\"", answer, "\" (", count, ")"));
-    return text;
-  }
-
-  static std::vector<TCsvRow> AnalysisTable(const TTestAnalysis& analysis) {
-    std::vector<TCsvRow> rows = {{"Вопрос", "Место в контрольной", "Вид", "Текст", "Ответили", "Верно", "Доля верных",
-                                  "Различительная сила", "Частые неверные ответы"}};
-    for (const TItemFigures& item : analysis.Items)
-      rows.push_back({std::to_string(item.Number), std::to_string(item.Position), cp866::ToUtf8(KindName(item.Kind)),
-                      cp866::ToUtf8(item.Text), std::to_string(item.Answered), std::to_string(item.Right),
-                      item.RightShare ? Decimal(*item.RightShare, 2) : "",
-                      item.Discrimination ? Decimal(*item.Discrimination, 2) : "",
-                      cp866::ToUtf8(WrongAnswersText(item))});
-    return rows;
-  }
-
-  void WriteAnalysis(const TTestAnalysis& analysis, const std::string& className) {
-    platform::Console& out = io_.out;
-    out.WriteLine(Join("Контрольная "_cp, *line_.Test, ", класс "_cp, className, ": сеансов "_cp,
-                       static_cast<int>(analysis.Sessions), ", из них с отметкой "_cp,
-                       static_cast<int>(analysis.MarkedSessions), "."));
-    if (analysis.SessionsWithMoreAnswers > 0)
-      out.WriteLine(Join("Внимание: в "_cp, static_cast<int>(analysis.SessionsWithMoreAnswers),
-                         " сеанс(ах) ответов больше, чем вопросов: вопросы контрольной менялись после них."_cp));
-    if (analysis.FinishedWithFewerAnswers > 0)
-      out.WriteLine(Join("Внимание: в "_cp, static_cast<int>(analysis.FinishedWithFewerAnswers),
-                         " завершённом сеансе(ах) ответов меньше, чем вопросов: вопросы контрольной менялись."_cp));
-    if (analysis.AnswersNotAmongLines > 0)
-      out.WriteLine(Join("Внимание: "_cp, static_cast<int>(analysis.AnswersNotAmongLines),
-                         " неверный ответ(ов) не входит в варианты своего вопроса: вопросы контрольной менялись."_cp));
-    out.WriteLine("Различительная сила: точечно-бисериальная корреляция верности ответа с отметкой."_cp);
-    for (const TItemFigures& item : analysis.Items) {
-      out.WriteLine("");
-      out.WriteLine(Join("Вопрос "_cp, static_cast<int>(item.Number), " (", KindName(item.Kind), ", "_cp,
-                         static_cast<int>(item.Position), "-й в контрольной): "_cp, item.Text));
-      if (item.Answered == 0) {
-        out.WriteLine("  ответов нет"_cp);
-        continue;
-      }
-      out.WriteLine(Join("  ответили: "_cp, item.Answered, ", верно: "_cp, item.Right, " ("_cp,
-                         Decimal(*item.RightShare * 100, 0), "%)"));
-      out.WriteLine(Join("  различительная сила: "_cp,
-                         item.Discrimination ? Decimal(*item.Discrimination, 2) : std::string("нет значения"_cp)));
-      if (!item.FrequentWrong.empty()) out.WriteLine(Join("  частые неверные ответы: "_cp, WrongAnswersText(item)));
-    }
   }
 
   const TDataCommandLine& line_;

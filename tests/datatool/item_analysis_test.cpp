@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bank/item_index.h"
+#include "datatool/analysis_report.h"
 #include "datatool/data_tool.h"
 #include "datatool/session_facts.h"
 #include "platform/console.h"
@@ -129,6 +130,14 @@ TEST(ItemAnalysis, SaysWhenTheItemsChangedAfterTheSessions) {
   EXPECT_EQ(analysis.SessionsWithMoreAnswers, 1u);
   EXPECT_EQ(analysis.FinishedWithFewerAnswers, 1u);
   EXPECT_EQ(analysis.AnswersNotAmongLines, 1u);
+  const std::vector<std::string> lines = AnalysisLines(analysis, 2, "7Б"_cp);
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(cp866::ToUtf8(lines[1]),
+            "Внимание: сеансов с ответами сверх числа вопросов: 1; вопросы контрольной менялись после них.");
+  EXPECT_EQ(cp866::ToUtf8(lines[2]),
+            "Внимание: завершённых сеансов, где ответов меньше, чем вопросов: 1; вопросы контрольной менялись.");
+  EXPECT_EQ(cp866::ToUtf8(lines[3]),
+            "Внимание: неверных ответов, которых нет среди вариантов их вопроса: 1; вопросы контрольной менялись.");
 }
 
 TEST(ItemAnalysis, TheCommandShowsTheFigures) {
