@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,28 @@ TEST(FolderCheck, TextsLongerThanTheirFormAllows) {
                                       "допустимой (1024)",
                                       "Indexes.Dat, запись 1 (контрольная 1, вопрос 1): ответ: длина 75 больше "
                                       "допустимой (74)"}));
+}
+
+TEST(FolderCheck, AFolderInTheFilesPlace) {
+  const struct {
+    const char* name;
+    const char* finding;
+  } cases[] = {
+      {"Indexes.Dat", "Indexes.Dat: на месте файла папка, ссылка или устройство"},
+      {"VOData.Dat", "VOData.Dat: на месте файла папка, ссылка или устройство"},
+      {"Class.dat", "Class.dat: на месте файла папка, ссылка или устройство"},
+      {"Clas1.dat", "Clas1.dat: на месте файла папка, ссылка или устройство"},
+      {"Statist.prn", "Statist.prn: на месте файла папка, ссылка или устройство"},
+      {"Teacher.pwd", "Teacher.pwd: на месте записи пароля папка, ссылка или устройство; режим учителя не откроется"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder temp;
+    WriteSoundFolder(temp);
+    std::filesystem::remove(temp / c.name);
+    std::filesystem::create_directory(temp / c.name);
+    EXPECT_EQ(Findings(temp), std::vector<std::string>{c.finding});
+  }
 }
 
 TEST(FolderCheck, TheCommandExitsOneWhenSomethingIsFoundAndZeroWhenClean) {
