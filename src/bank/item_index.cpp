@@ -38,6 +38,7 @@ void TItemIndex::LoadIndex(const platform::DataFolder& folder) {
   FreeIndex();
   const auto bytes = folder.ReadAll(CurrentIndexFileName(folder), kMaxIndexFileSize);
   loadStatus_ = bytes.status;
+  loadedStamp_ = folder.StampOf(CurrentIndexFileName(folder));
   if (!bytes) return;
   const std::size_t count = bytes->size() / kIndexRecordSize;
   // Reserved exactly: the block never moves, so the nodes keep their addresses.
@@ -88,6 +89,10 @@ std::string TItemIndex::IndexBytes() const {
   bytes.reserve(count_ * kIndexRecordSize);
   for (const TIndexRecord* node = head_; node; node = node->NextNode) AppendRecordBytes(bytes, *node);
   return bytes;
+}
+
+bool TItemIndex::ChangedOnDisk(const platform::DataFolder& folder) const {
+  return folder.StampOf(CurrentIndexFileName(folder)) != loadedStamp_;
 }
 
 bool TItemIndex::SaveIndex(platform::DataFolder& folder) const {
