@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "bank/bank_editing.h"
 #include "bank/item_index.h"
 #include "datatool/analysis_report.h"
 #include "datatool/command_line.h"
@@ -14,6 +15,7 @@
 #include "datatool/output_file.h"
 #include "datatool/results_table.h"
 #include "datatool/session_facts.h"
+#include "datatool/stopped_journals.h"
 #include "datatool/test_export.h"
 #include "datatool/test_import.h"
 #include "datatool/text_encoding.h"
@@ -114,6 +116,9 @@ class TDataTool {
   }
 
   void ReportLogDamage(const session::TSessionList& list) {
+    if (!StoppedSessionJournals(folder_).empty())
+      Say("в папке есть журналы сеансов остановленных программ: этих сеансов ещё нет в Statist.prn, их допишет "
+          "следующий запуск zunta (подробнее: zunta-data check)"_cp);
     if (list.DataDamaged)
       Say("журнал сеансов Statist.prn повреждён; выведены сеансы до места повреждения "
           "(подробнее: zunta-data check)"_cp);
@@ -165,6 +170,15 @@ class TDataTool {
     std::string gift, why;
     if (!ReadWholeFile(*line_.File, kMaxGiftFileSize, gift, why)) {
       Say(Join("не удалось прочитать файл "_cp, Shown(*line_.File, io_.argumentsInCp866), ": ", cp866::FromUtf8(why)));
+      return kExitFailed;
+    }
+    // One teacher at a time changes the bank, as in the item editor; the
+    // index is read once the bank is ours, with every change saved before.
+    const bank::TBankEditing editing = bank::TBankEditing::Take(folder_);
+    if (!editing.Held()) {
+      Say(Join("вопросы сейчас изменяет другой учитель"_cp,
+               editing.OtherComputer().empty() ? std::string() : Join(" (компьютер "_cp, editing.OtherComputer(), ")"),
+               "; ничего не импортировано, попробуйте позже"_cp));
       return kExitFailed;
     }
     bank::TItemIndex index;

@@ -14,6 +14,7 @@
 #include "bank/text_blocks.h"
 #include "datatool/join.h"
 #include "datatool/session_facts.h"
+#include "datatool/stopped_journals.h"
 #include "people/class_list.h"
 #include "people/pupil_list.h"
 #include "platform/cp866.h"
@@ -53,6 +54,7 @@ class TChecker {
     CheckClasses();
     CheckLog();
     CheckTemporaries();
+    CheckJournals();
     CheckPassword();
     return std::move(report_);
   }
@@ -219,6 +221,13 @@ class TChecker {
         Find(Join(name, ": временный файл, оставленный прерванной записью "_cp, std::string(*target),
                   "; zunta удалит его при запуске"_cp));
     }
+  }
+
+  void CheckJournals() {
+    for (const std::string& name : StoppedSessionJournals(folder_))
+      Find(Join(name,
+                ": журнал сеанса программы, которая остановилась; сеанс попадёт в Statist.prn "
+                "при следующем запуске zunta"_cp));
   }
 
   void CheckPassword() {

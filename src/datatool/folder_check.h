@@ -10,7 +10,8 @@
 //     files that cannot be read;
 //   - the session log: sessions without an end record, a log cut inside a
 //     record or holding bytes that begin no session;
-//   - temporary files that a rewrite stopped by a crash left behind;
+//   - temporary files that a rewrite stopped by a crash left behind, and the
+//     journals of sessions whose program stopped;
 //   - a teacher password record that is there but cannot be used.
 #pragma once
 

@@ -125,6 +125,25 @@ TEST(FolderCheck, TextsLongerThanTheirFormAllows) {
                                       "допустимой (74)"}));
 }
 
+TEST(FolderCheck, AJournalOfAStoppedProgramIsReportedAndOneUnderWayIsNot) {
+  TempFolder temp;
+  WriteSoundFolder(temp);
+  const std::string journal = StartRecord("Ivanov", "5A", 1, LogStamp(1, 2, 2024, 9, 0, 0)) + RightRecord();
+  temp.Write(".Statist.pc7.4242.jnl", journal);
+  // No lock file: no program holds a lock, and the check makes none.
+  EXPECT_EQ(Findings(temp), (std::vector<std::string>{".Statist.pc7.4242.jnl: журнал сеанса программы, которая "
+                                                      "остановилась; сеанс попадёт в Statist.prn при следующем "
+                                                      "запуске zunta"}));
+  EXPECT_FALSE(temp.Has(".zunta.lock"));
+
+  // Another program's session under way holds its journal's lock.
+  platform::DiskFolder running(temp.Path());
+  const auto held = running.Lock(".Statist.pc7.4242.jnl", platform::LockKind::kExclusive, platform::LockWait::kTry);
+  ASSERT_TRUE(held);
+  EXPECT_EQ(Findings(temp), std::vector<std::string>{});
+  EXPECT_EQ(temp.Read(".Statist.pc7.4242.jnl"), journal);
+}
+
 TEST(FolderCheck, AFolderInTheFilesPlace) {
   const struct {
     const char* name;

@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "bank/bank_editing.h"
 #include "datatool/data_tool.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
+#include "platform/data_folder.h"
 #include "support/layout_bytes.h"
 #include "support/temp_folder.h"
 
@@ -142,6 +144,33 @@ TEST(DataTool, ImportThenExportToAFile) {
   const TRun empty = RunTool({"--dir", temp.Path().string(), "export", "--test", "5"});
   EXPECT_EQ(empty.code, kExitFailed);
   EXPECT_EQ(empty.err, "zunta-data: в контрольной 5 нет вопросов\n");
+}
+
+TEST(DataTool, ImportWaitsForNoOtherTeacherToHoldTheBank) {
+  TempFolder temp;
+  temp.Write("test.gift", "Q {=a}\n");
+  platform::DiskFolder editor(temp.Path());
+  {
+    // Another teacher's editor has the bank.
+    const bank::TBankEditing other = bank::TBankEditing::Take(editor);
+    ASSERT_TRUE(other.Held());
+    const TRun refused = RunTool({"--dir", temp.Path().string(), "import", temp.PathOf("test.gift"), "--test", "2"});
+    EXPECT_EQ(refused.code, kExitFailed);
+    EXPECT_EQ(refused.err.rfind("zunta-data: вопросы сейчас изменяет другой учитель (компьютер ", 0), 0u)
+        << refused.err;
+    EXPECT_NE(refused.err.find("; ничего не импортировано, попробуйте позже\n"), std::string::npos);
+    EXPECT_FALSE(temp.Has("Indexes.Dat"));
+  }
+  EXPECT_EQ(RunTool({"--dir", temp.Path().string(), "import", temp.PathOf("test.gift"), "--test", "2"}).code, kExitOk);
+  EXPECT_TRUE(temp.Has("Indexes.Dat"));
+}
+
+TEST(DataTool, ResultsSayWhenSessionsWaitInJournalsOfStoppedPrograms) {
+  TempFolder temp;
+  temp.Write(".Statist.pc1.77.jnl", StartRecord("A", "5", 1, LogStamp(1, 9, 2024, 8, 30, 0)) + RightRecord());
+  const TRun run = RunTool({"--dir", temp.Path().string(), "results", "--all"});
+  EXPECT_EQ(run.code, kExitOk);
+  EXPECT_NE(run.err.find("журналы сеансов остановленных программ"), std::string::npos) << run.err;
 }
 
 TEST(DataTool, AFileThatCannotBeReadOrWrittenIsAFailure) {
