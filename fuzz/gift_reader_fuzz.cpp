@@ -22,7 +22,8 @@ std::string ExportFrom(const platform::DataFolder& folder) {
   bank::TItemIndex index;
   index.LoadIndex(folder);
   const datatool::TExportedTest exported = datatool::ExportTest(folder, index, kTest);
-  Require(exported.Warnings.empty());
+  // Every imported item has a GIFT form: none is left out.
+  Require(exported.Questions.size() == index.Count());
   return datatool::ExportTestText(exported, kTest);
 }
 

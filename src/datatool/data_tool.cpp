@@ -189,6 +189,8 @@ class TDataTool {
       Say("ничего не импортировано"_cp);
       return kExitFailed;
     }
+    for (const std::string& warning : result.Warnings)
+      Say(Join(Shown(*line_.File, io_.argumentsInCp866), ", ", warning));
     io_.out.WriteLine(
         Join("В контрольную "_cp, *line_.Test, " добавлено вопросов: "_cp, static_cast<int>(result.Imported)));
     return kExitOk;

@@ -4,6 +4,7 @@
 #include "bank/answer_parsing.h"
 #include "bank/item_text_file.h"
 #include "datatool/gift_writer.h"
+#include "datatool/join.h"
 #include "platform/cp866.h"
 
 namespace datatool {
@@ -42,6 +43,9 @@ TExportedTest ExportTest(const platform::DataFolder& folder, const bank::TItemIn
           continue;
         }
         question.Kind = TGiftKind::MultipleChoice;
+        if (data.ListData.Selection < 0)
+          exported.Warnings.push_back(
+              Join("вопрос "_cp, position, ": ни один ответ не отмечен верным - выгружен без верного ответа"_cp));
         for (std::size_t i = 0; i < list.Count(); ++i)
           question.Answers.push_back(
               {cp866::ToUtf8(list.At(i)),

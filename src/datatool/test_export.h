@@ -15,7 +15,8 @@ namespace datatool {
 
 struct TExportedTest {
   std::vector<TGiftQuestion> Questions;
-  // cp866 lines about the items that have no GIFT form and were left out.
+  // cp866 lines about the items that have no GIFT form and were left out,
+  // and the choice items without a right answer.
   std::vector<std::string> Warnings;
 };
 

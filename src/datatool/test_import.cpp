@@ -1,5 +1,6 @@
 #include "datatool/test_import.h"
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -143,7 +144,12 @@ TImportResult ImportGift(platform::DataFolder& folder, bank::TItemIndex& index, 
   if (file.Questions.empty()) return Failure("в файле нет ни одного вопроса"_cp);
 
   std::vector<TNewItem> items;
+  std::vector<std::string> warnings;
   for (const TGiftQuestion& question : file.Questions) {
+    if (question.Kind == TGiftKind::MultipleChoice &&
+        std::none_of(question.Answers.begin(), question.Answers.end(), [](const TGiftAnswer& a) { return a.Right; }))
+      warnings.push_back(Where(question.Line, question.Number) +
+                         std::string("ни один ответ не отмечен верным (\"=\"): ответить верно будет нельзя"_cp));
     TItemMaker maker(question);
     std::optional<TNewItem> item = maker.Make();
     if (!item) return Failure(maker.Error());
@@ -181,6 +187,7 @@ TImportResult ImportGift(platform::DataFolder& folder, bank::TItemIndex& index, 
   TImportResult result;
   result.Ok = true;
   result.Imported = items.size();
+  result.Warnings = std::move(warnings);
   return result;
 }
 

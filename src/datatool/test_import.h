@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bank/item_index.h"
 #include "platform/data_folder.h"
@@ -29,6 +30,9 @@ struct TImportResult {
   bool Ok = false;
   std::size_t Imported = 0;  // items added
   std::string Error;         // cp866: what went wrong, with line and question
+  // cp866, with line and question: what was imported but is likely a slip
+  // (a multiple choice without a right answer, which no pupil can get right).
+  std::vector<std::string> Warnings;
 };
 
 // `index` is the bank's index loaded from `folder`.

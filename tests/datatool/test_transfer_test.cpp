@@ -179,6 +179,25 @@ TEST(GiftImport, AcceptsTheLimitsExactly) {
   EXPECT_TRUE(result.Ok) << cp866::ToUtf8(result.Error);
 }
 
+TEST(GiftTransfer, AChoiceWithoutARightAnswerIsKeptWithAWarning) {
+  TempFolder first;
+  const TImportResult result = Import(first, "\n// points: 2\nWhich? {~a ~b}\n");
+  ASSERT_TRUE(result.Ok);
+  ASSERT_EQ(result.Warnings.size(), 1u);
+  EXPECT_EQ(cp866::ToUtf8(result.Warnings[0]),
+            "строка 3, вопрос 1: ни один ответ не отмечен верным (\"=\"): ответить верно будет нельзя");
+  EXPECT_EQ(first.Read("VOData.Dat"), TextBlock("Which?") + TextBlock("a\r\nb"));
+
+  platform::DiskFolder folder(first.Path());
+  bank::TItemIndex index;
+  index.LoadIndex(folder);
+  const TExportedTest exported = ExportTest(folder, index, 5);
+  ASSERT_EQ(exported.Warnings.size(), 1u);
+  EXPECT_EQ(cp866::ToUtf8(exported.Warnings[0]),
+            "вопрос 1: ни один ответ не отмечен верным - выгружен без верного ответа");
+  EXPECT_EQ(ExportTestText(exported, 5), "// Контрольная 5\n\n// points: 2\nWhich? {\n\t~a\n\t~b\n}\n\n");
+}
+
 TEST(GiftImport, AFileWithoutQuestionsImportsNothing) {
   TempFolder temp;
   const TImportResult result = Import(temp, "// only a comment\n");
