@@ -76,7 +76,7 @@ void ReadTheFile(benchmark::State& state, LogOnDisk& log) {
     auto bytes = log.folder.ReadAll(session::kSessionLogName);
     benchmark::DoNotOptimize(bytes);
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * log.size));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(log.size));
 }
 
 void LoadTheSessions(benchmark::State& state, LogOnDisk& log) {
@@ -86,7 +86,7 @@ void LoadTheSessions(benchmark::State& state, LogOnDisk& log) {
     sessions = list.Sessions.size();
     benchmark::DoNotOptimize(list);
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * log.size));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(log.size));
   state.counters["sessions"] = static_cast<double>(sessions);
 }
 

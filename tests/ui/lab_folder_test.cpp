@@ -9,7 +9,6 @@
 
 #include <csignal>
 #include <cstdlib>
-#include <cstdio>
 #include <functional>
 #include <set>
 #include <string>
@@ -17,8 +16,8 @@
 #include <vector>
 
 #include "bank/item_index.h"
-#include "kit/commands.h"
 #include "bank/item_text_file.h"
+#include "kit/commands.h"
 #include "people/pupil_list.h"
 #include "platform/cp866.h"
 #include "platform/data_folder.h"
@@ -37,11 +36,8 @@ namespace {
 constexpr int kPupils = 30;
 constexpr int kKilled = 5;  // every sixth pupil's program dies mid-session
 
-std::string PupilName(int i) {
-  char name[8];
-  std::snprintf(name, sizeof name, "P%02d", i);
-  return name;
-}
+// "P00" to "P29".
+std::string PupilName(int i) { return (i < 10 ? "P0" : "P") + std::to_string(i); }
 
 // Class 5A of kPupils pupils; test 1: three choice items of one point.
 std::string School() {
@@ -104,9 +100,11 @@ void ThirtyPupilsAtOnce(const std::filesystem::path& sharedPath) {
     const bool dies = i % (kPupils / kKilled) == 0;
     children.push_back(Spawn([&, i, dies] { return PupilRun(sharedPath, i, dies); }));
   }
-  for (int i = 0; i < kPupils; ++i) {
+  int i = 0;
+  for (const pid_t child : children) {
     const bool dies = i % (kPupils / kKilled) == 0;
-    EXPECT_EQ(Outcome(children[i]), dies ? 1000 + SIGKILL : 0) << PupilName(i);
+    EXPECT_EQ(Outcome(child), dies ? 1000 + SIGKILL : 0) << PupilName(i);
+    ++i;
   }
   // A pupil's program that started after another had died took its journal
   // in already; the rest are left for the next start.
