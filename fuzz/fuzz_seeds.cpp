@@ -257,6 +257,10 @@ TSeeds GiftReaderSeeds() {
           "Q {=a ~b =c}\n", "Q {~%50%a ~b}\n", "Q {#1..5}\n", "Q {\n=a\n", "[plain]Q {=x}\n"};
 }
 
+TSeeds ClipboardPasteSeeds() {
+  return {"Столица?\nПариж\r\nЛион\r", "a\tb\x07\x7F€ → 😀", "\xC3\x28\xE2\x82\r", std::string(2000, 'x'), ""};
+}
+
 // A results report as the printer gets it, control codes alone, a line too
 // long for the sheet.
 TSeeds ReportLayoutSeeds() {
@@ -301,6 +305,9 @@ int main(int argc, char** argv) {
       {"command_line_fuzz", CommandLineSeeds()},
       {"cp866_text_fuzz", Cp866TextSeeds()},
       {"gift_reader_fuzz", GiftReaderSeeds()},
+}
+
+      {"clipboard_paste_fuzz", ClipboardPasteSeeds()},
       {"report_layout_fuzz", ReportLayoutSeeds()},
   };
   for (const auto& [target, seeds] : targets) {
