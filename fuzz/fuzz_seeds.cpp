@@ -305,8 +305,6 @@ int main(int argc, char** argv) {
       {"command_line_fuzz", CommandLineSeeds()},
       {"cp866_text_fuzz", Cp866TextSeeds()},
       {"gift_reader_fuzz", GiftReaderSeeds()},
-}
-
       {"clipboard_paste_fuzz", ClipboardPasteSeeds()},
       {"report_layout_fuzz", ReportLayoutSeeds()},
   };
