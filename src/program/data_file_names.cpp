@@ -6,6 +6,7 @@
 #include "people/class_list.h"
 #include "people/pupil_list.h"
 #include "session/session_log.h"
+#include "session/session_log_reset.h"
 #include "shell/teacher_password.h"
 
 namespace {
@@ -21,7 +22,8 @@ bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
 bool IsDataFileName(std::string_view name) {
   for (const std::string_view known :
        {bank::kIndexFileName, bank::kTextFileName, bank::kNewIndexFileName, bank::kNewTextFileName,
-        people::kClassFileName, session::kSessionLogName, shell::TTeacherPassword::kFileName})
+        people::kClassFileName, session::kSessionLogName, session::kSessionLogBackupName,
+        shell::TTeacherPassword::kFileName})
     if (SameIgnoringAsciiCase(name, known)) return true;
   // A pupil file: the prefix, a class number, the suffix.
   const std::size_t prefix = people::kPupilFilePrefix.size(), suffix = people::kPupilFileSuffix.size();

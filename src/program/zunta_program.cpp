@@ -11,6 +11,7 @@
 #include "program/data_file_names.h"
 #include "program/zunta_activities.h"
 #include "session/session_log.h"
+#include "session/session_log_reset.h"
 #include "shell/command_line.h"
 #include "shell/console_lines.h"
 #include "shell/teacher_password.h"
