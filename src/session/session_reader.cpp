@@ -25,32 +25,37 @@ enum class TSessionEnd { EndRecord, Interrupted, Cut };
 
 }  // namespace
 
-TSessionList ReadSessions(std::string_view logBytes, std::uint8_t test,
-                          std::string_view currentClassName) {
+TSessionList ReadSessionsWhere(std::string_view logBytes, const TSessionWanted& wanted) {
   TSessionList list;
-  const std::string classTag = ClassTag(currentClassName);
   platform::ByteReader cursor(logBytes);
+  std::size_t sessionBegin = 0;
+  const auto damaged = [&](TLogDamage how) {
+    list.DataDamaged = true;
+    list.Damage = how;
+    list.DamageAt = sessionBegin;
+  };
 
   while (!cursor.AtEnd()) {
+    sessionBegin = cursor.Position();
     // A session begins with a whole start record; anything else is damage.
     const std::optional<std::string_view> header = cursor.ReadCountedString();
     if (!header || !BeginsWith(*header, lmStart)) {
-      list.DataDamaged = true;
+      damaged(header ? TLogDamage::NotASession : TLogDamage::Cut);
       break;
     }
     const std::optional<std::uint8_t> testByte = cursor.ReadByte();
     const std::optional<std::string_view> startStamp = cursor.ReadBytes(kLogStampSize);
     if (!testByte) {
-      list.DataDamaged = true;  // no test: the session belongs to no test anyone asks for
+      damaged(TLogDamage::Cut);  // no test: the session belongs to no test anyone asks for
       break;
     }
     const std::uint8_t sessionTest = *testByte;
-    const bool wanted = sessionTest == test && header->ends_with(classTag);
+    const bool keep = wanted(sessionTest, *header);
     if (!startStamp) {
       // Cut inside its start stamp: listed like any session cut short, with
       // no stamps and an empty end text.
-      list.DataDamaged = true;
-      if (wanted) {
+      damaged(TLogDamage::Cut);
+      if (keep) {
         TSessionRecord& session = list.Sessions.emplace_back();
         session.Header = *header;
         session.Test = sessionTest;
@@ -86,9 +91,9 @@ TSessionList ReadSessions(std::string_view logBytes, std::uint8_t test,
       }
       answersEnd = cursor.Position();
     }
-    if (how == TSessionEnd::Cut) list.DataDamaged = true;
+    if (how == TSessionEnd::Cut) damaged(TLogDamage::Cut);
 
-    if (wanted) {
+    if (keep) {
       TSessionRecord& session = list.Sessions.emplace_back();
       session.Header = *header;
       session.Test = sessionTest;
@@ -103,17 +108,36 @@ TSessionList ReadSessions(std::string_view logBytes, std::uint8_t test,
   return list;
 }
 
-TSessionList LoadSessions(const platform::DataFolder& folder, std::uint8_t test,
-                          std::string_view currentClassName) {
+namespace {
+
+// The statistics' match: the test, and a start text that ends with the class's tag.
+TSessionWanted OfTestAndClass(std::uint8_t test, std::string_view className) {
+  return [test, classTag = ClassTag(className)](std::uint8_t sessionTest, std::string_view header) {
+    return sessionTest == test && header.ends_with(classTag);
+  };
+}
+
+}  // namespace
+
+TSessionList ReadSessions(std::string_view logBytes, std::uint8_t test, std::string_view currentClassName) {
+  return ReadSessionsWhere(logBytes, OfTestAndClass(test, currentClassName));
+}
+
+TSessionList LoadSessionsWhere(const platform::DataFolder& folder, const TSessionWanted& wanted) {
   const platform::FileRead bytes = folder.ReadAll(kSessionLogName);
   if (bytes.Missing()) return {};
   if (!bytes) {
     // There, but unreadable, not a file or too large: nothing can be listed.
     TSessionList list;
     list.DataDamaged = true;
+    list.Damage = TLogDamage::Unreadable;
     return list;
   }
-  return ReadSessions(*bytes, test, currentClassName);
+  return ReadSessionsWhere(*bytes, wanted);
+}
+
+TSessionList LoadSessions(const platform::DataFolder& folder, std::uint8_t test, std::string_view currentClassName) {
+  return LoadSessionsWhere(folder, OfTestAndClass(test, currentClassName));
 }
 
 }  // namespace session
