@@ -1,11 +1,13 @@
 // Loading the sessions of one test and class from a 100 MB session log,
-// against only reading the same file.
+// against a plain read of the same file; beside it, the copy of the whole
+// file into new memory that reading it whole costs.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <random>
 #include <string>
 
+#include "plain_read.h"
 #include "platform/data_folder.h"
 #include "session/log_kinds.h"
 #include "session/session_log.h"
@@ -71,7 +73,11 @@ LogOnDisk& OneClassLog() {
   return log;
 }
 
-void ReadTheFile(benchmark::State& state, LogOnDisk& log) {
+void PlainReadTheFile(benchmark::State& state, LogOnDisk& log) {
+  bench_support::PlainRead(state, (log.dir / session::kSessionLogName).string(), 65536);
+}
+
+void ReadAllIntoFreshMemory(benchmark::State& state, LogOnDisk& log) {
   for (auto _ : state) {
     auto bytes = log.folder.ReadAll(session::kSessionLogName);
     benchmark::DoNotOptimize(bytes);
@@ -90,14 +96,25 @@ void LoadTheSessions(benchmark::State& state, LogOnDisk& log) {
   state.counters["sessions"] = static_cast<double>(sessions);
 }
 
-void BM_ReadAll_MixedLog(benchmark::State& state) { ReadTheFile(state, MixedLog()); }
-void BM_LoadSessions_MixedLog(benchmark::State& state) { LoadTheSessions(state, MixedLog()); }
-void BM_ReadAll_OneClassLog(benchmark::State& state) { ReadTheFile(state, OneClassLog()); }
-void BM_LoadSessions_OneClassLog(benchmark::State& state) { LoadTheSessions(state, OneClassLog()); }
+void BM_PlainRead_MixedLog(benchmark::State& state) { PlainReadTheFile(state, MixedLog()); }
+void BM_ReadAllIntoFreshMemory_MixedLog(benchmark::State& state) {
+  ReadAllIntoFreshMemory(state, MixedLog());
+  bench_support::SetBaseline(state, "BM_PlainRead_MixedLog");
+}
+void BM_LoadSessions_MixedLog(benchmark::State& state) {
+  LoadTheSessions(state, MixedLog());
+  bench_support::SetBaseline(state, "BM_PlainRead_MixedLog");
+}
+void BM_PlainRead_OneClassLog(benchmark::State& state) { PlainReadTheFile(state, OneClassLog()); }
+void BM_LoadSessions_OneClassLog(benchmark::State& state) {
+  LoadTheSessions(state, OneClassLog());
+  bench_support::SetBaseline(state, "BM_PlainRead_OneClassLog");
+}
 
-BENCHMARK(BM_ReadAll_MixedLog)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainRead_MixedLog)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAllIntoFreshMemory_MixedLog)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadSessions_MixedLog)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadAll_OneClassLog)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainRead_OneClassLog)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadSessions_OneClassLog)->Unit(benchmark::kMillisecond);
 
 }  // namespace
