@@ -4,6 +4,7 @@ JOBS      ?= $(shell nproc)
 BUILD     := build
 ASAN      := build-asan
 FUZZ      := build-fuzz
+BENCH     := build-rel
 RUN_DIR   := run
 
 .PHONY: deps build run test test-plain test-asan test-fuzz bench clean
@@ -37,8 +38,11 @@ test-fuzz: deps
 	@cmake --build $(FUZZ) -j $(JOBS) --target fuzzers
 	@scripts/run-fuzzers $(FUZZ)
 
-bench: build
-	@for b in $(BUILD)/bench/*_bench; do $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
+# Benchmarks want a Release build of their own.
+bench: deps
+	@cmake -S . -B $(BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(BENCH) -j $(JOBS)
+	@scripts/run-benchmarks $(BENCH)
 
 clean:
-	rm -rf $(BUILD) $(ASAN) $(FUZZ) $(RUN_DIR)
+	rm -rf $(BUILD) $(ASAN) $(FUZZ) $(BENCH) $(RUN_DIR)
