@@ -21,10 +21,13 @@ run: build
 	@scripts/prepare-sample $(BUILD) $(RUN_DIR)
 	@cd $(RUN_DIR) && ../$(BUILD)/zunta $(ARGS)
 
-test: build
+# The plain, sanitizer and fuzzer stages are independent: they build and run
+# side by side, and each one's output is shown whole when it ends.
+test:
+	@$(MAKE) --no-print-directory -j3 --output-sync=target test-plain test-asan test-fuzz
+
+test-plain: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	@$(MAKE) --no-print-directory test-asan
-	@$(MAKE) --no-print-directory test-fuzz
 
 test-asan: deps
 	@cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZUNTA_SANITIZE=ON >/dev/null
