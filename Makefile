@@ -5,9 +5,11 @@ BUILD     := build
 ASAN      := build-asan
 FUZZ      := build-fuzz
 BENCH     := build-rel
+PACKAGE   := build-pkg
 RUN_DIR   := run
+PREFIX    ?= /usr/local
 
-.PHONY: deps build run test test-plain test-asan test-fuzz bench clean
+.PHONY: deps build run test test-plain test-asan test-fuzz bench install package test-package clean
 
 deps:
 	@scripts/install-deps
@@ -47,5 +49,26 @@ bench: deps
 	@cmake --build $(BENCH) -j $(JOBS)
 	@scripts/run-benchmarks $(BENCH)
 
+# Installs zunta, korvel (and zunta-data) under PREFIX; DESTDIR is honoured.
+install: deps
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+	@cmake --install $(BUILD)
+
+# The Debian package, built with Debian's hardening flags into $(PACKAGE)/.
+package: deps
+	@export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
+	  cmake -S . -B $(PACKAGE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DZUNTA_TESTS=OFF \
+	    -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	    -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+	@cmake --build $(PACKAGE) -j $(JOBS)
+	@cd $(PACKAGE) && cpack -G DEB
+	@lintian --fail-on error $(PACKAGE)/zunta_*.deb
+
+# Installs the package on this machine, runs it from its desktop entries
+# under Xvfb and removes it again. Changes the machine: needs root.
+test-package: package
+	@bash tests/package/package_test.sh $(PACKAGE) $(CURDIR)
+
 clean:
-	rm -rf $(BUILD) $(ASAN) $(FUZZ) $(BENCH) $(RUN_DIR)
+	rm -rf $(BUILD) $(ASAN) $(FUZZ) $(BENCH) $(PACKAGE) $(RUN_DIR)

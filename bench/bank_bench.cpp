@@ -147,7 +147,7 @@ BENCHMARK(BM_PlainRead_TextFile)->Unit(benchmark::kMillisecond);
 
 void BM_CopyTextFile(benchmark::State& state) {
   platform::DiskFolder folder(TextFolder().Path());
-  for (auto _ : state) benchmark::DoNotOptimize(folder.Replace("VOData.Cpy", *folder.ReadAll("VOData.Dat")));
+  for (auto _ : state) benchmark::DoNotOptimize(folder.Replace("VOData.Cpy", folder.ReadAll("VOData.Dat").bytes));
   state.counters["bytes"] = static_cast<double>(*folder.SizeOf("VOData.Dat"));
   bench_support::SetBaseline(state, "BM_PlainRead_TextFile");
 }

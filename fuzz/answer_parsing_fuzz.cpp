@@ -12,9 +12,9 @@
 #include "bank/answer_parsing.h"
 #include "bank/item_data.h"
 #include "fuzz_input.h"
+#include "kit/shuffled_collection.h"
 #include "platform/random.h"
 #include "require.h"
-#include "shell/shuffled_collection.h"
 
 using fuzzing::Require;
 
@@ -32,7 +32,7 @@ class TShufflingList final : public bank::TAnswerList {
 
  private:
   platform::Random random_;
-  shell::TShuffledCollection lines_;
+  kit::TShuffledCollection lines_;
 };
 
 // The lines as the parser should see them, worked out the plain way: the

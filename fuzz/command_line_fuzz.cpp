@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "kit/text_utils.h"
 #include "require.h"
 #include "shell/command_line.h"
-#include "shell/text_utils.h"
 
 using fuzzing::Require;
 
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(line.Outcome == TOutcome::TeacherMode);
     Require(!line.NewPassword.empty() && line.NewPassword.size() <= shell::kMaxPasswordLength);
     std::string upper = line.NewPassword;
-    shell::UpCaseStr866(upper);
+    kit::UpCaseStr866(upper);
     Require(upper == line.NewPassword);
   } else {
     Require(line.NewPassword.empty());

@@ -18,6 +18,7 @@
 #include "bank/item_packing.h"
 #include "bank/item_text_file.h"
 #include "bank/text_blocks.h"
+#include "kit/commands.h"
 #include "memory_folder.h"
 #include "patcher/sequences.h"
 #include "people/class_list.h"
@@ -25,7 +26,6 @@
 #include "platform/cp866.h"
 #include "platform/data_folder.h"
 #include "session/session_log.h"
-#include "shell/commands.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ fuzzing::TMemoryFolder SampleBank() {
 }
 
 std::string FileOf(const fuzzing::TMemoryFolder& folder, std::string_view name) {
-  return folder.ReadAll(name).value_or("");
+  return folder.ReadAll(name).bytes;
 }
 
 TSeeds ItemIndexSeeds() {

@@ -26,10 +26,11 @@ TMemoryFolder::TFiles::iterator TMemoryFolder::Find(std::string_view name) {
                       [&](const auto& file) { return SameIgnoringCase(file.first, name); });
 }
 
-std::optional<std::string> TMemoryFolder::ReadAll(std::string_view name) const {
+platform::FileRead TMemoryFolder::ReadAll(std::string_view name, std::uint64_t limit) const {
   const auto file = Find(name);
-  if (file == files_.end()) return std::nullopt;
-  return file->second;
+  if (file == files_.end()) return {};
+  if (file->second.size() > limit) return {platform::ReadStatus::kTooLarge, {}};
+  return {platform::ReadStatus::kRead, file->second};
 }
 
 std::optional<std::string> TMemoryFolder::ReadAt(std::string_view name, std::uint64_t offset,
@@ -48,7 +49,7 @@ std::optional<std::uint64_t> TMemoryFolder::SizeOf(std::string_view name) const 
 
 bool TMemoryFolder::Exists(std::string_view name) const { return Find(name) != files_.end(); }
 
-bool TMemoryFolder::Replace(std::string_view name, std::string_view bytes, bool /*ownerOnly*/) {
+bool TMemoryFolder::Replace(std::string_view name, std::string_view bytes) {
   if (const auto file = Find(name); file != files_.end()) {
     file->second.assign(bytes);
   } else {

@@ -17,11 +17,11 @@ namespace fuzzing {
 
 class TMemoryFolder final : public platform::DataFolder {
  public:
-  std::optional<std::string> ReadAll(std::string_view name) const override;
+  platform::FileRead ReadAll(std::string_view name, std::uint64_t limit = platform::kDefaultReadLimit) const override;
   std::optional<std::string> ReadAt(std::string_view name, std::uint64_t offset, std::size_t length) const override;
   std::optional<std::uint64_t> SizeOf(std::string_view name) const override;
   bool Exists(std::string_view name) const override;
-  bool Replace(std::string_view name, std::string_view bytes, bool ownerOnly = false) override;
+  bool Replace(std::string_view name, std::string_view bytes) override;
   bool Append(std::string_view name, std::string_view bytes) override;
   bool Remove(std::string_view name) override;
   bool Rename(std::string_view from, std::string_view to) override;

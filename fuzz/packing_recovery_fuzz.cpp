@@ -112,7 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Tidied up, the folder holds the same bank and nothing else of packing's.
   Require(bank::RecoverInterruptedPacking(folder));
   Require(!folder.Exists(bank::kNewIndexFileName) && !folder.Exists(bank::kNewTextFileName));
-  Require(folder.ReadAll(bank::kTextFileName) == textFile);
+  const platform::FileRead text = folder.ReadAll(bank::kTextFileName);
+  Require(textFile ? text == *textFile : text.Missing());
   index.LoadIndex(folder);
   Require(index.IndexBytes() == expectedIndex);
   Require(ReadAllItems(folder, index) == items);

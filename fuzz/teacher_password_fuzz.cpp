@@ -2,6 +2,8 @@
 // as a record, and that without one only the empty password passes.
 #include <sodium.h>
 
+#include <cstdio>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -31,20 +33,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const shell::TTeacherPassword password = shell::TTeacherPassword::Read(folder);
   const std::string_view record = WithoutLineEnds(bytes);
   if (!password.HasRecord()) {
-    // No record in force: the password is the empty text and nothing else.
-    Require(password.CheckTeacherPassword(""));
+    // A record that is there but not in force is refused: no password opens
+    // teacher mode, the empty one least of all.
+    Require(password.Refused());
+    Require(!password.CheckTeacherPassword(""));
     Require(!password.CheckTeacherPassword("X"));
     return 0;
   }
   // Only one Argon2id hash string, with nothing after it, is taken as a record.
-  Require(record.starts_with("$argon2id$"));
+  Require(record.starts_with("$argon2id$v=19$m="));
   Require(record.size() < crypto_pwhash_STRBYTES);
   Require(record.find('\0') == std::string_view::npos);
-  // ... with the cost limits the program writes, so no record can make a
-  // check slow. (The check itself is libsodium's and costs 0.1 s: it is
-  // tested in the unit tests, not here.)
+  // ... with cost limits under the ceiling, so no record can make a check
+  // slow. (The check itself is libsodium's and costs 0.1 s: it is tested in
+  // the unit tests, not here.)
+  unsigned long long memory = 0, ops = 0, lanes = 0;
   const std::string text(record);
-  Require(crypto_pwhash_str_needs_rehash(text.c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                         crypto_pwhash_MEMLIMIT_INTERACTIVE) == 0);
+  Require(std::sscanf(text.c_str(), "$argon2id$v=19$m=%llu,t=%llu,p=%llu$", &memory, &ops, &lanes) == 3);
+  Require(memory <= 256 * 1024 && ops <= 4 && lanes == 1);
   return 0;
 }

@@ -19,6 +19,7 @@
 // before the leftovers are tidied away (see item_packing.h).
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/data_folder.h"
@@ -29,6 +30,8 @@ inline constexpr std::string_view kIndexFileName = "Indexes.Dat";
 inline constexpr std::string_view kTextFileName = "VOData.Dat";
 inline constexpr std::string_view kNewTextFileName = "VOData.$$$";
 inline constexpr std::string_view kNewIndexFileName = "Indexes.$$$";
+// Text positions are 32-bit: a larger text file cannot be addressed.
+inline constexpr std::uint64_t kMaxTextFileSize = std::uint64_t{1} << 32;
 
 // True when a packing switched the text file and stopped before switching the
 // index: `Indexes.$$$` exists and `VOData.$$$` does not.

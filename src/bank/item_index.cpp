@@ -42,7 +42,8 @@ void AppendRecordBytes(std::string& out, const TIndexRecord& record) {
 
 void TItemIndex::LoadIndex(const platform::DataFolder& folder) {
   FreeIndex();
-  const auto bytes = folder.ReadAll(CurrentIndexFileName(folder));
+  const auto bytes = folder.ReadAll(CurrentIndexFileName(folder), kMaxIndexFileSize);
+  loadStatus_ = bytes.status;
   if (!bytes) return;
   const std::size_t count = bytes->size() / kIndexRecordSize;
   // Reserved exactly: the block never moves, so the nodes keep their addresses.
@@ -55,18 +56,18 @@ void TItemIndex::LoadIndex(const platform::DataFolder& folder) {
     node.TextPos = Int32Le(data + 3);
     node.AnswerPos = Int32Le(data + 7);
     for (std::size_t k = 0; k < node.Reserved.size(); ++k) node.Reserved[k] = data[11 + k];
-    node.linked_ = 1;
-    node.prev_ = last;
+    node.Linked = 1;
+    node.PrevNode = last;
     if (last) {
-      last->next_ = &node;
+      last->NextNode = &node;
     } else {
       head_ = &node;
     }
     last = &node;
     TIndexRecord*& lastOfTest = lastOfTest_[node.Test];
-    node.prevInTest_ = lastOfTest;
+    node.PrevInTest = lastOfTest;
     if (lastOfTest) {
-      lastOfTest->nextInTest_ = &node;
+      lastOfTest->NextInTest = &node;
     } else {
       firstOfTest_[node.Test] = &node;
     }
@@ -89,11 +90,12 @@ void TItemIndex::FreeIndex() {
 std::string TItemIndex::IndexBytes() const {
   std::string bytes;
   bytes.reserve(count_ * kIndexRecordSize);
-  for (const TIndexRecord* node = head_; node; node = node->next_) AppendRecordBytes(bytes, *node);
+  for (const TIndexRecord* node = head_; node; node = node->NextNode) AppendRecordBytes(bytes, *node);
   return bytes;
 }
 
 bool TItemIndex::SaveIndex(platform::DataFolder& folder) const {
+  if (!Readable()) return false;
   return folder.Replace(CurrentIndexFileName(folder), IndexBytes());
 }
 
@@ -101,28 +103,27 @@ TIndexRecord* TItemIndex::FirstOfTest(std::uint8_t test) const { return firstOfT
 
 TIndexRecord* TItemIndex::NthOfTest(std::uint8_t test, std::uint16_t position) const {
   TIndexRecord* node = firstOfTest_[test];
-  for (std::uint16_t step = 0; node && step < position; ++step) node = node->nextInTest_;
+  for (std::uint16_t step = 0; node && step < position; ++step) node = node->NextInTest;
   return node;
 }
 
 TIndexRecord* TItemIndex::NextOfTest(const TIndexRecord* record) const {
-  return Contains(record) ? record->nextInTest_ : nullptr;
+  return Contains(record) ? record->NextInTest : nullptr;
 }
 
 TIndexRecord* TItemIndex::PrevOfTest(const TIndexRecord* stop, std::uint8_t test) const {
   if (!Contains(stop)) return lastOfTest_[test];
-  if (stop->Test == test) return stop->prevInTest_;
-  for (TIndexRecord* node = stop->prev_; node; node = node->prev_)
+  if (stop->Test == test) return stop->PrevInTest;
+  for (TIndexRecord* node = stop->PrevNode; node; node = node->PrevNode)
     if (node->Test == test) return node;
   return nullptr;
 }
 
-TIndexRecord* TItemIndex::InsertRecord(std::unique_ptr<TIndexRecord> record,
-                                       const TIndexRecord* following) {
+TIndexRecord* TItemIndex::InsertRecord(std::unique_ptr<TIndexRecord> record, const TIndexRecord* following) {
   if (!record) return nullptr;
   TIndexRecord* node = record.get();
-  node->madeByEditor_ = 1;
-  node->insertedSlot_ = static_cast<std::uint32_t>(inserted_.size());
+  node->MadeByEditor = 1;
+  node->InsertedSlot = static_cast<std::uint32_t>(inserted_.size());
   inserted_.push_back(std::move(record));
   LinkBefore(node, Contains(following) ? const_cast<TIndexRecord*>(following) : nullptr);
   return node;
@@ -130,7 +131,7 @@ TIndexRecord* TItemIndex::InsertRecord(std::unique_ptr<TIndexRecord> record,
 
 void TItemIndex::DeleteRecord(TIndexRecord*& record) {
   if (!Contains(record)) return;
-  TIndexRecord* replacement = record->nextInTest_ ? record->nextInTest_ : record->prevInTest_;
+  TIndexRecord* replacement = record->NextInTest ? record->NextInTest : record->PrevInTest;
   Unlink(record);
   Release(record);
   record = replacement;
@@ -142,42 +143,40 @@ void TItemIndex::LinkBefore(TIndexRecord* record, TIndexRecord* following) {
   // test in front of it, found before the record itself is in the way.
   TIndexRecord*& firstOfTest = firstOfTest_[record->Test];
   TIndexRecord* beforeInTest = PrevOfTest(following, record->Test);
-  TIndexRecord* afterInTest = beforeInTest ? beforeInTest->nextInTest_ : firstOfTest;
-  record->prevInTest_ = beforeInTest;
-  record->nextInTest_ = afterInTest;
-  (beforeInTest ? beforeInTest->nextInTest_ : firstOfTest) = record;
-  (afterInTest ? afterInTest->prevInTest_ : lastOfTest_[record->Test]) = record;
+  TIndexRecord* afterInTest = beforeInTest ? beforeInTest->NextInTest : firstOfTest;
+  record->PrevInTest = beforeInTest;
+  record->NextInTest = afterInTest;
+  (beforeInTest ? beforeInTest->NextInTest : firstOfTest) = record;
+  (afterInTest ? afterInTest->PrevInTest : lastOfTest_[record->Test]) = record;
 
-  TIndexRecord* before = following ? following->prev_ : tail_;
-  record->prev_ = before;
-  record->next_ = following;
-  (before ? before->next_ : head_) = record;
-  (following ? following->prev_ : tail_) = record;
+  TIndexRecord* before = following ? following->PrevNode : tail_;
+  record->PrevNode = before;
+  record->NextNode = following;
+  (before ? before->NextNode : head_) = record;
+  (following ? following->PrevNode : tail_) = record;
 
-  record->linked_ = 1;
+  record->Linked = 1;
   ++count_;
 }
 
 void TItemIndex::Unlink(TIndexRecord* record) {
-  (record->prev_ ? record->prev_->next_ : head_) = record->next_;
-  (record->next_ ? record->next_->prev_ : tail_) = record->prev_;
-  (record->prevInTest_ ? record->prevInTest_->nextInTest_ : firstOfTest_[record->Test]) =
-      record->nextInTest_;
-  (record->nextInTest_ ? record->nextInTest_->prevInTest_ : lastOfTest_[record->Test]) =
-      record->prevInTest_;
-  record->prev_ = record->next_ = record->prevInTest_ = record->nextInTest_ = nullptr;
-  record->linked_ = 0;
+  (record->PrevNode ? record->PrevNode->NextNode : head_) = record->NextNode;
+  (record->NextNode ? record->NextNode->PrevNode : tail_) = record->PrevNode;
+  (record->PrevInTest ? record->PrevInTest->NextInTest : firstOfTest_[record->Test]) = record->NextInTest;
+  (record->NextInTest ? record->NextInTest->PrevInTest : lastOfTest_[record->Test]) = record->PrevInTest;
+  record->PrevNode = record->NextNode = record->PrevInTest = record->NextInTest = nullptr;
+  record->Linked = 0;
   --count_;
 }
 
 // Frees an inserted node now; a node of the loaded block is freed with the
 // block.
 void TItemIndex::Release(TIndexRecord* record) {
-  if (!record->madeByEditor_) return;
-  const std::uint32_t slot = record->insertedSlot_;
+  if (!record->MadeByEditor) return;
+  const std::uint32_t slot = record->InsertedSlot;
   if (slot + 1 != inserted_.size()) {
     inserted_[slot] = std::move(inserted_.back());
-    inserted_[slot]->insertedSlot_ = slot;
+    inserted_[slot]->InsertedSlot = slot;
   }
   inserted_.pop_back();
 }

@@ -35,6 +35,9 @@ inline constexpr std::uint8_t kFixedAnswerItem = 2;
 
 // Bytes of one record in `Indexes.Dat`.
 inline constexpr std::size_t kIndexRecordSize = 19;
+// The largest index file the program reads: 2^24 records, far more items
+// than 255 tests hold. A larger file is damaged.
+inline constexpr std::uint64_t kMaxIndexFileSize = kIndexRecordSize * (std::uint64_t{1} << 24);
 
 // One record: the 19 bytes of the file (test, kind, points, two little-endian
 // signed 32-bit positions into the text file, 8 reserved bytes that are kept
@@ -43,8 +46,7 @@ inline constexpr std::size_t kIndexRecordSize = 19;
 class TIndexRecord {
  public:
   // A new record of `test` and `kind`; every other field is zero.
-  explicit TIndexRecord(std::uint8_t test, std::uint8_t kind = kMessageItem)
-      : Test(test), Kind(kind) {}
+  explicit TIndexRecord(std::uint8_t test, std::uint8_t kind = kMessageItem) : Test(test), Kind(kind) {}
   // A copy holds the same fields and is not linked anywhere.
   TIndexRecord(const TIndexRecord& other);
   TIndexRecord& operator=(const TIndexRecord&) = delete;
@@ -61,13 +63,13 @@ class TIndexRecord {
 
   // Packed into the padding after the file fields, so a node of a big
   // index stays small.
-  std::uint32_t insertedSlot_ : 30 = 0;  // where an inserted node's owner sits
-  std::uint32_t linked_ : 1 = 0;
-  std::uint32_t madeByEditor_ : 1 = 0;  // rather than read from the file
-  TIndexRecord* prev_ = nullptr;
-  TIndexRecord* next_ = nullptr;
-  TIndexRecord* prevInTest_ = nullptr;
-  TIndexRecord* nextInTest_ = nullptr;
+  std::uint32_t InsertedSlot : 30 = 0;  // where an inserted node's owner sits
+  std::uint32_t Linked : 1 = 0;
+  std::uint32_t MadeByEditor : 1 = 0;  // rather than read from the file
+  TIndexRecord* PrevNode = nullptr;
+  TIndexRecord* NextNode = nullptr;
+  TIndexRecord* PrevInTest = nullptr;
+  TIndexRecord* NextInTest = nullptr;
 };
 
 // Appends the 19 file bytes of `record`.
@@ -82,13 +84,20 @@ class TItemIndex {
 
   // Replaces the content with the records of the bank's index file (see
   // bank_files.h), in file order: file size div 19 records, trailing bytes
-  // ignored. A missing or unreadable file gives an empty index.
+  // ignored. A missing file gives an empty index, and so does one that is
+  // there but cannot be read, is not a plain file or is too large; such an
+  // index is never saved over the file (see Readable).
   void LoadIndex(const platform::DataFolder& folder);
+  // False when the index file was there but could not be read: the empty
+  // index in memory is only a stand-in, and SaveIndex refuses to replace it.
+  bool Readable() const { return loadStatus_ == platform::ReadStatus::kRead || loadStatus_ == platform::ReadStatus::kMissing; }
+  platform::ReadStatus LoadStatus() const { return loadStatus_; }
   // Releases every node; the index is empty afterwards.
   void FreeIndex();
   // Writes the bytes of every record, in order, as the bank's index file,
   // replacing it atomically. False when that failed: the file on disk is then
   // the one that was there before, and the index in memory is unchanged.
+  // Always false for an index whose file could not be read.
   bool SaveIndex(platform::DataFolder& folder) const;
   // The file bytes of every record, in order.
   std::string IndexBytes() const;
@@ -119,9 +128,9 @@ class TItemIndex {
   // The first record of the whole index, and the one after `record`, for
   // walks in file order.
   TIndexRecord* Head() const { return head_; }
-  static TIndexRecord* Next(const TIndexRecord* record) { return record->next_; }
+  static TIndexRecord* Next(const TIndexRecord* record) { return record->NextNode; }
   // True when `record` is linked into an index.
-  static bool Contains(const TIndexRecord* record) { return record && record->linked_ != 0; }
+  static bool Contains(const TIndexRecord* record) { return record && record->Linked != 0; }
   std::size_t Count() const { return count_; }
   bool Empty() const { return count_ == 0; }
 
@@ -135,6 +144,7 @@ class TItemIndex {
   std::array<TIndexRecord*, 256> firstOfTest_{};
   std::array<TIndexRecord*, 256> lastOfTest_{};
   std::size_t count_ = 0;
+  platform::ReadStatus loadStatus_ = platform::ReadStatus::kMissing;
   // The nodes read from the file, in one block; a deleted one stays there,
   // unlinked, until the index is freed.
   std::vector<TIndexRecord> loaded_;

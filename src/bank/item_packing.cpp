@@ -78,12 +78,15 @@ bool RecoverInterruptedPacking(platform::DataFolder& folder) {
 }
 
 bool PackItemTexts(platform::DataFolder& folder, TItemIndex& index) {
+  // An index that could not be read is no empty bank: packing it would
+  // throw every item text away.
+  if (!index.Readable()) return false;
   if (!RecoverInterruptedPacking(folder)) return false;
   if (index.Empty()) return PackEmptyBank(folder, index);
 
-  const auto oldText = folder.ReadAll(kTextFileName);
+  const auto oldText = folder.ReadAll(kTextFileName, kMaxTextFileSize);
   // A text file that is there but cannot be read must not be packed to nothing.
-  if (!oldText && folder.Exists(kTextFileName)) return false;
+  if (!oldText.Usable()) return false;
   auto packed = BuildPackedBank(index, oldText ? std::string_view(*oldText) : std::string_view());
   if (!packed) return false;
 

@@ -14,25 +14,17 @@ TTestChooser::TTestChooser(const bank::TItemIndex& index)
   list_ = &Insert(std::make_unique<TListBox>(TRect{x, y, x + kListWidth, y + kListHeight}));
   list_->SetList(bank::TestEntryTexts(index_), 0);
   list_->Focus();
+  list_->onChosen = [this](int) { OnEnter(); };
 }
 
-void TTestChooser::HandleEvent(TEvent& event) {
-  if (event.IsKey(kbEnter)) {
-    if (list_->Focused() >= 0)
-      if (const auto test = bank::TestOfEntry(index_, static_cast<std::size_t>(list_->Focused()))) EndModal(*test);
-    ClearEvent(event);
-    return;
-  }
-  if (event.IsKey(kbEsc) || event.IsCommand(cmCancel)) {
-    EndModal(kCancelled);
-    ClearEvent(event);
-    return;
-  }
-  TDialog::HandleEvent(event);
+bool TTestChooser::OnEnter() {
+  if (list_->Focused() >= 0) chosen_ = bank::TestOfEntry(index_, static_cast<std::size_t>(list_->Focused()));
+  if (chosen_) EndModal(cmOK);
+  return true;
 }
 
 int TTestChooser::Choose(TGroup& owner, const bank::TItemIndex& index) {
   TTestChooser chooser(index);
-  const std::uint16_t result = owner.ExecView(chooser);
-  return result == kCancelled ? -1 : result;
+  const bool chosen = owner.ExecView(chooser) == cmOK && chooser.Chosen();
+  return chosen ? *chooser.Chosen() : -1;
 }

@@ -1,5 +1,6 @@
 #include "bank/test_list.h"
 
+#include "kit/program_texts.h"
 #include "platform/cp866.h"
 
 namespace bank {
@@ -14,7 +15,7 @@ std::vector<std::uint8_t> TestsWithItems(const TItemIndex& index) {
 std::string TestEntryText(std::uint8_t test) {
   std::string number = std::to_string(test);
   if (number.size() < 2) number.insert(0, 2 - number.size(), ' ');
-  std::string entry("Контрольная "_cp);
+  std::string entry(kTestWord);
   entry.append(number, number.size() - 2, 2);
   return entry;
 }

@@ -15,11 +15,13 @@ struct TParsedClassFile {
 
 TParsedClassFile ParseClassFile(std::string_view bytes) {
   TParsedClassFile parsed;
+  std::vector<TClassItem> items;
   TByteReader reader(bytes);
   while (reader.Good() && reader.Remaining() > 0) {
     // A record whose number is cut off still comes back, with number 0.
-    if (auto item = ReadClassItem(reader)) parsed.Classes.Insert(std::move(*item));
+    if (auto item = ReadClassItem(reader)) items.push_back(std::move(*item));
   }
+  parsed.Classes = TClassCollection::FromFileOrder(std::move(items));
   parsed.EndsWhole = reader.Good();
   return parsed;
 }
@@ -35,7 +37,7 @@ std::string ClassListBytes(const TClassCollection& classes) {
 }
 
 TClassCollection LoadClassList(const platform::DataFolder& folder) {
-  const auto bytes = folder.ReadAll(kClassFileName);
+  const auto bytes = folder.ReadAll(kClassFileName, kMaxClassFileSize);
   return bytes ? ParseClassList(*bytes) : TClassCollection{};
 }
 
@@ -69,11 +71,15 @@ TAddResult AddClass(platform::DataFolder& folder, TClassCollection& classes, TCl
   if (item.Name.empty()) return {TAddStatus::NotSaved};  // a record the reader would skip
   if (const auto listed = classes.IndexOf(item.Name)) return {TAddStatus::AlreadyListed, *listed};
 
+  // A class list that is there but cannot be read is not an empty one: its
+  // classes' pupil files must not be taken for leftovers and emptied.
+  const auto current = folder.ReadAll(kClassFileName, kMaxClassFileSize);
+  if (!current.Usable()) return {TAddStatus::Unreadable};
+
   // The pupil file first: should the class record fail, an empty file is
   // all that is left behind.
   if (!folder.Replace(PupilFileName(item.Number), "")) return {TAddStatus::NotSaved};
 
-  const auto current = folder.ReadAll(kClassFileName);
   bool saved = false;
   if (current && !ParseClassFile(*current).EndsWhole) {
     TClassCollection updated = classes;

@@ -20,6 +20,9 @@ namespace people {
 using TClassCollection = TNameList<TClassItem, &NameOfClass>;
 
 inline constexpr std::string_view kClassFileName = "Class.dat";
+// The largest Class.dat the program reads: a record for every class number,
+// each with the longest counted name. A larger file is damaged.
+inline constexpr std::uint64_t kMaxClassFileSize = 0x10000 * (1 + 255 + 2);
 
 // The classes of Class.dat content: records of name length 0 are skipped, a
 // record whose name is cut short ends the list, a later record of a name
@@ -49,7 +52,8 @@ std::optional<TClassItem> NewClassItem(const TClassCollection& classes, std::str
 // number) and appends its record to Class.dat. A name listed already changes
 // nothing. When Class.dat ends in a cut-off record, the file is rewritten
 // whole in list order instead, so that the new record is not lost behind the
-// damage. On any failure the list stays as it was.
+// damage. A Class.dat that is there but cannot be read changes nothing
+// (Unreadable). On any failure the list stays as it was.
 TAddResult AddClass(platform::DataFolder& folder, TClassCollection& classes, TClassItem item);
 
 // Deletes the class at `index` (< classes.Count()): rewrites Class.dat

@@ -25,8 +25,9 @@ std::optional<people::TAddResult> TClassListDialog::AddNew() {
   if (!Owner()) return std::nullopt;
   const auto name = AskForName(*Owner(), "Укажите название класса или группы"_cp);
   if (!name) return std::nullopt;
+  if (name->empty()) return people::TAddResult{people::TAddStatus::NotSaved};
   auto item = people::NewClassItem(context_.classes, *name);
-  if (!item) return people::TAddResult{people::TAddStatus::NotSaved};
+  if (!item) return people::TAddResult{people::TAddStatus::NoFreeNumber};
   return people::AddClass(context_.folder, context_.classes, std::move(*item));
 }
 

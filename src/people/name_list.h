@@ -22,6 +22,20 @@ class TNameList {
  public:
   using const_iterator = typename std::vector<Item>::const_iterator;
 
+  TNameList() = default;
+  // The list of `items` in file order: sorted once, and of several entries
+  // of one name the first kept, as inserting them one by one would.
+  static TNameList FromFileOrder(std::vector<Item> items) {
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item& a, const Item& b) { return NameOf(a) < NameOf(b); });
+    const auto last = std::unique(items.begin(), items.end(),
+                                  [](const Item& a, const Item& b) { return NameOf(a) == NameOf(b); });
+    items.erase(last, items.end());
+    TNameList list;
+    list.items_ = std::move(items);
+    return list;
+  }
+
   std::size_t Count() const { return items_.size(); }
   bool Empty() const { return items_.empty(); }
   // The entry at `index` (< Count()), in name order.
@@ -63,6 +77,8 @@ enum class TAddStatus {
   Added,          // stored in the file and listed
   AlreadyListed,  // the name was there: nothing changed
   NotSaved,       // the file could not be written: nothing changed
+  Unreadable,     // the file is there but cannot be read: nothing changed
+  NoFreeNumber,   // every class number is taken: nothing changed
 };
 
 struct TAddResult {

@@ -9,6 +9,7 @@ TNameListDialog::TNameListDialog(std::string title, const TModes& modes)
     : TDialog(260, 390, std::move(title)), modes_(modes) {
   list_ = &Insert(std::make_unique<TListBox>(TRect{10, 10, 240, 380}));
   list_->Focus();
+  list_->onChosen = [this](int) { OnEnter(); };
 }
 
 void TNameListDialog::Refresh(int focused) {
@@ -17,16 +18,20 @@ void TNameListDialog::Refresh(int focused) {
   list_->SetList(std::move(names), std::max(0, std::min(focused, last)));
 }
 
-void ReportNotSaved(TView& view) {
-  if (TProgram* program = view.Program())
-    MessageBox(*program, "Изменение не сохранено: не удалось записать файл."_cp, mfError | mfOKButton);
+void ReportNotSaved(TView& view, people::TAddStatus status) {
+  std::string_view text = "Изменение не сохранено: не удалось записать файл."_cp;
+  if (status == people::TAddStatus::Unreadable)
+    text = "Изменение не сохранено: файл списка есть, но его нельзя прочитать."_cp;
+  else if (status == people::TAddStatus::NoFreeNumber)
+    text = "Класс не добавлен: заняты все 65535 номеров классов."_cp;
+  if (TProgram* program = view.Program()) MessageBox(*program, text, mfError | mfOKButton);
 }
 
 void TNameListDialog::InsertName() {
   const auto result = AddNew();
   if (!result) return;
-  if (result->Status == people::TAddStatus::NotSaved) {
-    ReportNotSaved(*this);
+  if (result->Status != people::TAddStatus::Added && result->Status != people::TAddStatus::AlreadyListed) {
+    ReportNotSaved(*this, result->Status);
     return;
   }
   Refresh(static_cast<int>(result->Index));
@@ -41,39 +46,30 @@ void TNameListDialog::DeleteFocused() {
       FormatStr("Действительно хотите удалить %s?"_cp, {list_->Items()[static_cast<std::size_t>(focused)]});
   if (MessageBox(*program, question, mfConfirmation | mfYesCancel) != cmYes) return;
   if (!Delete(static_cast<std::size_t>(focused))) {
-    ReportNotSaved(*this);
+    ReportNotSaved(*this, people::TAddStatus::NotSaved);
     return;
   }
   Refresh(focused);
 }
 
+bool TNameListDialog::OnEnter() {
+  if (list_->Focused() >= 0) {
+    Pick(static_cast<std::size_t>(list_->Focused()));
+    EndModal(cmOK);
+  }
+  return true;
+}
+
 void TNameListDialog::HandleEvent(TEvent& event) {
-  if (event.what == evKeyDown) {
-    switch (event.keyCode) {
-      case kbEnter:
-        if (list_->Focused() >= 0) {
-          Pick(static_cast<std::size_t>(list_->Focused()));
-          EndModal(cmOK);
-        }
-        ClearEvent(event);
-        return;
-      case kbEsc:
-        EndModal(cmCancel);
-        ClearEvent(event);
-        return;
-      case kbIns:
-        if (!modes_.TeacherMode) break;
-        InsertName();
-        ClearEvent(event);
-        return;
-      case kbDel:
-        if (!modes_.TeacherMode || list_->Focused() < 0) break;
-        DeleteFocused();
-        ClearEvent(event);
-        return;
-      default:
-        break;
-    }
+  if (modes_.TeacherMode && event.IsKey(kbIns)) {
+    InsertName();
+    ClearEvent(event);
+    return;
+  }
+  if (modes_.TeacherMode && event.IsKey(kbDel) && list_->Focused() >= 0) {
+    DeleteFocused();
+    ClearEvent(event);
+    return;
   }
   TDialog::HandleEvent(event);
 }

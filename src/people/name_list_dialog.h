@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "kit/app_state.h"
 #include "people/name_list.h"
-#include "shell/app_state.h"
 #include "toolkit/list_box.h"
 #include "toolkit/window.h"
 
@@ -21,6 +21,8 @@ class TNameListDialog : public TDialog {
   void HandleEvent(TEvent& event) override;
 
  protected:
+  bool OnEnter() override;
+
   // The names in list order, and what each action does to the data.
   virtual std::vector<std::string> Names() const = 0;
   virtual void Pick(std::size_t index) = 0;
@@ -41,4 +43,4 @@ class TNameListDialog : public TDialog {
 };
 
 // Tells the teacher that a change could not be written to the data folder.
-void ReportNotSaved(TView& view);
+void ReportNotSaved(TView& view, people::TAddStatus status);

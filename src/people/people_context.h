@@ -2,9 +2,9 @@
 // current selection they set, and the program's one class collection.
 #pragma once
 
+#include "kit/app_state.h"
 #include "people/class_list.h"
 #include "platform/data_folder.h"
-#include "shell/app_state.h"
 
 struct TPeopleContext {
   platform::DataFolder& folder;

@@ -1,6 +1,7 @@
 #include "people/pupil_list.h"
 
 #include <utility>
+#include <vector>
 
 #include "people/byte_records.h"
 
@@ -14,11 +15,13 @@ struct TParsedPupilFile {
 
 TParsedPupilFile ParsePupilFile(std::string_view bytes) {
   TParsedPupilFile parsed;
+  std::vector<std::string> names;
   TByteReader reader(bytes);
   while (reader.Good() && reader.Remaining() > 0) {
     const auto name = reader.ReadCountedString();
-    if (name && !name->empty()) parsed.Pupils.Insert(std::string(*name));
+    if (name && !name->empty()) names.emplace_back(*name);
   }
+  parsed.Pupils = TPupilCollection::FromFileOrder(std::move(names));
   parsed.EndsWhole = reader.Good();
   return parsed;
 }
@@ -31,7 +34,11 @@ std::string PupilRecord(std::string_view name) {
 
 }  // namespace
 
-std::string PupilFileName(std::uint16_t classNumber) { return "Clas" + std::to_string(classNumber) + ".dat"; }
+std::string PupilFileName(std::uint16_t classNumber) {
+  std::string name(kPupilFilePrefix);
+  name.append(std::to_string(classNumber)).append(kPupilFileSuffix);
+  return name;
+}
 
 TPupilCollection ParsePupilList(std::string_view bytes) { return ParsePupilFile(bytes).Pupils; }
 
@@ -42,7 +49,7 @@ std::string PupilListBytes(const TPupilCollection& pupils) {
 }
 
 TPupilCollection LoadPupilList(const platform::DataFolder& folder, std::uint16_t classNumber) {
-  const auto bytes = folder.ReadAll(PupilFileName(classNumber));
+  const auto bytes = folder.ReadAll(PupilFileName(classNumber), kMaxPupilFileSize);
   return bytes ? ParsePupilList(*bytes) : TPupilCollection{};
 }
 
@@ -64,7 +71,9 @@ TAddResult AddPupil(platform::DataFolder& folder, std::uint16_t classNumber, TPu
   if (name.empty()) return {TAddStatus::NotSaved};  // a record the reader would skip
   if (const auto listed = pupils.IndexOf(name)) return {TAddStatus::AlreadyListed, *listed};
 
-  const auto current = folder.ReadAll(PupilFileName(classNumber));
+  // A pupil file that is there but cannot be read is not an empty one.
+  const auto current = folder.ReadAll(PupilFileName(classNumber), kMaxPupilFileSize);
+  if (!current.Usable()) return {TAddStatus::Unreadable};
   bool saved = false;
   if (current && !ParsePupilFile(*current).EndsWhole) {
     TPupilCollection updated = pupils;
@@ -77,8 +86,7 @@ TAddResult AddPupil(platform::DataFolder& folder, std::uint16_t classNumber, TPu
   return {TAddStatus::Added, *pupils.Insert(std::move(name))};
 }
 
-bool DeletePupil(platform::DataFolder& folder, std::uint16_t classNumber, TPupilCollection& pupils,
-                 std::size_t index) {
+bool DeletePupil(platform::DataFolder& folder, std::uint16_t classNumber, TPupilCollection& pupils, std::size_t index) {
   if (index >= pupils.Count()) return false;
   std::string remaining;
   for (std::size_t i = 0; i < pupils.Count(); ++i)

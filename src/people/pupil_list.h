@@ -20,7 +20,14 @@ inline std::string_view NameOfPupil(const std::string& name) { return name; }
 // The pupils of a class in name order, each name once.
 using TPupilCollection = TNameList<std::string, &NameOfPupil>;
 
-// "Clas" and the number in decimal without leading zeros, then ".dat".
+// The largest pupil file the program reads: 65 536 of the longest counted
+// names, far more than a class has. A larger file is damaged.
+inline constexpr std::uint64_t kMaxPupilFileSize = 0x10000 * (1 + 255);
+
+// A pupil file's name: kPupilFilePrefix, the number in decimal without
+// leading zeros, then kPupilFileSuffix.
+inline constexpr std::string_view kPupilFilePrefix = "Clas";
+inline constexpr std::string_view kPupilFileSuffix = ".dat";
 std::string PupilFileName(std::uint16_t classNumber);
 
 // The names of pupil file content, each taken whole however long; empty
@@ -52,7 +59,6 @@ TAddResult AddPupil(platform::DataFolder& folder, std::uint16_t classNumber, TPu
 // Deletes the name at `index` (< pupils.Count()) by rewriting the pupil file
 // without it. False, with the list and the file unchanged, when the file
 // could not be rewritten.
-bool DeletePupil(platform::DataFolder& folder, std::uint16_t classNumber, TPupilCollection& pupils,
-                 std::size_t index);
+bool DeletePupil(platform::DataFolder& folder, std::uint16_t classNumber, TPupilCollection& pupils, std::size_t index);
 
 }  // namespace people

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <random>
 
 namespace platform {
@@ -66,26 +68,44 @@ DiskFolder::DiskFolder(std::filesystem::path directory) : directory_(std::move(d
 std::filesystem::path DiskFolder::Resolve(std::string_view name) const {
   const auto exact = directory_ / std::string(name);
   std::error_code ec;
-  const auto exactStatus = std::filesystem::status(exact, ec);
-  if (std::filesystem::is_regular_file(exactStatus)) return exact;
-  // Another spelling of the name, as a file written on a system that ignores
-  // letter case may carry; a folder or other entry of the exact name does
-  // not hide it.
+  // An entry of the exact name that is not a plain file (a folder, a link)
+  // does not hide another spelling of the name, as a file written on a
+  // system that ignores letter case may carry. Links are never followed.
+  if (std::filesystem::is_regular_file(std::filesystem::symlink_status(exact, ec))) return exact;
   std::filesystem::directory_iterator entries(directory_, ec);
   for (const std::filesystem::directory_iterator end; !ec && entries != end; entries.increment(ec)) {
     const std::string entryName = entries->path().filename().string();
-    if (entryName != name && SameIgnoringAsciiCase(entryName, name) && entries->is_regular_file(ec))
+    if (entryName != name && SameIgnoringAsciiCase(entryName, name) &&
+        std::filesystem::is_regular_file(entries->symlink_status(ec)))
       return entries->path();
   }
   return exact;
 }
 
-std::optional<std::string> DiskFolder::ReadAll(std::string_view name) const {
-  if (!IsPlainName(name)) return std::nullopt;
-  FileDescriptor fd(::open(Resolve(name).c_str(), O_RDONLY | O_CLOEXEC));
-  if (!fd.ok()) return std::nullopt;
+FileRead DiskFolder::ReadAll(std::string_view name, std::uint64_t limit) const {
+  FileRead result;
+  if (!IsPlainName(name)) return result;
+  // Non-blocking, so a FIFO in the file's place cannot stall the program;
+  // no following of links, so a link cannot redirect the read.
+  FileDescriptor fd(::open(Resolve(name).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+  if (!fd.ok()) {
+    result.status = errno == ENOENT ? ReadStatus::kMissing : errno == ELOOP ? ReadStatus::kNotAFile
+                                                                             : ReadStatus::kUnreadable;
+    return result;
+  }
   struct stat info {};
-  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  if (::fstat(fd.get(), &info) != 0) {
+    result.status = ReadStatus::kUnreadable;
+    return result;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    result.status = ReadStatus::kNotAFile;
+    return result;
+  }
+  if (static_cast<std::uint64_t>(info.st_size) > limit) {
+    result.status = ReadStatus::kTooLarge;
+    return result;
+  }
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[1 << 16];
@@ -93,19 +113,30 @@ std::optional<std::string> DiskFolder::ReadAll(std::string_view name) const {
     const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return std::nullopt;
+      result.status = ReadStatus::kUnreadable;
+      return result;
     }
     if (n == 0) break;
     bytes.append(buffer, static_cast<std::size_t>(n));
+    if (bytes.size() > limit) {  // grew while being read
+      result.status = ReadStatus::kTooLarge;
+      return result;
+    }
   }
-  return bytes;
+  result.status = ReadStatus::kRead;
+  result.bytes = std::move(bytes);
+  return result;
 }
 
 std::optional<std::string> DiskFolder::ReadAt(std::string_view name, std::uint64_t offset,
                                               std::size_t length) const {
   if (!IsPlainName(name)) return std::nullopt;
-  FileDescriptor fd(::open(Resolve(name).c_str(), O_RDONLY | O_CLOEXEC));
+  FileDescriptor fd(::open(Resolve(name).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
   if (!fd.ok()) return std::nullopt;
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  if (offset >= static_cast<std::uint64_t>(info.st_size)) return std::string();
+  length = static_cast<std::size_t>(std::min<std::uint64_t>(length, static_cast<std::uint64_t>(info.st_size) - offset));
   std::string bytes(length, '\0');
   std::size_t done = 0;
   while (done < length) {
@@ -125,7 +156,7 @@ std::optional<std::string> DiskFolder::ReadAt(std::string_view name, std::uint64
 std::optional<std::uint64_t> DiskFolder::SizeOf(std::string_view name) const {
   if (!IsPlainName(name)) return std::nullopt;
   struct stat info {};
-  if (::stat(Resolve(name).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  if (::lstat(Resolve(name).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
   return static_cast<std::uint64_t>(info.st_size);
 }
 
@@ -136,17 +167,28 @@ bool DiskFolder::SyncDirectory() const {
   return dir.ok() && ::fsync(dir.get()) == 0;
 }
 
-bool DiskFolder::Replace(std::string_view name, std::string_view bytes, bool ownerOnly) {
+bool DiskFolder::Replace(std::string_view name, std::string_view bytes) {
   if (!IsPlainName(name)) return false;
   const auto target = Resolve(name);
+  // The new file takes the permissions (and, where allowed, the group) of the
+  // one it replaces, so a log shared by a group stays writable for it.
+  struct stat old {};
+  const bool replacing = ::lstat(target.c_str(), &old) == 0;
+  if (replacing && !S_ISREG(old.st_mode)) return false;  // never replace a link, folder or device
   std::random_device entropy;
   std::string temporaryName = ".";
   temporaryName.append(name).append(".").append(std::to_string(entropy())).append(".tmp");
   const auto temporary = directory_ / temporaryName;
-  FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                           ownerOnly ? 0600 : 0644));
+  FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                           replacing ? 0600 : 0644));
   if (!fd.ok()) return false;
-  const bool written = WriteFully(fd.get(), bytes) && ::fsync(fd.get()) == 0;
+  bool modeKept = true;
+  if (replacing) {
+    // Refused when this account is not in the file's group: the folder's group applies then.
+    [[maybe_unused]] const int groupKept = ::fchown(fd.get(), static_cast<uid_t>(-1), old.st_gid);
+    modeKept = ::fchmod(fd.get(), old.st_mode & 0777) == 0;
+  }
+  const bool written = modeKept && WriteFully(fd.get(), bytes) && ::fsync(fd.get()) == 0;
   if (!fd.Close() || !written || ::rename(temporary.c_str(), target.c_str()) != 0) {
     ::unlink(temporary.c_str());
     return false;
@@ -158,17 +200,21 @@ bool DiskFolder::Replace(std::string_view name, std::string_view bytes, bool own
 bool DiskFolder::Append(std::string_view name, std::string_view bytes) {
   if (!IsPlainName(name)) return false;
   const auto path = Resolve(name);
-  const bool existed = std::filesystem::exists(path);
-  FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
+  struct stat before {};
+  const bool existed = ::lstat(path.c_str(), &before) == 0;
+  if (existed && !S_ISREG(before.st_mode)) return false;  // a link (even a dangling one), FIFO or folder
+  FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644));
   if (!fd.ok()) return false;
   struct stat info {};
-  if (::fstat(fd.get(), &info) != 0) {
+  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
     if (!existed) ::unlink(path.c_str());
     return false;
   }
   if (WriteFully(fd.get(), bytes) && ::fsync(fd.get()) == 0) {
+    // The record is on the disk now; a failing close cannot take it back.
+    fd.Close();
     SyncDirectory();
-    return fd.Close();
+    return true;
   }
   // Take back a partial record so the file is as it was before the call.
   if (!existed) {
@@ -182,7 +228,9 @@ bool DiskFolder::Append(std::string_view name, std::string_view bytes) {
 bool DiskFolder::Remove(std::string_view name) {
   if (!IsPlainName(name)) return false;
   // Every spelling goes, or another would be found in its place.
-  for (auto path = Resolve(name); std::filesystem::is_regular_file(path); path = Resolve(name)) {
+  std::error_code ec;
+  for (auto path = Resolve(name); std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec));
+       path = Resolve(name)) {
     if (::unlink(path.c_str()) != 0) return false;
   }
   SyncDirectory();
@@ -191,9 +239,44 @@ bool DiskFolder::Remove(std::string_view name) {
 
 bool DiskFolder::Rename(std::string_view from, std::string_view to) {
   if (!IsPlainName(from) || !IsPlainName(to)) return false;
-  if (::rename(Resolve(from).c_str(), Resolve(to).c_str()) != 0) return false;
+  const auto source = Resolve(from);
+  const auto target = Resolve(to);
+  struct stat moving {}, old {};
+  if (::lstat(source.c_str(), &moving) != 0 || !S_ISREG(moving.st_mode)) return false;
+  if (::lstat(target.c_str(), &old) == 0) {
+    if (!S_ISREG(old.st_mode)) return false;  // never replace a link, folder or device
+    // The file that takes the place keeps the replaced one's permissions.
+    [[maybe_unused]] const int groupKept = ::lchown(source.c_str(), static_cast<uid_t>(-1), old.st_gid);
+    if (::chmod(source.c_str(), old.st_mode & 0777) != 0) return false;
+  }
+  if (::rename(source.c_str(), target.c_str()) != 0) return false;
   SyncDirectory();
   return true;
+}
+
+std::size_t DiskFolder::RemoveStaleTemporaries(bool (*isDataFile)(std::string_view name)) const {
+  constexpr std::string_view kSuffix = ".tmp";
+  const auto now = std::filesystem::file_time_type::clock::now();
+  std::size_t removed = 0;
+  std::error_code ec;
+  std::filesystem::directory_iterator entries(directory_, ec);
+  for (const std::filesystem::directory_iterator end; !ec && entries != end; entries.increment(ec)) {
+    const std::string entry = entries->path().filename().string();
+    // ".NAME.DIGITS.tmp"
+    if (entry.size() < 1 + 1 + 1 + 1 + kSuffix.size() || entry[0] != '.' || !entry.ends_with(kSuffix)) continue;
+    const std::string_view stem = std::string_view(entry).substr(1, entry.size() - 1 - kSuffix.size());
+    const std::size_t dot = stem.rfind('.');
+    if (dot == std::string_view::npos || dot + 1 == stem.size()) continue;
+    const std::string_view digits = stem.substr(dot + 1);
+    if (digits.find_first_not_of("0123456789") != std::string_view::npos || !isDataFile(stem.substr(0, dot))) continue;
+    std::error_code statError;
+    if (!std::filesystem::is_regular_file(entries->symlink_status(statError))) continue;
+    const auto written = std::filesystem::last_write_time(entries->path(), statError);
+    if (statError || now - written < std::chrono::minutes(1)) continue;
+    if (::unlink(entries->path().c_str()) == 0) ++removed;
+  }
+  if (removed > 0) SyncDirectory();
+  return removed;
 }
 
 }  // namespace platform

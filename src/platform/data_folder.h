@@ -13,12 +13,43 @@
 
 namespace platform {
 
+// How reading a whole file came out. Only a missing file stands for "empty":
+// a file that is there but cannot be read must never be taken for one, or a
+// rewrite would replace what it holds with nothing.
+enum class ReadStatus : std::uint8_t {
+  kRead,        // read whole
+  kMissing,     // no entry of that name
+  kUnreadable,  // there, but not readable (permissions, an I/O error)
+  kNotAFile,    // a folder, FIFO, device or symbolic link in the file's place
+  kTooLarge,    // larger than a file of its kind can be
+};
+
+struct FileRead {
+  ReadStatus status = ReadStatus::kMissing;
+  std::string bytes;  // the content when read; empty otherwise
+
+  bool Read() const { return status == ReadStatus::kRead; }
+  bool Missing() const { return status == ReadStatus::kMissing; }
+  // Read, or missing (which the formats read as empty): safe to build on.
+  bool Usable() const { return Read() || Missing(); }
+  // Shorthands for readers that treat every failure as "nothing there".
+  explicit operator bool() const { return Read(); }
+  const std::string& operator*() const { return bytes; }
+  const std::string* operator->() const { return &bytes; }
+  // Read, and holding exactly `expected`.
+  bool operator==(std::string_view expected) const { return Read() && bytes == expected; }
+};
+
+// The ceiling for a whole-file read when the caller names none: far above
+// every data file's real size, low enough never to exhaust memory.
+inline constexpr std::uint64_t kDefaultReadLimit = std::uint64_t{1} << 30;
+
 class DataFolder {
  public:
   virtual ~DataFolder() = default;
 
-  // The whole file, or nothing when it is missing or cannot be read.
-  virtual std::optional<std::string> ReadAll(std::string_view name) const = 0;
+  // The whole file, or why not. A file larger than `limit` is not read.
+  virtual FileRead ReadAll(std::string_view name, std::uint64_t limit = kDefaultReadLimit) const = 0;
   // Up to `length` bytes from `offset` (fewer at the end of the file, none
   // past it), or nothing when the file is missing or cannot be read.
   virtual std::optional<std::string> ReadAt(std::string_view name, std::uint64_t offset,
@@ -26,16 +57,27 @@ class DataFolder {
   virtual std::optional<std::uint64_t> SizeOf(std::string_view name) const = 0;
   virtual bool Exists(std::string_view name) const = 0;
 
-  // Creates or replaces the file so that it holds exactly `bytes`. On failure
-  // the previous content stays whole.
-  virtual bool Replace(std::string_view name, std::string_view bytes, bool ownerOnly = false) = 0;
+  // Creates or replaces the file so that it holds exactly `bytes`; a file
+  // that is replaced keeps its permissions. On failure the previous content
+  // stays whole.
+  virtual bool Replace(std::string_view name, std::string_view bytes) = 0;
   // Appends `bytes` in one piece and makes them durable; creates a missing
   // file. On failure the file is left as it was before the call.
   virtual bool Append(std::string_view name, std::string_view bytes) = 0;
   // Deletes the file; a missing file counts as deleted.
   virtual bool Remove(std::string_view name) = 0;
-  // Renames `from` to `to`, replacing `to` when it exists.
+  // Renames `from` to `to`, replacing `to` when it exists; the renamed file
+  // then takes the permissions of the one it replaces.
   virtual bool Rename(std::string_view from, std::string_view to) = 0;
+
+  // Removes the temporary files that a rewrite stopped by a crash left
+  // behind: ".NAME.DIGITS.tmp" for a NAME that `isDataFile` accepts, and only
+  // when older than a minute, so another program's rewrite under way keeps
+  // its file. Returns how many went. A folder without such files has none.
+  virtual std::size_t RemoveStaleTemporaries(bool (*isDataFile)(std::string_view name)) const {
+    (void)isDataFile;
+    return 0;
+  }
 };
 
 // The real folder on disk.
@@ -43,12 +85,12 @@ class DiskFolder final : public DataFolder {
  public:
   explicit DiskFolder(std::filesystem::path directory);
 
-  std::optional<std::string> ReadAll(std::string_view name) const override;
+  FileRead ReadAll(std::string_view name, std::uint64_t limit = kDefaultReadLimit) const override;
   std::optional<std::string> ReadAt(std::string_view name, std::uint64_t offset,
                                     std::size_t length) const override;
   std::optional<std::uint64_t> SizeOf(std::string_view name) const override;
   bool Exists(std::string_view name) const override;
-  bool Replace(std::string_view name, std::string_view bytes, bool ownerOnly = false) override;
+  bool Replace(std::string_view name, std::string_view bytes) override;
   bool Append(std::string_view name, std::string_view bytes) override;
   bool Remove(std::string_view name) override;
   bool Rename(std::string_view from, std::string_view to) override;
@@ -57,6 +99,8 @@ class DiskFolder final : public DataFolder {
   // letter case (an exact match first), or the folder joined with `name`.
   std::filesystem::path Resolve(std::string_view name) const;
   const std::filesystem::path& Directory() const { return directory_; }
+
+  std::size_t RemoveStaleTemporaries(bool (*isDataFile)(std::string_view name)) const override;
 
  private:
   bool SyncDirectory() const;

@@ -6,9 +6,20 @@
 #include "session/take_test.h"
 #include "toolkit/message_box.h"
 
+TZuntaActivities::TZuntaActivities(TTestingApp& app, TAppContext& context)
+    : app_(app), context_(context), people_{context.folder, context.modes, context.selection, context.classes} {}
+
 void TZuntaActivities::TakeTest() {
-  TSessionContext context{app_, index_, random_, people_};
-  ::TakeTest(context);
+  TSessionContext session{.program = app_,
+                          .menus = app_,
+                          .folder = context_.folder,
+                          .clock = context_.clock,
+                          .random = context_.random,
+                          .modes = context_.modes,
+                          .selection = context_.selection,
+                          .index = context_.index,
+                          .people = people_};
+  ::TakeTest(session);
 }
 
 // The item editor and the statistics are not part of this version yet; their
@@ -20,6 +31,6 @@ void TZuntaActivities::BrowseStatistics() { app_.ShowMainMenu(); }
 void TZuntaActivities::PupilEditor() { RunPupilEditor(app_.Desktop(), people_); }
 
 void TZuntaActivities::PackItemTexts() {
-  if (!bank::PackItemTexts(people_.folder, index_))
+  if (!bank::PackItemTexts(context_.folder, context_.index))
     MessageBox(app_, "Упаковать вопросы не удалось; банк вопросов остался прежним."_cp, mfError | mfOKButton);
 }

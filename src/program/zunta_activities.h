@@ -1,16 +1,15 @@
-// The activities of the main menu, wired to their subsystems.
+// The activities of the main menu, wired to their subsystems: each gets its
+// parts of the program's context.
 #pragma once
 
-#include "bank/item_index.h"
 #include "people/people_context.h"
-#include "platform/random.h"
+#include "program/app_context.h"
 #include "shell/activities.h"
 #include "shell/testing_app.h"
 
 class TZuntaActivities final : public TActivities {
  public:
-  TZuntaActivities(TTestingApp& app, bank::TItemIndex& index, platform::Random& random, TPeopleContext& people)
-      : app_(app), index_(index), random_(random), people_(people) {}
+  TZuntaActivities(TTestingApp& app, TAppContext& context);
 
   void TakeTest() override;
   void EditTest() override;
@@ -20,7 +19,6 @@ class TZuntaActivities final : public TActivities {
 
  private:
   TTestingApp& app_;
-  bank::TItemIndex& index_;
-  platform::Random& random_;
-  TPeopleContext& people_;
+  TAppContext& context_;
+  TPeopleContext people_;
 };

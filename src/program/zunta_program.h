@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/data_folder.h"
+#include "platform/printer.h"
 #include "toolkit/backend.h"
 
 struct TZuntaServices {
@@ -22,6 +23,8 @@ struct TZuntaServices {
   std::function<std::unique_ptr<TScreenBackend>(std::string& whyNot)> openScreen;
   // The random seed; by default one from the time of day.
   std::optional<std::uint32_t> seed;
+  // The printer port of the printed reports; none by default.
+  platform::PrinterPort* printer = nullptr;
 };
 
 // Runs zunta with its command-line parameters (cp866, without the program

@@ -9,14 +9,14 @@ namespace {
 // Lets the answer parser fill the shuffling collection.
 class TShuffledAnswerList final : public bank::TAnswerList {
  public:
-  explicit TShuffledAnswerList(shell::TShuffledCollection& lines) : lines_(lines) {}
+  explicit TShuffledAnswerList(kit::TShuffledCollection& lines) : lines_(lines) {}
   const std::string* Insert(std::string line) override { return &lines_.At(lines_.Insert(std::move(line))); }
   std::size_t Count() const override { return lines_.Count(); }
   const std::string& At(std::size_t index) const override { return lines_.At(index); }
   std::optional<std::size_t> IndexOf(const std::string* entry) const override { return lines_.IndexOf(entry); }
 
  private:
-  shell::TShuffledCollection& lines_;
+  kit::TShuffledCollection& lines_;
 };
 
 }  // namespace
@@ -27,8 +27,8 @@ TChoiceView::TChoiceView(TSessionContext& context, TSessionRecorder& recorder, c
   bank::ItemData data;
   TShuffledAnswerList list(AnswerLines);
   data.ListData.List = &list;
-  bank::ReadItem(context.people.folder, &record, data, bank::kChoiceViewMode);
-  RightIndex_ = data.ListData.Selection;
+  bank::ReadItem(context.folder, &record, data, bank::kChoiceViewMode);
+  RightIndex = data.ListData.Selection;
 
   TMemo& memo = InsertTextMemo({10, 14, w - 20, 250}, data.Text);
   InsertCentredLabel(1, "Вопрос"_cp, &memo);
@@ -40,22 +40,19 @@ TChoiceView::TChoiceView(TSessionContext& context, TSessionRecorder& recorder, c
   AnswerList->SetList(std::move(lines), 0);
   InsertCentredLabel(261, "Ответ"_cp, AnswerList);
   AnswerList->Focus();
+  AnswerList->onChosen = [this](int) { OnEnter(); };
 }
 
-void TChoiceView::HandleEvent(TEvent& event) {
-  if (event.IsKey(kbEnter)) {
-    ClearEvent(event);
-    const int selected = AnswerList->Focused();
-    if (selected < 0) {
-      // An item without answer lines cannot be answered: it is passed over
-      // unscored, as a message is.
-      EndModal(cmOK);
-      return;
-    }
-    const bool right = selected == RightIndex_;
-    recorder_.Answer(right, AnswerLines.At(static_cast<std::size_t>(selected)));
-    EndModal(right ? cmYes : cmNo);
-    return;
+bool TChoiceView::OnEnter() {
+  const int selected = AnswerList->Focused();
+  if (selected < 0) {
+    // An item without answer lines cannot be answered: it is passed over
+    // unscored, as a message is.
+    EndModal(cmOK);
+    return true;
   }
-  TItemView::HandleEvent(event);
+  const bool right = selected == RightIndex;
+  Recorder.Answer(right, AnswerLines.At(static_cast<std::size_t>(selected)));
+  EndModal(right ? cmYes : cmNo);
+  return true;
 }

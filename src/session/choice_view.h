@@ -4,20 +4,21 @@
 #pragma once
 
 #include "bank/answer_list.h"
+#include "kit/shuffled_collection.h"
 #include "session/item_view.h"
-#include "shell/shuffled_collection.h"
 #include "toolkit/list_box.h"
 
 class TChoiceView : public TItemView {
  public:
   TChoiceView(TSessionContext& context, TSessionRecorder& recorder, const bank::TIndexRecord& record);
-  void HandleEvent(TEvent& event) override;
 
-  // The position of the right line in AnswerLines, -1 when none is marked.
-  int RightIndex() const { return RightIndex_; }
+ protected:
+  // Takes the selected line as the answer; a double click on a line does the same.
+  bool OnEnter() override;
 
  private:
-  shell::TShuffledCollection AnswerLines;
+  kit::TShuffledCollection AnswerLines;
   TListBox* AnswerList;
-  int RightIndex_ = -1;
+  // The position of the right line in AnswerLines, -1 when none is marked.
+  int RightIndex = -1;
 };

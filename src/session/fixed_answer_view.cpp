@@ -1,8 +1,8 @@
 #include "session/fixed_answer_view.h"
 
 #include "bank/item_text_file.h"
+#include "kit/text_utils.h"
 #include "platform/cp866.h"
-#include "shell/text_utils.h"
 #include "toolkit/input_box.h"
 
 TFixedAnswerView::TFixedAnswerView(TSessionContext& context, TSessionRecorder& recorder,
@@ -10,7 +10,7 @@ TFixedAnswerView::TFixedAnswerView(TSessionContext& context, TSessionRecorder& r
     : TItemView(context, recorder, record) {
   const int w = ClientWidth(), h = ClientHeight();
   bank::ItemData data;
-  bank::ReadItem(context.people.folder, &record, data, bank::kFixedAnswerViewMode);
+  bank::ReadItem(context.folder, &record, data, bank::kFixedAnswerViewMode);
   RightAnswer = data.Answer;
 
   TMemo& memo = InsertTextMemo({10, 14, w - 20, h - 70}, data.Text);
@@ -23,15 +23,11 @@ TFixedAnswerView::TFixedAnswerView(TSessionContext& context, TSessionRecorder& r
   AnswerLine->Focus();
 }
 
-void TFixedAnswerView::HandleEvent(TEvent& event) {
-  if (event.IsKey(kbEnter)) {
-    ClearEvent(event);
-    const std::string typed = AnswerLine->Text();
-    if (typed.empty()) return;
-    const bool right = shell::CompareLoose(typed, RightAnswer) == 0;
-    recorder_.Answer(right, typed);
-    EndModal(right ? cmYes : cmNo);
-    return;
-  }
-  TItemView::HandleEvent(event);
+bool TFixedAnswerView::OnEnter() {
+  const std::string typed = AnswerLine->Text();
+  if (typed.empty()) return true;  // nothing to check: the key is ignored
+  const bool right = kit::CompareLoose(typed, RightAnswer) == 0;
+  Recorder.Answer(right, typed);
+  EndModal(right ? cmYes : cmNo);
+  return true;
 }

@@ -11,7 +11,10 @@
 class TFixedAnswerView : public TItemView {
  public:
   TFixedAnswerView(TSessionContext& context, TSessionRecorder& recorder, const bank::TIndexRecord& record);
-  void HandleEvent(TEvent& event) override;
+
+ protected:
+  // Checks the typed answer; Enter on an empty line is ignored.
+  bool OnEnter() override;
 
  private:
   TInputLine* AnswerLine;

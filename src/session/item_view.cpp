@@ -1,12 +1,13 @@
 #include "session/item_view.h"
 
+#include "kit/commands.h"
+#include "kit/program_texts.h"
 #include "platform/cp866.h"
-#include "shell/commands.h"
 #include "toolkit/input_box.h"
 
 namespace {
 
-std::string TitleOf(std::uint8_t test) { return std::string("Контрольная "_cp) + std::to_string(test); }
+std::string TitleOf(std::uint8_t test) { return std::string(kTestWord) + std::to_string(test); }
 
 constexpr int kLabelWidth = 54, kLabelHeight = 13;
 
@@ -15,9 +16,9 @@ constexpr int kLabelWidth = 54, kLabelHeight = 13;
 TRect TItemView::ViewBounds(const TGroup& desktop) { return {0, 0, desktop.Width(), desktop.Height() - 5}; }
 
 TItemView::TItemView(TSessionContext& context, TSessionRecorder& recorder, const bank::TIndexRecord& record)
-    : TDialog(ViewBounds(context.app.Desktop()), TitleOf(record.Test)),
-      context_(context),
-      recorder_(recorder),
+    : TDialog(ViewBounds(context.program.Desktop()), TitleOf(record.Test)),
+      Context(context),
+      Recorder(recorder),
       Rec(record) {}
 
 TMemo& TItemView::InsertTextMemo(const TRect& frame, const std::string& text) {
@@ -30,8 +31,8 @@ TMemo& TItemView::InsertTextMemo(const TRect& frame, const std::string& text) {
 
 TLabel& TItemView::InsertCentredLabel(int top, std::string_view text, TView* link) {
   const int left = (ClientWidth() - kLabelWidth) / 2;
-  TLabel& label =
-      Insert(std::make_unique<TLabel>(TRect{left, top, left + kLabelWidth, top + kLabelHeight}, std::string(text), link));
+  TLabel& label = Insert(
+      std::make_unique<TLabel>(TRect{left, top, left + kLabelWidth, top + kLabelHeight}, std::string(text), link));
   label.SetCentered(true);
   return label;
 }
@@ -39,14 +40,9 @@ TLabel& TItemView::InsertCentredLabel(int top, std::string_view text, TView* lin
 bool TItemView::HandleCommonEvent(TEvent& event) {
   if (event.IsKey(kbPgUp)) {
     // Back only to a message item: an answered item is never shown again.
-    const bank::TIndexRecord* previous = context_.index.PrevOfTest(&Rec, Rec.Test);
+    const bank::TIndexRecord* previous = Context.index.PrevOfTest(&Rec, Rec.Test);
     if (previous && previous->Kind == bank::kMessageItem) EndModal(cmPrevItem);
     ClearEvent(event);
-    return true;
-  }
-  if (event.IsKey(kbEsc)) {
-    ClearEvent(event);
-    context_.app.ShowSessionMenu();
     return true;
   }
   if (event.IsCommand(cmLeave)) {
@@ -56,6 +52,8 @@ bool TItemView::HandleCommonEvent(TEvent& event) {
   }
   return false;
 }
+
+void TItemView::OnEscape() { Context.menus.ShowSessionMenu(); }
 
 void TItemView::HandleEvent(TEvent& event) {
   if (!HandleCommonEvent(event)) TDialog::HandleEvent(event);

@@ -23,15 +23,20 @@ class TItemView : public TDialog {
   static TRect ViewBounds(const TGroup& desktop);
 
  protected:
-  // The keys every view treats alike: Page Up, Esc and the command cmLeave.
-  // True when the event was one of them (it is then consumed).
+  // Page Up and the command cmLeave, which every view treats alike, before
+  // the dialog's own keys. True when the event was one of them (it is then
+  // consumed).
   bool HandleCommonEvent(TEvent& event);
+  // Esc opens the session menu.
+  void OnEscape() override;
   // A sunken frame at `frame` with a read-only memo showing `text` inside it.
   TMemo& InsertTextMemo(const TRect& frame, const std::string& text);
   // A label of 54 x 13 pixels centred in the view at `top`.
   TLabel& InsertCentredLabel(int top, std::string_view text, TView* link);
 
-  TSessionContext& context_;
-  TSessionRecorder& recorder_;
+  // The fields of the item views are named as the views are documented
+  // (`Rec`, `AnswerLines`, ...), so their own additions follow that style.
+  TSessionContext& Context;
+  TSessionRecorder& Recorder;
   const bank::TIndexRecord& Rec;
 };

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "shell/commands.h"
+#include "kit/commands.h"
 
 namespace session {
 

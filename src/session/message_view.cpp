@@ -1,6 +1,7 @@
 #include "session/message_view.h"
 
 #include "bank/item_text_file.h"
+#include "kit/commands.h"
 #include "platform/cp866.h"
 #include "toolkit/static_text.h"
 
@@ -11,16 +12,24 @@ TMessageView::TMessageView(TSessionContext& context, TSessionRecorder& recorder,
       TRect{1, h - 39, w - 1, h - 1},
       std::string("\x03<ENTER> - Продолжить;  <PAGE UP> - Предыдущая страница текста"_cp)));
   bank::ItemData data;
-  bank::ReadItem(context.people.folder, &record, data, bank::kMessageViewMode);
+  bank::ReadItem(context.folder, &record, data, bank::kMessageViewMode);
   InsertTextMemo({10, 10, w - 20, h - 45}, data.Text);
 }
 
+bool TMessageView::OnEnter() {
+  EndModal(cmOK);
+  return true;
+}
+
 void TMessageView::HandleEvent(TEvent& event) {
-  if (event.IsKey(kbEnter) || event.IsKey(kbPgDn)) {
+  if (event.IsKey(kbPgDn)) {
     EndModal(cmOK);
     ClearEvent(event);
     return;
   }
-  if (HandleCommonEvent(event)) return;
-  ClearEvent(event);  // a message view has nothing else to do
+  // A message view has nothing else to do: only Enter, Esc, Page Up and the
+  // session menu's cmLeave reach the view's handling.
+  if (event.IsKey(kbEnter) || event.IsKey(kbEsc) || event.IsKey(kbPgUp) || event.IsCommand(cmLeave))
+    TItemView::HandleEvent(event);
+  ClearEvent(event);
 }

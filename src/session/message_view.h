@@ -7,4 +7,7 @@ class TMessageView : public TItemView {
  public:
   TMessageView(TSessionContext& context, TSessionRecorder& recorder, const bank::TIndexRecord& record);
   void HandleEvent(TEvent& event) override;
+
+ protected:
+  bool OnEnter() override;
 };

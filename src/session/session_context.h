@@ -1,15 +1,26 @@
-// Everything a test session works with.
+// What a test session works with: the program it runs on and the menus of the
+// application, the data folder, the clock, the random numbers that shuffle
+// the answers, the mode, the item index, and what the class and pupil lists
+// need for identifying the pupil.
 #pragma once
 
 #include "bank/item_index.h"
+#include "kit/app_menus.h"
+#include "kit/app_state.h"
 #include "people/people_context.h"
+#include "platform/clock.h"
 #include "platform/data_folder.h"
 #include "platform/random.h"
-#include "shell/testing_app.h"
+#include "toolkit/program.h"
 
 struct TSessionContext {
-  TTestingApp& app;
-  bank::TItemIndex& index;
+  TProgram& program;
+  TAppMenus& menus;
+  platform::DataFolder& folder;
+  const platform::Clock& clock;
   platform::Random& random;
+  const TModes& modes;
+  TCurrentSelection& selection;
+  bank::TItemIndex& index;
   TPeopleContext& people;
 };

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
+#include "kit/app_state.h"
 #include "platform/data_folder.h"
 #include "session/session_reader.h"
-#include "shell/app_state.h"
 #include "toolkit/program.h"
 
-session::TSessionList LoadSessionsForResults(TProgram& program, const platform::DataFolder& folder,
-                                             std::uint8_t test, const TCurrentSelection& selection);
+session::TSessionList LoadSessionsForResults(TProgram& program, const platform::DataFolder& folder, std::uint8_t test,
+                                             const TCurrentSelection& selection);

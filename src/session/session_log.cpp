@@ -71,7 +71,11 @@ bool TSessionLog::WriteLogRecord(std::uint16_t kind, const TLogInfo& info) {
   const TLogStamp stamp = StampNow(clock_);
   const std::optional<std::string> record = BuildLogRecord(kind, info, stamp);
   if (!record) return false;
-  if (teacherMode_) return EnsureLogExists();
+  if (teacherMode_) {
+    // A trial run writes nothing: a log that cannot be created loses no result.
+    EnsureLogExists();
+    return true;
+  }
   return folder_.Append(kSessionLogName, *record);
 }
 

@@ -54,8 +54,8 @@ class TSessionLog {
   TSessionLog(platform::DataFolder& folder, const platform::Clock& clock, bool teacherMode);
 
   // Appends one record stamped with the clock's date and time now, in one
-  // durable append. True when the record is in the log (in teacher mode: when
-  // the log exists). False when the record could not be written, which leaves
+  // durable append. True when the record is in the log (in teacher mode,
+  // always: nothing was to be written). False when the record could not be written, which leaves
   // the log as it was, or for a code that is not a record kind; the caller
   // tells the pupil to call the teacher and the session goes on.
   bool WriteLogRecord(std::uint16_t kind, const TLogInfo& info = {});

@@ -132,8 +132,14 @@ TSessionList ReadSessions(std::string_view logBytes, std::uint8_t test,
 
 TSessionList LoadSessions(const platform::DataFolder& folder, std::uint8_t test,
                           std::string_view currentClassName) {
-  const std::optional<std::string> bytes = folder.ReadAll(kSessionLogName);
-  if (!bytes) return {};
+  const platform::FileRead bytes = folder.ReadAll(kSessionLogName);
+  if (bytes.Missing()) return {};
+  if (!bytes) {
+    // There, but unreadable, not a file or too large: nothing can be listed.
+    TSessionList list;
+    list.DataDamaged = true;
+    return list;
+  }
   return ReadSessions(*bytes, test, currentClassName);
 }
 

@@ -1,13 +1,13 @@
 #include "session/session_recorder.h"
 
+#include "kit/commands.h"
 #include "platform/cp866.h"
 #include "session/mark.h"
-#include "shell/commands.h"
 #include "toolkit/message_box.h"
 
-TSessionRecorder::TSessionRecorder(TProgram& program, platform::DataFolder& folder, const TModes& modes,
-                                   const TCurrentSelection& selection)
-    : program_(program), selection_(selection), log_(folder, program.Clock(), modes.TeacherMode) {}
+TSessionRecorder::TSessionRecorder(TProgram& program, platform::DataFolder& folder, const platform::Clock& clock,
+                                   const TModes& modes, const TCurrentSelection& selection)
+    : program_(program), selection_(selection), log_(folder, clock, modes.TeacherMode) {}
 
 void TSessionRecorder::Write(std::uint16_t kind, const session::TLogInfo& info) {
   if (!log_.WriteLogRecord(kind, info))

@@ -8,13 +8,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "kit/app_state.h"
 #include "session/session_log.h"
-#include "shell/app_state.h"
 #include "toolkit/program.h"
 
 class TSessionRecorder {
  public:
-  TSessionRecorder(TProgram& program, platform::DataFolder& folder, const TModes& modes,
+  TSessionRecorder(TProgram& program, platform::DataFolder& folder, const platform::Clock& clock, const TModes& modes,
                    const TCurrentSelection& selection);
 
   // The start record of a session of `test`.

@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "bank/test_chooser.h"
+#include "kit/commands.h"
 #include "people/class_list_dialog.h"
 #include "people/pupil_list_dialog.h"
 #include "platform/cp866.h"
 #include "session/choice_view.h"
 #include "session/fixed_answer_view.h"
 #include "session/message_view.h"
-#include "shell/commands.h"
 #include "toolkit/message_box.h"
 
 namespace {
@@ -17,7 +17,7 @@ namespace {
 // Class, then pupil; Esc in the pupil list goes back to the class list.
 // False when the class list was left without a choice.
 bool IdentifyPupil(TSessionContext& context) {
-  TGroup& desktop = context.app.Desktop();
+  TGroup& desktop = context.program.Desktop();
   for (;;) {
     TClassListDialog classes(context.people);
     if (desktop.ExecView(classes) != cmOK) return false;
@@ -29,11 +29,11 @@ bool IdentifyPupil(TSessionContext& context) {
 // The test to take and its first item, or nothing when the chooser was left.
 const bank::TIndexRecord* ChooseTest(TSessionContext& context, std::uint8_t& test) {
   for (;;) {
-    const int chosen = TTestChooser::Choose(context.app.Desktop(), context.index);
+    const int chosen = TTestChooser::Choose(context.program.Desktop(), context.index);
     if (chosen < 0) return nullptr;
     test = static_cast<std::uint8_t>(chosen);
     if (const bank::TIndexRecord* first = context.index.NthOfTest(test, 0)) return first;
-    MessageBox(context.app, "Контрольной с таким номером нет."_cp, mfError | mfOKButton);
+    MessageBox(context.program, "Контрольной с таким номером нет."_cp, mfError | mfOKButton);
   }
 }
 
@@ -50,19 +50,18 @@ std::unique_ptr<TItemView> MakeView(TSessionContext& context, TSessionRecorder& 
 }  // namespace
 
 void TakeTest(TSessionContext& context) {
-  TTestingApp& app = context.app;
-  if (!app.Modes().TeacherConfirmed && !IdentifyPupil(context)) {
-    app.ShowMainMenu();
+  if (!context.modes.TeacherConfirmed && !IdentifyPupil(context)) {
+    context.menus.ShowMainMenu();
     return;
   }
   std::uint8_t test = 0;
   const bank::TIndexRecord* item = ChooseTest(context, test);
   if (!item) {
-    app.ShowMainMenu();
+    context.menus.ShowMainMenu();
     return;
   }
 
-  TSessionRecorder recorder(app, context.people.folder, app.Modes(), context.people.selection);
+  TSessionRecorder recorder(context.program, context.folder, context.clock, context.modes, context.selection);
   recorder.Start(test);
   std::uint16_t index = 0;
   std::uint16_t rightPoints = 0, wrongPoints = 0;
@@ -70,7 +69,7 @@ void TakeTest(TSessionContext& context) {
   while (item) {
     std::unique_ptr<TItemView> view = MakeView(context, recorder, *item);
     // An item of unknown kind is passed over.
-    result = view ? app.Desktop().ExecView(*view) : static_cast<std::uint16_t>(cmOK);
+    result = view ? context.program.Desktop().ExecView(*view) : static_cast<std::uint16_t>(cmOK);
     view.reset();
     if (result == cmYes) rightPoints = static_cast<std::uint16_t>(rightPoints + item->Points);
     if (result == cmNo) wrongPoints = static_cast<std::uint16_t>(wrongPoints + item->Points);
@@ -83,5 +82,5 @@ void TakeTest(TSessionContext& context) {
     item = context.index.NthOfTest(test, index);
   }
   if (result != cmLeave) recorder.ShowMark(rightPoints, wrongPoints);
-  app.ShowMainMenu();
+  context.menus.ShowMainMenu();
 }

@@ -1,6 +1,6 @@
 #include "shell/command_line.h"
 
-#include "shell/text_utils.h"
+#include "kit/text_utils.h"
 
 namespace shell {
 
@@ -22,7 +22,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& parameters) {
   if (p.size() > 3 && p[2] == ':') {
     result.NewPasswordGiven = true;
     result.NewPassword = p.substr(3);
-    UpCaseStr866(result.NewPassword);
+    kit::UpCaseStr866(result.NewPassword);
     if (result.NewPassword.size() > kMaxPasswordLength) result.NewPassword.resize(kMaxPasswordLength);
   }
   return result;

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "kit/commands.h"
 #include "platform/cp866.h"
-#include "shell/commands.h"
 
 std::vector<TMenuItem> MainMenuItems(bool teacherMode) {
   if (!teacherMode)

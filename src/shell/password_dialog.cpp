@@ -1,26 +1,17 @@
 #include "shell/password_dialog.h"
 
+#include "kit/password_line.h"
+#include "kit/prompt_layout.h"
 #include "platform/cp866.h"
-#include "shell/password_line.h"
-#include "shell/prompt_layout.h"
 
 TPasswordDialog::TPasswordDialog(const shell::TTeacherPassword& password)
     : TDialog(270, 80, std::string("ПАРОЛЬ"_cp), wfClose), password_(password) {
   const TRect box{155, 21, 240, 38};
-  line_ = static_cast<TPasswordLine*>(&InsertPromptLine(
-      *this, {20, 25, 150, 45}, "Наберите пароль"_cp, box, std::make_unique<TPasswordLine>(LineInBox(box), 10)));
+  line_ = static_cast<TPasswordLine*>(&InsertPromptLine(*this, {20, 25, 150, 45}, "Наберите пароль"_cp, box,
+                                                        std::make_unique<TPasswordLine>(LineInBox(box), 10)));
 }
 
-void TPasswordDialog::HandleEvent(TEvent& event) {
-  if (event.IsKey(kbEnter)) {
-    EndModal(password_.CheckTeacherPassword(line_->Text()) ? cmOK : cmCancel);
-    ClearEvent(event);
-    return;
-  }
-  if (event.IsKey(kbEsc)) {
-    EndModal(cmCancel);
-    ClearEvent(event);
-    return;
-  }
-  TDialog::HandleEvent(event);
+bool TPasswordDialog::OnEnter() {
+  EndModal(password_.CheckTeacherPassword(line_->Text()) ? cmOK : cmCancel);
+  return true;
 }

@@ -10,7 +10,9 @@ class TPasswordLine;
 class TPasswordDialog : public TDialog {
  public:
   explicit TPasswordDialog(const shell::TTeacherPassword& password);
-  void HandleEvent(TEvent& event) override;
+
+ protected:
+  bool OnEnter() override;
 
  private:
   const shell::TTeacherPassword& password_;

@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <cstdio>
 #include <vector>
 
 namespace shell {
@@ -23,11 +24,24 @@ bool DecodesTo(std::string_view text, std::size_t bytes) {
          end == text.data() + text.size() && length == bytes;
 }
 
-// A record is one libsodium Argon2id hash string, whole, with the cost limits
-// this program writes, and nothing else. A cut record would refuse every
-// password, the empty one included, and lock the teacher out; a record edited
-// to ask for gigabytes or minutes per check would stall the start-up. Both
-// count as damaged.
+// The dearest check a record may ask for: a record edited to ask for
+// gigabytes or minutes per check would stall the start-up.
+constexpr unsigned long long kMaxOpsLimit = 4;
+constexpr unsigned long long kMaxMemoryKiB = 256 * 1024;
+
+// "m=65536,t=2,p=1": the cost fields of a hash string, within the ceiling.
+bool CostWithinCeiling(std::string_view field) {
+  unsigned long long memory = 0, ops = 0, lanes = 0;
+  int used = 0;
+  const std::string text(field);
+  if (std::sscanf(text.c_str(), "m=%llu,t=%llu,p=%llu%n", &memory, &ops, &lanes, &used) != 3 ||
+      static_cast<std::size_t>(used) != text.size())
+    return false;
+  return memory >= 8 && memory <= kMaxMemoryKiB && ops >= 1 && ops <= kMaxOpsLimit && lanes == 1;
+}
+
+// A record is one libsodium Argon2id hash string, whole, and nothing else,
+// with cost limits within the ceiling.
 bool LooksLikeOurHash(const std::string& text) {
   if (text.size() >= crypto_pwhash_STRBYTES || text.find('\0') != std::string::npos || !SodiumReady()) return false;
   // "$argon2id$v=19$m=...,t=...,p=...$salt$digest"
@@ -38,24 +52,35 @@ bool LooksLikeOurHash(const std::string& text) {
     if (end == std::string::npos) break;
     start = end + 1;
   }
-  return fields.size() == 6 && fields[0].empty() && fields[1] == "argon2id" && DecodesTo(fields[4], 16) &&
-         DecodesTo(fields[5], 32) &&
-         crypto_pwhash_str_needs_rehash(text.c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                        crypto_pwhash_MEMLIMIT_INTERACTIVE) == 0;
+  return fields.size() == 6 && fields[0].empty() && fields[1] == "argon2id" && fields[2] == "v=19" &&
+         CostWithinCeiling(fields[3]) && DecodesTo(fields[4], 16) && DecodesTo(fields[5], 32);
 }
 
 }  // namespace
 
 TTeacherPassword TTeacherPassword::Read(const platform::DataFolder& folder) {
   TTeacherPassword password;
-  auto bytes = folder.ReadAll(kFileName);
-  if (!bytes) return password;
-  while (!bytes->empty() && (bytes->back() == '\n' || bytes->back() == '\r')) bytes->pop_back();
-  if (LooksLikeOurHash(*bytes)) password.digest_ = std::move(*bytes);
+  platform::FileRead record = folder.ReadAll(kFileName, kMaxRecordSize);
+  switch (record.status) {
+    case platform::ReadStatus::kMissing: password.state_ = TState::Absent; return password;
+    case platform::ReadStatus::kUnreadable: password.state_ = TState::Unreadable; return password;
+    case platform::ReadStatus::kNotAFile: password.state_ = TState::NotAFile; return password;
+    case platform::ReadStatus::kTooLarge: password.state_ = TState::Damaged; return password;
+    case platform::ReadStatus::kRead: break;
+  }
+  std::string& bytes = record.bytes;
+  while (!bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r')) bytes.pop_back();
+  if (LooksLikeOurHash(bytes)) {
+    password.state_ = TState::InForce;
+    password.digest_ = std::move(bytes);
+  } else {
+    password.state_ = TState::Damaged;
+  }
   return password;
 }
 
 bool TTeacherPassword::CheckTeacherPassword(std::string_view text) const {
+  if (Refused()) return false;
   if (!digest_) return text.empty();
   if (!SodiumReady()) return false;
   return crypto_pwhash_str_verify(digest_->c_str(), text.data(), text.size()) == 0;
@@ -69,7 +94,7 @@ bool TTeacherPassword::SetTeacherPassword(platform::DataFolder& folder, std::str
     return false;
   std::string record(hash);
   record += '\n';
-  return folder.Replace(kFileName, record, /*ownerOnly=*/true);
+  return folder.Replace(kFileName, record);
 }
 
 }  // namespace shell

@@ -1,7 +1,9 @@
 // The teacher password record: a file beside the data files holding the
 // password's salted one-way digest (Argon2id through libsodium, a fresh random
 // salt per record, interactive cost limits), never the password itself.
-// While no readable record exists the password is the empty text.
+// Only an absent record means the empty password. A record that is there but
+// cannot be read or is damaged is refused: teacher mode stays closed until it
+// is deleted, and it is never overwritten.
 #pragma once
 
 #include <optional>
@@ -16,21 +18,38 @@ class TTeacherPassword {
  public:
   // The record's name in the data folder.
   static constexpr std::string_view kFileName = "Teacher.pwd";
+  // Far above the longest hash string; a larger file is damaged.
+  static constexpr std::uint64_t kMaxRecordSize = 4096;
 
-  // Reads the record; a missing, unreadable or damaged one means the empty password.
+  enum class TState {
+    Absent,      // no record: the empty password applies
+    InForce,     // a sound record
+    Unreadable,  // there, but it cannot be read (permissions, I/O error)
+    NotAFile,    // a folder, FIFO, device or link in its place
+    Damaged,     // read, but not a hash string this program can check
+  };
+
+  // Reads the record.
   static TTeacherPassword Read(const platform::DataFolder& folder);
 
   // True when `text`, exactly as given, is the stored password; decided by
-  // hashing it with the record's salt, in constant time.
+  // hashing it with the record's salt, in constant time. A refused record
+  // accepts nothing.
   bool CheckTeacherPassword(std::string_view text) const;
 
   // Replaces the record by one for `text` (the caller has upper-cased and cut
-  // it). On failure the old record stays in force and false is returned.
+  // it). The record is readable by every account that runs the program on the
+  // folder; only who may write the folder may replace it. On failure the old
+  // record stays in force and false is returned.
   static bool SetTeacherPassword(platform::DataFolder& folder, std::string_view text);
 
-  bool HasRecord() const { return digest_.has_value(); }
+  TState State() const { return state_; }
+  bool HasRecord() const { return state_ == TState::InForce; }
+  // The record is there but cannot be used: teacher mode must not open.
+  bool Refused() const { return state_ != TState::Absent && state_ != TState::InForce; }
 
  private:
+  TState state_ = TState::Absent;
   std::optional<std::string> digest_;  // the libsodium password-hash string
 };
 

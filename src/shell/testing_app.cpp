@@ -1,7 +1,8 @@
 #include "shell/testing_app.h"
 
+#include "kit/commands.h"
 #include "platform/cp866.h"
-#include "shell/commands.h"
+#include "session/session_log.h"
 #include "shell/menus.h"
 #include "shell/password_dialog.h"
 #include "toolkit/menu_box.h"
@@ -9,14 +10,35 @@
 #include "toolkit/status_line.h"
 
 namespace {
-constexpr std::string_view kStatisticsLog = "Statist.prn";
+
+std::string RefusedPasswordText(shell::TTeacherPassword::TState state) {
+  using TState = shell::TTeacherPassword::TState;
+  const std::string_view file = shell::TTeacherPassword::kFileName;
+  std::string text(1, '\x03');
+  switch (state) {
+    case TState::Unreadable: text.append("Файл пароля учителя "_cp).append(file).append(" нельзя прочитать."_cp); break;
+    case TState::NotAFile:
+      text.append("На месте файла пароля учителя "_cp).append(file).append(" - не файл."_cp);
+      break;
+    default: text.append("Файл пароля учителя "_cp).append(file).append(" повреждён."_cp); break;
+  }
+  text += "\r\x03Режим учителя не включён. Чтобы снова задать пароль, удалите этот файл."_cp;
+  return text;
+}
+
 }  // namespace
 
 TTestingApp::TTestingApp(TScreenBackend& backend, const platform::Clock& clock, TStartup startup)
-    : TProgram(backend, clock), folder_(startup.folder), modes_(startup.modes) {
+    : TProgram(backend, clock), folder_(startup.Folder), modes_(startup.Modes) {
   InitScreen();
+  if (modes_.TeacherMode && startup.Password.Refused()) {
+    // A record that is there but cannot be used never stands for the empty
+    // password, and is never overwritten: the teacher is told how to reset it.
+    MessageBox(*this, RefusedPasswordText(startup.Password.State()), mfError | mfOKButton);
+    modes_.TeacherMode = false;
+  }
   if (modes_.TeacherMode) {
-    TPasswordDialog dialog(startup.password);
+    TPasswordDialog dialog(startup.Password);
     modes_.TeacherMode = ExecView(dialog) == cmOK;
   }
   if (modes_.TeacherMode && startup.NewPasswordGiven)
@@ -73,7 +95,7 @@ void TTestingApp::DeleteStatistics() {
   const std::uint16_t answer =
       MessageBox(*this, "Действительно хотите удалить сведения о выполнении работ?"_cp, mfConfirmation | mfYesNo);
   // A failure to empty the log is not reported; the old log then stays.
-  if (answer == cmYes) folder_.Replace(kStatisticsLog, "");
+  if (answer == cmYes) folder_.Replace(session::kSessionLogName, "");
 }
 
 void TTestingApp::HandleEvent(TEvent& event) {
@@ -86,17 +108,13 @@ void TTestingApp::HandleEvent(TEvent& event) {
       ClearEvent(event);
       activities_->TakeTest();
       break;
-    case cmItemEditor:
-      activities_->EditTest();
-      break;
+    case cmItemEditor: activities_->EditTest(); break;
     case cmPupilEditor:
       activities_->PupilEditor();
       ClearEvent(event);
       ShowMainMenu();
       break;
-    case cmStatistics:
-      activities_->BrowseStatistics();
-      break;
+    case cmStatistics: activities_->BrowseStatistics(); break;
     case cmDeleteStatistics:
       DeleteStatistics();
       ShowMainMenu();
@@ -105,8 +123,7 @@ void TTestingApp::HandleEvent(TEvent& event) {
       activities_->PackItemTexts();
       ShowMainMenu();
       break;
-    case cmQuit:
-      break;
+    case cmQuit: break;
     default:
       ShowMainMenu();
       ClearEvent(event);

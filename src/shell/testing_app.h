@@ -5,20 +5,22 @@
 
 #include <string>
 
+#include "kit/app_menus.h"
+#include "kit/app_state.h"
 #include "platform/data_folder.h"
 #include "shell/activities.h"
-#include "shell/app_state.h"
 #include "shell/teacher_password.h"
 #include "toolkit/program.h"
 
 class TMenuBox;
 
-class TTestingApp : public TProgram {
+class TTestingApp : public TProgram, public TAppMenus {
  public:
+  // What start-up hands over, named after the flags of the command line.
   struct TStartup {
-    platform::DataFolder& folder;
-    TModes& modes;
-    const shell::TTeacherPassword& password;
+    platform::DataFolder& Folder;
+    TModes& Modes;
+    const shell::TTeacherPassword& Password;
     bool NewPasswordGiven = false;
     std::string NewPassword;  // already upper-cased and cut
   };
@@ -31,20 +33,17 @@ class TTestingApp : public TProgram {
   // Must be set before Run.
   void SetActivities(TActivities& activities) { activities_ = &activities; }
 
-  void ShowMainMenu();
-  void ShowSessionMenu();
-  void ShowEditorMenu();
-  void ShowStatisticsMenu();
-  void PostCommand(std::uint16_t command) { PutEvent(TEvent::Command(command)); }
+  void ShowMainMenu() override;
+  void ShowSessionMenu() override;
+  void ShowEditorMenu() override;
+  void ShowStatisticsMenu() override;
+  void PostCommand(std::uint16_t command) override { PutEvent(TEvent::Command(command)); }
 
   // The command handler.
   void HandleEvent(TEvent& event) override;
   // Closing the window while the main menu is open acts as its exit item;
   // during an activity it is ignored.
   void OnWindowCloseRequest() override;
-
-  TModes& Modes() { return modes_; }
-  platform::DataFolder& Folder() { return folder_; }
 
  protected:
   std::unique_ptr<TView> InitMenuBar(const TRect& bounds) override;

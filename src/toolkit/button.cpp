@@ -1,6 +1,6 @@
 #include "toolkit/button.h"
 
-#include "toolkit/group.h"
+#include "toolkit/program.h"
 #include "toolkit/window.h"
 
 namespace {
@@ -39,9 +39,7 @@ TButton::TButton(const TRect& bounds, std::string title, std::uint16_t command, 
 }
 
 void TButton::Press() {
-  if (!Owner()) return;
-  TEvent e = TEvent::Command(command_);
-  Owner()->HandleEvent(e);
+  if (TProgram* program = Program()) program->PutEvent(TEvent::Command(command_));
 }
 
 void TButton::HandleEvent(TEvent& event) {
@@ -63,9 +61,12 @@ void TButton::HandleEvent(TEvent& event) {
   } else if (event.what == evKeyDown) {
     pushed_ = false;
     const bool focused = GetState(sfFocused);
-    if (focused && (event.keyCode == kbEnter || (event.keyCode == kbNoKey && event.charCode == ' '))) press = true;
-    else if (!focused && isDefault_ && event.keyCode == kbEnter) press = true;
-    else if (event.keyCode == kbNoKey && IsHotLetter(title_, event.charCode)) press = true;
+    if (focused && (event.keyCode == kbEnter || (event.keyCode == kbNoKey && event.charCode == ' ')))
+      press = true;
+    else if (!focused && isDefault_ && event.keyCode == kbEnter)
+      press = true;
+    else if (event.keyCode == kbNoKey && IsHotLetter(title_, event.charCode))
+      press = true;
   }
   if (!press) return;
   ClearEvent(event);

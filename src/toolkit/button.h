@@ -4,7 +4,7 @@
 // in between), by Space or Enter while it has the focus, by its
 // hot letter typed (either case) when the focused view leaves it, and, when
 // it is the default button, by an Enter the focused view leaves. Pressing it
-// gives its owner the button's command as a command event.
+// posts the button's command, which the modal run then hands to the dialog.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +24,7 @@ class TButton : public TView {
   const std::string& Title() const { return title_; }
   std::uint16_t Command() const { return command_; }
   bool IsDefault() const { return isDefault_; }
-  // Sends the button's command to its owner.
+  // Posts the button's command as the program's next event.
   void Press();
 
   void Draw(TCanvas& canvas) override;

@@ -7,7 +7,8 @@
 //   mouse events: the topmost visible child under the pointer (a mouse-down
 //     first gives it the focus when it can take it); after a mouse-down, the
 //     moves and the release go to the child that took it, wherever they are.
-// A modal run sends each event to its modal view; the program converts status
+// A dialog takes its own keys before it passes them to its children (see
+// window.h). A modal run sends each event to its modal view; the program converts status
 // line keys into commands before that, and what the modal view leaves is dropped.
 #pragma once
 

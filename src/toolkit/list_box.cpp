@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "toolkit/group.h"
 #include "toolkit/window.h"
 
 TListBox::TListBox(const TRect& bounds) : TView(bounds) { SetOptions(ofSelectable, true); }
@@ -50,8 +49,10 @@ int TListBox::FocusAfterKey(std::uint16_t keyCode) const {
     case kbDown: return focused_ + 1;
     case kbPgUp: return focused_ - rows;
     case kbPgDn: return focused_ + rows;
-    case kbHome: case kbCtrlPgUp: return 0;
-    case kbEnd: case kbCtrlPgDn: return Count() - 1;
+    case kbHome:
+    case kbCtrlPgUp: return 0;
+    case kbEnd:
+    case kbCtrlPgDn: return Count() - 1;
     default: return -1;
   }
 }
@@ -59,10 +60,15 @@ int TListBox::FocusAfterKey(std::uint16_t keyCode) const {
 void TListBox::HandleEvent(TEvent& event) {
   if (event.what == evKeyDown) {
     switch (event.keyCode) {
-      case kbUp: case kbDown: case kbPgUp: case kbPgDn: case kbHome: case kbEnd: case kbCtrlPgUp: case kbCtrlPgDn:
-        break;
-      default:
-        return;  // not a key of the list: the owner may want it
+      case kbUp:
+      case kbDown:
+      case kbPgUp:
+      case kbPgDn:
+      case kbHome:
+      case kbEnd:
+      case kbCtrlPgUp:
+      case kbCtrlPgDn: break;
+      default: return;  // not a key of the list: the owner may want it
     }
     if (!items_.empty()) {
       const int target = std::clamp(FocusAfterKey(event.keyCode), 0, Count() - 1);
@@ -79,11 +85,8 @@ void TListBox::HandleEvent(TEvent& event) {
     ClearEvent(event);
     if (index < 0) return;
     MoveFocus(index);
-    if (doubleClick && Owner()) {
-      // The owner decides what choosing an entry means, as it does for Enter.
-      TEvent enter = TEvent::Key(kbEnter);
-      Owner()->HandleEvent(enter);
-    }
+    // The owner decides what choosing an entry means, as it does for Enter.
+    if (doubleClick && onChosen) onChosen(index);
   }
 }
 

@@ -1,7 +1,8 @@
 // A one-column list of texts with one focused entry, moved by the arrow and
 // page keys and by the mouse. It has no scroll bar: it scrolls by itself so
 // that the focused entry stays in view. Enter, Esc, Ins and Del are left to
-// the dialog that owns the list; a double click gives that dialog an Enter.
+// the dialog that owns the list; a double click on an entry tells the dialog
+// through onChosen, which dialogs set to do what their Enter does.
 #pragma once
 
 #include <functional>
@@ -33,6 +34,8 @@ class TListBox : public TView {
   // Called with the new index whenever the focused entry changes by a key,
   // by the mouse or through FocusItem.
   std::function<void(int)> onFocusChanged;
+  // Called with the entry a double click chose, after it took the focus.
+  std::function<void(int)> onChosen;
 
   void Draw(TCanvas& canvas) override;
   void HandleEvent(TEvent& event) override;

@@ -62,12 +62,12 @@ class TMessageBoxDialog : public TDialog {
   TMessageBoxDialog(int width, int height, std::string title) : TDialog(width, height, std::move(title)) {}
 
   void HandleEvent(TEvent& event) override {
-    TDialog::HandleEvent(event);
-    if (event.what != evKeyDown) return;
-    if (event.keyCode == kbLeft || event.keyCode == kbRight) {
+    if (event.IsKey(kbLeft) || event.IsKey(kbRight)) {
       FocusNext(event.keyCode == kbRight);
       ClearEvent(event);
+      return;
     }
+    TDialog::HandleEvent(event);
   }
 };
 

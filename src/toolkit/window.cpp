@@ -47,9 +47,7 @@ TRect TWindow::ForClientSize(int width, int height) {
   return {0, 0, width + 2 * kBorder, height + kTitleBarHeight + 2 * kBorder};
 }
 
-TRect TWindow::CloseBoxRect() const {
-  return {kBorder + 2, kBorder + 2, kBorder + 2 + 14, kBorder + 2 + 14};
-}
+TRect TWindow::CloseBoxRect() const { return {kBorder + 2, kBorder + 2, kBorder + 2 + 14, kBorder + 2 + 14}; }
 
 void TWindow::Draw(TCanvas& canvas) {
   canvas.Fill(Extent(), MapColor(dcFace));
@@ -97,17 +95,34 @@ TDialog::TDialog(int width, int height, std::string title, std::uint8_t flags)
 }
 
 void TDialog::HandleEvent(TEvent& event) {
-  TWindow::HandleEvent(event);
   if (event.what == evKeyDown) {
     switch (event.keyCode) {
-      case kbEsc: EndModal(cmCancel); ClearEvent(event); break;
-      case kbTab: FocusNext(true); ClearEvent(event); break;
-      case kbShiftTab: FocusNext(false); ClearEvent(event); break;
+      case kbEnter:
+        if (OnEnter()) ClearEvent(event);
+        break;
+      case kbEsc:
+        OnEscape();
+        ClearEvent(event);
+        return;
+      case kbTab:
+        FocusNext(true);
+        ClearEvent(event);
+        return;
+      case kbShiftTab:
+        FocusNext(false);
+        ClearEvent(event);
+        return;
       default: break;
     }
-  } else if (event.what == evCommand) {
+    if (event.what == evNothing) return;
+  }
+  TWindow::HandleEvent(event);
+  if (event.what == evCommand) {
     switch (event.command) {
-      case cmOK: case cmCancel: case cmYes: case cmNo:
+      case cmOK:
+      case cmCancel:
+      case cmYes:
+      case cmNo:
         if (GetState(sfModal)) {
           EndModal(event.command);
           ClearEvent(event);

@@ -12,18 +12,38 @@ enum : std::uint8_t { wfClose = 0x01 };
 
 // The colour slots of a dialog, which controls map their own slots into.
 enum TDialogColor : std::uint8_t {
-  dcFace = 1, dcTitleBar, dcTitleText, dcCloseBox, dcLight, dcStaticText, dcLabel, dcLabelFocused,
-  dcLabelHot, dcButtonFace, dcButtonText, dcButtonDefault, dcButtonFocused, dcButtonHot,
+  dcFace = 1,
+  dcTitleBar,
+  dcTitleText,
+  dcCloseBox,
+  dcLight,
+  dcStaticText,
+  dcLabel,
+  dcLabelFocused,
+  dcLabelHot,
+  dcButtonFace,
+  dcButtonText,
+  dcButtonDefault,
+  dcButtonFocused,
+  dcButtonHot,
   dcInputFocusedBack,  // 15
   dcSelectionBack,     // 16
-  dcClusterText, dcClusterSelected, dcClusterHot,
-  dcInputText,         // 20
+  dcClusterText,
+  dcClusterSelected,
+  dcClusterHot,
+  dcInputText,  // 20
   dcInputArrows,
-  dcSelectedText,      // 22
+  dcSelectedText,  // 22
   dcListBack,
-  dcInputBack,         // 24
-  dcListText, dcListFocusedBack, dcListFocusedText, dcListInactiveBack, dcMemoBack, dcMemoText,
-  dcDark, dcDisabledText,
+  dcInputBack,  // 24
+  dcListText,
+  dcListFocusedBack,
+  dcListFocusedText,
+  dcListInactiveBack,
+  dcMemoBack,
+  dcMemoText,
+  dcDark,
+  dcDisabledText,
 };
 
 class TWindow : public TGroup {
@@ -59,6 +79,16 @@ class TWindow : public TGroup {
   std::uint8_t flags_;
 };
 
+// How a dialog takes its keys. ONE rule for every dialog: a dialog sees a
+// key before its controls. TDialog::HandleEvent first asks the dialog's own
+// hooks (Enter: OnEnter; Esc: OnEscape; Tab and Shift+Tab move the focus),
+// and only a key the dialog leaves goes on to the focused control and then
+// to the controls that post-process (the default button). A derived dialog
+// that handles further keys does so in its HandleEvent before it calls
+// TDialog::HandleEvent, never after.
+//
+// Controls tell their dialog what happened through a callback or a posted
+// command, never by calling the dialog's HandleEvent while it dispatches.
 class TDialog : public TWindow {
  public:
   // A dialog with the given outer bounds.
@@ -66,9 +96,19 @@ class TDialog : public TWindow {
   // A dialog whose client area is width x height, centred where it is run.
   TDialog(int width, int height, std::string title, std::uint8_t flags = 0);
 
-  // Esc cancels; Tab and Shift+Tab move the focus; the commands cmOK,
-  // cmCancel, cmYes and cmNo end the modal run with themselves.
+  // The keys by the rule above; the commands cmOK, cmCancel, cmYes and cmNo
+  // end the modal run with themselves.
   void HandleEvent(TEvent& event) override;
   std::span<const std::uint8_t> GetPalette() const override;
   void Describe(TViewInfo& info) const override;
+
+ protected:
+  // What Enter does in this dialog. True when the dialog took the key (it is
+  // then consumed, whether or not the run ended); false leaves it to the
+  // controls, where a focused or default button presses. By default the
+  // dialog leaves it.
+  virtual bool OnEnter() { return false; }
+  // What Esc does in this dialog; the key is always consumed. By default the
+  // modal run ends with cmCancel.
+  virtual void OnEscape() { EndModal(cmCancel); }
 };

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -343,6 +346,36 @@ TEST(ItemPackingDamageTest, BlocksArePackedAsTheyRead) {
       5, 2, 1, 0x56, 0x04, 0, 0, 0x59, 0x04, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // 1110, 1113
   };
   EXPECT_EQ(temp.Read("Indexes.Dat"), Str(expectedIndex));
+}
+
+}  // namespace
+}  // namespace bank
+
+namespace bank {
+namespace {
+
+// An index file this account cannot read is no empty bank: packing it, or
+// saving the empty stand-in over it, would lose every item.
+TEST_F(ItemPackingTest, AnUnreadableIndexIsNeitherPackedNorSaved) {
+  testing_support::FailingFolder faulty(folder);
+  faulty.FailReadsOf("Indexes.Dat");
+  TItemIndex unreadable;
+  unreadable.LoadIndex(faulty);
+  EXPECT_TRUE(unreadable.Empty());
+  EXPECT_FALSE(unreadable.Readable());
+  EXPECT_FALSE(PackItemTexts(faulty, unreadable));
+  EXPECT_FALSE(unreadable.SaveIndex(faulty));
+  EXPECT_EQ(faulty.WritingCalls(), 0u);
+  EXPECT_EQ(temp.Read("Indexes.Dat"), oldIndex);
+  EXPECT_EQ(temp.Read("VOData.Dat"), oldText);
+}
+
+TEST_F(ItemPackingTest, PackingKeepsTheModeOfTheFilesItReplaces) {
+  ASSERT_EQ(::chmod((temp / "VOData.Dat").c_str(), 0664), 0);
+  ASSERT_EQ(::chmod((temp / "Indexes.Dat").c_str(), 0660), 0);
+  ASSERT_TRUE(PackItemTexts(folder, index));
+  EXPECT_EQ(std::filesystem::status(temp / "VOData.Dat").permissions(), std::filesystem::perms(0664));
+  EXPECT_EQ(std::filesystem::status(temp / "Indexes.Dat").permissions(), std::filesystem::perms(0660));
 }
 
 }  // namespace

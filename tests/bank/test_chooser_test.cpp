@@ -67,6 +67,27 @@ TEST(TestChooser, ACancelCommandLeavesIt) {
   EXPECT_EQ(TTestChooser::Choose(h.program.Desktop(), index), -1);
 }
 
+TEST(TestChooser, AnEndingCommandFromElsewhereChoosesNoTest) {
+  bank::TItemIndex index;
+  Fill(index, {10, 12});
+  for (const std::uint16_t command : {cmOK, cmYes, cmNo}) {
+    TToolkitHarness h{TUiScript()};
+    h.program.PutEvent(TEvent::Command(command));
+    EXPECT_EQ(TTestChooser::Choose(h.program.Desktop(), index), -1) << command;
+  }
+}
+
+TEST(TestChooser, ADoubleClickChoosesTheEntry) {
+  bank::TItemIndex index;
+  Fill(index, {3, 7, 12});
+  TTestChooser probe(index);
+  const TRect list = probe.Children().front()->Bounds();
+  const TPoint secondRow = testing_support::CentredOnScreen(
+      probe, list.a + TPoint{20, TListBox::kTopMargin + kCellHeight + kCellHeight / 2});
+  TToolkitHarness h(TUiScript().DoubleClick(secondRow));
+  EXPECT_EQ(TTestChooser::Choose(h.program.Desktop(), index), 7);
+}
+
 TEST(TestChooser, IsBuiltAfreshFromTheIndex) {
   bank::TItemIndex index;
   Fill(index, {4, 9});

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -328,3 +331,44 @@ TEST(ClassListBytes, WritesTheClassesInListOrder) {
 }
 
 }  // namespace
+
+// A Class.dat this account cannot read is not an empty list: adding a class
+// would give it number 1 and empty the pupil file of the class that has it.
+TEST_F(ClassFiles, AnUnreadableClassListChangesNothing) {
+  dir.Write("Class.dat", Record("a", 1));
+  dir.Write("Clas1.dat", "\x05Pupil");
+  FailingFolder folder(disk);
+  folder.FailReadsOf("Class.dat");
+  TClassCollection classes = LoadClassList(folder);
+  ASSERT_TRUE(classes.Empty());
+  EXPECT_EQ(AddClass(folder, classes, NewClassItem(classes, "b").value()).Status, TAddStatus::Unreadable);
+  EXPECT_EQ(folder.WritingCalls(), 0u);
+  EXPECT_EQ(dir.Read("Class.dat"), Record("a", 1));
+  EXPECT_EQ(dir.Read("Clas1.dat"), "\x05Pupil");
+}
+
+TEST_F(ClassFiles, ALargeUnsortedListLoadsInFileOrderFirstWins) {
+  // 65 536 names in reverse order, each twice with another number: sorting
+  // once must keep the first of each, as inserting one by one would.
+  std::string bytes;
+  for (int round = 0; round < 2; ++round)
+    for (int i = 0xFFFF; i >= 0; --i) {
+      char name[8];
+      std::snprintf(name, sizeof name, "%05d", i);
+      bytes += Record(name, static_cast<std::uint16_t>(round == 0 ? i : 7));
+    }
+  dir.Write("Class.dat", bytes);
+  const TClassCollection classes = LoadClassList(disk);
+  ASSERT_EQ(classes.Count(), 0x10000u);
+  EXPECT_EQ(classes.At(0).Name, "00000");
+  EXPECT_EQ(classes.At(0xFFFF).Name, "65535");
+  EXPECT_EQ(classes.At(1234).Number, 1234);
+}
+
+TEST_F(ClassFiles, RewritesKeepTheModeOfClassDat) {
+  dir.Write("Class.dat", Record("a", 1) + Record("b", 2));
+  ASSERT_EQ(::chmod((dir / "Class.dat").c_str(), 0666), 0);
+  TClassCollection classes = LoadClassList(disk);
+  ASSERT_TRUE(DeleteClass(disk, classes, 0));
+  EXPECT_EQ(std::filesystem::status(dir / "Class.dat").permissions(), std::filesystem::perms(0666));
+}

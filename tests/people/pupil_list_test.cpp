@@ -170,3 +170,13 @@ TEST_F(PupilFiles, NamesAreFoundWhateverTheirCapitalisationOnDisk) {
 }
 
 }  // namespace
+
+TEST_F(PupilFiles, AnUnreadablePupilFileChangesNothing) {
+  dir.Write("Clas6.dat", Record(kSidorov));
+  FailingFolder folder(disk);
+  folder.FailReadsOf("Clas6.dat");
+  TPupilCollection pupils = LoadPupilList(folder, 6);
+  EXPECT_EQ(AddPupil(folder, 6, pupils, std::string(kIvanov)).Status, TAddStatus::Unreadable);
+  EXPECT_EQ(folder.WritingCalls(), 0u);
+  EXPECT_EQ(dir.Read("Clas6.dat"), Record(kSidorov));
+}

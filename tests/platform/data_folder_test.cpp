@@ -5,12 +5,44 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <csignal>
+#include <chrono>
+#include <functional>
 
 #include "support/temp_folder.h"
 
 using platform::DiskFolder;
+using platform::ReadStatus;
 using testing_support::TempFolder;
+
+namespace {
+
+mode_t ModeOf(const std::filesystem::path& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
+}
+
+// Runs `check` in a child process under another account (nobody), as a pupil's
+// account on a shared folder would run; false when that cannot be done here.
+bool RunAsAnotherAccount(const std::function<bool()>& check, bool& passed) {
+  if (::geteuid() != 0) return false;
+  const pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) _exit(2);
+    _exit(check() ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) == 2) return false;
+  passed = WEXITSTATUS(status) == 0;
+  return true;
+}
+
+}  // namespace
 
 TEST(DataFolder, FindsNamesWhateverTheirCapitalisation) {
   TempFolder dir;
@@ -48,15 +80,22 @@ TEST(DataFolder, AppendCreatesAndExtends) {
   EXPECT_EQ(dir.Read("Statist.prn"), "\x01\x01\x02\x02x");
 }
 
-TEST(DataFolder, ReplaceLeavesNoTemporaryFileAndCanBeOwnerOnly) {
+TEST(DataFolder, ReplaceLeavesNoTemporaryFileAndKeepsTheMode) {
   TempFolder dir;
   DiskFolder folder(dir.Path());
-  ASSERT_TRUE(folder.Replace("secret", "x", true));
+  const mode_t mask = ::umask(022);
+  ASSERT_TRUE(folder.Replace("Class.dat", "x"));
   int entries = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.Path())) ++entries;
   EXPECT_EQ(entries, 1);
-  const auto perms = std::filesystem::status(dir / "secret").permissions();
-  EXPECT_EQ(perms & std::filesystem::perms::all, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(ModeOf(dir / "Class.dat"), 0644u) << "a new file is readable by every account";
+  // A file shared by a group, or by every account, stays so through rewrites.
+  for (const mode_t mode : {0666u, 0660u, 0640u, 0600u}) {
+    ASSERT_EQ(::chmod((dir / "Class.dat").c_str(), mode), 0);
+    ASSERT_TRUE(folder.Replace("Class.dat", "y"));
+    EXPECT_EQ(ModeOf(dir / "Class.dat"), mode);
+  }
+  ::umask(mask);
 }
 
 TEST(DataFolder, FailedReplaceIsReportedAndLeavesNoTrace) {
@@ -122,4 +161,93 @@ TEST(DataFolder, AFailedAppendLeavesTheFileAsItWas) {
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the appends should have failed";
   EXPECT_EQ(dir.Read("Statist.prn"), std::string(1000, 'a'));
   EXPECT_FALSE(dir.Has("New.prn"));
+}
+
+// What a whole-file read says of each kind of entry in the file's place; no
+// kind may block (a FIFO) or exhaust memory (a huge sparse file).
+TEST(DataFolder, ReadTellsMissingFromEveryOtherFailure) {
+  TempFolder dir;
+  DiskFolder folder(dir.Path());
+  dir.Write("Plain.dat", "abc");
+  std::filesystem::create_directory(dir / "Folder.dat");
+  ASSERT_EQ(::mkfifo((dir / "Fifo.dat").c_str(), 0644), 0);
+  std::filesystem::create_symlink(dir / "Plain.dat", dir / "Link.dat");
+  std::filesystem::create_symlink(dir / "nowhere", dir / "Dangling.dat");
+  {
+    const int fd = ::open((dir / "Huge.dat").c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, off_t{100} << 30), 0);  // 100 GiB, sparse
+    ::close(fd);
+  }
+  const struct {
+    const char* name;
+    ReadStatus status;
+  } cases[] = {
+      {"Plain.dat", ReadStatus::kRead},        {"Missing.dat", ReadStatus::kMissing},
+      {"Folder.dat", ReadStatus::kNotAFile},   {"Fifo.dat", ReadStatus::kNotAFile},
+      {"Link.dat", ReadStatus::kNotAFile},     {"Dangling.dat", ReadStatus::kNotAFile},
+      {"Huge.dat", ReadStatus::kTooLarge},
+  };
+  for (const auto& c : cases) {
+    const platform::FileRead read = folder.ReadAll(c.name);
+    EXPECT_EQ(read.status, c.status) << c.name;
+    EXPECT_EQ(read.Usable(), c.status == ReadStatus::kRead || c.status == ReadStatus::kMissing) << c.name;
+  }
+  EXPECT_EQ(folder.ReadAll("Plain.dat").bytes, "abc");
+  EXPECT_EQ(folder.ReadAll("Plain.dat", 2).status, ReadStatus::kTooLarge);
+  EXPECT_FALSE(folder.ReadAt("Fifo.dat", 0, 4));
+  EXPECT_FALSE(folder.ReadAt("Link.dat", 0, 4));
+  EXPECT_EQ(folder.ReadAt("Huge.dat", 0, 4), std::string(4, '\0'));
+}
+
+TEST(DataFolder, AFileOfAnotherAccountThatCannotBeReadIsNotMissing) {
+  TempFolder dir;
+  dir.Write("Class.dat", "x");
+  ASSERT_EQ(::chmod((dir / "Class.dat").c_str(), 0600), 0);
+  ASSERT_EQ(::chmod(dir.Path().c_str(), 0777), 0);
+  DiskFolder folder(dir.Path());
+  bool passed = false;
+  if (!RunAsAnotherAccount([&] { return folder.ReadAll("Class.dat").status == ReadStatus::kUnreadable; }, passed))
+    GTEST_SKIP() << "needs root to run a check as another account";
+  EXPECT_TRUE(passed) << "an unreadable file must read as unreadable, not as missing";
+}
+
+// A link in a data file's place, even a dangling one, is never written
+// through: the bytes of a pupil's session must not land in another file.
+TEST(DataFolder, WritesNeverFollowALink) {
+  TempFolder dir;
+  DiskFolder folder(dir.Path());
+  dir.Write("victim", "keep");
+  std::filesystem::create_symlink(dir / "victim", dir / "Statist.prn");
+  std::filesystem::create_symlink(dir / "created-by-link", dir / "Class.dat");
+  EXPECT_FALSE(folder.Append("Statist.prn", "x"));
+  EXPECT_FALSE(folder.Replace("Statist.prn", "x"));
+  EXPECT_FALSE(folder.Append("Class.dat", "x"));
+  EXPECT_FALSE(folder.Replace("Class.dat", "x"));
+  EXPECT_EQ(dir.Read("victim"), "keep");
+  EXPECT_FALSE(dir.Has("created-by-link"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "Statist.prn"));
+  ASSERT_EQ(::mkfifo((dir / "Fifo.prn").c_str(), 0644), 0);
+  EXPECT_FALSE(folder.Append("Fifo.prn", "x")) << "and a FIFO is not a log";
+}
+
+TEST(DataFolder, StaleTemporariesOfOurFilesAreRemoved) {
+  TempFolder dir;
+  DiskFolder folder(dir.Path());
+  const auto age = [&](std::string_view name, std::chrono::minutes by) {
+    dir.Write(name, "t");
+    std::filesystem::last_write_time(dir / name, std::filesystem::file_time_type::clock::now() - by);
+  };
+  age(".Indexes.Dat.123456.tmp", std::chrono::minutes(5));  // ours, left by a crash
+  age(".Clas7.dat.99.tmp", std::chrono::minutes(5));        // ours
+  age(".Class.dat.42.tmp", std::chrono::minutes(0));        // ours, but a rewrite may be under way
+  age(".notes.txt.1.tmp", std::chrono::minutes(5));         // not a data file
+  age(".Class.dat.x1.tmp", std::chrono::minutes(5));        // not our pattern
+  age("Class.dat.1.tmp", std::chrono::minutes(5));          // not hidden
+  const auto isDataFile = [](std::string_view name) { return name != "notes.txt"; };
+  EXPECT_EQ(folder.RemoveStaleTemporaries(+isDataFile), 2u);
+  EXPECT_FALSE(dir.Has(".Indexes.Dat.123456.tmp"));
+  EXPECT_FALSE(dir.Has(".Clas7.dat.99.tmp"));
+  for (const char* kept : {".Class.dat.42.tmp", ".notes.txt.1.tmp", ".Class.dat.x1.tmp", "Class.dat.1.tmp"})
+    EXPECT_TRUE(dir.Has(kept)) << kept;
 }

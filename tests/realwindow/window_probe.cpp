@@ -74,13 +74,42 @@ std::string KeyName(std::uint16_t keyCode) {
     const char* name;
   };
   static constexpr TNamed kNames[] = {
-      {kbEnter, "Enter"}, {kbEsc, "Esc"}, {kbTab, "Tab"}, {kbShiftTab, "ShiftTab"}, {kbBack, "Back"},
-      {kbIns, "Ins"}, {kbDel, "Del"}, {kbHome, "Home"}, {kbEnd, "End"}, {kbPgUp, "PgUp"}, {kbPgDn, "PgDn"},
-      {kbUp, "Up"}, {kbDown, "Down"}, {kbLeft, "Left"}, {kbRight, "Right"}, {kbShiftLeft, "ShiftLeft"},
-      {kbShiftRight, "ShiftRight"}, {kbShiftHome, "ShiftHome"}, {kbShiftEnd, "ShiftEnd"},
-      {kbCtrlLeft, "CtrlLeft"}, {kbCtrlRight, "CtrlRight"}, {kbCtrlPgUp, "CtrlPgUp"}, {kbCtrlPgDn, "CtrlPgDn"},
-      {kbF1, "F1"}, {kbF2, "F2"}, {kbF3, "F3"}, {kbF4, "F4"}, {kbF5, "F5"}, {kbF6, "F6"}, {kbF7, "F7"},
-      {kbF8, "F8"}, {kbF9, "F9"}, {kbF10, "F10"}, {kbF11, "F11"}, {kbF12, "F12"}, {kbShiftF3, "ShiftF3"},
+      {kbEnter, "Enter"},
+      {kbEsc, "Esc"},
+      {kbTab, "Tab"},
+      {kbShiftTab, "ShiftTab"},
+      {kbBack, "Back"},
+      {kbIns, "Ins"},
+      {kbDel, "Del"},
+      {kbHome, "Home"},
+      {kbEnd, "End"},
+      {kbPgUp, "PgUp"},
+      {kbPgDn, "PgDn"},
+      {kbUp, "Up"},
+      {kbDown, "Down"},
+      {kbLeft, "Left"},
+      {kbRight, "Right"},
+      {kbShiftLeft, "ShiftLeft"},
+      {kbShiftRight, "ShiftRight"},
+      {kbShiftHome, "ShiftHome"},
+      {kbShiftEnd, "ShiftEnd"},
+      {kbCtrlLeft, "CtrlLeft"},
+      {kbCtrlRight, "CtrlRight"},
+      {kbCtrlPgUp, "CtrlPgUp"},
+      {kbCtrlPgDn, "CtrlPgDn"},
+      {kbF1, "F1"},
+      {kbF2, "F2"},
+      {kbF3, "F3"},
+      {kbF4, "F4"},
+      {kbF5, "F5"},
+      {kbF6, "F6"},
+      {kbF7, "F7"},
+      {kbF8, "F8"},
+      {kbF9, "F9"},
+      {kbF10, "F10"},
+      {kbF11, "F11"},
+      {kbF12, "F12"},
+      {kbShiftF3, "ShiftF3"},
       {kbAltEnter, "AltEnter"},
   };
   for (const auto& named : kNames)
@@ -88,13 +117,11 @@ std::string KeyName(std::uint16_t keyCode) {
   return "key" + std::to_string(keyCode);
 }
 
-// The dialog's only control: shows and records typed text, keys and clicks.
+// The dialog's only control: shows the typed text, the keys and the clicks,
+// and records the text and the clicks.
 class TProbeField : public TView {
  public:
-  TProbeField(const TRect& bounds, TProbeLog& log, const TSdlBackend& backend)
-      : TView(bounds), log_(log), backend_(backend) {
-    SetOptions(ofSelectable, true);
-  }
+  TProbeField(const TRect& bounds, TProbeLog& log) : TView(bounds), log_(log) { SetOptions(ofSelectable, true); }
 
   void Draw(TCanvas& canvas) override {
     canvas.Fill(Extent(), MapColor(dcFace));
@@ -110,17 +137,34 @@ class TProbeField : public TView {
     if (event.what == evMouseDown) {
       log_.clicks.push_back(event.where);
       ClearEvent(event);
-    } else if (event.what == evKeyDown) {
-      if (event.keyCode == kbNoKey) {
-        log_.typed += static_cast<char>(event.charCode);
-      } else {
-        log_.keys.push_back(KeyName(event.keyCode) + (backend_.FullScreen() ? "@full" : ""));
-        if (event.keyCode == kbEnter) EndModal(cmOK);
-        // Esc is left to the dialog, which cancels.
-        if (event.keyCode == kbEsc) return;
-      }
+    } else if (event.IsKey(kbNoKey)) {
+      log_.typed += static_cast<char>(event.charCode);
       ClearEvent(event);
     }
+  }
+
+ private:
+  TProbeLog& log_;
+};
+
+// Records every named key; a dialog sees its keys before its controls do.
+// Enter ends the probe, Esc is left to the dialog's own handling, which
+// cancels.
+class TProbeDialog : public TDialog {
+ public:
+  TProbeDialog(TProbeLog& log, const TSdlBackend& backend)
+      : TDialog(440, 110, std::string("Проба окна"_cp)), log_(log), backend_(backend) {}
+
+  void HandleEvent(TEvent& event) override {
+    if (event.what == evKeyDown && event.keyCode != kbNoKey) {
+      log_.keys.push_back(KeyName(event.keyCode) + (backend_.FullScreen() ? "@full" : ""));
+      if (event.keyCode == kbEnter) EndModal(cmOK);
+      if (event.keyCode != kbEsc) {
+        ClearEvent(event);
+        return;
+      }
+    }
+    TDialog::HandleEvent(event);
   }
 
  private:
@@ -162,8 +206,8 @@ int main(int argc, char** argv) {
   TProbeProgram program(*opening.backend, clock);
 
   TProbeLog log;
-  TDialog dialog(440, 110, std::string("Проба окна"_cp));
-  dialog.Insert(std::make_unique<TProbeField>(TRect{0, 0, 440, 110}, log, *opening.backend));
+  TProbeDialog dialog(log, *opening.backend);
+  dialog.Insert(std::make_unique<TProbeField>(TRect{0, 0, 440, 110}, log));
   const std::uint16_t result = program.Desktop().ExecView(dialog);
 
   std::string report = "result " + std::to_string(result) + "\n";

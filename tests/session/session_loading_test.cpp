@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/commands.h"
 #include "platform/cp866.h"
 #include "session/session_log.h"
-#include "shell/commands.h"
 #include "support/temp_folder.h"
 #include "support/toolkit_harness.h"
 

@@ -8,10 +8,10 @@ bool FailingFolder::Admit(Operation operation, std::string description) {
   return !stoppedBefore && !refused_.contains(operation) && !failing_.contains(calls_.size());
 }
 
-std::optional<std::string> FailingFolder::ReadAll(std::string_view name) const {
+platform::FileRead FailingFolder::ReadAll(std::string_view name, std::uint64_t limit) const {
   ++reads_;
-  if (Stopped() || name == unreadable_) return std::nullopt;
-  return inner_.ReadAll(name);
+  if (Stopped() || name == unreadable_) return {platform::ReadStatus::kUnreadable, {}};
+  return inner_.ReadAll(name, limit);
 }
 
 std::optional<std::string> FailingFolder::ReadAt(std::string_view name, std::uint64_t offset,
@@ -32,8 +32,8 @@ bool FailingFolder::Exists(std::string_view name) const {
   return !Stopped() && inner_.Exists(name);
 }
 
-bool FailingFolder::Replace(std::string_view name, std::string_view bytes, bool ownerOnly) {
-  return Admit(Operation::Replace, "Replace " + std::string(name)) && inner_.Replace(name, bytes, ownerOnly);
+bool FailingFolder::Replace(std::string_view name, std::string_view bytes) {
+  return Admit(Operation::Replace, "Replace " + std::string(name)) && inner_.Replace(name, bytes);
 }
 
 bool FailingFolder::Append(std::string_view name, std::string_view bytes) {

@@ -35,7 +35,7 @@ class FailingFolder final : public platform::DataFolder {
   // Once writing call `number` has been carried out, every later call is
   // refused: reads find nothing and writes fail without effect.
   void StopAfter(std::size_t number) { stopAfter_ = number; }
-  // ReadAll and ReadAt of `name` find nothing, though the file exists.
+  // ReadAll and ReadAt of `name` fail as unreadable, though the file exists.
   void FailReadsOf(std::string name) { unreadable_ = std::move(name); }
 
   std::size_t WritingCalls() const { return calls_.size(); }
@@ -47,12 +47,12 @@ class FailingFolder final : public platform::DataFolder {
   // ReadAll, ReadAt, SizeOf and Exists calls so far.
   std::size_t ReadingCalls() const { return reads_; }
 
-  std::optional<std::string> ReadAll(std::string_view name) const override;
+  platform::FileRead ReadAll(std::string_view name, std::uint64_t limit = platform::kDefaultReadLimit) const override;
   std::optional<std::string> ReadAt(std::string_view name, std::uint64_t offset,
                                     std::size_t length) const override;
   std::optional<std::uint64_t> SizeOf(std::string_view name) const override;
   bool Exists(std::string_view name) const override;
-  bool Replace(std::string_view name, std::string_view bytes, bool ownerOnly = false) override;
+  bool Replace(std::string_view name, std::string_view bytes) override;
   bool Append(std::string_view name, std::string_view bytes) override;
   bool Remove(std::string_view name) override;
   bool Rename(std::string_view from, std::string_view to) override;

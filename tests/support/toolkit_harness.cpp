@@ -4,8 +4,7 @@
 
 namespace testing_support {
 
-THarnessProgram::THarnessProgram(TScreenBackend& backend, const platform::Clock& clock)
-    : TProgram(backend, clock) {
+THarnessProgram::THarnessProgram(TScreenBackend& backend, const platform::Clock& clock) : TProgram(backend, clock) {
   InitScreen();
 }
 
@@ -17,5 +16,11 @@ std::unique_ptr<TStatusLine> THarnessProgram::InitStatusLine(const TRect& bounds
 }
 
 TToolkitHarness::TToolkitHarness(TUiScript script) : backend(std::move(script), &clock), program(backend, clock) {}
+
+TPoint CentredOnScreen(const TWindow& window, TPoint local) {
+  const TPoint origin{(kScreenWidth - window.Width()) / 2,
+                      kMenuBarHeight + (kScreenHeight - kMenuBarHeight - kStatusLineHeight - window.Height()) / 2};
+  return origin + window.ClientOffset() + local;
+}
 
 }  // namespace testing_support

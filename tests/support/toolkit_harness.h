@@ -8,6 +8,7 @@
 #include "toolkit/headless/headless_backend.h"
 #include "toolkit/headless/ui_screen.h"
 #include "toolkit/program.h"
+#include "toolkit/window.h"
 
 namespace testing_support {
 
@@ -28,5 +29,9 @@ struct TToolkitHarness {
   // Runs `view` modally on the desktop and returns its ending command.
   std::uint16_t Exec(TView& view) { return program.Desktop().ExecView(view); }
 };
+
+// Where the local point `local` of a child of `window` lands on the screen
+// while `window` runs centred on the desktop.
+TPoint CentredOnScreen(const TWindow& window, TPoint local);
 
 }  // namespace testing_support

@@ -7,6 +7,7 @@
 #include "toolkit/message_box.h"
 #include "toolkit/window.h"
 
+using testing_support::CentredOnScreen;
 using testing_support::TToolkitHarness;
 
 namespace {
@@ -45,14 +46,6 @@ struct TEndsOn100 : TDialog {
   }
 };
 
-// The dialog is centred on the desktop; this is where a local point of a
-// child lands on the screen.
-TPoint OnScreen(const TDialog& dialog, TPoint local) {
-  const TPoint origin{(kScreenWidth - dialog.Width()) / 2,
-                      kMenuBarHeight + (kScreenHeight - kMenuBarHeight - kStatusLineHeight - dialog.Height()) / 2};
-  return origin + dialog.ClientOffset() + local;
-}
-
 }  // namespace
 
 TEST(EventRouting, KeysAndCommandsGoToTheFocusedChildThenToPostProcessChildrenInOrder) {
@@ -79,19 +72,19 @@ TEST(EventRouting, TheMouseGoesToTheTopmostChildAndStaysWithItUntilTheRelease) {
   TEndsOn100 dialog;
   dialog.Insert(std::make_unique<TRecorder>(TRect{0, 0, 100, 100}, "below", log, true));
   dialog.Insert(std::make_unique<TRecorder>(TRect{50, 50, 150, 150}, "above", log, true));
-  const TPoint overlap = OnScreen(dialog, {60, 60});
-  const TPoint belowOnly = OnScreen(dialog, {10, 10});
-  const TPoint neither = OnScreen(dialog, {200, 20});
+  const TPoint overlap = CentredOnScreen(dialog, {60, 60});
+  const TPoint belowOnly = CentredOnScreen(dialog, {10, 10});
+  const TPoint neither = CentredOnScreen(dialog, {200, 20});
   TToolkitHarness h(TUiScript()
-                        .Click(overlap)             // both are under it: the one on top
-                        .Press(belowOnly)           // down on "below", then dragged over "above"
+                        .Click(overlap)    // both are under it: the one on top
+                        .Press(belowOnly)  // down on "below", then dragged over "above"
                         .Move(overlap, mbLeftButton)
                         .Release(neither)
-                        .Move(overlap)              // no button: the child under the pointer again
+                        .Move(overlap)  // no button: the child under the pointer again
                         .Key(kbEsc));
   EXPECT_EQ(h.Exec(dialog), cmCancel);
-  EXPECT_EQ(log, (std::vector<std::string>{"above:down", "above:up", "below:down", "below:move", "below:up",
-                                           "above:move"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"above:down", "above:up", "below:down", "below:move", "below:up", "above:move"}));
 }
 
 TEST(EventRouting, AButtonReleasedElsewhereIsNotPressed) {
@@ -99,11 +92,11 @@ TEST(EventRouting, AButtonReleasedElsewhereIsNotPressed) {
     TConfirm() { button = &Insert(std::make_unique<TButton>(TRect{10, 10, 90, 30}, "Yes", 100, false)); }
     TButton* button;
   } dialog;
-  const TPoint onButton = OnScreen(dialog, {50, 20});
-  const TPoint off = OnScreen(dialog, {200, 150});
+  const TPoint onButton = CentredOnScreen(dialog, {50, 20});
+  const TPoint off = CentredOnScreen(dialog, {200, 150});
   TToolkitHarness h(TUiScript()
                         .Press(onButton)
-                        .Release(off)       // backed out: nothing
+                        .Release(off)  // backed out: nothing
                         .Press(off)
                         .Release(onButton)  // went down elsewhere: nothing
                         .Key(kbEsc));
@@ -138,4 +131,36 @@ TEST(EventRouting, OnlyTheInnermostModalRunShowsAFocus) {
   EXPECT_EQ(h.Exec(dialog), cmCancel);
   EXPECT_TRUE(focusedAlone);
   EXPECT_FALSE(focusedUnderBox);
+}
+
+TEST(EventRouting, ADialogSeesItsKeysBeforeItsControls) {
+  // Enter goes to the dialog's hook first; a hook that leaves it passes it on
+  // to the focused control. Esc and Tab never reach the controls.
+  struct THooked : TDialog {
+    THooked(bool takesEnter, std::vector<std::string>& seen)
+        : TDialog(300, 200, "Hooks"), takes(takesEnter), log(seen) {}
+    bool OnEnter() override {
+      log.push_back("dialog:enter");
+      return takes;
+    }
+    void OnEscape() override {
+      log.push_back("dialog:esc");
+      EndModal(cmNo);
+    }
+    bool takes;
+    std::vector<std::string>& log;
+  };
+  for (const bool takes : {true, false}) {
+    std::vector<std::string> log;
+    THooked dialog(takes, log);
+    auto& focused = dialog.Insert(std::make_unique<TRecorder>(TRect{0, 0, 10, 10}, "control", log, true));
+    focused.SetOptions(ofSelectable, true);
+    focused.Focus();
+    TToolkitHarness h(TUiScript().Key(kbEnter).Key(kbTab).Char('x').Key(kbEsc));
+    EXPECT_EQ(h.Exec(dialog), cmNo);
+    const std::vector<std::string> expected =
+        takes ? std::vector<std::string>{"dialog:enter", "control:key", "dialog:esc"}
+              : std::vector<std::string>{"dialog:enter", "control:key", "control:key", "dialog:esc"};
+    EXPECT_EQ(log, expected) << (takes ? "the hook takes Enter" : "the hook leaves Enter");
+  }
 }

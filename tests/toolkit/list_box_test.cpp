@@ -26,13 +26,14 @@ std::vector<std::string> Entries(int count) {
 }
 
 // A dialog at a fixed place on the desktop with a list of five rows that
-// ends on Enter with the focused index, and keeps the other keys it is left.
+// ends on Enter, or on the entry a double click chose, with that index, and
+// keeps the other keys it is left.
 class TListDialog : public TDialog {
  public:
-  explicit TListDialog(std::vector<std::string> entries, int focused = 0)
-      : TDialog(TRect{100, 50, 340, 200}, "List") {
+  explicit TListDialog(std::vector<std::string> entries, int focused = 0) : TDialog(TRect{100, 50, 340, 200}, "List") {
     list = &Insert(std::make_unique<TListBox>(TRect{10, 10, 210, 10 + TListBox::kTopMargin + kRows * kCellHeight}));
     list->SetList(std::move(entries), focused);
+    list->onChosen = [this](int index) { EndModal(static_cast<std::uint16_t>(kChosen + index)); };
   }
   void HandleEvent(TEvent& event) override {
     if (event.IsKey(kbEnter)) {
@@ -46,7 +47,8 @@ class TListDialog : public TDialog {
   // The screen pixel at the middle of the list's row `row`, valid before the
   // dialog runs (it is not centred).
   TPoint RowOnScreen(int row) const {
-    return list->MakeGlobal({50, TListBox::kTopMargin + row * kCellHeight + kCellHeight / 2}) + TPoint{0, kMenuBarHeight};
+    return list->MakeGlobal({50, TListBox::kTopMargin + row * kCellHeight + kCellHeight / 2}) +
+           TPoint{0, kMenuBarHeight};
   }
   TListBox* list;
   std::vector<std::uint16_t> leftKeys;
@@ -126,11 +128,13 @@ TEST(ListBox, ScrollsToKeepTheFocusedEntryInView) {
   };
   Case cases[] = {
       {"start", TUiScript(), {"Entry 00", "Entry 01", "Entry 02", "Entry 03", "Entry 04"}},
-      {"one below the page", TUiScript().Key(kbPgDn).Key(kbHome).Key(kbDown).Key(kbDown).Key(kbDown).Key(kbDown).Key(kbDown),
+      {"one below the page",
+       TUiScript().Key(kbPgDn).Key(kbHome).Key(kbDown).Key(kbDown).Key(kbDown).Key(kbDown).Key(kbDown),
        {"Entry 01", "Entry 02", "Entry 03", "Entry 04", "Entry 05"}},
       {"a page turned", TUiScript().Key(kbPgDn), {"Entry 05", "Entry 06", "Entry 07", "Entry 08", "Entry 09"}},
       {"the end", TUiScript().Key(kbEnd), {"Entry 25", "Entry 26", "Entry 27", "Entry 28", "Entry 29"}},
-      {"back up from the end", TUiScript().Key(kbEnd).Key(kbPgUp).Key(kbPgUp).Key(kbUp),
+      {"back up from the end",
+       TUiScript().Key(kbEnd).Key(kbPgUp).Key(kbPgUp).Key(kbUp),
        {"Entry 15", "Entry 16", "Entry 17", "Entry 18", "Entry 19"}},
   };
   for (auto& c : cases) {
@@ -167,10 +171,13 @@ TEST(ListBox, ClickFocusesAnEntry) {
       {"third row", 30, [](const TListDialog& d) { return TUiScript().Click(d.RowOnScreen(2)); }, 2},
       {"last row", 30, [](const TListDialog& d) { return TUiScript().Click(d.RowOnScreen(kRows - 1)); }, kRows - 1},
       {"after scrolling", 30, [](const TListDialog& d) { return TUiScript().Key(kbEnd).Click(d.RowOnScreen(1)); }, 26},
-      {"below the last entry", 3,
-       [](const TListDialog& d) { return TUiScript().Key(kbDown).Click(d.RowOnScreen(4)); }, 1},
+      {"below the last entry", 3, [](const TListDialog& d) { return TUiScript().Key(kbDown).Click(d.RowOnScreen(4)); },
+       1},
       {"beside the list", 30,
-       [](const TListDialog& d) { return TUiScript().Key(kbDown).Click(d.RowOnScreen(2) + TPoint{170, 0}); }, 1},
+       [](const TListDialog& d) {
+         return TUiScript().Key(kbDown).Click(d.RowOnScreen(2) + TPoint{170, 0});
+       },
+       1},
   };
   for (auto& c : cases) {
     TListDialog dialog(Entries(c.count));
@@ -179,7 +186,7 @@ TEST(ListBox, ClickFocusesAnEntry) {
   }
 }
 
-TEST(ListBox, DoubleClickGivesTheOwnerEnter) {
+TEST(ListBox, ADoubleClickTellsTheOwnerTheChosenEntry) {
   TListDialog dialog(Entries(30));
   TToolkitHarness h(TUiScript().DoubleClick(dialog.RowOnScreen(3)));
   EXPECT_EQ(Chosen(h.Exec(dialog)), 3);
@@ -213,10 +220,13 @@ TEST(ListBox, DescribesItsEntriesAndFocus) {
   TViewInfo shown;
   const std::vector<std::string> entries{std::string("один"_cp), std::string("два"_cp), std::string("три"_cp)};
   TListDialog dialog(entries, 1);
-  TToolkitHarness h(TUiScript().Key(kbDown).Check([&](const TUiScreen& s) {
-    const TViewInfo modal = s.Modal();
-    if (const TViewInfo* list = FindView(modal, "list")) shown = *list;
-  }).Key(kbEsc));
+  TToolkitHarness h(TUiScript()
+                        .Key(kbDown)
+                        .Check([&](const TUiScreen& s) {
+                          const TViewInfo modal = s.Modal();
+                          if (const TViewInfo* list = FindView(modal, "list")) shown = *list;
+                        })
+                        .Key(kbEsc));
   h.Exec(dialog);
   EXPECT_EQ(shown.role, "list");
   EXPECT_EQ(shown.items, entries);
@@ -239,7 +249,8 @@ TEST(ListBox, FocusedEntryIsBlueOnlyWhileTheListHasTheFocus) {
   std::map<std::string, std::pair<std::uint8_t, std::uint8_t>> before, after;  // text colour, background
   const auto record = [](auto& into) {
     return [&into](const TUiScreen& s) {
-      for (const auto& run : s.Buffer().TextRuns()) into[run.text] = {run.color, s.Buffer().At(run.where.x - 2, run.where.y + 1)};
+      for (const auto& run : s.Buffer().TextRuns())
+        into[run.text] = {run.color, s.Buffer().At(run.where.x - 2, run.where.y + 1)};
     };
   };
   TToolkitHarness h(TUiScript().Check(record(before)).Key(kbTab).Check(record(after)).Key(kbEsc));

@@ -183,3 +183,18 @@ TEST(PeopleFlow, AChangeThatCannotBeSavedIsReportedAndChangesNothing) {
   EXPECT_EQ(reports, 2);
   EXPECT_EQ(h.Data().Read("Class.dat"), ClassRecord("5А", 1));
 }
+
+TEST(PeopleFlow, AddingAClassWhenEveryNumberIsTakenSaysSo) {
+  TZuntaHarness h;
+  std::string classes;
+  for (int number = 1; number <= 0xFFFF; ++number) classes += ClassRecord("К" + std::to_string(number), number);
+  h.Data().Write("Class.dat", classes);
+  TUiScript s = PupilEditor();
+  AddName(s, "Новый");
+  s.Check([](const TUiScreen& screen) {
+     EXPECT_TRUE(screen.Shows("Класс не добавлен: заняты все 65535 номеров классов."));
+   }).Key(kbEnter);
+  Finish(s);
+  ASSERT_EQ(h.Run(std::move(s), {"/T"}).exitCode, 0);
+  EXPECT_EQ(h.Data().Read("Class.dat"), classes);
+}

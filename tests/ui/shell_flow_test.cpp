@@ -1,6 +1,12 @@
 // The application shell as a user meets it: command line, password, main
 // menus, status line, deleting the statistics, leaving.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
 
 #include "platform/cp866.h"
 #include "shell/teacher_password.h"
@@ -184,4 +190,60 @@ TEST(ShellFlow, ClosingTheWindowDuringAnActivityIsIgnored) {
   Leave(s);
   EXPECT_EQ(h.Run(std::move(s), {"/T"}).exitCode, 0);
   EXPECT_EQ(title, "Список");
+}
+
+// "printf x > Teacher.pwd; zunta /T:PUPIL" and Enter must not give teacher
+// mode: a record that is there but cannot be used is explained, teacher mode
+// stays closed, and the record is never overwritten.
+TEST(ShellFlow, AnUnusableRecordExplainsItselfAndKeepsPupilMode) {
+  const struct {
+    const char* what;
+    std::function<void(TempFolder&)> make;
+    const char* shown;
+  } cases[] = {
+      {"damaged", [](TempFolder& d) { d.Write(shell::TTeacherPassword::kFileName, "x"); }, "повреждён"},
+      {"a folder", [](TempFolder& d) { std::filesystem::create_directory(d / shell::TTeacherPassword::kFileName); },
+       "не файл"},
+      {"a FIFO", [](TempFolder& d) { ASSERT_EQ(::mkfifo(d.PathOf(shell::TTeacherPassword::kFileName).c_str(), 0600), 0); },
+       "не файл"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TZuntaHarness h;
+    c.make(h.Data());
+    TUiScript s;
+    s.Check([&](const TUiScreen& screen) {
+       EXPECT_TRUE(screen.Shows(c.shown));
+       EXPECT_TRUE(screen.Shows("удалите этот файл."));
+       EXPECT_FALSE(screen.Shows("Пароль"));
+     })
+        .Key(kbEnter)
+        .Check([](const TUiScreen& screen) { EXPECT_EQ(MenuRows(screen), kPupilMenu); });
+    const TZuntaRun run = h.Run(std::move(Leave(s)), {"/T:PUPIL"});
+    EXPECT_EQ(run.exitCode, 0) << run.failure;
+    if (std::string_view(c.what) == "damaged") {
+      EXPECT_EQ(h.Data().Read(shell::TTeacherPassword::kFileName), "x");
+    }
+  }
+}
+
+// Odd entries in place of the data files neither hang nor abort start-up.
+TEST(ShellFlow, StartsOverAFifoOrAHugeSparseIndex) {
+  for (const bool fifo : {true, false}) {
+    SCOPED_TRACE(fifo ? "FIFO" : "100 GiB");
+    TZuntaHarness h;
+    const std::string index = h.Data().PathOf("Indexes.Dat");
+    if (fifo) {
+      ASSERT_EQ(::mkfifo(index.c_str(), 0644), 0);
+    } else {
+      const int fd = ::open(index.c_str(), O_WRONLY | O_CREAT, 0644);
+      ASSERT_GE(fd, 0);
+      ASSERT_EQ(::ftruncate(fd, off_t{100} << 30), 0);
+      ::close(fd);
+    }
+    TUiScript s;
+    s.Check([](const TUiScreen& screen) { EXPECT_EQ(MenuRows(screen), kPupilMenu); });
+    const TZuntaRun run = h.Run(std::move(Leave(s)));
+    EXPECT_EQ(run.exitCode, 0) << run.failure;
+  }
 }

@@ -8,6 +8,12 @@
 #include "toolkit/colors.h"
 
 bool WritePng(const TScreenBuffer& screen, const std::filesystem::path& file) {
+  return WritePng(screen, TRect{0, 0, kScreenWidth, kScreenHeight}, file);
+}
+
+bool WritePng(const TScreenBuffer& screen, const TRect& wanted, const std::filesystem::path& file) {
+  const TRect area = wanted.Intersected({0, 0, kScreenWidth, kScreenHeight});
+  if (area.Empty()) return false;
   std::FILE* out = std::fopen(file.c_str(), "wb");
   if (!out) return false;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -15,14 +21,14 @@ bool WritePng(const TScreenBuffer& screen, const std::filesystem::path& file) {
   bool ok = false;
   if (png && info && !setjmp(png_jmpbuf(png))) {
     png_init_io(png, out);
-    png_set_IHDR(png, info, kScreenWidth, kScreenHeight, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(area.Width()), static_cast<png_uint_32>(area.Height()), 8,
+                 PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_color palette[16];
     for (int i = 0; i < 16; ++i) palette[i] = {kVgaColors[i].r, kVgaColors[i].g, kVgaColors[i].b};
     png_set_PLTE(png, info, palette, 16);
     png_write_info(png, info);
-    for (int y = 0; y < kScreenHeight; ++y)
-      png_write_row(png, const_cast<png_bytep>(screen.AllPixels().data() + y * kScreenWidth));
+    for (int y = area.a.y; y < area.b.y; ++y)
+      png_write_row(png, const_cast<png_bytep>(screen.AllPixels().data() + y * kScreenWidth + area.a.x));
     png_write_end(png, nullptr);
     ok = true;
   }

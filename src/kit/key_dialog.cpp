@@ -1,0 +1,13 @@
+#include "kit/key_dialog.h"
+
+void TKeyDialog::HandleEvent(TEvent& event) {
+  // Turned into focus moves before an input line could take them.
+  if (event.IsKey(kbLeft)) event.keyCode = kbShiftTab;
+  if (event.IsKey(kbRight)) event.keyCode = kbTab;
+  TDialog::HandleEvent(event);
+}
+
+bool TKeyDialog::OnEnter() {
+  EndModal(cmOK);
+  return true;
+}

@@ -1,0 +1,37 @@
+// The program's one world, built once at start-up and handed out in parts:
+// each subsystem gets the few references it works on (TPeopleContext,
+// TSessionContext, the application's start-up data), never this whole, and
+// never one subsystem's part through another's. A test builds a fresh one.
+#pragma once
+
+#include <cstdint>
+
+#include "bank/item_index.h"
+#include "kit/app_state.h"
+#include "people/class_list.h"
+#include "platform/clock.h"
+#include "platform/data_folder.h"
+#include "platform/printer.h"
+#include "platform/random.h"
+
+struct TAppContext {
+  TAppContext(platform::DataFolder& dataFolder, const platform::Clock& programClock, std::uint32_t seed,
+              platform::PrinterPort* printerPort = nullptr)
+      : folder(dataFolder), clock(programClock), random(seed), printer(printerPort) {}
+  TAppContext(const TAppContext&) = delete;
+  TAppContext& operator=(const TAppContext&) = delete;
+
+  // The working directory with every data file of the program.
+  platform::DataFolder& folder;
+  const platform::Clock& clock;
+  // Seeded once; its only consumer is the shuffling of the answer lines.
+  platform::Random random;
+  TModes modes;
+  TCurrentSelection selection;
+  // Loaded at start-up, owned for the whole run.
+  bank::TItemIndex index;
+  // Filled by the first class list dialog, kept to the end of the run.
+  people::TClassCollection classes;
+  // The first parallel port for the printed reports; none where there is none.
+  platform::PrinterPort* printer = nullptr;
+};
