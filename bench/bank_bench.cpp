@@ -16,15 +16,12 @@
 #include "bank/text_blocks.h"
 #include "plain_read.h"
 #include "platform/data_folder.h"
+#include "support/layout_bytes.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 using bank::TIndexRecord;
-
-void AppendInt32Le(std::string& out, std::uint32_t value) {
-  for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>(value >> shift));
-}
 
 // An index file of `count` records spread over tests 1 to 99.
 std::string MakeIndexFile(std::size_t count) {
@@ -32,12 +29,11 @@ std::string MakeIndexFile(std::size_t count) {
   std::string file;
   file.reserve(count * bank::kIndexRecordSize);
   for (std::size_t i = 0; i < count; ++i) {
-    file.push_back(static_cast<char>(1 + random() % 99));
-    file.push_back(static_cast<char>(random() % 3));
-    file.push_back(static_cast<char>(1 + random() % 99));
-    AppendInt32Le(file, static_cast<std::uint32_t>(i * 100));
-    AppendInt32Le(file, static_cast<std::uint32_t>(i * 100 + 50));
-    file.append(8, '\0');
+    const auto test = static_cast<std::uint8_t>(1 + random() % 99);
+    const auto kind = static_cast<std::uint8_t>(random() % 3);
+    const auto points = static_cast<std::uint8_t>(1 + random() % 99);
+    file += testing_support::IndexRecord(test, kind, points, static_cast<std::uint32_t>(i * 100),
+                                         static_cast<std::uint32_t>(i * 100 + 50));
   }
   return file;
 }

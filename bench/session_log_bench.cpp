@@ -35,18 +35,18 @@ std::string MakeLog(bool oneClassOneTest) {
     const std::string pupil = "Pupil" + std::to_string(random() % 30);
     const char* className = oneClassOneTest ? "5A" : classes[random() % 6];
     const auto test = static_cast<std::uint8_t>(oneClassOneTest ? 7 : 1 + random() % 10);
-    log += *BuildLogRecord(cmSessionStart, {.Test = test, .PupilName = pupil, .ClassName = className}, stamp);
+    log += *BuildLogRecord(session::lmStart, {.Test = test, .PupilName = pupil, .ClassName = className}, stamp);
     const int answers = 10 + static_cast<int>(random() % 21);
     for (int i = 0; i < answers; ++i) {
       if (random() % 3 == 0)
-        log += *BuildLogRecord(cmNo, {.Text = std::string(1 + random() % 12, 'x')}, stamp);
+        log += *BuildLogRecord(session::lmWrong, {.Text = std::string(1 + random() % 12, 'x')}, stamp);
       else
-        log += *BuildLogRecord(cmYes, {}, stamp);
+        log += *BuildLogRecord(session::lmRight, {}, stamp);
     }
     if (random() % 10 == 0)
-      log += *BuildLogRecord(cmLeave, {}, stamp);
+      log += *BuildLogRecord(session::lmAbort, {}, stamp);
     else
-      log += *BuildLogRecord(cmSessionMark, {.Text = std::to_string(1 + random() % 5)}, stamp);
+      log += *BuildLogRecord(session::lmMark, {.Text = std::to_string(1 + random() % 5)}, stamp);
   }
   return log;
 }

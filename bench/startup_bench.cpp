@@ -5,6 +5,7 @@
 // SDL program is timed by bench/startup-against-sdl.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "plain_read.h"
@@ -12,18 +13,19 @@
 #include "platform/data_folder.h"
 #include "program/zunta_program.h"
 #include "shell/teacher_password.h"
+#include "support/layout_bytes.h"
 #include "support/temp_folder.h"
 #include "toolkit/headless/headless_backend.h"
 
 namespace {
 
+// Records of tests 1 to 99 and every kind, worth 2 points, at position 0.
 std::string IndexOf(std::size_t records) {
-  std::string bytes(records * 19, '\0');
-  for (std::size_t i = 0; i < records; ++i) {
-    bytes[i * 19] = static_cast<char>(1 + i % 99);  // test
-    bytes[i * 19 + 1] = static_cast<char>(i % 3);   // kind
-    bytes[i * 19 + 2] = 2;                          // points
-  }
+  std::string bytes;
+  bytes.reserve(records * 19);
+  for (std::size_t i = 0; i < records; ++i)
+    bytes +=
+        testing_support::IndexRecord(static_cast<std::uint8_t>(1 + i % 99), static_cast<std::uint8_t>(i % 3), 2, 0, 0);
   return bytes;
 }
 

@@ -23,6 +23,7 @@
 #include "patcher/sequences.h"
 #include "people/class_list.h"
 #include "people/pupil_list.h"
+#include "platform/byte_writer.h"
 #include "platform/cp866.h"
 #include "platform/data_folder.h"
 #include "session/session_log.h"
@@ -31,15 +32,8 @@ namespace {
 
 using TSeeds = std::vector<std::string>;
 
-void AppendUint16(std::string& out, std::uint16_t value) {
-  out.push_back(static_cast<char>(value & 0xFF));
-  out.push_back(static_cast<char>(value >> 8));
-}
-
-void AppendUint32(std::string& out, std::uint32_t value) {
-  AppendUint16(out, static_cast<std::uint16_t>(value & 0xFFFF));
-  AppendUint16(out, static_cast<std::uint16_t>(value >> 16));
-}
+using platform::AppendUint16Le;
+using platform::AppendUint32Le;
 
 std::string RecordBytes(std::uint8_t test, std::uint8_t kind, std::int32_t textPos, std::int32_t answerPos) {
   bank::TIndexRecord record(test, kind);
@@ -68,9 +62,7 @@ fuzzing::TMemoryFolder SampleBank() {
   return folder;
 }
 
-std::string FileOf(const fuzzing::TMemoryFolder& folder, std::string_view name) {
-  return folder.ReadAll(name).bytes;
-}
+std::string FileOf(const fuzzing::TMemoryFolder& folder, std::string_view name) { return folder.ReadAll(name).bytes; }
 
 TSeeds ItemIndexSeeds() {
   const std::string records = RecordBytes(1, 0, 0, 0) + RecordBytes(3, 1, 10, 40) + RecordBytes(1, 2, 70, 90);
@@ -132,7 +124,7 @@ TSeeds PupilListSeeds() {
           ""};
 }
 
-std::string LogRecord(std::uint16_t kind, const session::TLogInfo& info = {}) {
+std::string LogRecord(session::TLogKind kind, const session::TLogInfo& info = {}) {
   const session::TLogStamp stamp{12, 5, 2024, 10, 30, 15};
   return session::BuildLogRecord(kind, info, stamp).value_or("");
 }
@@ -140,17 +132,37 @@ std::string LogRecord(std::uint16_t kind, const session::TLogInfo& info = {}) {
 TSeeds SessionReaderSeeds() {
   const session::TLogInfo start{.Test = 1, .PupilName = "Петров Иван"_cp, .ClassName = "7А"_cp};
   const session::TLogInfo otherStart{.Test = 2, .PupilName = "Сидорова Анна"_cp, .ClassName = "10Б"_cp};
-  const std::string marked = LogRecord(cmSessionStart, start) + LogRecord(cmYes) + LogRecord(cmNo, {.Text = "12"}) +
-                             LogRecord(cmSessionMark, {.Text = "4"});
-  const std::string interrupted = LogRecord(cmSessionStart, start) + LogRecord(cmYes);
-  const std::string left = LogRecord(cmSessionStart, otherStart) + LogRecord(cmNo, {.Text = "7"}) + LogRecord(cmLeave);
+  const std::string marked = LogRecord(session::lmStart, start) + LogRecord(session::lmRight) +
+                             LogRecord(session::lmWrong, {.Text = "12"}) + LogRecord(session::lmMark, {.Text = "4"});
+  const std::string interrupted = LogRecord(session::lmStart, start) + LogRecord(session::lmRight);
+  const std::string left = LogRecord(session::lmStart, otherStart) + LogRecord(session::lmWrong, {.Text = "7"}) +
+                           LogRecord(session::lmAbort);
   const std::string log = marked + interrupted + left + marked;
   // The second reading takes its test and class from the front.
   const std::string_view className = "7А"_cp;
   std::string steered(1, '\x01');
-  steered.push_back(static_cast<char>(className.size()));
-  steered.append(className);
+  platform::AppendCountedString(steered, className);
   return {log, log.substr(0, log.size() - 5), steered + log, ""};
+}
+
+// The class and test first, then the pupil file with a 16-bit length, then the log.
+TSeeds ResultsSeeds() {
+  const std::string_view className = "7А"_cp;
+  const std::string_view pupils[] = {"Петров Иван"_cp, "Петров Ивана"_cp, "Сидоров"_cp};
+  std::string pupilFile;
+  for (const std::string_view name : pupils) pupilFile += static_cast<char>(name.size()) + std::string(name);
+  std::string front(1, '\x01');
+  front.push_back(static_cast<char>(className.size()));
+  front.append(className);
+  platform::AppendUint16Le(front, static_cast<std::uint16_t>(pupilFile.size()));
+  front += pupilFile;
+  const session::TLogInfo start{.Test = 1, .PupilName = pupils[0], .ClassName = className};
+  const session::TLogInfo other{.Test = 1, .PupilName = pupils[1], .ClassName = className};
+  const std::string log = LogRecord(session::lmStart, start) + LogRecord(session::lmRight) + LogRecord(session::lmWrong, {.Text = "12"}) +
+                          LogRecord(session::lmMark, {.Text = "4"}) + LogRecord(session::lmStart, other) +
+                          LogRecord(session::lmAbort) + LogRecord(session::lmStart, start) + LogRecord(session::lmRight) +
+                          LogRecord(session::lmStart, start) + LogRecord(session::lmMark, {.Text = "0"});
+  return {front + log, front + log.substr(0, log.size() - 7), front};
 }
 
 // A record as libsodium writes one, but with a fixed salt, so that the seeds
@@ -185,7 +197,7 @@ std::string PackingInput(const std::array<const std::string*, 4>& files) {
   for (std::size_t i = 0; i < files.size(); ++i) {
     if (!files[i]) continue;
     input[0] = static_cast<char>(input[0] | 1 << i);
-    AppendUint16(input, static_cast<std::uint16_t>(files[i]->size()));
+    AppendUint16Le(input, static_cast<std::uint16_t>(files[i]->size()));
     input.append(*files[i]);
   }
   return input;
@@ -211,7 +223,7 @@ TSeeds PackingRecoverySeeds() {
 
 TSeeds FindSequenceSeeds() {
   std::string input(1, static_cast<char>(patcher::UnpatchedSequence.size()));
-  AppendUint16(input, 0xFFFF);
+  AppendUint16Le(input, 0xFFFF);
   input.append(patcher::UnpatchedSequence.begin(), patcher::UnpatchedSequence.end());
   std::string buffer(300, '\x90');
   buffer.replace(100, patcher::PatchedSequence.size(),
@@ -227,8 +239,8 @@ TSeeds FileScanSeeds() {
   TSeeds seeds;
   for (const std::uint32_t offset : {100u, 65517u, 65520u, 131000u}) {
     std::string input(1, '\0');
-    AppendUint32(input, 140000);
-    AppendUint32(input, offset);
+    AppendUint32Le(input, 140000);
+    AppendUint32Le(input, offset);
     input.push_back('\xF7');
     input.append(sequence);
     seeds.push_back(input);
@@ -246,6 +258,14 @@ TSeeds FileScanSeeds() {
 TSeeds CommandLineSeeds() { return {"/T", "-t:secret", std::string("/T\0/T", 5), "/T:", "/x"}; }
 
 TSeeds Cp866TextSeeds() { return {"Привет, мир!", "░▒▓│┤ ёЁ №", "\xC3\x28\xE2\x82", ""}; }
+
+// A results report as the printer gets it, control codes alone, a line too
+// long for the sheet.
+TSeeds ReportLayoutSeeds() {
+  const std::string report = "\x1B" "E" + std::string("9А /Контрольная  5"_cp) + "\x1B" "F\r\n\r\n" +
+                             std::string("Иванов Иван   5"_cp) + "\r\n\x0C\r\n";
+  return {report, "\t\x1B\r\x0C\x0C\x7F\xFF", std::string(300, 'x'), ""};
+}
 
 bool WriteSeeds(const std::filesystem::path& root, std::string_view target, const TSeeds& seeds) {
   const std::filesystem::path directory = root / target;
@@ -275,12 +295,14 @@ int main(int argc, char** argv) {
       {"class_list_fuzz", ClassListSeeds()},
       {"pupil_list_fuzz", PupilListSeeds()},
       {"session_reader_fuzz", SessionReaderSeeds()},
+      {"results_fuzz", ResultsSeeds()},
       {"teacher_password_fuzz", TeacherPasswordSeeds()},
       {"packing_recovery_fuzz", PackingRecoverySeeds()},
       {"find_sequence_fuzz", FindSequenceSeeds()},
       {"file_scan_fuzz", FileScanSeeds()},
       {"command_line_fuzz", CommandLineSeeds()},
       {"cp866_text_fuzz", Cp866TextSeeds()},
+      {"report_layout_fuzz", ReportLayoutSeeds()},
   };
   for (const auto& [target, seeds] : targets) {
     if (!WriteSeeds(root, target, seeds)) {

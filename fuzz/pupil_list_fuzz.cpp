@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "memory_folder.h"
-#include "people/byte_records.h"
 #include "people/pupil_list.h"
+#include "platform/byte_writer.h"
 #include "platform/cp866.h"
 #include "require.h"
 
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Names are there, whole as a record holds them, in order and each once.
   for (std::size_t i = 0; i < pupils.Count(); ++i) {
     const std::string& name = pupils.At(i);
-    Require(!name.empty() && name.size() <= people::kMaxCountedLength);
+    Require(!name.empty() && name.size() <= platform::kMaxCountedLength);
     Require(i == 0 || std::string_view(pupils.At(i - 1)) < std::string_view(name));
     Require(pupils.IndexOf(name) == i);
   }

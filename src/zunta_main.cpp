@@ -1,4 +1,5 @@
 // zunta: the classroom testing program.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/data_folder.h"
+#include "platform/open_printer.h"
 #include "program/zunta_program.h"
 #include "toolkit/sdl/sdl_backend.h"
 
@@ -25,5 +27,8 @@ int main(int argc, char** argv) {
                             return std::move(opening.backend);
                           },
                           std::nullopt};
+  // The printer is named by ZUNTA_PRINTER; see the README.
+  const std::unique_ptr<platform::PrinterPort> printer = platform::OpenPrinter(std::getenv("ZUNTA_PRINTER"), clock);
+  services.printer = printer.get();
   return RunZunta(parameters, services);
 }

@@ -8,10 +8,14 @@
 #include <utility>
 
 #include "bank/bank_files.h"
+#include "platform/byte_writer.h"
 
 namespace bank {
 namespace {
 
+// The loop that fills the block decodes whole records only, each taken as
+// its 19 bytes, so it reads the words directly rather than through a checked
+// reader.
 std::uint32_t Uint32Le(const unsigned char* bytes) {
   return std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 | std::uint32_t{bytes[2]} << 16 |
          std::uint32_t{bytes[3]} << 24;
@@ -20,11 +24,6 @@ std::uint32_t Uint32Le(const unsigned char* bytes) {
 std::int32_t Int32Le(const unsigned char* bytes) {
   return static_cast<std::int32_t>(std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 |
                                    std::uint32_t{bytes[2]} << 16 | std::uint32_t{bytes[3]} << 24);
-}
-
-void AppendInt32Le(std::string& out, std::int32_t value) {
-  const auto bits = static_cast<std::uint32_t>(value);
-  for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>(bits >> shift & 0xFF));
 }
 
 }  // namespace
@@ -112,12 +111,12 @@ TIndexRecord::TIndexRecord(const TIndexRecord& other)
       Reserved(other.Reserved) {}
 
 void AppendRecordBytes(std::string& out, const TIndexRecord& record) {
-  out.push_back(static_cast<char>(record.Test));
-  out.push_back(static_cast<char>(record.Kind));
-  out.push_back(static_cast<char>(record.Points));
-  AppendInt32Le(out, record.TextPos);
-  AppendInt32Le(out, record.AnswerPos);
-  for (const std::uint8_t byte : record.Reserved) out.push_back(static_cast<char>(byte));
+  platform::AppendByte(out, record.Test);
+  platform::AppendByte(out, record.Kind);
+  platform::AppendByte(out, record.Points);
+  platform::AppendInt32Le(out, record.TextPos);
+  platform::AppendInt32Le(out, record.AnswerPos);
+  platform::AppendBytes(out, record.Reserved);
 }
 
 // Only the index can make one.

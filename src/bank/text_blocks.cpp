@@ -1,8 +1,12 @@
 #include "bank/text_blocks.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 #include "bank/item_data.h"
+#include "platform/byte_reader.h"
+#include "platform/byte_writer.h"
 
 namespace bank {
 namespace {
@@ -22,31 +26,32 @@ std::string Complemented(std::string_view bytes) {
 
 void AppendTextBlock(std::string& out, std::string_view text) {
   text = text.substr(0, kMaxTextLength);
-  out.push_back(static_cast<char>(text.size() & 0xFF));
-  out.push_back(static_cast<char>(text.size() >> 8));
+  platform::AppendUint16Le(out, static_cast<std::uint16_t>(text.size()));
   AppendComplemented(out, text);
 }
 
 void AppendAnswerString(std::string& out, std::string_view answer) {
   answer = answer.substr(0, kMaxAnswerLength);
-  out.push_back(static_cast<char>(answer.size()));
+  platform::AppendByte(out, static_cast<std::uint8_t>(answer.size()));
   AppendComplemented(out, answer);
 }
 
 namespace {
 
-// The stored (complemented) text of a block, within what the decoder reads.
+// The stored (complemented) text of a block, within what the decoder reads:
+// a length that runs past the bytes given takes only what is there.
 std::string_view StoredText(std::string_view fromBlock) {
-  if (fromBlock.size() < 2) return {};
-  const std::size_t length = static_cast<unsigned char>(fromBlock[0]) |
-                             static_cast<std::size_t>(static_cast<unsigned char>(fromBlock[1])) << 8;
-  return fromBlock.substr(2, std::min(length, kMaxTextLength));
+  platform::ByteReader reader(fromBlock);
+  const std::optional<std::uint16_t> length = reader.ReadUint16Le();
+  if (!length) return {};
+  return reader.ReadAtMost(std::min<std::size_t>(*length, kMaxTextLength));
 }
 
 std::string_view StoredAnswer(std::string_view fromBlock) {
-  if (fromBlock.empty()) return {};
-  const std::size_t length = static_cast<unsigned char>(fromBlock[0]);
-  return fromBlock.substr(1, std::min(length, kMaxAnswerLength));
+  platform::ByteReader reader(fromBlock);
+  const std::optional<std::uint8_t> length = reader.ReadByte();
+  if (!length) return {};
+  return reader.ReadAtMost(std::min<std::size_t>(*length, kMaxAnswerLength));
 }
 
 }  // namespace
@@ -59,14 +64,13 @@ std::string DecodeAnswerString(std::string_view fromBlock) {
 
 void CopyTextBlock(std::string& out, std::string_view fromBlock) {
   const std::string_view stored = StoredText(fromBlock);
-  out.push_back(static_cast<char>(stored.size() & 0xFF));
-  out.push_back(static_cast<char>(stored.size() >> 8));
+  platform::AppendUint16Le(out, static_cast<std::uint16_t>(stored.size()));
   out.append(stored);
 }
 
 void CopyAnswerString(std::string& out, std::string_view fromBlock) {
   const std::string_view stored = StoredAnswer(fromBlock);
-  out.push_back(static_cast<char>(stored.size()));
+  platform::AppendByte(out, static_cast<std::uint8_t>(stored.size()));
   out.append(stored);
 }
 

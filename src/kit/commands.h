@@ -1,5 +1,6 @@
-// The program's own commands. Two of them are never posted and serve only as
-// record kinds of the session log.
+// The program's own commands. Two of them, cmSessionStart and cmSessionMark,
+// are never posted: they keep their numbers in the command set, while the
+// session log names its records by kinds of its own.
 #pragma once
 
 #include <cstdint>

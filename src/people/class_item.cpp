@@ -1,8 +1,10 @@
 #include "people/class_item.h"
 
+#include "platform/byte_writer.h"
+
 namespace people {
 
-std::optional<TClassItem> ReadClassItem(TByteReader& reader) {
+std::optional<TClassItem> ReadClassItem(platform::ByteReader& reader) {
   const auto name = reader.ReadCountedString();
   if (!name || name->empty()) return std::nullopt;
   TClassItem item;
@@ -12,8 +14,8 @@ std::optional<TClassItem> ReadClassItem(TByteReader& reader) {
 }
 
 void WriteClassItem(std::string& out, const TClassItem& item) {
-  AppendCountedString(out, item.Name);
-  AppendUint16Le(out, item.Number);
+  platform::AppendCountedString(out, item.Name);
+  platform::AppendUint16Le(out, item.Number);
 }
 
 }  // namespace people

@@ -4,31 +4,19 @@
 #include <vector>
 
 #include "people/pupil_list.h"
+#include "people/record_file.h"
 
 namespace people {
 namespace {
 
-struct TParsedClassFile {
-  TClassCollection Classes;
-  bool EndsWhole = true;  // false when the last record is cut short
-};
-
-TParsedClassFile ParseClassFile(std::string_view bytes) {
-  TParsedClassFile parsed;
-  std::vector<TClassItem> items;
-  TByteReader reader(bytes);
-  while (reader.Good() && reader.Remaining() > 0) {
-    // A record whose number is cut off still comes back, with number 0.
-    if (auto item = ReadClassItem(reader)) items.push_back(std::move(*item));
-  }
-  parsed.Classes = TClassCollection::FromFileOrder(std::move(items));
-  parsed.EndsWhole = reader.Good();
-  return parsed;
+TParsedRecords<TClassCollection> ParseClassFile(std::string_view bytes) {
+  // A record whose number is cut off still comes back, with number 0.
+  return ParseRecords<TClassCollection>(bytes, [](platform::ByteReader& reader) { return ReadClassItem(reader); });
 }
 
 }  // namespace
 
-TClassCollection ParseClassList(std::string_view bytes) { return ParseClassFile(bytes).Classes; }
+TClassCollection ParseClassList(std::string_view bytes) { return ParseClassFile(bytes).Records; }
 
 std::string ClassListBytes(const TClassCollection& classes) {
   std::string bytes;

@@ -3,32 +3,23 @@
 #include <utility>
 #include <vector>
 
-#include "people/byte_records.h"
+#include "people/record_file.h"
+#include "platform/byte_writer.h"
 
 namespace people {
 namespace {
 
-struct TParsedPupilFile {
-  TPupilCollection Pupils;
-  bool EndsWhole = true;  // false when the last name is cut short
-};
-
-TParsedPupilFile ParsePupilFile(std::string_view bytes) {
-  TParsedPupilFile parsed;
-  std::vector<std::string> names;
-  TByteReader reader(bytes);
-  while (reader.Good() && reader.Remaining() > 0) {
+TParsedRecords<TPupilCollection> ParsePupilFile(std::string_view bytes) {
+  return ParseRecords<TPupilCollection>(bytes, [](platform::ByteReader& reader) -> std::optional<std::string> {
     const auto name = reader.ReadCountedString();
-    if (name && !name->empty()) names.emplace_back(*name);
-  }
-  parsed.Pupils = TPupilCollection::FromFileOrder(std::move(names));
-  parsed.EndsWhole = reader.Good();
-  return parsed;
+    if (!name || name->empty()) return std::nullopt;
+    return std::string(*name);
+  });
 }
 
 std::string PupilRecord(std::string_view name) {
   std::string record;
-  AppendCountedString(record, name);
+  platform::AppendCountedString(record, name);
   return record;
 }
 
@@ -40,11 +31,11 @@ std::string PupilFileName(std::uint16_t classNumber) {
   return name;
 }
 
-TPupilCollection ParsePupilList(std::string_view bytes) { return ParsePupilFile(bytes).Pupils; }
+TPupilCollection ParsePupilList(std::string_view bytes) { return ParsePupilFile(bytes).Records; }
 
 std::string PupilListBytes(const TPupilCollection& pupils) {
   std::string bytes;
-  for (const std::string& name : pupils) AppendCountedString(bytes, name);
+  for (const std::string& name : pupils) platform::AppendCountedString(bytes, name);
   return bytes;
 }
 
@@ -67,7 +58,7 @@ bool RemovePupilFile(platform::DataFolder& folder, std::uint16_t classNumber) {
 
 TAddResult AddPupil(platform::DataFolder& folder, std::uint16_t classNumber, TPupilCollection& pupils,
                     std::string name) {
-  if (name.size() > kMaxCountedLength) name.resize(kMaxCountedLength);
+  if (name.size() > platform::kMaxCountedLength) name.resize(platform::kMaxCountedLength);
   if (name.empty()) return {TAddStatus::NotSaved};  // a record the reader would skip
   if (const auto listed = pupils.IndexOf(name)) return {TAddStatus::AlreadyListed, *listed};
 
@@ -90,7 +81,7 @@ bool DeletePupil(platform::DataFolder& folder, std::uint16_t classNumber, TPupil
   if (index >= pupils.Count()) return false;
   std::string remaining;
   for (std::size_t i = 0; i < pupils.Count(); ++i)
-    if (i != index) AppendCountedString(remaining, pupils.At(i));
+    if (i != index) platform::AppendCountedString(remaining, pupils.At(i));
   if (!folder.Replace(PupilFileName(classNumber), remaining)) return false;
   pupils.RemoveAt(index);
   return true;

@@ -4,32 +4,7 @@
 
 namespace platform {
 
-using printer_status::kOffLine;
 using printer_status::kReady;
-
-DevicePrinter::DevicePrinter(std::filesystem::path device) : device_(std::move(device)) {}
-
-DevicePrinter::~DevicePrinter() {
-  if (file_) std::fclose(file_);
-}
-
-bool DevicePrinter::Open() {
-  if (!file_ && !device_.empty()) file_ = std::fopen(device_.c_str(), "ab");
-  return file_ != nullptr;
-}
-
-std::uint8_t DevicePrinter::Status() { return Open() ? kReady : kOffLine; }
-
-std::uint8_t DevicePrinter::Send(std::uint8_t byte) {
-  if (!Open()) return kOffLine;
-  if (std::fputc(byte, file_) == EOF || std::fflush(file_) != 0) {
-    // Opened afresh next time: the printer may be back by then.
-    std::fclose(file_);
-    file_ = nullptr;
-    return kOffLine;
-  }
-  return kReady;
-}
 
 ScriptedPrinter::ScriptedPrinter(std::vector<std::uint8_t> states) : states_(std::move(states)) {
   if (states_.empty()) states_.push_back(kReady);

@@ -25,29 +25,22 @@ inline constexpr std::uint8_t kOffLine = kNotBusy | kIoError;
 inline constexpr std::uint8_t kPaperOut = kNotBusy | kOutOfPaper;
 }  // namespace printer_status
 
+// What a report is about; ports that spool jobs or write documents name them after it.
+struct ReportInfo {
+  std::string className;  // cp866
+  int test = 0;
+};
+
 class PrinterPort {
  public:
   virtual ~PrinterPort() = default;
   virtual std::uint8_t Status() = 0;
   // Sends one byte and returns the status after it.
   virtual std::uint8_t Send(std::uint8_t byte) = 0;
-};
-
-// A printer reached through a device or file (a parallel or USB printer
-// device, a pipe to a raw print queue, or a plain file), opened for appending.
-class DevicePrinter final : public PrinterPort {
- public:
-  explicit DevicePrinter(std::filesystem::path device);
-  ~DevicePrinter() override;
-  DevicePrinter(const DevicePrinter&) = delete;
-  DevicePrinter& operator=(const DevicePrinter&) = delete;
-  std::uint8_t Status() override;
-  std::uint8_t Send(std::uint8_t byte) override;
-
- private:
-  bool Open();
-  std::filesystem::path device_;
-  std::FILE* file_ = nullptr;
+  // Called around the bytes of one report. A spooling port sends its job in EndReport, and only when completed
+  // (false: the teacher cancelled, and nothing is sent).
+  virtual void BeginReport(const ReportInfo& report) { (void)report; }
+  virtual void EndReport(bool completed) { (void)completed; }
 };
 
 // A printer that plays a script of states; for tests. Each status read or

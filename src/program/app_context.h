@@ -32,6 +32,7 @@ struct TAppContext {
   bank::TItemIndex index;
   // Filled by the first class list dialog, kept to the end of the run.
   people::TClassCollection classes;
-  // The first parallel port for the printed reports; none where there is none.
+  // The printer of the printed reports, as ZUNTA_PRINTER names it; RunZunta
+  // gives one that reads "not selected" when there is none.
   platform::PrinterPort* printer = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "people/pupil_editor.h"
 #include "platform/cp866.h"
 #include "session/take_test.h"
+#include "stats/browse_statistics.h"
 #include "toolkit/message_box.h"
 
 TZuntaActivities::TZuntaActivities(TTestingApp& app, TAppContext& context)
@@ -22,11 +23,21 @@ void TZuntaActivities::TakeTest() {
   ::TakeTest(session);
 }
 
-// The item editor and the statistics are not part of this version yet; their
-// menu items lead back to the main menu.
+// The item editor is not part of this version yet; its menu item leads back
+// to the main menu.
 void TZuntaActivities::EditTest() { app_.ShowMainMenu(); }
 
-void TZuntaActivities::BrowseStatistics() { app_.ShowMainMenu(); }
+void TZuntaActivities::BrowseStatistics() {
+  TStatsContext statistics{.program = app_,
+                           .menus = app_,
+                           .folder = context_.folder,
+                           .modes = context_.modes,
+                           .selection = context_.selection,
+                           .index = context_.index,
+                           .people = people_,
+                           .printer = *context_.printer};
+  ::BrowseStatistics(statistics);
+}
 
 void TZuntaActivities::PupilEditor() { RunPupilEditor(app_.Desktop(), people_); }
 

@@ -21,4 +21,5 @@ class TZuntaActivities final : public TActivities {
   TTestingApp& app_;
   TAppContext& context_;
   TPeopleContext people_;
+  // The reports' printer when the program was given none.
 };

@@ -7,6 +7,7 @@
 #include "people/class_list.h"
 #include "people/pupil_list.h"
 #include "platform/cp866.h"
+#include "platform/no_printer.h"
 #include "platform/random.h"
 #include "program/app_context.h"
 #include "program/zunta_activities.h"
@@ -42,8 +43,11 @@ bool IsDataFileName(std::string_view name) {
 }  // namespace
 
 int RunZunta(const std::vector<std::string>& parameters, TZuntaServices& services) {
+  // Without a printer given, one that reads "not selected": the reports then
+  // ask for the printer on their first character.
+  platform::NoPrinter noPrinter;
   TAppContext context(services.folder, services.clock, services.seed ? *services.seed : platform::SeedFromTimeOfDay(),
-                      services.printer);
+                      services.printer ? services.printer : &noPrinter);
 
   context.folder.RemoveStaleTemporaries(&IsDataFileName);
   bank::RecoverInterruptedPacking(context.folder);

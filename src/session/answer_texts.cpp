@@ -3,21 +3,15 @@
 #include <cassert>
 #include <cstring>
 
+#include "platform/byte_reader.h"
+#include "platform/byte_writer.h"
+
 namespace session {
-namespace {
 
-constexpr std::size_t kMaxCounted = 255;
-
-// The size of the counted string at `at`, or 0 when it does not fit whole.
-std::size_t CountedSizeAt(std::string_view records, std::size_t at) {
-  const std::size_t size = 1 + static_cast<unsigned char>(records[at]);
-  return size <= records.size() - at ? size : 0;
-}
-
-}  // namespace
+using platform::kMaxCountedLength;
 
 TAnswerTexts::TAnswerTexts(std::string_view endText, std::string_view answerRecords) {
-  if (endText.size() > kMaxCounted) endText = endText.substr(0, kMaxCounted);
+  endText = endText.substr(0, kMaxCountedLength);
   bytes_.resize(1 + endText.size() + answerRecords.size());
   bytes_[0] = static_cast<char>(endText.size());
   if (!endText.empty()) std::memcpy(bytes_.data() + 1, endText.data(), endText.size());
@@ -26,12 +20,12 @@ TAnswerTexts::TAnswerTexts(std::string_view endText, std::string_view answerReco
   // start of the records, which turns their order round.
   const std::size_t answersBegin = 1 + endText.size();
   char* const answersEnd = bytes_.data() + bytes_.size();
-  std::size_t at = 0;
-  while (at < answerRecords.size()) {
-    const std::size_t size = CountedSizeAt(answerRecords, at);
-    if (size == 0) break;
+  platform::ByteReader records(answerRecords);
+  std::size_t at = 0;  // the end of the last whole record
+  while (!records.AtEnd() && records.ReadCountedString()) {
+    const std::size_t size = records.Position() - at;
     std::memcpy(answersEnd - at - size, answerRecords.data() + at, size);
-    at += size;
+    at = records.Position();
     ++count;
   }
   count_ = count;
@@ -42,9 +36,7 @@ TAnswerTexts::TAnswerTexts(std::string_view endText, std::string_view answerReco
 }
 
 void TAnswerTexts::Add(std::string_view text) {
-  if (text.size() > kMaxCounted) text = text.substr(0, kMaxCounted);
-  bytes_.push_back(static_cast<char>(text.size()));
-  bytes_.append(text);
+  platform::AppendCountedString(bytes_, text);
   ++count_;
 }
 

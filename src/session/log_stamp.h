@@ -2,6 +2,7 @@
 // words, day, month, year, hour, minute, second (12 bytes).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,7 +30,8 @@ TLogStamp StampNow(const platform::Clock& clock);
 // Appends the stamp's 12 bytes.
 void AppendStamp(std::string& out, const TLogStamp& stamp);
 
-// The stamp held by exactly 12 bytes (the caller checks there are 12).
+// The stamp held by 12 bytes; the caller checks there are 12 (words that are
+// not there read as 0).
 TLogStamp DecodeStamp(std::string_view twelveBytes);
 
 }  // namespace session

@@ -1,19 +1,12 @@
 #include "session/session_log.h"
 
-#include "session/log_kinds.h"
-
 namespace session {
 namespace {
 
-// Appends a counted text: its length byte, then at most kMaxLogText bytes.
-void AppendCounted(std::string& out, std::string_view text) {
-  if (text.size() > kMaxLogText) text = text.substr(0, kMaxLogText);
-  out.push_back(static_cast<char>(text.size()));
-  out.append(text);
-}
+using platform::AppendCountedString;
 
-// The kind character followed by the given text.
-std::string KindText(char kind, std::string_view rest) {
+// The kind's byte followed by the given text.
+std::string KindText(TLogKind kind, std::string_view rest) {
   std::string text(1, kind);
   text.append(rest);
   return text;
@@ -35,27 +28,22 @@ std::string StartText(std::string_view pupilName, std::string_view className) {
   return text;
 }
 
-std::optional<std::string> BuildLogRecord(std::uint16_t kind, const TLogInfo& info,
-                                          const TLogStamp& stamp) {
+std::optional<std::string> BuildLogRecord(TLogKind kind, const TLogInfo& info, const TLogStamp& stamp) {
   std::string record;
   switch (kind) {
-    case cmSessionStart:
-      AppendCounted(record, StartText(info.PupilName, info.ClassName));
-      record.push_back(static_cast<char>(info.Test));
+    case lmStart:
+      AppendCountedString(record, StartText(info.PupilName, info.ClassName));
+      platform::AppendByte(record, info.Test);
       AppendStamp(record, stamp);
       break;
-    case cmYes:
-      AppendCounted(record, std::string_view(&lmRight, 1));
-      break;
-    case cmNo:
-      AppendCounted(record, KindText(lmWrong, info.Text));
-      break;
-    case cmLeave:
-      AppendCounted(record, std::string_view(&lmAbort, 1));
+    case lmRight: AppendCountedString(record, KindText(lmRight, {})); break;
+    case lmWrong: AppendCountedString(record, KindText(lmWrong, info.Text)); break;
+    case lmAbort:
+      AppendCountedString(record, KindText(lmAbort, {}));
       AppendStamp(record, stamp);
       break;
-    case cmSessionMark:
-      AppendCounted(record, KindText(lmMark, info.Text));
+    case lmMark:
+      AppendCountedString(record, KindText(lmMark, info.Text));
       AppendStamp(record, stamp);
       break;
     default:
@@ -67,7 +55,7 @@ std::optional<std::string> BuildLogRecord(std::uint16_t kind, const TLogInfo& in
 TSessionLog::TSessionLog(platform::DataFolder& folder, const platform::Clock& clock, bool teacherMode)
     : folder_(folder), clock_(clock), teacherMode_(teacherMode) {}
 
-bool TSessionLog::WriteLogRecord(std::uint16_t kind, const TLogInfo& info) {
+bool TSessionLog::WriteLogRecord(TLogKind kind, const TLogInfo& info) {
   const TLogStamp stamp = StampNow(clock_);
   const std::optional<std::string> record = BuildLogRecord(kind, info, stamp);
   if (!record) return false;

@@ -16,22 +16,24 @@
 #include <string>
 #include <string_view>
 
+#include "platform/byte_writer.h"
 #include "platform/clock.h"
 #include "platform/data_folder.h"
+#include "session/log_kinds.h"
 #include "session/log_stamp.h"
 
 namespace session {
 
 inline constexpr std::string_view kSessionLogName = "Statist.prn";
 // A record text is a counted string.
-inline constexpr std::size_t kMaxLogText = 255;
+inline constexpr std::size_t kMaxLogText = platform::kMaxCountedLength;
 
 // What a record holds besides its kind; each kind reads only its own fields.
 struct TLogInfo {
-  std::string_view Text{};       // cmNo: the answer given; cmSessionMark: the mark as text
-  std::uint8_t Test = 0;       // cmSessionStart: the test being taken
-  std::string_view PupilName{};  // cmSessionStart
-  std::string_view ClassName{};  // cmSessionStart
+  std::string_view Text{};       // lmWrong: the answer given; lmMark: the mark as text
+  std::uint8_t Test = 0;         // lmStart: the test being taken
+  std::string_view PupilName{};  // lmStart
+  std::string_view ClassName{};  // lmStart
 };
 
 // " (" class ")": how a start text ends, and how the reader tells the
@@ -40,11 +42,9 @@ std::string ClassTag(std::string_view className);
 // lmStart pupil " (" class ")", cut to kMaxLogText.
 std::string StartText(std::string_view pupilName, std::string_view className);
 
-// The bytes of one record of the given kind (cmSessionStart, cmYes, cmNo,
-// cmLeave, cmSessionMark), or nothing for any other code. The stamp is used
-// by the start, abort and mark records only.
-std::optional<std::string> BuildLogRecord(std::uint16_t kind, const TLogInfo& info,
-                                          const TLogStamp& stamp);
+// The bytes of one record of the given kind, or nothing for a value that is
+// no kind. The stamp is used by the start, abort and mark records only.
+std::optional<std::string> BuildLogRecord(TLogKind kind, const TLogInfo& info, const TLogStamp& stamp);
 
 // Writes the records of test sessions into the data folder.
 class TSessionLog {
@@ -55,10 +55,10 @@ class TSessionLog {
 
   // Appends one record stamped with the clock's date and time now, in one
   // durable append. True when the record is in the log (in teacher mode,
-  // always: nothing was to be written). False when the record could not be written, which leaves
-  // the log as it was, or for a code that is not a record kind; the caller
-  // tells the pupil to call the teacher and the session goes on.
-  bool WriteLogRecord(std::uint16_t kind, const TLogInfo& info = {});
+  // always: nothing was to be written). False when the record could not be
+  // written, which leaves the log as it was, or for a value that is no kind;
+  // the caller tells the pupil to call the teacher and the session goes on.
+  bool WriteLogRecord(TLogKind kind, const TLogInfo& info = {});
 
   // Creates the log with length 0 when it is missing; an existing log is not
   // touched. True when the log exists afterwards.

@@ -9,7 +9,7 @@ TSessionRecorder::TSessionRecorder(TProgram& program, platform::DataFolder& fold
                                    const TModes& modes, const TCurrentSelection& selection)
     : program_(program), selection_(selection), log_(folder, clock, modes.TeacherMode) {}
 
-void TSessionRecorder::Write(std::uint16_t kind, const session::TLogInfo& info) {
+void TSessionRecorder::Write(session::TLogKind kind, const session::TLogInfo& info) {
   if (!log_.WriteLogRecord(kind, info))
     MessageBox(program_, "Результат не удалось записать. Позовите учителя!"_cp, mfError | mfOKButton);
 }
@@ -19,18 +19,18 @@ void TSessionRecorder::Start(std::uint8_t test) {
   info.Test = test;
   info.PupilName = selection_.CurrentPupilName;
   info.ClassName = selection_.CurrentClassName;
-  Write(cmSessionStart, info);
+  Write(session::lmStart, info);
 }
 
 void TSessionRecorder::Answer(bool right, std::string_view answer) {
   if (right) {
     MessageBox(program_, "Правильно"_cp, mfWarning | mfOKButton);
-    Write(cmYes, {});
+    Write(session::lmRight, {});
   } else {
     MessageBox(program_, "Неправильно"_cp, mfError | mfOKButton);
     session::TLogInfo info;
     info.Text = answer;
-    Write(cmNo, info);
+    Write(session::lmWrong, info);
   }
 }
 
@@ -38,7 +38,7 @@ bool TSessionRecorder::ConfirmAbandon() {
   const std::uint16_t answer = MessageBox(
       program_, "Вы уклоняетесь от выполнения заданий. Хотите прекратить сеанс работы?"_cp, mfConfirmation | mfYesNo);
   if (answer != cmYes) return false;
-  Write(cmLeave, {});
+  Write(session::lmAbort, {});
   return true;
 }
 
@@ -47,5 +47,5 @@ void TSessionRecorder::ShowMark(std::uint16_t rightPoints, std::uint16_t wrongPo
   const std::string digit = session::MarkRecordText(session::ComputeMark(rightPoints, wrongPoints));
   session::TLogInfo info;
   info.Text = digit;
-  Write(cmSessionMark, info);
+  Write(session::lmMark, info);
 }

@@ -29,7 +29,7 @@ class TSessionRecorder {
   void ShowMark(std::uint16_t rightPoints, std::uint16_t wrongPoints);
 
  private:
-  void Write(std::uint16_t kind, const session::TLogInfo& info);
+  void Write(session::TLogKind kind, const session::TLogInfo& info);
 
   TProgram& program_;
   const TCurrentSelection& selection_;

@@ -10,9 +10,34 @@ TGroup::~TGroup() = default;
 
 void TGroup::InsertView(std::unique_ptr<TView> child) {
   child->owner_ = this;
+  // Above the views being run modally in this group, if any.
+  child->aboveModal_ = 0;
+  if (const TProgram* program = Program()) {
+    const auto& stack = program->ModalStack();
+    for (std::size_t i = stack.size(); i > 0; --i)
+      if (stack[i - 1]->Owner() == this) {
+        child->aboveModal_ = i;
+        break;
+      }
+  }
   TView* raw = child.get();
   children_.push_back(std::move(child));
   if (!current_ && (raw->Options() & ofSelectable)) SetCurrent(raw);
+}
+
+std::unique_ptr<TView> TGroup::RemoveView(TView& child) {
+  const auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &child; });
+  if (it == children_.end()) return nullptr;
+  if (mouseOwner_ == &child) mouseOwner_ = nullptr;
+  if (current_ == &child) {
+    FocusNext(true);
+    if (current_ == &child) SetCurrent(nullptr);
+  }
+  std::unique_ptr<TView> removed = std::move(*it);
+  children_.erase(it);
+  removed->owner_ = nullptr;
+  removed->aboveModal_ = 0;
+  return removed;
 }
 
 void TGroup::SetCurrent(TView* child) {
@@ -76,7 +101,17 @@ void TGroup::DrawTo(TCanvas& ownerCanvas) {
   Draw(canvas);
   const TPoint offset = ClientOffset();
   TCanvas client = canvas.Sub({offset.x, offset.y, Width(), Height()});
-  for (auto& child : children_) child->DrawTo(client);
+  // A child above modal runs is drawn with them (TProgram::DrawTo); once
+  // those runs have ended it is drawn as any other.
+  const TProgram* program = Program();
+  const std::size_t modalRuns = program ? program->ModalStack().size() : 0;
+  for (auto& child : children_)
+    if (child->aboveModal_ == 0 || child->aboveModal_ > modalRuns) child->DrawTo(client);
+}
+
+void TGroup::DrawChildrenAbove(TCanvas& client, std::size_t modalRuns) {
+  for (auto& child : children_)
+    if (child->aboveModal_ == modalRuns) child->DrawTo(client);
 }
 
 void TGroup::Describe(TViewInfo& info) const {

@@ -30,6 +30,9 @@ class TGroup : public TView {
     return ref;
   }
   void InsertView(std::unique_ptr<TView> child);
+  // Takes `child` out of the group and hands it back; nothing when it is not
+  // a child. The focus moves to the next child that can take it.
+  std::unique_ptr<TView> RemoveView(TView& child);
   const std::vector<std::unique_ptr<TView>>& Children() const { return children_; }
 
   TView* Current() const { return current_; }
@@ -45,6 +48,9 @@ class TGroup : public TView {
 
   void HandleEvent(TEvent& event) override;
   void DrawTo(TCanvas& ownerCanvas) override;
+  // Draws the children that are drawn over `modalRuns` modal runs into the
+  // canvas of this group's client area.
+  void DrawChildrenAbove(TCanvas& client, std::size_t modalRuns);
   void Describe(TViewInfo& info) const override;
 
   // Runs a modal loop on `view` inside this group until the view ends it, and

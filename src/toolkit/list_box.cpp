@@ -22,7 +22,10 @@ void TListBox::MoveFocus(int index) {
   focused_ = index;
   ScrollToFocused();
   if (changed && onFocusChanged) onFocusChanged(focused_);
+  if (onItemFocused) onItemFocused(focused_);
 }
+
+std::string TListBox::ItemText(int index, int) const { return items_[static_cast<std::size_t>(index)]; }
 
 int TListBox::VisibleRows() const { return std::max(1, (Height() - kTopMargin) / kRowHeight); }
 
@@ -94,7 +97,7 @@ void TListBox::Draw(TCanvas& canvas) {
   canvas.Fill(Extent(), MapColor(dcListBack));
   const std::uint8_t textColor = MapColor(dcListText);
   const bool active = HasFocus();
-  const int columns = std::max(0, (Width() - 2 * kTextMargin) / kCellWidth);
+  const auto columns = static_cast<std::size_t>(Columns());
   const int rows = VisibleRows();
   for (int row = 0; row < rows; ++row) {
     const int index = topItem_ + row;
@@ -105,13 +108,14 @@ void TListBox::Draw(TCanvas& canvas) {
       canvas.Fill({0, y, Width(), y + kRowHeight}, MapColor(active ? dcListFocusedBack : dcListInactiveBack));
       if (active) color = MapColor(dcListFocusedText);
     }
-    const std::string& text = items_[static_cast<std::size_t>(index)];
-    canvas.Text({kTextMargin, y}, std::string_view(text).substr(0, static_cast<std::size_t>(columns)), color);
+    const std::string text = ItemText(index, Width());
+    canvas.Text({TextLeft(), y}, std::string_view(text).substr(0, columns), color);
   }
 }
 
 void TListBox::Describe(TViewInfo& info) const {
   info.role = "list";
-  info.items = items_;
+  info.items.clear();
+  for (int i = 0; i < Count(); ++i) info.items.push_back(ItemText(i, Width()));
   info.selected = focused_;
 }

@@ -3,6 +3,8 @@
 // that the focused entry stays in view. Enter, Esc, Ins and Del are left to
 // the dialog that owns the list; a double click on an entry tells the dialog
 // through onChosen, which dialogs set to do what their Enter does.
+// A row shows Width() div 8 characters, centred in the row's width, so a
+// list sized for n characters (8 n pixels and up to 7 more) shows them whole.
 #pragma once
 
 #include <functional>
@@ -15,9 +17,8 @@ class TListBox : public TView {
  public:
   // Height of one entry: one text cell.
   static constexpr int kRowHeight = kCellHeight;
-  // Room above the first row and left of the texts.
+  // Room above the first row.
   static constexpr int kTopMargin = 1;
-  static constexpr int kTextMargin = 4;
 
   explicit TListBox(const TRect& bounds);
 
@@ -34,8 +35,18 @@ class TListBox : public TView {
   // Called with the new index whenever the focused entry changes by a key,
   // by the mouse or through FocusItem.
   std::function<void(int)> onFocusChanged;
+  // Called with the index on every focusing by a key, by the mouse or
+  // through FocusItem, also when that entry was focused already.
+  std::function<void(int)> onItemFocused;
   // Called with the entry a double click chose, after it took the focus.
   std::function<void(int)> onChosen;
+
+  // The characters a row shows, and the left edge of its text.
+  int Columns() const { return Width() / kCellWidth; }
+  int TextLeft() const { return (Width() - Columns() * kCellWidth) / 2; }
+  // The text shown for entry `index` in a row `maxWidth` pixels wide; by
+  // default the entry as it is (the row cuts it to its columns).
+  virtual std::string ItemText(int index, int maxWidth) const;
 
   void Draw(TCanvas& canvas) override;
   void HandleEvent(TEvent& event) override;

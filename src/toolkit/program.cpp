@@ -18,8 +18,8 @@ TProgram::~TProgram() = default;
 
 void TProgram::InitScreen() {
   if (auto menuBar = InitMenuBar({0, 0, kScreenWidth, kMenuBarHeight})) InsertView(std::move(menuBar));
-  desktop_ = &Insert(std::make_unique<TDesktop>(
-      TRect{0, kMenuBarHeight, kScreenWidth, kScreenHeight - kStatusLineHeight}));
+  desktop_ =
+      &Insert(std::make_unique<TDesktop>(TRect{0, kMenuBarHeight, kScreenWidth, kScreenHeight - kStatusLineHeight}));
   if (auto status = InitStatusLine({0, kScreenHeight - kStatusLineHeight, kScreenWidth, kScreenHeight}))
     statusLine_ = &Insert(std::move(status));
 }
@@ -71,8 +71,10 @@ void TProgram::MarkDoubleClick(TEvent& event) {
                       std::abs(event.where.x - lastClickWhere_.x) <= kDoubleClickDistance &&
                       std::abs(event.where.y - lastClickWhere_.y) <= kDoubleClickDistance;
   // A double click does not start another one.
-  if (event.doubleClick) lastClickTime_.reset();
-  else lastClickTime_ = now;
+  if (event.doubleClick)
+    lastClickTime_.reset();
+  else
+    lastClickTime_ = now;
   lastClickWhere_ = event.where;
 }
 
@@ -85,12 +87,14 @@ void TProgram::Draw(TCanvas& canvas) { canvas.Fill(Extent(), clBlack); }
 
 void TProgram::DrawTo(TCanvas& ownerCanvas) {
   TGroup::DrawTo(ownerCanvas);
-  for (TView* view : modalStack_) {
-    const TGroup* owner = view->Owner();
+  for (std::size_t i = 0; i < modalStack_.size(); ++i) {
+    TView* view = modalStack_[i];
+    TGroup* owner = view->Owner();
     if (!owner) continue;
     const TPoint origin = owner->MakeGlobal(owner->ClientOffset());
     TCanvas canvas = ownerCanvas.Sub({origin.x, origin.y, origin.x + owner->Width(), origin.y + owner->Height()});
     view->DrawTo(canvas);
+    owner->DrawChildrenAbove(canvas, i + 1);
   }
 }
 
@@ -98,6 +102,11 @@ void TProgram::Redraw() {
   screen_.BeginFrame();
   TCanvas canvas(screen_);
   DrawTo(canvas);
+}
+
+void TProgram::PresentNow() {
+  Redraw();
+  backend_.Present(screen_, *this);
 }
 
 void TProgram::Describe(TViewInfo& info) const {

@@ -35,6 +35,10 @@ class TProgram : public TGroup {
 
   // Draws the whole screen into the screen buffer.
   void Redraw();
+  // Draws the whole screen and presents it at once, for work that runs
+  // without waiting for input (the screen is otherwise presented only when
+  // the next input is awaited).
+  void PresentNow();
   const TScreenBuffer& Screen() const { return screen_; }
   // The views being run modally, outermost first.
   const std::vector<TView*>& ModalStack() const { return modalStack_; }

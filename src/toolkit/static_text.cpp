@@ -53,10 +53,18 @@ std::vector<TStaticText::TLine> TStaticText::SplitLines(std::string_view text) {
 std::vector<TStaticText::TLine> TStaticText::Layout(std::string_view text, int columns) {
   std::vector<TLine> lines;
   for (const TLine& line : SplitLines(text)) {
-    if (columns <= 0) lines.push_back(line);
-    else Wrap(line, static_cast<std::size_t>(columns), lines);
+    if (columns <= 0)
+      lines.push_back(line);
+    else
+      Wrap(line, static_cast<std::size_t>(columns), lines);
   }
   return lines;
+}
+
+TRect TStaticText::WholeRows(const TRect& area, int rows) {
+  TRect grown = area;
+  grown.b.y = std::max(area.b.y, area.a.y + rows * kCellHeight);
+  return grown;
 }
 
 void TStaticText::Draw(TCanvas& canvas) {

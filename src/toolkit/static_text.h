@@ -32,6 +32,9 @@ class TStaticText : public TView {
   static std::vector<TLine> Layout(std::string_view text, int columns);
   // The source lines of `text`, without the centring marks, before wrapping.
   static std::vector<TLine> SplitLines(std::string_view text);
+  // `area` made tall enough for `rows` whole rows of text: the bottom moves
+  // down when the area is shorter, and stays otherwise.
+  static TRect WholeRows(const TRect& area, int rows = 1);
 
   void Draw(TCanvas& canvas) override;
   void Describe(TViewInfo& info) const override;

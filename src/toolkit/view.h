@@ -78,6 +78,11 @@ class TView {
   // result 0 never ends a modal run.
   void EndModal(std::uint16_t command);
 
+  // How many modal runs this view is drawn over: a view inserted into a group
+  // while views are run modally in that group (a window that only shows
+  // progress) is drawn above them, as it would be had it been inserted last.
+  std::size_t AboveModal() const { return aboveModal_; }
+
   // The view and what it shows, as data.
   TViewInfo DescribeTree() const;
   virtual void Describe(TViewInfo& info) const;
@@ -92,6 +97,7 @@ class TView {
   TGroup* owner_ = nullptr;
   std::uint16_t state_ = sfVisible;
   std::uint16_t options_ = 0;
+  std::size_t aboveModal_ = 0;
   bool modalEnded_ = false;
   std::uint16_t modalResult_ = 0;
 };

@@ -12,36 +12,19 @@
 
 #include "platform/data_folder.h"
 #include "support/failing_folder.h"
+#include "support/layout_bytes.h"
 #include "support/temp_folder.h"
 
 namespace bank {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-std::string Str(const Bytes& bytes) { return {bytes.begin(), bytes.end()}; }
-
-// One record as the file stores it, written out by hand.
-Bytes Record(std::uint8_t test, std::uint8_t kind, std::uint8_t points, std::uint32_t textPos,
-             std::uint32_t answerPos, std::array<std::uint8_t, 8> reserved = {}) {
-  Bytes bytes{test, kind, points};
-  for (const std::uint32_t value : {textPos, answerPos})
-    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<std::uint8_t>(value >> shift));
-  bytes.insert(bytes.end(), reserved.begin(), reserved.end());
-  return bytes;
-}
-
-Bytes Concat(std::initializer_list<Bytes> parts) {
-  Bytes all;
-  for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
+using testing_support::IndexRecord;
 
 class ItemIndexTest : public ::testing::Test {
  protected:
   // Writes `bytes` as the index file and loads it.
-  void Load(const Bytes& bytes) {
-    temp.Write("Indexes.Dat", Str(bytes));
+  void Load(const std::string& bytes) {
+    temp.Write("Indexes.Dat", bytes);
     index.LoadIndex(folder);
   }
   std::string Saved() {
@@ -73,8 +56,8 @@ TEST_F(ItemIndexTest, MissingFileGivesAnEmptyIndex) {
 }
 
 TEST_F(ItemIndexTest, LoadsEveryFieldInFileOrder) {
-  Load(Concat({Record(4, 1, 17, 0x01020304, 0xFFFFFFFE, {1, 2, 3, 4, 5, 6, 7, 8}),
-               Record(9, 2, 99, 40, 50), Record(4, 0, 0, 60, 0)}));
+  Load(IndexRecord(4, 1, 17, 0x01020304, 0xFFFFFFFE, {1, 2, 3, 4, 5, 6, 7, 8}) + IndexRecord(9, 2, 99, 40, 50) +
+       IndexRecord(4, 0, 0, 60, 0));
   ASSERT_EQ(index.Count(), 3u);
   const TIndexRecord* first = index.Head();
   EXPECT_EQ(first->Test, 4);
@@ -92,33 +75,33 @@ TEST_F(ItemIndexTest, LoadsEveryFieldInFileOrder) {
 }
 
 TEST_F(ItemIndexTest, ReservedBytesAndOddTestNumbersAreWrittenBackExactly) {
-  const Bytes file = Concat({Record(1, 1, 5, 0, 10, {0xDE, 0xAD, 0xBE, 0xEF, 0, 0xFF, 0x80, 7}),
-                             Record(150, 2, 3, 20, 30, {9, 9, 9, 9, 9, 9, 9, 9}),
-                             Record(0, 7, 200, 0x7FFFFFFF, 0x80000000)});
+  const std::string file = IndexRecord(1, 1, 5, 0, 10, {0xDE, 0xAD, 0xBE, 0xEF, 0, 0xFF, 0x80, 7}) +
+                           IndexRecord(150, 2, 3, 20, 30, {9, 9, 9, 9, 9, 9, 9, 9}) +
+                           IndexRecord(0, 7, 200, 0x7FFFFFFF, 0x80000000);
   Load(file);
   ASSERT_NE(index.FirstOfTest(150), nullptr);
   EXPECT_EQ(index.FirstOfTest(150)->TextPos, 20);
-  EXPECT_EQ(Saved(), Str(file));
+  EXPECT_EQ(Saved(), file);
 }
 
 TEST_F(ItemIndexTest, TrailingBytesAreIgnoredAndDroppedByTheNextSave) {
-  Bytes file = Record(3, 1, 5, 100, 200);
-  file.push_back(0x55);  // 20 bytes
+  std::string file = IndexRecord(3, 1, 5, 100, 200);
+  file.push_back('\x55');  // 20 bytes
   Load(file);
   ASSERT_EQ(index.Count(), 1u);
   index.FirstOfTest(3)->Points = 6;
-  EXPECT_EQ(Saved(), Str(Record(3, 1, 6, 100, 200)));
+  EXPECT_EQ(Saved(), IndexRecord(3, 1, 6, 100, 200));
 }
 
 TEST_F(ItemIndexTest, FileNameIsFoundWhateverItsCapitalisation) {
-  temp.Write("INDEXES.DAT", Str(Record(8, 0, 0, 1, 2)));
+  temp.Write("INDEXES.DAT", IndexRecord(8, 0, 0, 1, 2));
   index.LoadIndex(folder);
   ASSERT_NE(index.FirstOfTest(8), nullptr);
 }
 
 TEST_F(ItemIndexTest, NthOfTestCountsOnlyTheItemsOfItsTest) {
-  Load(Concat({Record(2, 0, 0, 10, 0), Record(5, 0, 0, 11, 0), Record(2, 0, 0, 12, 0),
-               Record(5, 0, 0, 13, 0), Record(2, 0, 0, 14, 0)}));
+  Load(IndexRecord(2, 0, 0, 10, 0) + IndexRecord(5, 0, 0, 11, 0) + IndexRecord(2, 0, 0, 12, 0) +
+       IndexRecord(5, 0, 0, 13, 0) + IndexRecord(2, 0, 0, 14, 0));
   EXPECT_EQ(index.NthOfTest(2, 0), index.FirstOfTest(2));
   EXPECT_EQ(ItemsOf(2), (std::vector<std::int32_t>{10, 12, 14}));
   EXPECT_EQ(ItemsOf(5), (std::vector<std::int32_t>{11, 13}));
@@ -130,8 +113,8 @@ TEST_F(ItemIndexTest, NthOfTestCountsOnlyTheItemsOfItsTest) {
 }
 
 TEST_F(ItemIndexTest, PrevOfTestFindsTheLastItemInFrontOfTheStop) {
-  Load(Concat({Record(2, 0, 0, 10, 0), Record(5, 0, 0, 11, 0), Record(2, 0, 0, 12, 0),
-               Record(5, 0, 0, 13, 0), Record(7, 0, 0, 14, 0)}));
+  Load(IndexRecord(2, 0, 0, 10, 0) + IndexRecord(5, 0, 0, 11, 0) + IndexRecord(2, 0, 0, 12, 0) +
+       IndexRecord(5, 0, 0, 13, 0) + IndexRecord(7, 0, 0, 14, 0));
   const TIndexRecord* second5 = index.NthOfTest(5, 1);
   TIndexRecord loose(2);
   struct Case {
@@ -156,27 +139,27 @@ TEST_F(ItemIndexTest, PrevOfTestFindsTheLastItemInFrontOfTheStop) {
 }
 
 TEST_F(ItemIndexTest, InsertInFrontOfTheFirstNodeMakesItTheFirst) {
-  Load(Concat({Record(5, 0, 0, 11, 0), Record(2, 0, 0, 12, 0)}));
+  Load(IndexRecord(5, 0, 0, 11, 0) + IndexRecord(2, 0, 0, 12, 0));
   auto fresh = std::make_unique<TIndexRecord>(2, kChoiceItem);
   fresh->TextPos = 99;
   const TIndexRecord* address = fresh.get();
   EXPECT_EQ(index.InsertRecord(std::move(fresh), index.Head()), address);
   EXPECT_EQ(index.Head(), address);
   EXPECT_EQ(ItemsOf(2), (std::vector<std::int32_t>{99, 12}));
-  EXPECT_EQ(Saved(), Str(Concat({Record(2, 1, 0, 99, 0), Record(5, 0, 0, 11, 0), Record(2, 0, 0, 12, 0)})));
+  EXPECT_EQ(Saved(), IndexRecord(2, 1, 0, 99, 0) + IndexRecord(5, 0, 0, 11, 0) + IndexRecord(2, 0, 0, 12, 0));
 }
 
 TEST_F(ItemIndexTest, InsertWithoutAFollowingNodeAppendsAtTheEnd) {
-  Load(Concat({Record(2, 0, 0, 10, 0), Record(5, 0, 0, 11, 0)}));
+  Load(IndexRecord(2, 0, 0, 10, 0) + IndexRecord(5, 0, 0, 11, 0));
   auto fresh = std::make_unique<TIndexRecord>(2);
   fresh->TextPos = 99;
   index.InsertRecord(std::move(fresh), nullptr);
   EXPECT_EQ(ItemsOf(2), (std::vector<std::int32_t>{10, 99}));
-  EXPECT_EQ(Saved(), Str(Concat({Record(2, 0, 0, 10, 0), Record(5, 0, 0, 11, 0), Record(2, 0, 0, 99, 0)})));
+  EXPECT_EQ(Saved(), IndexRecord(2, 0, 0, 10, 0) + IndexRecord(5, 0, 0, 11, 0) + IndexRecord(2, 0, 0, 99, 0));
 }
 
 TEST_F(ItemIndexTest, InsertInFrontOfAnotherTestsNodeKeepsTheOrderOfBothTests) {
-  Load(Concat({Record(2, 0, 0, 10, 0), Record(5, 0, 0, 11, 0), Record(2, 0, 0, 12, 0)}));
+  Load(IndexRecord(2, 0, 0, 10, 0) + IndexRecord(5, 0, 0, 11, 0) + IndexRecord(2, 0, 0, 12, 0));
   auto fresh = std::make_unique<TIndexRecord>(2);
   fresh->TextPos = 99;
   index.InsertRecord(std::move(fresh), index.FirstOfTest(5));
@@ -202,12 +185,12 @@ TEST_F(ItemIndexTest, InsertIntoAnEmptyIndexOrInFrontOfALooseRecord) {
 TEST_F(ItemIndexTest, NewRecordIsWrittenWithZeroedFields) {
   index.LoadIndex(folder);
   index.InsertRecord(std::make_unique<TIndexRecord>(12, kFixedAnswerItem), nullptr);
-  EXPECT_EQ(Saved(), Str(Record(12, 2, 0, 0, 0)));
+  EXPECT_EQ(Saved(), IndexRecord(12, 2, 0, 0, 0));
 }
 
 TEST_F(ItemIndexTest, DeleteMovesTheReferenceByTheReplacementRule) {
-  const Bytes file = Concat({Record(2, 0, 0, 10, 0), Record(5, 0, 0, 11, 0), Record(2, 0, 0, 12, 0),
-                             Record(2, 0, 0, 13, 0), Record(7, 0, 0, 14, 0)});
+  const std::string file = IndexRecord(2, 0, 0, 10, 0) + IndexRecord(5, 0, 0, 11, 0) + IndexRecord(2, 0, 0, 12, 0) +
+                           IndexRecord(2, 0, 0, 13, 0) + IndexRecord(7, 0, 0, 14, 0);
   struct Case {
     std::uint8_t test;
     std::uint16_t position;
@@ -232,16 +215,16 @@ TEST_F(ItemIndexTest, DeleteMovesTheReferenceByTheReplacementRule) {
 }
 
 TEST_F(ItemIndexTest, DeletingTheHeadMovesTheHead) {
-  Load(Concat({Record(2, 0, 0, 10, 0), Record(5, 0, 0, 11, 0)}));
+  Load(IndexRecord(2, 0, 0, 10, 0) + IndexRecord(5, 0, 0, 11, 0));
   TIndexRecord* reference = index.Head();
   index.DeleteRecord(reference);
   EXPECT_EQ(reference, nullptr);
   EXPECT_EQ(index.Head(), index.FirstOfTest(5));
-  EXPECT_EQ(Saved(), Str(Record(5, 0, 0, 11, 0)));
+  EXPECT_EQ(Saved(), IndexRecord(5, 0, 0, 11, 0));
 }
 
 TEST_F(ItemIndexTest, DeletingARecordNeverInsertedChangesNothing) {
-  Load(Concat({Record(2, 0, 0, 10, 0)}));
+  Load(IndexRecord(2, 0, 0, 10, 0));
   auto fresh = std::make_unique<TIndexRecord>(2);
   fresh->TextPos = 77;
   TIndexRecord* reference = fresh.get();
@@ -263,7 +246,7 @@ TEST_F(ItemIndexTest, DeleteOnAnEmptyIndexDoesNothing) {
 }
 
 TEST_F(ItemIndexTest, ReferencesStayValidWhileOtherNodesComeAndGo) {
-  Load(Concat({Record(1, 0, 0, 10, 0), Record(1, 0, 0, 11, 0), Record(2, 0, 0, 12, 0)}));
+  Load(IndexRecord(1, 0, 0, 10, 0) + IndexRecord(1, 0, 0, 11, 0) + IndexRecord(2, 0, 0, 12, 0));
   TIndexRecord* kept = index.NthOfTest(1, 1);
   TIndexRecord* inserted = index.InsertRecord(std::make_unique<TIndexRecord>(1), kept);
   for (int i = 0; i < 100; ++i) index.InsertRecord(std::make_unique<TIndexRecord>(2), nullptr);
@@ -277,7 +260,7 @@ TEST_F(ItemIndexTest, ReferencesStayValidWhileOtherNodesComeAndGo) {
 }
 
 TEST_F(ItemIndexTest, FreeIndexEmptiesIt) {
-  Load(Concat({Record(1, 0, 0, 10, 0), Record(2, 0, 0, 12, 0)}));
+  Load(IndexRecord(1, 0, 0, 10, 0) + IndexRecord(2, 0, 0, 12, 0));
   index.InsertRecord(std::make_unique<TIndexRecord>(3), nullptr);
   index.FreeIndex();
   EXPECT_TRUE(index.Empty());
@@ -287,31 +270,29 @@ TEST_F(ItemIndexTest, FreeIndexEmptiesIt) {
 }
 
 TEST_F(ItemIndexTest, FailedSaveKeepsTheOldFileWhole) {
-  const Bytes file = Concat({Record(1, 0, 0, 10, 0), Record(2, 0, 0, 12, 0)});
+  const std::string file = IndexRecord(1, 0, 0, 10, 0) + IndexRecord(2, 0, 0, 12, 0);
   Load(file);
   TIndexRecord* first = index.Head();
   index.DeleteRecord(first);
   testing_support::FailingFolder failing(folder);
   failing.FailCalls({1});
   EXPECT_FALSE(index.SaveIndex(failing));
-  EXPECT_EQ(temp.Read("Indexes.Dat"), Str(file));
+  EXPECT_EQ(temp.Read("Indexes.Dat"), file);
   EXPECT_EQ(index.Count(), 1u);
   EXPECT_TRUE(index.SaveIndex(failing));
-  EXPECT_EQ(temp.Read("Indexes.Dat"), Str(Record(2, 0, 0, 12, 0)));
+  EXPECT_EQ(temp.Read("Indexes.Dat"), IndexRecord(2, 0, 0, 12, 0));
 }
 
 // A file of many pieces as the disk hands them over: records cut by the end
 // of a piece are whole in the index, and every record is in its test's chain.
 TEST_F(ItemIndexTest, LoadsAFileLongerThanOnePieceRecordForRecord) {
-  Bytes file;
-  for (std::uint32_t i = 0; i < 20000; ++i) {
-    const Bytes one = Record(static_cast<std::uint8_t>(1 + i % 7), static_cast<std::uint8_t>(i % 3), 5, i, i * 2,
-                             {static_cast<std::uint8_t>(i), 0, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(i >> 8)});
-    file.insert(file.end(), one.begin(), one.end());
-  }
+  std::string file;
+  for (std::uint32_t i = 0; i < 20000; ++i)
+    file += IndexRecord(static_cast<std::uint8_t>(1 + i % 7), static_cast<std::uint8_t>(i % 3), 5, i, i * 2,
+                        {static_cast<std::uint8_t>(i), 0, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(i >> 8)});
   Load(file);
   ASSERT_EQ(index.Count(), 20000u);
-  EXPECT_EQ(index.IndexBytes(), Str(file));
+  EXPECT_EQ(index.IndexBytes(), file);
   for (std::uint8_t test = 1; test <= 7; ++test) {
     std::uint32_t expected = test - 1u;
     for (const TIndexRecord* node = index.FirstOfTest(test); node; node = index.NextOfTest(node), expected += 7)
@@ -323,16 +304,16 @@ TEST_F(ItemIndexTest, LoadsAFileLongerThanOnePieceRecordForRecord) {
 // Two indexes of the same file, one of them edited and freed: the other
 // keeps every link of its own.
 TEST_F(ItemIndexTest, IndexesSideBySideKeepTheirLinksApart) {
-  const Bytes file = Concat({Record(1, 0, 0, 10, 0), Record(2, 0, 0, 11, 0), Record(1, 0, 0, 12, 0)});
+  const std::string file = IndexRecord(1, 0, 0, 10, 0) + IndexRecord(2, 0, 0, 11, 0) + IndexRecord(1, 0, 0, 12, 0);
   Load(file);
   TItemIndex other;
   other.LoadIndex(folder);
   TIndexRecord* middle = index.NthOfTest(2, 0);
   index.DeleteRecord(middle);
   index.InsertRecord(std::make_unique<TIndexRecord>(1), index.NthOfTest(1, 1));
-  EXPECT_EQ(other.IndexBytes(), Str(file));
+  EXPECT_EQ(other.IndexBytes(), file);
   index.FreeIndex();
-  EXPECT_EQ(other.IndexBytes(), Str(file));
+  EXPECT_EQ(other.IndexBytes(), file);
   EXPECT_EQ(other.NextOfTest(other.FirstOfTest(1))->TextPos, 12);
 }
 
@@ -345,10 +326,9 @@ TEST_F(ItemIndexTest, AgreesWithALiteralListThroughRandomChanges) {
   };
   std::list<Model> model;
   std::mt19937 random(12345);
-  Bytes file;
+  std::string file;
   for (int i = 0; i < 40; ++i) {
-    const Bytes one = Record(static_cast<std::uint8_t>(random() % 4), 0, 0, static_cast<std::uint32_t>(i), 0);
-    file.insert(file.end(), one.begin(), one.end());
+    file += IndexRecord(static_cast<std::uint8_t>(random() % 4), 0, 0, static_cast<std::uint32_t>(i), 0);
   }
   Load(file);
   for (const TIndexRecord* node = index.Head(); node; node = TItemIndex::Next(node))

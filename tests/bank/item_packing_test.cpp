@@ -14,20 +14,14 @@
 #include "bank/item_text_file.h"
 #include "platform/data_folder.h"
 #include "support/failing_folder.h"
+#include "support/layout_bytes.h"
 #include "support/temp_folder.h"
-#include "stored_bytes.h"
 
 namespace bank {
 namespace {
 
-// A text block and an answer string as the file stores them.
-std::string Block(std::string_view text) {
-  return std::string{static_cast<char>(text.size() & 0xFF), static_cast<char>(text.size() >> 8)} +
-         Complement(text);
-}
-std::string AnswerString(std::string_view answer) {
-  return static_cast<char>(answer.size()) + Complement(answer);
-}
+// The file layouts, written out by hand.
+using namespace testing_support;
 
 struct TExpectedItem {
   std::uint8_t test;
@@ -47,8 +41,8 @@ const std::vector<TExpectedItem> kBank = {
 };
 
 // The packed text file, and the packed index, written out by hand.
-const std::string kPackedText = Block("Hello") + Block("Choose") + Block("+yes\r\nno") +
-                                Block("Type") + AnswerString("42");
+const std::string kPackedText =
+    TextBlock("Hello") + TextBlock("Choose") + TextBlock("+yes\r\nno") + TextBlock("Type") + AnswerString("42");
 const Bytes kPackedIndex = {
     2, 0, 0,  0,  0, 0, 0, 0xD2, 0x04, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // AnswerPos 1234 kept
     1, 1, 30, 7,  0, 0, 0, 15,   0,    0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
@@ -133,8 +127,8 @@ const std::vector<std::string> kPackingCalls = {
 };
 
 TEST_F(ItemPackingTest, PackedFilesHoldEveryLiveBlockOnceInIndexOrder) {
-  ASSERT_EQ(oldText.size(), Block("Old choose").size() + Block("+old").size() + Block("Gone").size() +
-                                kPackedText.size());
+  ASSERT_EQ(oldText.size(),
+            TextBlock("Old choose").size() + TextBlock("+old").size() + TextBlock("Gone").size() + kPackedText.size());
   testing_support::FailingFolder watched(folder);
   ASSERT_TRUE(PackItemTexts(watched, index));
   EXPECT_EQ(watched.Calls(), kPackingCalls);
@@ -317,13 +311,11 @@ TEST(ItemPackingDamageTest, BlocksArePackedAsTheyRead) {
   testing_support::TempFolder temp;
   platform::DiskFolder folder(temp.Path());
   const std::string longAnswer = std::string(74, 'a') + std::string(26, 'b');
-  const std::string overlong =
-      std::string{static_cast<char>(2000 & 0xFF), static_cast<char>(2000 >> 8)} + Complement(std::string(1100, 'z'));
+  const std::string overlong = RawTextBlock(2000, Complement(std::string(1100, 'z')));
   // kind 2 at 0 with the answer at 3; kind 7 at 104; kind 1 at 107 with its
   // answers at 110, whose length word says 2000; kind 2 whose answer lies
   // past the end of the file.
-  const std::string text = Block("q") + static_cast<char>(100) + Complement(longAnswer) + Block("m") +
-                           Block("c") + overlong;
+  const std::string text = TextBlock("q") + AnswerString(longAnswer) + TextBlock("m") + TextBlock("c") + overlong;
   temp.Write("VOData.Dat", text);
   const Bytes indexFile = {
       5, 2, 1, 0,   0, 0, 0, 3,    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
@@ -336,8 +328,9 @@ TEST(ItemPackingDamageTest, BlocksArePackedAsTheyRead) {
   index.LoadIndex(folder);
   ASSERT_TRUE(PackItemTexts(folder, index));
 
-  const std::string expectedText = Block("q") + AnswerString(std::string(74, 'a')) + Block("m") +
-                                   Block("c") + Block(std::string(1024, 'z')) + Block("q") + AnswerString("");
+  const std::string expectedText = TextBlock("q") + AnswerString(std::string(74, 'a')) + TextBlock("m") +
+                                   TextBlock("c") + TextBlock(std::string(1024, 'z')) + TextBlock("q") +
+                                   AnswerString("");
   EXPECT_EQ(temp.Read("VOData.Dat"), expectedText);
   const Bytes expectedIndex = {
       5, 2, 1, 0,   0, 0, 0, 3,    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,

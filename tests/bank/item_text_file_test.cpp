@@ -12,17 +12,14 @@
 #include "platform/cp866.h"
 #include "platform/data_folder.h"
 #include "support/failing_folder.h"
+#include "support/layout_bytes.h"
 #include "support/temp_folder.h"
-#include "stored_bytes.h"
 
 namespace bank {
 namespace {
 
-// A text block of `length` in the length word followed by `stored`.
-std::string RawTextBlock(std::uint16_t length, std::string_view stored) {
-  std::string block{static_cast<char>(length & 0xFF), static_cast<char>(length >> 8)};
-  return block.append(stored);
-}
+// The file layouts, written out by hand.
+using namespace testing_support;
 
 class ItemTextFileTest : public ::testing::Test {
  protected:
@@ -177,10 +174,7 @@ TEST_F(ItemTextFileTest, FixedAnswersOfAllowedLengthReadBackWhole) {
 }
 
 TEST_F(ItemTextFileTest, ALongerStoredAnswerReadsAsItsFirst74Characters) {
-  std::string stored;
-  stored.push_back(static_cast<char>(100));
-  stored += Complement(std::string(74, 'a') + std::string(26, 'b'));
-  temp.Write("VOData.Dat", stored);
+  temp.Write("VOData.Dat", AnswerString(std::string(74, 'a') + std::string(26, 'b')));
   EXPECT_EQ(ReadAnswerString(folder, 0), std::string(74, 'a'));
 }
 

@@ -14,6 +14,7 @@
 #include "platform/cp866.h"
 #include "platform/data_folder.h"
 #include "support/failing_folder.h"
+#include "support/layout_bytes.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -31,14 +32,8 @@ using people::TClassItem;
 using testing_support::FailingFolder;
 using testing_support::TempFolder;
 
-// One Class.dat record: length byte, name, number as two bytes, low first.
-std::string Record(std::string_view name, std::uint16_t number) {
-  std::string bytes(1, static_cast<char>(name.size()));
-  bytes += name;
-  bytes += static_cast<char>(number & 0xFF);
-  bytes += static_cast<char>(number >> 8);
-  return bytes;
-}
+using testing_support::ClassRecord;
+using testing_support::Hex;
 
 using Listing = std::vector<std::pair<std::string, std::uint16_t>>;
 
@@ -74,15 +69,18 @@ TEST(ClassList, ReadsWhatTheFileHoldsAndNeverPastItsEnd) {
   const std::string name30(30, 'N');
   const ParseCase cases[] = {
       {"empty file", "", {}},
-      {"records in file order, listed by name", Record("B", 2) + Record("A", 7) + Record("C", 300),
+      {"records in file order, listed by name",
+       ClassRecord("B", 2) + ClassRecord("A", 7) + ClassRecord("C", 300),
        {{"A", 7}, {"B", 2}, {"C", 300}}},
-      {"name length 0 is skipped", std::string(1, '\0') + Record("A", 1), {{"A", 1}}},
-      {"a name cut short ends the list unlisted", Record("A", 1) + "\x05" "BC", {{"A", 1}}},
-      {"only a length byte left", Record("A", 1) + "\x02", {{"A", 1}}},
-      {"a cut-off number reads as 0", Record("A", 1) + "\x02" "BC" "\x07", {{"A", 1}, {"BC", 0}}},
-      {"no number at all reads as 0", "\x02" "BC", {{"BC", 0}}},
-      {"a long name is cut to 25", Record(name30, 9) + Record("Z", 2), {{std::string(25, 'N'), 9}, {"Z", 2}}},
-      {"a later equal name is left out", Record("A", 1) + Record("A", 2) + Record("a", 3), {{"A", 1}, {"a", 3}}},
+      {"name length 0 is skipped", std::string(1, '\0') + ClassRecord("A", 1), {{"A", 1}}},
+      {"a name cut short ends the list unlisted", ClassRecord("A", 1) + Hex("05") + "BC", {{"A", 1}}},
+      {"only a length byte left", ClassRecord("A", 1) + "\x02", {{"A", 1}}},
+      {"a cut-off number reads as 0", ClassRecord("A", 1) + Hex("02") + "BC" + Hex("07"), {{"A", 1}, {"BC", 0}}},
+      {"no number at all reads as 0", Hex("02") + "BC", {{"BC", 0}}},
+      {"a long name is cut to 25", ClassRecord(name30, 9) + ClassRecord("Z", 2), {{std::string(25, 'N'), 9}, {"Z", 2}}},
+      {"a later equal name is left out",
+       ClassRecord("A", 1) + ClassRecord("A", 2) + ClassRecord("a", 3),
+       {{"A", 1}, {"a", 3}}},
   };
   for (const auto& c : cases) EXPECT_EQ(ListingOf(ParseClassList(c.bytes)), c.listed) << c.what;
 }
@@ -168,9 +166,9 @@ TEST_F(ClassFiles, NewClassesAreAppendedAndListedByName) {
   ASSERT_TRUE(classes.Empty());
 
   ASSERT_EQ(Add(classes, k5A), TAddStatus::Added);
-  EXPECT_EQ(dir.Read("Class.dat"), Record(k5A, 1));
+  EXPECT_EQ(dir.Read("Class.dat"), ClassRecord(k5A, 1));
   ASSERT_EQ(Add(classes, k5B), TAddStatus::Added);
-  EXPECT_EQ(dir.Read("Class.dat"), Record(k5A, 1) + Record(k5B, 2));
+  EXPECT_EQ(dir.Read("Class.dat"), ClassRecord(k5A, 1) + ClassRecord(k5B, 2));
 
   const auto tenth = NewClassItem(classes, k10A);
   ASSERT_TRUE(tenth);
@@ -179,7 +177,7 @@ TEST_F(ClassFiles, NewClassesAreAppendedAndListedByName) {
   EXPECT_EQ(added.Index, 0u);  // the focus goes to 10А, first in the list
   EXPECT_EQ(ListingOf(classes), (Listing{{k10A, 3}, {k5A, 1}, {k5B, 2}}));
   // The file keeps the order of adding.
-  EXPECT_EQ(dir.Read("Class.dat"), Record(k5A, 1) + Record(k5B, 2) + Record(k10A, 3));
+  EXPECT_EQ(dir.Read("Class.dat"), ClassRecord(k5A, 1) + ClassRecord(k5B, 2) + ClassRecord(k10A, 3));
   EXPECT_EQ(ListingOf(LoadClassList(disk)), ListingOf(classes));
 
   // Every new class has its own empty pupil file.
@@ -190,15 +188,16 @@ TEST_F(ClassFiles, NewClassesAreAppendedAndListedByName) {
 }
 
 TEST_F(ClassFiles, AGapInTheNumbersIsFilledFirst) {
-  dir.Write("Class.dat", Record("a", 1) + Record("b", 2) + Record("d", 4));
+  dir.Write("Class.dat", ClassRecord("a", 1) + ClassRecord("b", 2) + ClassRecord("d", 4));
   TClassCollection classes = LoadClassList(disk);
   ASSERT_EQ(Add(classes, "c"), TAddStatus::Added);
-  EXPECT_EQ(dir.Read("Class.dat"), Record("a", 1) + Record("b", 2) + Record("d", 4) + Record("c", 3));
+  EXPECT_EQ(dir.Read("Class.dat"),
+            ClassRecord("a", 1) + ClassRecord("b", 2) + ClassRecord("d", 4) + ClassRecord("c", 3));
   EXPECT_TRUE(dir.Has("Clas3.dat"));
 }
 
 TEST_F(ClassFiles, ANameListedAlreadyOnlyMovesTheFocus) {
-  dir.Write("Class.dat", Record(k5A, 1) + Record(k5B, 2));
+  dir.Write("Class.dat", ClassRecord(k5A, 1) + ClassRecord(k5B, 2));
   TClassCollection classes = LoadClassList(disk);
   const auto item = NewClassItem(classes, k5B);
   ASSERT_TRUE(item);
@@ -206,7 +205,7 @@ TEST_F(ClassFiles, ANameListedAlreadyOnlyMovesTheFocus) {
   EXPECT_EQ(result.Status, TAddStatus::AlreadyListed);
   EXPECT_EQ(result.Index, 1u);
   EXPECT_EQ(classes.Count(), 2u);
-  EXPECT_EQ(dir.Read("Class.dat"), Record(k5A, 1) + Record(k5B, 2));
+  EXPECT_EQ(dir.Read("Class.dat"), ClassRecord(k5A, 1) + ClassRecord(k5B, 2));
   EXPECT_FALSE(dir.Has("Clas3.dat"));
 }
 
@@ -225,13 +224,13 @@ TEST_F(ClassFiles, ANewClassEmptiesAPupilFileLeftUnderItsNumber) {
 }
 
 TEST_F(ClassFiles, DeletingRewritesInListOrderAndRemovesThePupilFile) {
-  dir.Write("Class.dat", Record(k5A, 1) + Record(k5B, 2) + Record(k10A, 3));
+  dir.Write("Class.dat", ClassRecord(k5A, 1) + ClassRecord(k5B, 2) + ClassRecord(k10A, 3));
   for (const char* pupils : {"Clas1.dat", "Clas2.dat", "Clas3.dat"}) dir.Write(pupils, "\x01x");
   TClassCollection classes = LoadClassList(disk);  // 10А, 5А, 5Б
 
   ASSERT_TRUE(DeleteClass(disk, classes, 2));  // 5Б, the last entry
   EXPECT_EQ(ListingOf(classes), (Listing{{k10A, 3}, {k5A, 1}}));
-  EXPECT_EQ(dir.Read("Class.dat"), Record(k10A, 3) + Record(k5A, 1));
+  EXPECT_EQ(dir.Read("Class.dat"), ClassRecord(k10A, 3) + ClassRecord(k5A, 1));
   EXPECT_FALSE(dir.Has("Clas2.dat"));
   EXPECT_TRUE(dir.Has("Clas1.dat"));
   EXPECT_TRUE(dir.Has("Clas3.dat"));
@@ -246,16 +245,16 @@ TEST_F(ClassFiles, DeletingRewritesInListOrderAndRemovesThePupilFile) {
 }
 
 TEST_F(ClassFiles, AClassWithoutPupilFileIsDeletedAllTheSame) {
-  dir.Write("Class.dat", Record("a", 1) + Record("b", 2));
+  dir.Write("Class.dat", ClassRecord("a", 1) + ClassRecord("b", 2));
   TClassCollection classes = LoadClassList(disk);
   ASSERT_TRUE(DeleteClass(disk, classes, 0));
-  EXPECT_EQ(dir.Read("Class.dat"), Record("b", 2));
+  EXPECT_EQ(dir.Read("Class.dat"), ClassRecord("b", 2));
   EXPECT_FALSE(DeleteClass(disk, classes, 1));  // no such entry: nothing happens
-  EXPECT_EQ(dir.Read("Class.dat"), Record("b", 2));
+  EXPECT_EQ(dir.Read("Class.dat"), ClassRecord("b", 2));
 }
 
 TEST_F(ClassFiles, AFailedRewriteKeepsTheOldListAndTheFiles) {
-  const std::string before = Record(k5A, 1) + Record(k5B, 2);
+  const std::string before = ClassRecord(k5A, 1) + ClassRecord(k5B, 2);
   dir.Write("Class.dat", before);
   dir.Write("Clas1.dat", "\x01x");
   FailingFolder folder(disk);
@@ -268,7 +267,7 @@ TEST_F(ClassFiles, AFailedRewriteKeepsTheOldListAndTheFiles) {
 }
 
 TEST_F(ClassFiles, AClassIsDeletedEvenWhenItsPupilFileStays) {
-  dir.Write("Class.dat", Record("a", 1));
+  dir.Write("Class.dat", ClassRecord("a", 1));
   dir.Write("Clas1.dat", "\x01x");
   FailingFolder folder(disk);
   folder.Refuse(FailingFolder::Operation::Remove);
@@ -278,11 +277,11 @@ TEST_F(ClassFiles, AClassIsDeletedEvenWhenItsPupilFileStays) {
   // The leftover is emptied when the number is given again.
   ASSERT_EQ(AddClass(folder, classes, NewClassItem(classes, "new").value()).Status, TAddStatus::Added);
   EXPECT_EQ(dir.Read("Clas1.dat"), "");
-  EXPECT_EQ(dir.Read("Class.dat"), Record("new", 1));
+  EXPECT_EQ(dir.Read("Class.dat"), ClassRecord("new", 1));
 }
 
 TEST_F(ClassFiles, AFailedAppendAddsNothing) {
-  const std::string before = Record("a", 1);
+  const std::string before = ClassRecord("a", 1);
   dir.Write("Class.dat", before);
   FailingFolder folder(disk);
   folder.Refuse(FailingFolder::Operation::Append);
@@ -304,24 +303,24 @@ TEST_F(ClassFiles, APupilFileThatCannotBeMadeAddsNothing) {
 
 TEST_F(ClassFiles, AFileEndingInACutRecordIsRewrittenWholeOnAdding) {
   // The appended record would otherwise be swallowed by the cut one.
-  dir.Write("Class.dat", Record("b", 1) + "\x02" "cd" "\x07");
+  dir.Write("Class.dat", ClassRecord("b", 1) + Hex("02") + "cd" + Hex("07"));
   TClassCollection classes = LoadClassList(disk);
   ASSERT_EQ(ListingOf(classes), (Listing{{"b", 1}, {"cd", 0}}));
   ASSERT_EQ(Add(classes, "a"), TAddStatus::Added);
-  EXPECT_EQ(dir.Read("Class.dat"), Record("a", 2) + Record("b", 1) + Record("cd", 0));
+  EXPECT_EQ(dir.Read("Class.dat"), ClassRecord("a", 2) + ClassRecord("b", 1) + ClassRecord("cd", 0));
   EXPECT_EQ(ListingOf(LoadClassList(disk)), (Listing{{"a", 2}, {"b", 1}, {"cd", 0}}));
 }
 
 TEST_F(ClassFiles, NamesAreFoundWhateverTheirCapitalisationOnDisk) {
-  dir.Write("CLASS.DAT", Record("x", 1));
+  dir.Write("CLASS.DAT", ClassRecord("x", 1));
   dir.Write("CLAS1.DAT", "\x01p");
   TClassCollection classes = LoadClassList(disk);
   ASSERT_EQ(ListingOf(classes), (Listing{{"x", 1}}));
   ASSERT_EQ(Add(classes, "y"), TAddStatus::Added);
-  EXPECT_EQ(dir.Read("CLASS.DAT"), Record("x", 1) + Record("y", 2));
+  EXPECT_EQ(dir.Read("CLASS.DAT"), ClassRecord("x", 1) + ClassRecord("y", 2));
   EXPECT_FALSE(dir.Has("Class.dat"));
   ASSERT_TRUE(DeleteClass(disk, classes, 0));
-  EXPECT_EQ(dir.Read("CLASS.DAT"), Record("y", 2));
+  EXPECT_EQ(dir.Read("CLASS.DAT"), ClassRecord("y", 2));
   EXPECT_FALSE(dir.Has("CLAS1.DAT"));
 }
 
@@ -335,7 +334,7 @@ TEST(ClassListBytes, WritesTheClassesInListOrder) {
 // A Class.dat this account cannot read is not an empty list: adding a class
 // would give it number 1 and empty the pupil file of the class that has it.
 TEST_F(ClassFiles, AnUnreadableClassListChangesNothing) {
-  dir.Write("Class.dat", Record("a", 1));
+  dir.Write("Class.dat", ClassRecord("a", 1));
   dir.Write("Clas1.dat", "\x05Pupil");
   FailingFolder folder(disk);
   folder.FailReadsOf("Class.dat");
@@ -343,7 +342,7 @@ TEST_F(ClassFiles, AnUnreadableClassListChangesNothing) {
   ASSERT_TRUE(classes.Empty());
   EXPECT_EQ(AddClass(folder, classes, NewClassItem(classes, "b").value()).Status, TAddStatus::Unreadable);
   EXPECT_EQ(folder.WritingCalls(), 0u);
-  EXPECT_EQ(dir.Read("Class.dat"), Record("a", 1));
+  EXPECT_EQ(dir.Read("Class.dat"), ClassRecord("a", 1));
   EXPECT_EQ(dir.Read("Clas1.dat"), "\x05Pupil");
 }
 
@@ -355,7 +354,7 @@ TEST_F(ClassFiles, ALargeUnsortedListLoadsInFileOrderFirstWins) {
     for (int i = 0xFFFF; i >= 0; --i) {
       char name[8];
       std::snprintf(name, sizeof name, "%05d", i);
-      bytes += Record(name, static_cast<std::uint16_t>(round == 0 ? i : 7));
+      bytes += ClassRecord(name, static_cast<std::uint16_t>(round == 0 ? i : 7));
     }
   dir.Write("Class.dat", bytes);
   const TClassCollection classes = LoadClassList(disk);
@@ -366,7 +365,7 @@ TEST_F(ClassFiles, ALargeUnsortedListLoadsInFileOrderFirstWins) {
 }
 
 TEST_F(ClassFiles, RewritesKeepTheModeOfClassDat) {
-  dir.Write("Class.dat", Record("a", 1) + Record("b", 2));
+  dir.Write("Class.dat", ClassRecord("a", 1) + ClassRecord("b", 2));
   ASSERT_EQ(::chmod((dir / "Class.dat").c_str(), 0666), 0);
   TClassCollection classes = LoadClassList(disk);
   ASSERT_TRUE(DeleteClass(disk, classes, 0));

@@ -8,6 +8,7 @@
 #include "platform/cp866.h"
 #include "platform/data_folder.h"
 #include "support/failing_folder.h"
+#include "support/layout_bytes.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -22,8 +23,8 @@ using people::TPupilCollection;
 using testing_support::FailingFolder;
 using testing_support::TempFolder;
 
-// One pupil record: length byte, then the name.
-std::string Record(std::string_view name) { return std::string(1, static_cast<char>(name.size())) + std::string(name); }
+using testing_support::Hex;
+using testing_support::PupilRecord;
 
 std::vector<std::string> NamesOf(const TPupilCollection& pupils) { return {pupils.begin(), pupils.end()}; }
 
@@ -50,13 +51,13 @@ TEST(PupilList, ReadsWhatTheFileHoldsAndNeverPastItsEnd) {
   const std::string name255(255, 'm');
   const ParseCase cases[] = {
       {"empty file", "", {}},
-      {"names in file order, listed by name", Record("b") + Record("c") + Record("a"), {"a", "b", "c"}},
-      {"an empty name is skipped", Record("b") + std::string(1, '\0') + Record("a"), {"a", "b"}},
-      {"a name cut short ends the list unlisted", Record("a") + "\x04" "bcd", {"a"}},
-      {"only a length byte left", Record("a") + "\x09", {"a"}},
-      {"long names are taken whole", Record(name40) + Record(name255), {name255, name40}},
-      {"a repeated name is listed once", Record("a") + Record("b") + Record("a"), {"a", "b"}},
-      {"letter case matters", Record("a") + Record("A"), {"A", "a"}},
+      {"names in file order, listed by name", PupilRecord("b") + PupilRecord("c") + PupilRecord("a"), {"a", "b", "c"}},
+      {"an empty name is skipped", PupilRecord("b") + std::string(1, '\0') + PupilRecord("a"), {"a", "b"}},
+      {"a name cut short ends the list unlisted", PupilRecord("a") + Hex("04") + "bcd", {"a"}},
+      {"only a length byte left", PupilRecord("a") + "\x09", {"a"}},
+      {"long names are taken whole", PupilRecord(name40) + PupilRecord(name255), {name255, name40}},
+      {"a repeated name is listed once", PupilRecord("a") + PupilRecord("b") + PupilRecord("a"), {"a", "b"}},
+      {"letter case matters", PupilRecord("a") + PupilRecord("A"), {"A", "a"}},
   };
   for (const auto& c : cases) EXPECT_EQ(NamesOf(ParsePupilList(c.bytes)), c.listed) << c.what;
 }
@@ -74,7 +75,7 @@ TEST_F(PupilFiles, TheListIsSortedWhileTheFileKeepsTheOrderOfAdding) {
   const auto sidorov = AddPupil(disk, 4, pupils, kSidorov);
   EXPECT_EQ(sidorov.Status, TAddStatus::Added);
   EXPECT_EQ(sidorov.Index, 0u);
-  EXPECT_EQ(dir.Read("Clas4.dat"), Record(kSidorov));
+  EXPECT_EQ(dir.Read("Clas4.dat"), PupilRecord(kSidorov));
   const auto ivanov = AddPupil(disk, 4, pupils, kIvanov);
   EXPECT_EQ(ivanov.Status, TAddStatus::Added);
   EXPECT_EQ(ivanov.Index, 0u);
@@ -83,23 +84,23 @@ TEST_F(PupilFiles, TheListIsSortedWhileTheFileKeepsTheOrderOfAdding) {
   EXPECT_EQ(petrov.Index, 1u);
 
   EXPECT_EQ(NamesOf(pupils), (std::vector<std::string>{kIvanov, kPetrov, kSidorov}));
-  EXPECT_EQ(dir.Read("Clas4.dat"), Record(kSidorov) + Record(kIvanov) + Record(kPetrov));
+  EXPECT_EQ(dir.Read("Clas4.dat"), PupilRecord(kSidorov) + PupilRecord(kIvanov) + PupilRecord(kPetrov));
   EXPECT_EQ(NamesOf(LoadPupilList(disk, 4)), NamesOf(pupils));
 
   // A deletion rewrites the file in list order.
   ASSERT_TRUE(DeletePupil(disk, 4, pupils, 1));
   EXPECT_EQ(NamesOf(pupils), (std::vector<std::string>{kIvanov, kSidorov}));
-  EXPECT_EQ(dir.Read("Clas4.dat"), Record(kIvanov) + Record(kSidorov));
+  EXPECT_EQ(dir.Read("Clas4.dat"), PupilRecord(kIvanov) + PupilRecord(kSidorov));
 }
 
 TEST_F(PupilFiles, ANameListedAlreadyOnlyMovesTheFocus) {
-  dir.Write("Clas2.dat", Record(kSidorov) + Record(kIvanov));
+  dir.Write("Clas2.dat", PupilRecord(kSidorov) + PupilRecord(kIvanov));
   TPupilCollection pupils = LoadPupilList(disk, 2);
   const auto result = AddPupil(disk, 2, pupils, kSidorov);
   EXPECT_EQ(result.Status, TAddStatus::AlreadyListed);
   EXPECT_EQ(result.Index, 1u);
   EXPECT_EQ(pupils.Count(), 2u);
-  EXPECT_EQ(dir.Read("Clas2.dat"), Record(kSidorov) + Record(kIvanov));
+  EXPECT_EQ(dir.Read("Clas2.dat"), PupilRecord(kSidorov) + PupilRecord(kIvanov));
 }
 
 TEST_F(PupilFiles, ABlankOnlyNameIsStoredAsTypedAndAnEmptyOneRefused) {
@@ -112,7 +113,7 @@ TEST_F(PupilFiles, ABlankOnlyNameIsStoredAsTypedAndAnEmptyOneRefused) {
 }
 
 TEST_F(PupilFiles, DeletingTheOnlyNameLeavesAnEmptyFile) {
-  dir.Write("Clas3.dat", Record(kPetrov));
+  dir.Write("Clas3.dat", PupilRecord(kPetrov));
   TPupilCollection pupils = LoadPupilList(disk, 3);
   ASSERT_TRUE(DeletePupil(disk, 3, pupils, 0));
   EXPECT_TRUE(pupils.Empty());
@@ -122,17 +123,17 @@ TEST_F(PupilFiles, DeletingTheOnlyNameLeavesAnEmptyFile) {
 }
 
 TEST_F(PupilFiles, AFailedAppendAddsNothing) {
-  dir.Write("Clas5.dat", Record(kIvanov));
+  dir.Write("Clas5.dat", PupilRecord(kIvanov));
   FailingFolder folder(disk);
   folder.Refuse(FailingFolder::Operation::Append);
   TPupilCollection pupils = LoadPupilList(folder, 5);
   EXPECT_EQ(AddPupil(folder, 5, pupils, kPetrov).Status, TAddStatus::NotSaved);
   EXPECT_EQ(NamesOf(pupils), (std::vector<std::string>{kIvanov}));
-  EXPECT_EQ(dir.Read("Clas5.dat"), Record(kIvanov));
+  EXPECT_EQ(dir.Read("Clas5.dat"), PupilRecord(kIvanov));
 }
 
 TEST_F(PupilFiles, AFailedRewriteKeepsTheOldListAndFile) {
-  const std::string before = Record(kSidorov) + Record(kIvanov);
+  const std::string before = PupilRecord(kSidorov) + PupilRecord(kIvanov);
   dir.Write("Clas5.dat", before);
   FailingFolder folder(disk);
   folder.Refuse(FailingFolder::Operation::Replace);
@@ -143,26 +144,26 @@ TEST_F(PupilFiles, AFailedRewriteKeepsTheOldListAndFile) {
 }
 
 TEST_F(PupilFiles, AFileEndingInACutNameIsRewrittenWholeOnAdding) {
-  dir.Write("Clas6.dat", Record(kSidorov) + "\x07" + std::string(kIvanov.substr(0, 3)));
+  dir.Write("Clas6.dat", PupilRecord(kSidorov) + "\x07" + std::string(kIvanov.substr(0, 3)));
   TPupilCollection pupils = LoadPupilList(disk, 6);
   ASSERT_EQ(NamesOf(pupils), (std::vector<std::string>{kSidorov}));
   ASSERT_EQ(AddPupil(disk, 6, pupils, kPetrov).Status, TAddStatus::Added);
-  EXPECT_EQ(dir.Read("Clas6.dat"), Record(kPetrov) + Record(kSidorov));
+  EXPECT_EQ(dir.Read("Clas6.dat"), PupilRecord(kPetrov) + PupilRecord(kSidorov));
 }
 
 TEST_F(PupilFiles, ANameTooLongForARecordIsCutToWhatItHolds) {
   TPupilCollection pupils;
   ASSERT_EQ(AddPupil(disk, 1, pupils, std::string(300, 'z')).Status, TAddStatus::Added);
-  EXPECT_EQ(dir.Read("Clas1.dat"), Record(std::string(255, 'z')));
+  EXPECT_EQ(dir.Read("Clas1.dat"), PupilRecord(std::string(255, 'z')));
   EXPECT_EQ(NamesOf(pupils), NamesOf(LoadPupilList(disk, 1)));
 }
 
 TEST_F(PupilFiles, NamesAreFoundWhateverTheirCapitalisationOnDisk) {
-  dir.Write("CLAS7.DAT", Record("b"));
+  dir.Write("CLAS7.DAT", PupilRecord("b"));
   TPupilCollection pupils = LoadPupilList(disk, 7);
   ASSERT_EQ(NamesOf(pupils), (std::vector<std::string>{"b"}));
   ASSERT_EQ(AddPupil(disk, 7, pupils, "a").Status, TAddStatus::Added);
-  EXPECT_EQ(dir.Read("CLAS7.DAT"), Record("b") + Record("a"));
+  EXPECT_EQ(dir.Read("CLAS7.DAT"), PupilRecord("b") + PupilRecord("a"));
   EXPECT_FALSE(dir.Has("Clas7.dat"));
   ASSERT_TRUE(people::RemovePupilFile(disk, 7));
   EXPECT_FALSE(dir.Has("CLAS7.DAT"));
@@ -172,11 +173,11 @@ TEST_F(PupilFiles, NamesAreFoundWhateverTheirCapitalisationOnDisk) {
 }  // namespace
 
 TEST_F(PupilFiles, AnUnreadablePupilFileChangesNothing) {
-  dir.Write("Clas6.dat", Record(kSidorov));
+  dir.Write("Clas6.dat", PupilRecord(kSidorov));
   FailingFolder folder(disk);
   folder.FailReadsOf("Clas6.dat");
   TPupilCollection pupils = LoadPupilList(folder, 6);
   EXPECT_EQ(AddPupil(folder, 6, pupils, std::string(kIvanov)).Status, TAddStatus::Unreadable);
   EXPECT_EQ(folder.WritingCalls(), 0u);
-  EXPECT_EQ(dir.Read("Clas6.dat"), Record(kSidorov));
+  EXPECT_EQ(dir.Read("Clas6.dat"), PupilRecord(kSidorov));
 }

@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/commands.h"
 #include "platform/cp866.h"
-#include "session/session_log.h"
+#include "support/layout_bytes.h"
 #include "support/temp_folder.h"
 #include "support/toolkit_harness.h"
 
@@ -16,9 +15,10 @@ namespace {
 std::string TwoSessions() {
   std::string log;
   for (const char* pupil : {"Ivanov", "Petrov"}) {
-    log += *session::BuildLogRecord(cmSessionStart, {.Test = 7, .PupilName = pupil, .ClassName = "5A"}, {});
-    log += *session::BuildLogRecord(cmYes, {}, {});
-    log += *session::BuildLogRecord(cmSessionMark, {.Text = "5"}, {});
+    const std::string stamp = testing_support::LogStamp(21, 12, 1997, 10, 30, 5);
+    log += testing_support::StartRecord(pupil, "5A", 7, stamp);
+    log += testing_support::RightRecord();
+    log += testing_support::MarkRecord("5", stamp);
   }
   return log;
 }

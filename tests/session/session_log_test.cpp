@@ -11,6 +11,7 @@
 #include "session/log_kinds.h"
 #include "session/mark.h"
 #include "support/failing_folder.h"
+#include "support/layout_bytes.h"
 #include "support/temp_folder.h"
 
 namespace session {
@@ -23,22 +24,8 @@ using platform::TimeOfDay;
 using testing_support::FailingFolder;
 using testing_support::TempFolder;
 
-// "0C 1A 49" -> the bytes 0x0C 0x1A 0x49.
-std::string Hex(std::string_view text) {
-  std::string bytes;
-  unsigned value = 0;
-  int digits = 0;
-  for (const char c : text) {
-    if (c == ' ' || c == ',') continue;
-    value = value * 16 + static_cast<unsigned>(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
-    if (++digits == 2) {
-      bytes.push_back(static_cast<char>(value));
-      value = 0;
-      digits = 0;
-    }
-  }
-  return bytes;
-}
+using testing_support::Hex;
+using testing_support::WrongRecord;
 
 const Date kDecember21{1997, 12, 21};
 
@@ -56,11 +43,11 @@ struct LogBench {
 TEST(SessionLog, WritesTheWorkedExampleByteForByte) {
   LogBench bench;
   TSessionLog log(bench.folder, bench.clock, false);
-  ASSERT_TRUE(log.WriteLogRecord(cmSessionStart, {.Test = 7, .PupilName = "Ivanov", .ClassName = "5A"}));
-  ASSERT_TRUE(log.WriteLogRecord(cmYes));
-  ASSERT_TRUE(log.WriteLogRecord(cmNo, {.Text = "12"}));
+  ASSERT_TRUE(log.WriteLogRecord(lmStart, {.Test = 7, .PupilName = "Ivanov", .ClassName = "5A"}));
+  ASSERT_TRUE(log.WriteLogRecord(lmRight));
+  ASSERT_TRUE(log.WriteLogRecord(lmWrong, {.Text = "12"}));
   bench.clock.Set(kDecember21, {10, 41, 0, 0});
-  ASSERT_TRUE(log.WriteLogRecord(cmSessionMark, {.Text = MarkRecordText(ComputeMark(3, 3))}));
+  ASSERT_TRUE(log.WriteLogRecord(lmMark, {.Text = MarkRecordText(ComputeMark(3, 3))}));
 
   const std::vector<std::string> records = {
       Hex("0C 1A 49 76 61 6E 6F 76 20 28 35 41 29, 07, 15 00 0C 00 CD 07 0A 00 1E 00 05 00"),
@@ -74,7 +61,7 @@ TEST(SessionLog, WritesTheWorkedExampleByteForByte) {
 
 struct GrowthCase {
   const char* name;
-  std::uint16_t kind;
+  TLogKind kind;
   std::string info;
   std::string added;  // what the record adds to the log
 };
@@ -85,7 +72,7 @@ TEST_P(SessionLogGrowth, AddsExactlyTheRecord) {
   const GrowthCase& c = GetParam();
   LogBench bench;
   TSessionLog log(bench.folder, bench.clock, false);
-  ASSERT_TRUE(log.WriteLogRecord(cmSessionStart, {.Test = 1, .PupilName = "A", .ClassName = "B"}));
+  ASSERT_TRUE(log.WriteLogRecord(lmStart, {.Test = 1, .PupilName = "A", .ClassName = "B"}));
   const std::string before = bench.Log();
   bench.clock.Set({2024, 3, 9}, {23, 59, 58, 99});
   ASSERT_TRUE(log.WriteLogRecord(c.kind, {.Text = c.info}));
@@ -94,21 +81,20 @@ TEST_P(SessionLogGrowth, AddsExactlyTheRecord) {
 
 const std::string kStampMarch9 = Hex("09 00 03 00 E8 07 17 00 3B 00 3A 00");
 
-INSTANTIATE_TEST_SUITE_P(
-    EachKind, SessionLogGrowth,
-    testing::Values(GrowthCase{"Right", cmYes, "ignored", Hex("01 01")},
-                    GrowthCase{"WrongAbc", cmNo, "abc", Hex("04 02 61 62 63")},
-                    GrowthCase{"WrongEmpty", cmNo, "", Hex("01 02")},
-                    GrowthCase{"WrongCyrillic", cmNo, std::string("Москва"_cp),
-                               Hex("07 02 8C AE E1 AA A2 A0")},
-                    GrowthCase{"Abort", cmLeave, "ignored", Hex("01 1B") + kStampMarch9},
-                    GrowthCase{"Mark", cmSessionMark, "5", Hex("02 0C 35") + kStampMarch9},
-                    GrowthCase{"NoMark", cmSessionMark, "0", Hex("02 0C 30") + kStampMarch9}),
-    [](const testing::TestParamInfo<GrowthCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EachKind, SessionLogGrowth,
+                         testing::Values(GrowthCase{"Right", lmRight, "ignored", Hex("01 01")},
+                                         GrowthCase{"WrongAbc", lmWrong, "abc", Hex("04 02 61 62 63")},
+                                         GrowthCase{"WrongEmpty", lmWrong, "", Hex("01 02")},
+                                         GrowthCase{"WrongCyrillic", lmWrong, std::string("Москва"_cp),
+                                                    Hex("07 02 8C AE E1 AA A2 A0")},
+                                         GrowthCase{"Abort", lmAbort, "ignored", Hex("01 1B") + kStampMarch9},
+                                         GrowthCase{"Mark", lmMark, "5", Hex("02 0C 35") + kStampMarch9},
+                                         GrowthCase{"NoMark", lmMark, "0", Hex("02 0C 30") + kStampMarch9}),
+                         [](const testing::TestParamInfo<GrowthCase>& param) { return std::string(param.param.name); });
 
 TEST(SessionLog, StartRecordNamesPupilClassTestAndStamp) {
-  const auto record = BuildLogRecord(cmSessionStart, {.Test = 99, .PupilName = "Пётр"_cp, .ClassName = "11Б"_cp},
-                                     {31, 1, 2001, 0, 0, 59});
+  const auto record =
+      BuildLogRecord(lmStart, {.Test = 99, .PupilName = "Пётр"_cp, .ClassName = "11Б"_cp}, {31, 1, 2001, 0, 0, 59});
   ASSERT_TRUE(record);
   EXPECT_EQ(*record, Hex("0B 1A 8F F1 E2 E0 20 28 31 31 81 29, 63, 1F 00 01 00 D1 07 00 00 00 00 3B 00"));
 }
@@ -122,11 +108,9 @@ TEST(SessionLog, LongWrongAnswersKeepTheirFirst254Characters) {
     SCOPED_TRACE(c.answerLength);
     std::string answer;
     for (std::size_t i = 0; i < c.answerLength; ++i) answer.push_back(static_cast<char>('a' + i % 26));
-    const auto record = BuildLogRecord(cmNo, {.Text = answer}, {});
+    const auto record = BuildLogRecord(lmWrong, {.Text = answer}, {});
     ASSERT_TRUE(record);
-    const std::string expected = std::string(1, static_cast<char>(c.storedLength + 1)) + lmWrong +
-                                 answer.substr(0, c.storedLength);
-    EXPECT_EQ(*record, expected);
+    EXPECT_EQ(*record, WrongRecord(answer.substr(0, c.storedLength)));
   }
 }
 
@@ -147,7 +131,7 @@ TEST(SessionLog, ReadsTheDateBeforeTheTime) {
   DiskFolder disk(dir.Path());
   TSessionLog log(disk, clock, false);
   clock.calls.clear();
-  ASSERT_TRUE(log.WriteLogRecord(cmLeave));
+  ASSERT_TRUE(log.WriteLogRecord(lmAbort));
   EXPECT_EQ(clock.calls, "DT");
 }
 
@@ -157,11 +141,11 @@ TEST(SessionLog, TeacherModeLeavesAnExistingLogByteForByte) {
   bench.dir.Write(kSessionLogName, earlier);
   TSessionLog log(bench.folder, bench.clock, true);
   EXPECT_TRUE(log.TeacherMode());
-  EXPECT_TRUE(log.WriteLogRecord(cmSessionStart, {.Test = 7, .PupilName = "Ivanov", .ClassName = "5A"}));
-  EXPECT_TRUE(log.WriteLogRecord(cmYes));
-  EXPECT_TRUE(log.WriteLogRecord(cmNo, {.Text = "12"}));
-  EXPECT_TRUE(log.WriteLogRecord(cmLeave));
-  EXPECT_TRUE(log.WriteLogRecord(cmSessionMark, {.Text = "3"}));
+  EXPECT_TRUE(log.WriteLogRecord(lmStart, {.Test = 7, .PupilName = "Ivanov", .ClassName = "5A"}));
+  EXPECT_TRUE(log.WriteLogRecord(lmRight));
+  EXPECT_TRUE(log.WriteLogRecord(lmWrong, {.Text = "12"}));
+  EXPECT_TRUE(log.WriteLogRecord(lmAbort));
+  EXPECT_TRUE(log.WriteLogRecord(lmMark, {.Text = "3"}));
   EXPECT_EQ(bench.Log(), earlier);
   for (const std::string& appended : bench.folder.Appends()) EXPECT_EQ(appended, "");
 }
@@ -170,10 +154,10 @@ TEST(SessionLog, TeacherModeCreatesAMissingLogEmpty) {
   LogBench bench;
   TSessionLog log(bench.folder, bench.clock, true);
   ASSERT_FALSE(bench.dir.Has(kSessionLogName));
-  EXPECT_TRUE(log.WriteLogRecord(cmYes));
+  EXPECT_TRUE(log.WriteLogRecord(lmRight));
   ASSERT_TRUE(bench.dir.Has(kSessionLogName));
   EXPECT_EQ(bench.disk.SizeOf(kSessionLogName), 0u);
-  EXPECT_TRUE(log.WriteLogRecord(cmNo, {.Text = "abc"}));
+  EXPECT_TRUE(log.WriteLogRecord(lmWrong, {.Text = "abc"}));
   EXPECT_EQ(bench.disk.SizeOf(kSessionLogName), 0u);
 }
 
@@ -190,17 +174,17 @@ TEST(SessionLog, EnsureLogExistsCreatesOnlyWhatIsMissing) {
 TEST(SessionLog, AFailedAppendIsReportedAndLeavesTheLogAsItWas) {
   LogBench bench;
   TSessionLog log(bench.folder, bench.clock, false);
-  ASSERT_TRUE(log.WriteLogRecord(cmSessionStart, {.Test = 7, .PupilName = "Ivanov", .ClassName = "5A"}));
+  ASSERT_TRUE(log.WriteLogRecord(lmStart, {.Test = 7, .PupilName = "Ivanov", .ClassName = "5A"}));
   const std::string afterStart = bench.Log();
 
   bench.folder.Refuse(FailingFolder::Operation::Append);
-  EXPECT_FALSE(log.WriteLogRecord(cmYes));
-  EXPECT_FALSE(log.WriteLogRecord(cmNo, {.Text = "12"}));
+  EXPECT_FALSE(log.WriteLogRecord(lmRight));
+  EXPECT_FALSE(log.WriteLogRecord(lmWrong, {.Text = "12"}));
   EXPECT_EQ(bench.Log(), afterStart);
 
   // The session goes on: the next record lands right after the last good one.
   bench.folder.Allow(FailingFolder::Operation::Append);
-  EXPECT_TRUE(log.WriteLogRecord(cmNo, {.Text = "abc"}));
+  EXPECT_TRUE(log.WriteLogRecord(lmWrong, {.Text = "abc"}));
   EXPECT_EQ(bench.Log(), afterStart + Hex("04 02 61 62 63"));
 }
 
@@ -209,16 +193,17 @@ TEST(SessionLog, TeacherModeLosesNothingWhenTheLogCannotBeCreated) {
   LogBench bench;
   bench.folder.Refuse(FailingFolder::Operation::Append);
   TSessionLog log(bench.folder, bench.clock, true);
-  EXPECT_TRUE(log.WriteLogRecord(cmYes));
+  EXPECT_TRUE(log.WriteLogRecord(lmRight));
   EXPECT_FALSE(bench.dir.Has(kSessionLogName));
 }
 
-TEST(SessionLog, ACodeThatIsNoRecordKindWritesNothing) {
+TEST(SessionLog, AValueThatIsNoRecordKindWritesNothing) {
   LogBench bench;
   TSessionLog log(bench.folder, bench.clock, false);
-  for (const std::uint16_t code : {0, 10, 11, 64100, 64105, 65535}) {
-    EXPECT_FALSE(BuildLogRecord(code, {.Text = "x"}, {}));
-    EXPECT_FALSE(log.WriteLogRecord(code, {.Text = "x"}));
+  for (const char value : {'\0', '\x03', '\x0B', '\x1C', 'A', '\xFF'}) {
+    const auto kind = static_cast<TLogKind>(value);
+    EXPECT_FALSE(BuildLogRecord(kind, {.Text = "x"}, {}));
+    EXPECT_FALSE(log.WriteLogRecord(kind, {.Text = "x"}));
   }
   EXPECT_TRUE(bench.folder.Appends().empty());
   EXPECT_FALSE(bench.dir.Has(kSessionLogName));

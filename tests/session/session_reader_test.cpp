@@ -13,6 +13,7 @@
 #include "platform/data_folder.h"
 #include "session/log_kinds.h"
 #include "session/session_log.h"
+#include "support/layout_bytes.h"
 #include "support/temp_folder.h"
 
 namespace session {
@@ -24,24 +25,30 @@ const TLogStamp kZero{};
 const TLogStamp kStart{21, 12, 1997, 10, 30, 5};
 const TLogStamp kEnd{21, 12, 1997, 10, 41, 0};
 
-std::string Start(std::string_view pupil, std::string_view className, std::uint8_t test,
-                  TLogStamp stamp = kStart) {
-  return *BuildLogRecord(cmSessionStart, {.Test = test, .PupilName = pupil, .ClassName = className}, stamp);
-}
-std::string Right() { return *BuildLogRecord(cmYes, {}, {}); }
-std::string Wrong(std::string_view answer) { return *BuildLogRecord(cmNo, {.Text = answer}, {}); }
-std::string Abort(TLogStamp stamp = kEnd) { return *BuildLogRecord(cmLeave, {}, stamp); }
-std::string Mark(std::string_view digit, TLogStamp stamp = kEnd) {
-  return *BuildLogRecord(cmSessionMark, {.Text = digit}, stamp);
+using testing_support::AbortText;
+using testing_support::MarkText;
+using testing_support::RightText;
+using testing_support::WrongText;
+
+std::string StampBytes(const TLogStamp& s) {
+  return testing_support::LogStamp(s.Day, s.Month, s.Year, s.Hour, s.Minute, s.Second);
 }
 
-// The texts as the reader keeps them.
-std::string RightText() { return std::string(1, lmRight); }
-std::string WrongText(std::string_view answer) { return lmWrong + std::string(answer); }
-std::string MarkText(std::string_view digit) { return lmMark + std::string(digit); }
-std::string AbortText() { return std::string(1, lmAbort); }
+// The records, written out from the log's layout.
+std::string Start(std::string_view pupil, std::string_view className, std::uint8_t test,
+                  TLogStamp stamp = kStart) {
+  return testing_support::StartRecord(pupil, className, test, StampBytes(stamp));
+}
+std::string Right() { return testing_support::RightRecord(); }
+std::string Wrong(std::string_view answer) { return testing_support::WrongRecord(answer); }
+std::string Abort(TLogStamp stamp = kEnd) { return testing_support::AbortRecord(StampBytes(stamp)); }
+std::string Mark(std::string_view digit, TLogStamp stamp = kEnd) {
+  return testing_support::MarkRecord(digit, StampBytes(stamp));
+}
+
+// The start text as the reader keeps it.
 std::string HeaderOf(std::string_view pupil, std::string_view className) {
-  return lmStart + std::string(pupil) + " (" + std::string(className) + ")";
+  return testing_support::StartText(pupil, className);
 }
 
 std::vector<std::string> Texts(const TAnswerTexts& texts) { return {texts.begin(), texts.end()}; }
@@ -278,7 +285,7 @@ TEST(SessionReader, MixedRecordsAndNoiseNeverReadOutsideTheLog) {
         case 3: log += Mark("3"); break;
         case 4: log += Abort(); break;
         case 5: log.push_back(static_cast<char>(random())); break;
-        default: log.push_back(random() % 2 ? lmStart : static_cast<char>(random() % 32)); break;
+        default: log.push_back(random() % 2 ? testing_support::kStartKind : static_cast<char>(random() % 32)); break;
       }
     }
     const TSessionList list = ReadExactly(log, 1, "");
@@ -313,10 +320,10 @@ TEST(SessionReader, LoadsWhatTheWriterWrote) {
   platform::DiskFolder folder(dir.Path());
   platform::FixedClock clock({1997, 12, 21}, {10, 30, 5, 0});
   TSessionLog log(folder, clock, false);
-  ASSERT_TRUE(log.WriteLogRecord(cmSessionStart, {.Test = 7, .PupilName = "Ivanov", .ClassName = "5A"}));
-  ASSERT_TRUE(log.WriteLogRecord(cmNo, {.Text = "12"}));
+  ASSERT_TRUE(log.WriteLogRecord(lmStart, {.Test = 7, .PupilName = "Ivanov", .ClassName = "5A"}));
+  ASSERT_TRUE(log.WriteLogRecord(lmWrong, {.Text = "12"}));
   clock.Set({1997, 12, 21}, {10, 41, 0, 0});
-  ASSERT_TRUE(log.WriteLogRecord(cmLeave));
+  ASSERT_TRUE(log.WriteLogRecord(lmAbort));
   // A file named in other capitals is found too.
   std::filesystem::rename(dir / kSessionLogName, dir / "STATIST.PRN");
 

@@ -149,15 +149,33 @@ TEST(ListBox, ScrollsToKeepTheFocusedEntryInView) {
   }
 }
 
-TEST(ListBox, CutsEntriesLongerThanItsWidth) {
-  std::vector<std::string> lines;
-  const std::string longEntry(40, 'x');
-  TListDialog dialog({longEntry});
-  TToolkitHarness h(TUiScript().Check([&](const TUiScreen& s) { lines = s.TextLines(); }).Key(kbEsc));
-  h.Exec(dialog);
-  // 200 pixels less the margins leave room for 24 characters.
-  const int columns = (200 - 2 * TListBox::kTextMargin) / kCellWidth;
-  EXPECT_NE(std::find(lines.begin(), lines.end(), std::string(static_cast<std::size_t>(columns), 'x')), lines.end());
+TEST(ListBox, ARowShowsItsWidthDivEightCharactersWhole) {
+  // The widths of the lists the program lays out: test chooser, class and
+  // pupil lists, answer list, results list, and a plain 200-pixel list.
+  struct Case {
+    int width;
+    std::size_t columns;
+  };
+  for (const Case c : {Case{114, 14}, Case{230, 28}, Case{266, 33}, Case{433, 54}, Case{200, 25}}) {
+    struct TWideDialog : TDialog {
+      TWideDialog(int width, std::vector<std::string> entries) : TDialog(TRect{0, 0, width + 20, 100}, "") {
+        list = &Insert(std::make_unique<TListBox>(TRect{5, 5, 5 + width, 60}));
+        list->SetList(std::move(entries));
+      }
+      TListBox* list;
+    };
+    const std::string exact(c.columns, 'x'), longer = exact + "yyy";
+    TWideDialog dialog(c.width, {exact, longer});
+    std::vector<std::string> lines;
+    TToolkitHarness h(TUiScript().Check([&](const TUiScreen& s) { lines = s.TextLines(); }).Key(kbEsc));
+    h.Exec(dialog);
+    // Both rows show exactly the row's characters: the one that fits whole,
+    // the longer one cut to them.
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), exact), 2) << c.width;
+    EXPECT_EQ(dialog.list->Columns(), static_cast<int>(c.columns));
+    EXPECT_GE(dialog.list->TextLeft(), 0);
+    EXPECT_LE(dialog.list->TextLeft() + static_cast<int>(c.columns) * kCellWidth, c.width);
+  }
 }
 
 TEST(ListBox, ClickFocusesAnEntry) {
@@ -216,6 +234,52 @@ TEST(ListBox, FocusHookSeesEveryChange) {
   EXPECT_EQ(seen, (std::vector<int>{2, 3, 0, 5, 9, 29}));
 }
 
+TEST(ListBox, ItemFocusHookSeesEveryFocusing) {
+  TListDialog dialog(Entries(30));
+  std::vector<int> seen;
+  dialog.list->onItemFocused = [&](int index) { seen.push_back(index); };
+  dialog.list->FocusItem(2);
+  dialog.list->FocusItem(2);  // focused already: called all the same
+  TToolkitHarness h(TUiScript()
+                        .Key(kbHome)
+                        .Key(kbUp)  // already first
+                        .Key(kbDown)
+                        .Click(dialog.RowOnScreen(1))  // the focused entry
+                        .Click(dialog.RowOnScreen(4))
+                        .Key(kbEnter));
+  EXPECT_EQ(Chosen(h.Exec(dialog)), 4);
+  EXPECT_EQ(seen, (std::vector<int>{2, 2, 0, 0, 1, 1, 4}));
+}
+
+TEST(ListBox, AnOverriddenItemTextIsWhatTheRowAndTheDescriptionShow) {
+  struct TPaddedList : TListBox {
+    using TListBox::TListBox;
+    std::string ItemText(int index, int maxWidth) const override {
+      std::string text = "<" + Items()[static_cast<std::size_t>(index)];
+      text.resize(static_cast<std::size_t>(maxWidth / kCellWidth), '.');
+      return text;
+    }
+  };
+  struct TPaddedDialog : TDialog {
+    TPaddedDialog() : TDialog(TRect{0, 0, 120, 80}, "") {
+      list = &Insert(std::make_unique<TPaddedList>(TRect{5, 5, 85, 40}));
+      list->SetList({"ab", "c"});
+    }
+    TListBox* list;
+  } dialog;
+  std::vector<std::string> lines, items;
+  TToolkitHarness h(TUiScript()
+                        .Check([&](const TUiScreen& s) {
+                          lines = s.TextLines();
+                          const TViewInfo modal = s.Modal();
+                          if (const TViewInfo* list = FindView(modal, "list")) items = list->items;
+                        })
+                        .Key(kbEsc));
+  h.Exec(dialog);
+  EXPECT_EQ(items, (std::vector<std::string>{"<ab.......", "<c........"}));
+  for (const std::string& item : items) EXPECT_NE(std::find(lines.begin(), lines.end(), item), lines.end()) << item;
+}
+
 TEST(ListBox, DescribesItsEntriesAndFocus) {
   TViewInfo shown;
   const std::vector<std::string> entries{std::string("один"_cp), std::string("два"_cp), std::string("три"_cp)};
@@ -249,8 +313,10 @@ TEST(ListBox, FocusedEntryIsBlueOnlyWhileTheListHasTheFocus) {
   std::map<std::string, std::pair<std::uint8_t, std::uint8_t>> before, after;  // text colour, background
   const auto record = [](auto& into) {
     return [&into](const TUiScreen& s) {
+      // The background just right of the text, inside the row.
       for (const auto& run : s.Buffer().TextRuns())
-        into[run.text] = {run.color, s.Buffer().At(run.where.x - 2, run.where.y + 1)};
+        into[run.text] = {run.color, s.Buffer().At(run.where.x + static_cast<int>(run.text.size()) * kCellWidth + 2,
+                                                   run.where.y + 1)};
     };
   };
   TToolkitHarness h(TUiScript().Check(record(before)).Key(kbTab).Check(record(after)).Key(kbEsc));

@@ -4,22 +4,13 @@
 
 #include "platform/cp866.h"
 #include "support/failing_folder.h"
+#include "support/layout_bytes.h"
 #include "ui/ui_checks.h"
 #include "ui/zunta_harness.h"
 
 using namespace testing_support;
 
 namespace {
-
-std::string ClassRecord(std::string_view utf8Name, int number) {
-  const std::string name = cp866::FromUtf8(utf8Name);
-  return static_cast<char>(name.size()) + name + static_cast<char>(number & 0xFF) + static_cast<char>(number >> 8);
-}
-
-std::string PupilRecord(std::string_view utf8Name) {
-  const std::string name = cp866::FromUtf8(utf8Name);
-  return static_cast<char>(name.size()) + name;
-}
 
 // Teacher mode with the empty password, then "~Р~едактор учащихся".
 TUiScript PupilEditor() {
@@ -44,7 +35,7 @@ void ExpectList(TUiScript& s, std::vector<std::string> entries, int focus) {
 
 TEST(PeopleFlow, NewClassesAreSortedBytewiseAndGetTheSmallestFreeNumber) {
   TZuntaHarness h;
-  h.Data().Write("Class.dat", ClassRecord("5А", 1) + ClassRecord("5Б", 2) + ClassRecord("7В", 4));
+  h.Data().Write("Class.dat", ClassRecord("5А"_cp, 1) + ClassRecord("5Б"_cp, 2) + ClassRecord("7В"_cp, 4));
   TUiScript s = PupilEditor();
   ExpectList(s, {"5А", "5Б", "7В"}, 0);
   AddName(s, "10А");
@@ -56,17 +47,17 @@ TEST(PeopleFlow, NewClassesAreSortedBytewiseAndGetTheSmallestFreeNumber) {
   ExpectList(s, {"   ", "10А", "5А", "5Б", "7В"}, 0);
   Finish(s);
   ASSERT_EQ(h.Run(std::move(s), {"/T"}).exitCode, 0);
-  EXPECT_EQ(h.Data().Read("Class.dat"), ClassRecord("5А", 1) + ClassRecord("5Б", 2) + ClassRecord("7В", 4) +
-                                            ClassRecord("10А", 3) + ClassRecord("   ", 5));
+  EXPECT_EQ(h.Data().Read("Class.dat"), ClassRecord("5А"_cp, 1) + ClassRecord("5Б"_cp, 2) + ClassRecord("7В"_cp, 4) +
+                                            ClassRecord("10А"_cp, 3) + ClassRecord("   "_cp, 5));
   EXPECT_EQ(h.Data().Read("Clas3.dat"), "");
   EXPECT_EQ(h.Data().Read("Clas5.dat"), "");
 }
 
 TEST(PeopleFlow, DeletingClassesAsksAndRemovesTheirPupilFiles) {
   TZuntaHarness h;
-  h.Data().Write("Class.dat", ClassRecord("6Б", 2) + ClassRecord("5А", 1));
-  h.Data().Write("Clas1.dat", PupilRecord("Иванов"));
-  h.Data().Write("Clas2.dat", PupilRecord("Петров"));
+  h.Data().Write("Class.dat", ClassRecord("6Б"_cp, 2) + ClassRecord("5А"_cp, 1));
+  h.Data().Write("Clas1.dat", PupilRecord("Иванов"_cp));
+  h.Data().Write("Clas2.dat", PupilRecord("Петров"_cp));
   TUiScript s = PupilEditor();
   s.Key(kbEnd).Key(kbDel).Check([](const TUiScreen& screen) {
     EXPECT_TRUE(screen.Shows("Действительно хотите удалить 6Б?"));
@@ -89,7 +80,7 @@ TEST(PeopleFlow, DeletingClassesAsksAndRemovesTheirPupilFiles) {
 
 TEST(PeopleFlow, PupilsAreListedInOrderWhileTheFileKeepsTheAddedOrderUntilADeletion) {
   TZuntaHarness h;
-  h.Data().Write("Class.dat", ClassRecord("5А", 1));
+  h.Data().Write("Class.dat", ClassRecord("5А"_cp, 1));
   h.Data().Write("Clas1.dat", "");
   TUiScript s = PupilEditor();
   s.Key(kbEnter).Check([](const TUiScreen& screen) { EXPECT_EQ(screen.ModalTitle(), "5А"); });
@@ -104,7 +95,8 @@ TEST(PeopleFlow, PupilsAreListedInOrderWhileTheFileKeepsTheAddedOrderUntilADelet
   s.Key(kbEsc);
   Finish(s);
   ASSERT_EQ(h.Run(std::move(s), {"/T"}).exitCode, 0);
-  EXPECT_EQ(h.Data().Read("Clas1.dat"), PupilRecord("Сидоров") + PupilRecord("Иванов") + PupilRecord("Петров"));
+  EXPECT_EQ(h.Data().Read("Clas1.dat"),
+            PupilRecord("Сидоров"_cp) + PupilRecord("Иванов"_cp) + PupilRecord("Петров"_cp));
 
   TUiScript del = PupilEditor();
   del.Key(kbEnter).Key(kbEnd).Key(kbDel).Key(kbEnter);
@@ -112,7 +104,7 @@ TEST(PeopleFlow, PupilsAreListedInOrderWhileTheFileKeepsTheAddedOrderUntilADelet
   del.Key(kbEsc);
   Finish(del);
   ASSERT_EQ(h.Run(std::move(del), {"/T"}).exitCode, 0);
-  EXPECT_EQ(h.Data().Read("Clas1.dat"), PupilRecord("Иванов") + PupilRecord("Петров"));
+  EXPECT_EQ(h.Data().Read("Clas1.dat"), PupilRecord("Иванов"_cp) + PupilRecord("Петров"_cp));
 }
 
 TEST(PeopleFlow, NameEditorTakesTwentyFiveCharactersAndCancelsWithEsc) {
@@ -134,8 +126,8 @@ TEST(PeopleFlow, NameEditorTakesTwentyFiveCharactersAndCancelsWithEsc) {
 
 TEST(PeopleFlow, PupilModeIgnoresInsAndDel) {
   TZuntaHarness h;
-  h.Data().Write("Class.dat", ClassRecord("5А", 1));
-  h.Data().Write("Clas1.dat", PupilRecord("Иванов"));
+  h.Data().Write("Class.dat", ClassRecord("5А"_cp, 1));
+  h.Data().Write("Clas1.dat", PupilRecord("Иванов"_cp));
   TUiScript s;
   s.Key(kbEnter).Key(kbIns).Key(kbDel);
   ExpectList(s, {"5А"}, 0);
@@ -144,16 +136,16 @@ TEST(PeopleFlow, PupilModeIgnoresInsAndDel) {
   ExpectList(s, {"Иванов"}, 0);
   s.Key(kbEsc).Key(kbEsc).Key(kbEnd).Key(kbEnter);
   ASSERT_EQ(h.Run(std::move(s)).exitCode, 0);
-  EXPECT_EQ(h.Data().Read("Class.dat"), ClassRecord("5А", 1));
-  EXPECT_EQ(h.Data().Read("Clas1.dat"), PupilRecord("Иванов"));
+  EXPECT_EQ(h.Data().Read("Class.dat"), ClassRecord("5А"_cp, 1));
+  EXPECT_EQ(h.Data().Read("Clas1.dat"), PupilRecord("Иванов"_cp));
 }
 
 TEST(PeopleFlow, DamagedFilesReadAsFarAsTheyAreWhole) {
   TZuntaHarness h;
   // An empty name, a long name, a duplicate, a whole name whose number is cut off.
-  h.Data().Write("Class.dat", std::string("\x00", 1) + ClassRecord("5А", 1) + ClassRecord(std::string(30, 'L'), 2) +
-                                  ClassRecord("5А", 3) + "\x02" "9Z\x01");
-  h.Data().Write("Clas1.dat", PupilRecord(std::string(30, 'P')) + PupilRecord("Иванов") + "\x09" "Cut");
+  h.Data().Write("Class.dat", Hex("00") + ClassRecord("5А"_cp, 1) + ClassRecord(std::string(30, 'L'), 2) +
+                                  ClassRecord("5А"_cp, 3) + Hex("02") + "9Z" + Hex("01"));
+  h.Data().Write("Clas1.dat", PupilRecord(std::string(30, 'P')) + PupilRecord("Иванов"_cp) + Hex("09") + "Cut");
   TUiScript s;
   s.Key(kbEnter);
   ExpectList(s, {"5А", "9Z", std::string(25, 'L')}, 0);
@@ -165,7 +157,7 @@ TEST(PeopleFlow, DamagedFilesReadAsFarAsTheyAreWhole) {
 
 TEST(PeopleFlow, AChangeThatCannotBeSavedIsReportedAndChangesNothing) {
   TZuntaHarness h;
-  h.Data().Write("Class.dat", ClassRecord("5А", 1));
+  h.Data().Write("Class.dat", ClassRecord("5А"_cp, 1));
   FailingFolder full(h.Folder());
   full.Refuse(FailingFolder::Operation::Replace);
   full.Refuse(FailingFolder::Operation::Append);
@@ -181,13 +173,14 @@ TEST(PeopleFlow, AChangeThatCannotBeSavedIsReportedAndChangesNothing) {
   Finish(s);
   ASSERT_EQ(h.Run(std::move(s), {"/T"}).exitCode, 0);
   EXPECT_EQ(reports, 2);
-  EXPECT_EQ(h.Data().Read("Class.dat"), ClassRecord("5А", 1));
+  EXPECT_EQ(h.Data().Read("Class.dat"), ClassRecord("5А"_cp, 1));
 }
 
 TEST(PeopleFlow, AddingAClassWhenEveryNumberIsTakenSaysSo) {
   TZuntaHarness h;
   std::string classes;
-  for (int number = 1; number <= 0xFFFF; ++number) classes += ClassRecord("К" + std::to_string(number), number);
+  for (int number = 1; number <= 0xFFFF; ++number)
+    classes += ClassRecord(std::string("К"_cp) + std::to_string(number), static_cast<std::uint16_t>(number));
   h.Data().Write("Class.dat", classes);
   TUiScript s = PupilEditor();
   AddName(s, "Новый");

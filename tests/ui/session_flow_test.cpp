@@ -5,6 +5,7 @@
 
 #include "platform/cp866.h"
 #include "support/failing_folder.h"
+#include "support/layout_bytes.h"
 #include "ui/ui_checks.h"
 #include "ui/zunta_harness.h"
 
@@ -12,19 +13,7 @@ using namespace testing_support;
 
 namespace {
 
-// A 12-byte stamp: day, month, year, hour, minute, second, little-endian words.
-std::string Stamp(int day, int month, int year, int hour, int minute, int second) {
-  std::string s;
-  for (const int v : {day, month, year, hour, minute, second}) {
-    s += static_cast<char>(v & 0xFF);
-    s += static_cast<char>(v >> 8);
-  }
-  return s;
-}
-
-std::string Counted(std::string_view text) { return static_cast<char>(text.size()) + std::string(text); }
-
-const std::string kStartStamp = Stamp(21, 12, 1997, 10, 30, 5);
+const std::string kStartStamp = LogStamp(21, 12, 1997, 10, 30, 5);
 
 // Test 1: M (message), A (choice, 2 points, one right line), B (fixed, 3 points, answer 10).
 constexpr std::string_view kMab = R"(class 5A
@@ -44,8 +33,9 @@ answer 10
 end
 )";
 
-std::string StartRecord(int test) { return Counted("\x1AIvanov (5A)") + static_cast<char>(test) + kStartStamp; }
-std::string MarkRecord(char digit) { return Counted(std::string("\x0C") + digit) + kStartStamp; }
+// Ivanov of 5A starts a test, and his mark; both stamped with the start time.
+std::string IvanovStarts(std::uint8_t test) { return StartRecord("Ivanov", "5A", test, kStartStamp); }
+std::string MarkAtStart(char digit) { return MarkRecord(std::string(1, digit), kStartStamp); }
 
 // The text of the item on the screen.
 std::string ItemText(const TUiScreen& screen) {
@@ -127,7 +117,7 @@ TEST(SessionFlow, PageUpGoesBackOnlyToMessagesAndTheMarkCountsEveryItemOnce) {
   ASSERT_EQ(run.exitCode, 0) << run.failure;
   EXPECT_EQ(seen, (std::vector<std::string>{"Message M", "Message M", "Question A", "Message M", "Question A",
                                             "Question B", "Question B"}));
-  EXPECT_EQ(h.Data().Read("Statist.prn"), StartRecord(1) + "\x01\x01" + Counted("\x02" "5") + MarkRecord('2'));
+  EXPECT_EQ(h.Data().Read("Statist.prn"), IvanovStarts(1) + RightRecord() + WrongRecord("5") + MarkAtStart('2'));
 }
 
 TEST(SessionFlow, AbandoningAsksAndDecliningShowsTheItemAfresh) {
@@ -167,15 +157,14 @@ TEST(SessionFlow, AbandoningAsksAndDecliningShowsTheItemAfresh) {
   Leave(s);
   const TZuntaRun run = h.Run(std::move(s));
   ASSERT_EQ(run.exitCode, 0) << run.failure;
-  EXPECT_EQ(h.Data().Read("Statist.prn"),
-            StartRecord(1) + "\x01\x01" + Counted("\x1B") + kStartStamp);
+  EXPECT_EQ(h.Data().Read("Statist.prn"), IvanovStarts(1) + RightRecord() + AbortRecord(kStartStamp));
 }
 
 TEST(SessionFlow, TeacherModeShowsTheBoxesAndWritesNothing) {
   for (const bool logExists : {true, false}) {
     TZuntaHarness h;
     h.BuildSchool(kMab);
-    if (logExists) h.Data().Write("Statist.prn", "\x01\x01");
+    if (logExists) h.Data().Write("Statist.prn", RightRecord());
     bool sawWrong = false, sawResult = false;
     TUiScript s;
     s.Key(kbEnter)   // empty password
@@ -193,7 +182,7 @@ TEST(SessionFlow, TeacherModeShowsTheBoxesAndWritesNothing) {
     EXPECT_TRUE(sawWrong);
     EXPECT_TRUE(sawResult);
     ASSERT_TRUE(h.Data().Has("Statist.prn"));
-    EXPECT_EQ(h.Data().Read("Statist.prn"), logExists ? "\x01\x01" : "");
+    EXPECT_EQ(h.Data().Read("Statist.prn"), logExists ? RightRecord() : "");
   }
 }
 
@@ -224,8 +213,8 @@ TEST(SessionFlow, FixedAnswersIgnoreCaseAndSpacesAndAreLoggedAsTyped) {
     Leave(s);
     const TZuntaRun run = h.Run(std::move(s));
     ASSERT_EQ(run.exitCode, 0) << c.typed << run.failure;
-    const std::string answer = c.right ? "\x01\x01" : Counted("\x02" + cp866::FromUtf8(c.typed));
-    EXPECT_EQ(h.Data().Read("Statist.prn"), StartRecord(1) + answer + MarkRecord(c.right ? '5' : '1')) << c.typed;
+    const std::string answer = c.right ? RightRecord() : WrongRecord(cp866::FromUtf8(c.typed));
+    EXPECT_EQ(h.Data().Read("Statist.prn"), IvanovStarts(1) + answer + MarkAtStart(c.right ? '5' : '1')) << c.typed;
   }
 }
 
@@ -237,7 +226,7 @@ TEST(SessionFlow, EnterOnAnEmptyAnswerLineDoesNothing) {
   s.Type("x").Key(kbEnter).Key(kbEnter).Key(kbEnter);
   Leave(s);
   ASSERT_EQ(h.Run(std::move(s)).exitCode, 0);
-  EXPECT_EQ(h.Data().Read("Statist.prn"), StartRecord(1) + "\x01\x01" + MarkRecord('5'));
+  EXPECT_EQ(h.Data().Read("Statist.prn"), IvanovStarts(1) + RightRecord() + MarkAtStart('5'));
 }
 
 TEST(SessionFlow, ChoiceLinesAreShuffledAndRightOnlyWhenMarked) {
@@ -263,8 +252,8 @@ TEST(SessionFlow, ChoiceLinesAreShuffledAndRightOnlyWhenMarked) {
       s.Key(kbEnter).Key(kbEnter).Key(kbEnter);
       Leave(s);
       ASSERT_EQ(h.Run(std::move(s)).exitCode, 0);
-      const std::string answer = c.right ? "\x01\x01" : Counted(std::string("\x02") + c.text);
-      EXPECT_EQ(h.Data().Read("Statist.prn"), StartRecord(1) + answer + MarkRecord(c.right ? '5' : '1'))
+      const std::string answer = c.right ? RightRecord() : WrongRecord(c.text);
+      EXPECT_EQ(h.Data().Read("Statist.prn"), IvanovStarts(1) + answer + MarkAtStart(c.right ? '5' : '1'))
           << c.text << " seed " << seed;
     }
   }
@@ -284,8 +273,8 @@ TEST(SessionFlow, OfTwoEqualLinesOnlyTheMarkedOneIsRight) {
     Leave(s);
     ASSERT_EQ(h.Run(std::move(s)).exitCode, 0);
     const std::string log = h.Data().Read("Statist.prn");
-    if (log == StartRecord(1) + "\x01\x01" + MarkRecord('5')) ++right;
-    if (log == StartRecord(1) + Counted("\x02" "B") + MarkRecord('1')) ++wrong;
+    if (log == IvanovStarts(1) + RightRecord() + MarkAtStart('5')) ++right;
+    if (log == IvanovStarts(1) + WrongRecord("B") + MarkAtStart('1')) ++wrong;
   }
   EXPECT_EQ(right, 1);
   EXPECT_EQ(wrong, 1);
@@ -369,7 +358,7 @@ end
       .Type("y").Key(kbEnter).Key(kbEnter).Key(kbEnter);
   Leave(s);
   ASSERT_EQ(h.Run(std::move(s)).exitCode, 0);
-  EXPECT_EQ(h.Data().Read("Statist.prn"), StartRecord(1) + "\x01\x01" + MarkRecord('5'));
+  EXPECT_EQ(h.Data().Read("Statist.prn"), IvanovStarts(1) + RightRecord() + MarkAtStart('5'));
 }
 
 TEST(SessionFlow, ATestWithoutPointsGetsNoMarkButAClosingRecord) {
@@ -385,5 +374,5 @@ TEST(SessionFlow, ATestWithoutPointsGetsNoMarkButAClosingRecord) {
       .Key(kbEnter);
   Leave(s);
   ASSERT_EQ(h.Run(std::move(s)).exitCode, 0);
-  EXPECT_EQ(h.Data().Read("Statist.prn"), StartRecord(1) + MarkRecord('0'));
+  EXPECT_EQ(h.Data().Read("Statist.prn"), IvanovStarts(1) + MarkAtStart('0'));
 }

@@ -1,8 +1,8 @@
 #include "ui/zunta_harness.h"
 
-#include "platform/cp866.h"
 #include <gtest/gtest.h>
 
+#include "platform/cp866.h"
 #include "program/sample_school.h"
 #include "program/zunta_program.h"
 #include "toolkit/headless/headless_backend.h"
@@ -34,19 +34,23 @@ TZuntaRun TZuntaHarness::Run(TUiScript script, const std::vector<std::string>& p
   TZuntaRun run;
   platform::CapturedConsole console;
   THeadlessBackend backend(std::move(script), &clock_);
-  TZuntaServices services{*programFolder_, clock_, console,
+  TZuntaServices services{*programFolder_,
+                          clock_,
+                          console,
                           [&](std::string&) -> std::unique_ptr<TScreenBackend> {
                             run.screenOpened = true;
                             return std::make_unique<TBorrowedBackend>(backend);
                           },
-                          seed_};
+                          seed_,
+                          printer_};
   std::vector<std::string> cp866Parameters;
   for (const auto& p : parameters) cp866Parameters.push_back(cp866::FromUtf8(p));
   try {
     run.exitCode = RunZunta(cp866Parameters, services);
     run.scriptFinished = backend.Finished();
     // Steps left over were never taken: their checks did not run.
-    if (!run.scriptFinished && !leftoverStepsAllowed_) ADD_FAILURE() << "zunta ended with steps of the script left over";
+    if (!run.scriptFinished && !leftoverStepsAllowed_)
+      ADD_FAILURE() << "zunta ended with steps of the script left over";
   } catch (const TScriptExhausted& e) {
     run.failure = e.what();
   }

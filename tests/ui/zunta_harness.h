@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/data_folder.h"
+#include "platform/printer.h"
 #include "support/temp_folder.h"
 #include "toolkit/headless/ui_script.h"
 
@@ -16,10 +17,10 @@ namespace testing_support {
 
 struct TZuntaRun {
   int exitCode = -1;
-  std::string console;      // what the console received, cp866, one '\n' per line
+  std::string console;  // what the console received, cp866, one '\n' per line
   bool scriptFinished = false;
   bool screenOpened = false;
-  std::string failure;      // set when the script ran out while zunta still waited
+  std::string failure;  // set when the script ran out while zunta still waited
 };
 
 class TZuntaHarness {
@@ -32,6 +33,8 @@ class TZuntaHarness {
   void BuildSchool(std::string_view description);
   // Runs the program on `folder` (say, a decorator over Folder()) instead.
   void UseFolder(platform::DataFolder& folder) { programFolder_ = &folder; }
+  // The printer the reports go to; by default the program has none.
+  void UsePrinter(platform::PrinterPort& printer) { printer_ = &printer; }
 
   TempFolder& Data() { return data_; }
   platform::DataFolder& Folder() { return folder_; }
@@ -45,6 +48,7 @@ class TZuntaHarness {
   TempFolder data_;
   platform::DiskFolder folder_;
   platform::DataFolder* programFolder_ = &folder_;
+  platform::PrinterPort* printer_ = nullptr;
   platform::FixedClock clock_{{1997, 12, 21}, {10, 30, 5, 0}};
   std::uint32_t seed_ = 1;
   bool leftoverStepsAllowed_ = false;

@@ -1,0 +1,136 @@
+#include "platform/cups_printer.h"
+
+#include <cups/cups.h>
+
+#include <cstring>
+#include <memory>
+
+#include "platform/cp866.h"
+#include "platform/pdf_report.h"
+
+namespace platform {
+
+using namespace printer_status;
+
+namespace {
+
+// A server that does not answer must not hold the teacher for long.
+constexpr int kConnectMilliseconds = 5000;
+constexpr double kAnswerSeconds = 15;
+constexpr const char* kRawModel = "Local Raw Printer";
+
+struct HttpCloser {
+  void operator()(http_t* http) const { httpClose(http); }
+};
+using Connection = std::unique_ptr<http_t, HttpCloser>;
+
+struct DestFreer {
+  void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
+};
+using Destination = std::unique_ptr<cups_dest_t, DestFreer>;
+
+Connection Connect(const std::string& server) {
+  const char* host = server.empty() ? cupsServer() : server.c_str();
+  return Connection(
+      httpConnect2(host, ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kConnectMilliseconds, nullptr));
+}
+
+// The destination by name, or the default one for an empty name.
+Destination Find(http_t* http, const std::string& destination) {
+  if (destination.empty()) return Destination(cupsGetNamedDest(http, nullptr, nullptr));
+  const std::size_t slash = destination.find('/');
+  const std::string name = destination.substr(0, slash);
+  const std::string instance = slash == std::string::npos ? "" : destination.substr(slash + 1);
+  return Destination(cupsGetNamedDest(http, name.c_str(), instance.empty() ? nullptr : instance.c_str()));
+}
+
+const char* Attribute(const cups_dest_t& dest, const char* name) {
+  return cupsGetOption(name, dest.num_options, dest.options);
+}
+
+}  // namespace
+
+bool CupsQueueTakesRawBytes(CupsDocumentFormat format, const char* makeAndModel) {
+  if (format != CupsDocumentFormat::kAutomatic) return format == CupsDocumentFormat::kRaw;
+  return makeAndModel && std::strcmp(makeAndModel, kRawModel) == 0;
+}
+
+bool CupsHasDefaultDestination(const std::string& server) {
+  const Connection http = Connect(server);
+  return http && Find(http.get(), {}) != nullptr;
+}
+
+CupsPrinter::CupsPrinter(std::string destination, CupsDocumentFormat format, std::string server)
+    : destination_(std::move(destination)), format_(format), server_(std::move(server)) {}
+
+std::optional<CupsPrinter::ReadyQueue> CupsPrinter::FindReadyQueue() const {
+  const Connection http = Connect(server_);
+  if (!http) return std::nullopt;
+  const Destination dest = Find(http.get(), destination_);
+  if (!dest) return std::nullopt;
+  // A stopped queue would keep the job waiting; one that rejects jobs would
+  // refuse it.
+  const char* state = Attribute(*dest, "printer-state");
+  const char* accepting = Attribute(*dest, "printer-is-accepting-jobs");
+  if ((state && std::strcmp(state, "5") == 0) || (accepting && std::strcmp(accepting, "false") == 0))
+    return std::nullopt;
+  return ReadyQueue{dest->name, CupsQueueTakesRawBytes(format_, Attribute(*dest, "printer-make-and-model"))};
+}
+
+bool CupsPrinter::SendJob(const ReadyQueue& queue) const {
+  std::string document;
+  if (queue.raw) {
+    document = bytes_;
+  } else if (auto pdf = RenderReportPdf(bytes_, report_)) {
+    document = std::move(*pdf);
+  } else {
+    return false;
+  }
+  const Connection http = Connect(server_);
+  if (!http) return false;
+  const std::string title = ReportTitle(report_);
+  const int job = cupsCreateJob(http.get(), queue.name.c_str(), title.c_str(), 0, nullptr);
+  if (job == 0) return false;
+  const char* format = queue.raw ? CUPS_FORMAT_RAW : CUPS_FORMAT_PDF;
+  if (cupsStartDocument(http.get(), queue.name.c_str(), job, title.c_str(), format, 1) != HTTP_STATUS_CONTINUE) {
+    cupsCancelJob2(http.get(), queue.name.c_str(), job, 0);
+    return false;
+  }
+  const bool written = cupsWriteRequestData(http.get(), document.data(), document.size()) == HTTP_STATUS_CONTINUE;
+  // Every status of the successful class counts: "OK, but some attributes ignored" too.
+  const bool finished = cupsFinishDocument(http.get(), queue.name.c_str()) <= IPP_STATUS_OK_EVENTS_COMPLETE;
+  if (!written || !finished) {
+    cupsCancelJob2(http.get(), queue.name.c_str(), job, 0);
+    return false;
+  }
+  return true;
+}
+
+std::uint8_t CupsPrinter::Status() {
+  // Looked at once a report while the queue is ready, and again on every
+  // question while it is not.
+  if (!queue_) queue_ = FindReadyQueue();
+  return queue_ ? kReady : kOffLine;
+}
+
+std::uint8_t CupsPrinter::Send(std::uint8_t byte) {
+  bytes_ += static_cast<char>(byte);
+  return Status();
+}
+
+void CupsPrinter::BeginReport(const ReportInfo& report) {
+  report_ = report;
+  bytes_.clear();
+  queue_.reset();
+}
+
+void CupsPrinter::EndReport(bool completed) {
+  if (completed && !bytes_.empty()) {
+    if (!queue_) queue_ = FindReadyQueue();
+    if (queue_) SendJob(*queue_);
+  }
+  bytes_.clear();
+  queue_.reset();
+}
+
+}  // namespace platform

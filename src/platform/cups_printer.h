@@ -1,0 +1,50 @@
+// A printer reached through a CUPS queue: one job per report. A queue
+// without a driver (a dot-matrix printer that takes the escape codes) gets
+// the raw bytes; a queue with a driver gets the report as a PDF document.
+// A job has no status per character, so the queue is looked at before the
+// report and the job goes out whole at its end.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/printer.h"
+
+namespace platform {
+
+enum class CupsDocumentFormat { kAutomatic, kRaw, kPdf };
+
+// Whether a queue gets the raw bytes: forced so, or the queue has no driver
+// (CUPS names its model "Local Raw Printer").
+bool CupsQueueTakesRawBytes(CupsDocumentFormat format, const char* makeAndModel);
+
+// Whether the server has a default destination. An empty server means the
+// user's usual one.
+bool CupsHasDefaultDestination(const std::string& server);
+
+class CupsPrinter final : public PrinterPort {
+ public:
+  // destination: "NAME" or "NAME/INSTANCE"; empty for the default destination.
+  CupsPrinter(std::string destination, CupsDocumentFormat format, std::string server = {});
+  std::uint8_t Status() override;
+  std::uint8_t Send(std::uint8_t byte) override;
+  void BeginReport(const ReportInfo& report) override;
+  void EndReport(bool completed) override;
+
+ private:
+  struct ReadyQueue {
+    std::string name;
+    bool raw = false;
+  };
+  std::optional<ReadyQueue> FindReadyQueue() const;
+  bool SendJob(const ReadyQueue& queue) const;
+
+  std::string destination_;
+  CupsDocumentFormat format_;
+  std::string server_;
+  ReportInfo report_;
+  std::string bytes_;
+  std::optional<ReadyQueue> queue_;  // found ready in this report
+};
+
+}  // namespace platform

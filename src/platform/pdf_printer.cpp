@@ -1,0 +1,109 @@
+#include "platform/pdf_printer.h"
+
+#include <cstdio>
+
+#include "platform/atomic_file.h"
+#include "platform/cp866.h"
+#include "platform/pdf_report.h"
+
+namespace platform {
+
+using namespace printer_status;
+
+namespace {
+
+constexpr std::size_t kMostClassNameCharacters = 40;
+
+bool IsUnsafeInFileName(char32_t cp) {
+  switch (cp) {
+    case '/':
+    case '\\':
+    case ':':
+    case '*':
+    case '?':
+    case '"':
+    case '<':
+    case '>':
+    case '|':
+    case ' ':
+    case 0xA0: return true;
+    default: return cp < 0x20 || cp == 0x7F;
+  }
+}
+
+std::string SafeClassName(const std::string& className) {
+  std::string safe;
+  std::size_t characters = 0;
+  for (const char byte : className) {
+    if (characters == kMostClassNameCharacters) break;
+    const char32_t cp = cp866::ToUnicode(static_cast<std::uint8_t>(byte));
+    // No hidden files and nothing an option parser takes for a switch.
+    if (safe.empty() && (cp == '.' || cp == '-' || IsUnsafeInFileName(cp))) continue;
+    cp866::AppendUtf8(safe, IsUnsafeInFileName(cp) ? U'_' : cp);
+    ++characters;
+  }
+  while (!safe.empty() && (safe.back() == '_' || safe.back() == '.')) safe.pop_back();
+  return safe;
+}
+
+}  // namespace
+
+std::string ReportFileStem(const ReportInfo& report, Date date) {
+  std::string stem = SafeClassName(report.className);
+  if (!stem.empty()) stem += '_';
+  if (report.test > 0) {
+    char test[16];
+    std::snprintf(test, sizeof test, "%02d", report.test);
+    stem += std::string("контрольная_") + test + "_";
+  }
+  char day[32];
+  std::snprintf(day, sizeof day, "%04u-%02u-%02u", static_cast<unsigned>(date.year), static_cast<unsigned>(date.month),
+                static_cast<unsigned>(date.day));
+  return stem + day;
+}
+
+PdfPrinter::PdfPrinter(std::filesystem::path path, const Clock& clock) : path_(std::move(path)), clock_(clock) {}
+
+bool PdfPrinter::IsFolder() const {
+  std::error_code ec;
+  return !path_.has_filename() || std::filesystem::is_directory(path_, ec);
+}
+
+bool PdfPrinter::CanWrite() const {
+  if (IsFolder()) return CanCreateFileIn(path_);
+  const std::filesystem::path folder = path_.parent_path();
+  return CanCreateFileIn(folder.empty() ? "." : folder);
+}
+
+std::uint8_t PdfPrinter::Status() {
+  // Looked at once a report while it can be written, and again on every
+  // question while it cannot.
+  if (!writable_) writable_ = CanWrite();
+  return writable_ ? kReady : kOffLine;
+}
+
+std::uint8_t PdfPrinter::Send(std::uint8_t byte) {
+  bytes_ += static_cast<char>(byte);
+  return Status();
+}
+
+void PdfPrinter::BeginReport(const ReportInfo& report) {
+  report_ = report;
+  bytes_.clear();
+  writable_ = false;
+}
+
+void PdfPrinter::EndReport(bool completed) {
+  if (completed && Status() == kReady) {
+    if (const auto pdf = RenderReportPdf(bytes_, report_)) {
+      if (IsFolder())
+        CreateFileAtomically(path_, ReportFileStem(report_, clock_.Today()), ".pdf", *pdf);
+      else
+        ReplaceFileAtomically(path_, *pdf);
+    }
+  }
+  bytes_.clear();
+  writable_ = false;
+}
+
+}  // namespace platform

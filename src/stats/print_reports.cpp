@@ -1,0 +1,63 @@
+#include "stats/print_reports.h"
+
+#include "platform/cp866.h"
+#include "stats/report_printer.h"
+#include "stats/report_texts.h"
+#include "stats/results_dialog.h"
+#include "stats/session_dialog.h"
+#include "stats/status_window.h"
+#include "toolkit/message_box.h"
+
+namespace stats {
+namespace {
+
+// The lines of the results list are taken as a row of the full screen width
+// shows them.
+constexpr int kPrintedRowWidth = 640;
+
+}  // namespace
+
+std::string PrepareWarningText() { return std::string("Подготовьте принтер к работе."_cp); }
+
+std::string NotReadyText() {
+  return std::string("Подготовьте принтер к работе.\rВыполните Ok для продолжения.\rCancel - для отмены."_cp);
+}
+
+bool PrintReport(TStatsContext& context, const platform::ReportInfo& report, const std::vector<std::string>& lines) {
+  TProgram& program = context.program;
+  if (MessageBox(program, PrepareWarningText(), mfWarning | mfOKButton) != cmOK) return false;
+  context.printer.BeginReport(report);
+  bool completed = true;
+  {
+    const TPrintStatusWindow statusWindow(program);
+    TReportPrinter printer(context.printer, [&program] {
+      const bool goOn = MessageBox(program, NotReadyText(), mfError | mfOKCancel) == cmOK;
+      program.PresentNow();  // the box is gone; the status window stays
+      return goOn;
+    });
+    for (const std::string& line : lines)
+      if (!printer.PrintLine(line)) {
+        completed = false;
+        break;
+      }
+  }
+  context.printer.EndReport(completed);
+  return completed;
+}
+
+void PrintResults(TStatsContext& context, const TResultsDialog& dialog) {
+  std::vector<std::string> rows;
+  const TResultsListBox& list = dialog.ResultList();
+  for (int i = 0; i < list.Count(); ++i) rows.push_back(list.ItemText(i, kPrintedRowWidth));
+  const TCurrentSelection& selection = context.selection;
+  const std::uint8_t test = dialog.Test();
+  PrintReport(context, {selection.CurrentClassName, test}, ResultsReportLines(dialog.Title(), rows));
+}
+
+void PrintSession(TStatsContext& context, const TSessionDialog& dialog) {
+  const TResultLine& line = dialog.Line();
+  const std::string& className = context.selection.CurrentClassName;
+  PrintReport(context, {className, line.Session->Test}, SessionReportLines(line, className));
+}
+
+}  // namespace stats

@@ -1,0 +1,31 @@
+// The printed reports of the two statistics dialogs. Each asks first to get
+// the printer ready (Esc there prints nothing), shows the status window
+// while it prints, and asks whether to go on whenever the printer is not
+// ready; Cancel ends the report at once.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/printer.h"
+#include "stats/stats_context.h"
+
+class TResultsDialog;
+class TSessionDialog;
+
+namespace stats {
+
+// The box shown first, and the one shown when the printer is not ready.
+std::string PrepareWarningText();
+std::string NotReadyText();
+
+// Prints `lines` one by one as one report about `report`. True when the
+// whole report was printed.
+bool PrintReport(TStatsContext& context, const platform::ReportInfo& report, const std::vector<std::string>& lines);
+
+// The results list: the emphasized title, the lines, a form feed.
+void PrintResults(TStatsContext& context, const TResultsDialog& dialog);
+// The account of one session.
+void PrintSession(TStatsContext& context, const TSessionDialog& dialog);
+
+}  // namespace stats

@@ -1,0 +1,86 @@
+#include "stats/session_dialog.h"
+
+#include "kit/commands.h"
+#include "platform/cp866.h"
+#include "stats/framed_text.h"
+#include "stats/print_reports.h"
+#include "stats/session_texts.h"
+#include "toolkit/input_box.h"
+
+namespace {
+
+// The dialog's outer size; the rectangles below are in its client area.
+constexpr int kWidth = 600, kHeight = 440;
+
+// The facts, each centred in a sunken frame 5 pixels in left and right and 3
+// top and bottom. The frames are 22 pixels tall, so a 16-pixel row of text
+// fits whole; each keeps its top.
+constexpr TRect kTestFrame{0, 10, 150, 25};
+constexpr TRect kStartFrame{10, 35, 280, 50};
+constexpr TRect kEndFrame{10, 300, 280, 315};
+constexpr TRect kResultFrame{10, 335, 280, 350};
+constexpr int kFactInsetX = 5, kFactInsetY = 3;
+
+// The answer list, 7 pixels in left and right and 5 top and bottom.
+constexpr TRect kAnswerFrame{300, 35, 580, 375};
+constexpr int kAnswerInsetX = 7, kAnswerInsetY = 5;
+
+// The label of the entered text, one whole row below the answer frame, and
+// the entered text's frame 2 pixels below the label (2 in left and right, 3
+// top and bottom): both moved down by the rows' growth.
+constexpr TRect kEnteredLabel{10, 377, 380, 377 + kCellHeight};
+constexpr TRect kEnteredFrame{10, kEnteredLabel.b.y + 2, 580, kEnteredLabel.b.y + 17};
+constexpr int kEnteredInsetX = 2, kEnteredInsetY = 3;
+
+std::string Centred(std::string text) { return TStaticText::kCenterMark + text; }
+
+}  // namespace
+
+TSessionDialog::TSessionDialog(TStatsContext& context, const stats::TResultLine& line)
+    : TDialog(TRect{0, 0, kWidth, kHeight},
+              stats::SessionText(line, context.selection.CurrentClassName, stats::TSessionPart::Heading)),
+      context_(context),
+      line_(line) {
+  SetOptions(ofCentered, true);
+  const std::string& className = context.selection.CurrentClassName;
+  const auto part = [&](stats::TSessionPart p) { return Centred(stats::SessionText(line, className, p)); };
+  InsertFramedText(*this, kTestFrame, kFactInsetX, kFactInsetY, part(stats::TSessionPart::Test));
+  InsertFramedText(*this, kStartFrame, kFactInsetX, kFactInsetY, part(stats::TSessionPart::Start));
+  InsertFramedText(*this, kEndFrame, kFactInsetX, kFactInsetY, part(stats::TSessionPart::End));
+  InsertFramedText(*this, kResultFrame, kFactInsetX, kFactInsetY, part(stats::TSessionPart::Result));
+
+  Insert(std::make_unique<TSunkenFrame>(kAnswerFrame));
+  answerBox_ =
+      &Insert(std::make_unique<TAnswerListBox>(kAnswerFrame.Grown(-kAnswerInsetX, -kAnswerInsetY), context.program));
+  answerTexts_ = stats::AnswerLines(*line.Session);
+  answerBox_->SetList(answerTexts_);
+  // Focusing the first answer posts cmShowAnswer 1 for the first modal round.
+  if (!answerTexts_.empty()) answerBox_->FocusItem(0);
+
+  Insert(std::make_unique<TStaticText>(kEnteredLabel, std::string("Неправильно было введено:"_cp)));
+  enteredText_ = &InsertFramedText(*this, kEnteredFrame, kEnteredInsetX, kEnteredInsetY, "");
+  answerBox_->Focus();
+}
+
+void TSessionDialog::OnEscape() { context_.menus.ShowStatisticsMenu(); }
+
+void TSessionDialog::HandleEvent(TEvent& event) {
+  if (event.IsKey(kbF5)) event = TEvent::Command(cmPrint);
+  if (event.IsCommand(cmPrint)) {
+    ClearEvent(event);
+    stats::PrintSession(context_, *this);
+    answerBox_->Focus();
+    return;
+  }
+  if (event.IsCommand(cmLeave)) {
+    ClearEvent(event);
+    EndModal(kLeftStatistics);
+    return;
+  }
+  if (event.IsCommand(cmShowAnswer)) {
+    enteredText_->SetText(stats::EnteredText(*line_.Session, event.infoWord));
+    ClearEvent(event);
+    return;
+  }
+  TDialog::HandleEvent(event);
+}

@@ -1,0 +1,32 @@
+// Everything the statistics work with.
+#pragma once
+
+#include <cstdint>
+
+#include "bank/item_index.h"
+#include "kit/app_menus.h"
+#include "kit/app_state.h"
+#include "people/people_context.h"
+#include "platform/data_folder.h"
+#include "platform/printer.h"
+#include "toolkit/program.h"
+
+// What the statistics work with: the program they run on and the menus of
+// the application, the data folder they read, the mode they lower around the
+// class list, the current class, the item index for the test chooser, what
+// the class list needs, and the printer of the reports.
+struct TStatsContext {
+  TProgram& program;
+  TAppMenus& menus;
+  const platform::DataFolder& folder;
+  TModes& modes;
+  const TCurrentSelection& selection;
+  const bank::TItemIndex& index;
+  TPeopleContext& people;
+  platform::PrinterPort& printer;
+};
+
+// Posted by the answer list on every focusing, with the answer number.
+inline constexpr std::uint16_t cmShowAnswer = 61440;
+// The statistics dialogs end with this when the teacher leaves them.
+inline constexpr std::uint16_t kLeftStatistics = 0xFFFF;

@@ -1,0 +1,92 @@
+// A fresh world for the statistics dialogs on the headless screen: a data
+// folder, teacher mode, the current class, a scripted printer, and the
+// statistics menu as the application shows it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bank/item_index.h"
+#include "people/people_context.h"
+#include "platform/data_folder.h"
+#include "platform/printer.h"
+#include "shell/menus.h"
+#include "stats/stats_context.h"
+#include "support/temp_folder.h"
+#include "support/toolkit_harness.h"
+#include "toolkit/menu_box.h"
+
+namespace testing_support {
+
+// A port that notes the reports it is told of and hands the bytes on.
+class TRecordingPort : public platform::PrinterPort {
+ public:
+  explicit TRecordingPort(platform::PrinterPort& inner) : inner_(inner) {}
+  std::uint8_t Status() override { return inner_.Status(); }
+  std::uint8_t Send(std::uint8_t byte) override {
+    if (onSend) onSend();
+    return inner_.Send(byte);
+  }
+  void BeginReport(const platform::ReportInfo& report) override {
+    events.push_back("begin " + report.className + " " + std::to_string(report.test));
+  }
+  void EndReport(bool completed) override { events.push_back(completed ? "end completed" : "end cancelled"); }
+
+  std::vector<std::string> events;  // cp866
+  std::function<void()> onSend;     // before each byte goes out
+
+ private:
+  platform::PrinterPort& inner_;
+};
+
+// The statistics menu as the application shows it; the other menus only
+// counted.
+class TTestMenus : public TAppMenus {
+ public:
+  explicit TTestMenus(TProgram& program) : program_(program) {}
+  void ShowMainMenu() override { ++otherMenus; }
+  void ShowSessionMenu() override { ++otherMenus; }
+  void ShowEditorMenu() override { ++otherMenus; }
+  void ShowStatisticsMenu() override {
+    TMenuBox menu(StatisticsMenuItems());
+    if (const std::uint16_t result = menu.Execute(program_.Desktop())) PostCommand(result);
+  }
+  void PostCommand(std::uint16_t command) override { program_.PutEvent(TEvent::Command(command)); }
+  int otherMenus = 0;
+
+ private:
+  TProgram& program_;
+};
+
+struct TStatsWorld {
+  // `printerStates` as for platform::ScriptedPrinter.
+  explicit TStatsWorld(TUiScript script, std::vector<std::uint8_t> printerStates = {platform::printer_status::kReady})
+      : harness(std::move(script)), scripted(std::move(printerStates)) {
+    modes.TeacherMode = modes.TeacherConfirmed = true;
+    selection.CurrentClassName = cp866::FromUtf8("5А");
+    selection.CurrentClassNumber = 3;
+  }
+
+  TempFolder data;
+  platform::DiskFolder folder{data.Path()};
+  TModes modes;
+  TCurrentSelection selection;
+  people::TClassCollection classes;
+  TPeopleContext people{folder, modes, selection, classes};
+  bank::TItemIndex index;
+  TToolkitHarness harness;
+  platform::ScriptedPrinter scripted;
+  TRecordingPort printer{scripted};
+  TTestMenus menus{harness.program};
+  TStatsContext context{.program = harness.program,
+                        .menus = menus,
+                        .folder = folder,
+                        .modes = modes,
+                        .selection = selection,
+                        .index = index,
+                        .people = people,
+                        .printer = printer};
+};
+
+}  // namespace testing_support

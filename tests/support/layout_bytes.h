@@ -1,0 +1,141 @@
+// The program's file layouts written out byte by byte, for the bytes a test
+// expects in a file or puts there. Everything here is built from the layouts
+// alone and takes nothing from the program, so a test that compares the
+// program's bytes with these compares two independent pictures of a file.
+//
+//   numbers         unsigned, little-endian: the low byte first
+//   counted string  a length byte, then that many bytes
+//   Indexes.Dat     19-byte records: test, kind, points, TextPos (4 bytes),
+//                   AnswerPos (4 bytes), 8 reserved bytes
+//   VOData.Dat      text block: 2-byte length, then the text complemented;
+//                   answer string: 1-byte length, then the answer complemented
+//   Class.dat       counted name, then the class number (2 bytes)
+//   Clas<n>.dat     counted names
+//   Statist.prn     counted record text whose first byte is the kind; the
+//                   start record adds the test byte and a stamp, the abort
+//                   and mark records a stamp; a stamp is six 2-byte words:
+//                   day, month, year, hour, minute, second
+#pragma once
+
+#include <array>
+#include <cassert>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testing_support {
+
+// Bytes written as a list of numbers: Str({0x02, 0x00, 0xAE}).
+using Bytes = std::vector<std::uint8_t>;
+inline std::string Str(const Bytes& bytes) { return {bytes.begin(), bytes.end()}; }
+
+// "0C 1A, 49" -> the bytes 0x0C 0x1A 0x49; blanks and commas only separate.
+inline std::string Hex(std::string_view text) {
+  std::string bytes;
+  unsigned value = 0;
+  int digits = 0;
+  for (const char c : text) {
+    if (c == ' ' || c == ',') continue;
+    value = value * 16 + static_cast<unsigned>(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
+    if (++digits == 2) {
+      bytes.push_back(static_cast<char>(value));
+      value = 0;
+      digits = 0;
+    }
+  }
+  return bytes;
+}
+
+// A 16-bit number: two bytes, the low one first.
+inline std::string Word(std::uint16_t value) {
+  return {static_cast<char>(value % 256), static_cast<char>(value / 256)};
+}
+
+// A 32-bit number: four bytes, the lowest first.
+inline std::string LongWord(std::uint32_t value) {
+  return Word(static_cast<std::uint16_t>(value % 65536)) + Word(static_cast<std::uint16_t>(value / 65536));
+}
+
+// A counted string of `text`, which holds at most 255 bytes.
+inline std::string Counted(std::string_view text) {
+  assert(text.size() <= 255);
+  return static_cast<char>(text.size()) + std::string(text);
+}
+
+// ---- Indexes.Dat
+
+inline std::string IndexRecord(std::uint8_t test, std::uint8_t kind, std::uint8_t points, std::uint32_t textPos,
+                               std::uint32_t answerPos, std::array<std::uint8_t, 8> reserved = {}) {
+  std::string record{static_cast<char>(test), static_cast<char>(kind), static_cast<char>(points)};
+  record += LongWord(textPos) + LongWord(answerPos);
+  return record + std::string(reserved.begin(), reserved.end());
+}
+
+// ---- VOData.Dat
+
+// Every byte complemented, as the text file keeps text.
+inline std::string Complement(std::string_view plain) {
+  std::string stored;
+  for (const char c : plain) stored.push_back(static_cast<char>(255 - static_cast<unsigned char>(c)));
+  return stored;
+}
+
+// A text block whose length word says `length`, followed by `stored` as it is.
+inline std::string RawTextBlock(std::uint16_t length, std::string_view stored) {
+  return Word(length) + std::string(stored);
+}
+
+// The text block of `plain`.
+inline std::string TextBlock(std::string_view plain) {
+  return RawTextBlock(static_cast<std::uint16_t>(plain.size()), Complement(plain));
+}
+
+// The answer string of `plain`.
+inline std::string AnswerString(std::string_view plain) {
+  assert(plain.size() <= 255);
+  return static_cast<char>(plain.size()) + Complement(plain);
+}
+
+// ---- Class.dat and the pupil files
+
+inline std::string ClassRecord(std::string_view name, std::uint16_t number) { return Counted(name) + Word(number); }
+
+inline std::string PupilRecord(std::string_view name) { return Counted(name); }
+
+// ---- Statist.prn
+
+// The first byte of each record's text.
+inline constexpr char kStartKind = '\x1A';
+inline constexpr char kRightKind = '\x01';
+inline constexpr char kWrongKind = '\x02';
+inline constexpr char kAbortKind = '\x1B';
+inline constexpr char kMarkKind = '\x0C';
+
+inline std::string LogStamp(std::uint16_t day, std::uint16_t month, std::uint16_t year, std::uint16_t hour,
+                            std::uint16_t minute, std::uint16_t second) {
+  return Word(day) + Word(month) + Word(year) + Word(hour) + Word(minute) + Word(second);
+}
+
+// The texts of the records, kind byte first.
+inline std::string StartText(std::string_view pupil, std::string_view className) {
+  return kStartKind + std::string(pupil) + " (" + std::string(className) + ")";
+}
+inline std::string RightText() { return std::string(1, kRightKind); }
+inline std::string WrongText(std::string_view answer) { return kWrongKind + std::string(answer); }
+inline std::string AbortText() { return std::string(1, kAbortKind); }
+inline std::string MarkText(std::string_view digit) { return kMarkKind + std::string(digit); }
+
+// The whole records; `stamp` is the 12 bytes of LogStamp().
+inline std::string StartRecord(std::string_view pupil, std::string_view className, std::uint8_t test,
+                               std::string_view stamp) {
+  return Counted(StartText(pupil, className)) + static_cast<char>(test) + std::string(stamp);
+}
+inline std::string RightRecord() { return Counted(RightText()); }
+inline std::string WrongRecord(std::string_view answer) { return Counted(WrongText(answer)); }
+inline std::string AbortRecord(std::string_view stamp) { return Counted(AbortText()) + std::string(stamp); }
+inline std::string MarkRecord(std::string_view digit, std::string_view stamp) {
+  return Counted(MarkText(digit)) + std::string(stamp);
+}
+
+}  // namespace testing_support
