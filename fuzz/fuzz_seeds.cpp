@@ -247,8 +247,8 @@ TSeeds FileScanSeeds() {
   }
   // The patched form first, the unpatched one after it in the same content.
   std::string both(1, '\0');
-  AppendUint32(both, 140000);
-  AppendUint32(both, 65500);
+  AppendUint32Le(both, 140000);
+  AppendUint32Le(both, 65500);
   both.push_back('\xF7');
   both.append(patched).append(64, '\xF7').append(sequence);
   seeds.push_back(both);
