@@ -149,7 +149,7 @@ double HeapInUse() { return static_cast<double>(mallinfo2().uordblks); }
 // the most it held above what it held before, and what the kept list holds.
 void MeasureHeap(benchmark::State& state, LogOnDisk& log) {
   struct TWatchedFolder final : platform::DataFolder {
-    explicit TWatchedFolder(const platform::DataFolder& inner) : inner(inner) {}
+    explicit TWatchedFolder(const platform::DataFolder& watched) : inner(watched) {}
     platform::FileRead ReadAll(std::string_view name, std::uint64_t limit) const override {
       return inner.ReadAll(name, limit);
     }
