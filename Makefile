@@ -9,7 +9,12 @@ PACKAGE   := build-pkg
 RUN_DIR   := run
 PREFIX    ?= /usr/local
 
-.PHONY: deps build run test test-plain test-asan test-fuzz bench install package test-package clean
+# The format check of `make test`; CHECK_FORMAT=on runs it (the tree is
+# brought to the format in one step once the branches under way have landed).
+CHECK_FORMAT ?= off
+
+.PHONY: deps build run test test-plain test-asan test-fuzz check check-includes check-format bench install package \
+  test-package clean
 
 deps:
 	@scripts/install-deps
@@ -23,9 +28,10 @@ run: build
 	@scripts/prepare-sample $(BUILD) $(RUN_DIR)
 	@cd $(RUN_DIR) && ../$(BUILD)/zunta $(ARGS)
 
-# The plain, sanitizer and fuzzer stages are independent: they build and run
-# side by side, and each one's output is shown whole when it ends.
-test:
+# The quick checks of the tree come first, then the long stages. These are
+# independent: they build and run side by side, and each one's output is
+# shown whole when it ends.
+test: check
 	@$(MAKE) --no-print-directory -j3 --output-sync=target test-plain test-asan test-fuzz
 
 test-plain: build
@@ -34,7 +40,7 @@ test-plain: build
 test-asan: deps
 	@cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZUNTA_SANITIZE=ON -DZUNTA_BENCHMARKS=OFF >/dev/null
 	@cmake --build $(ASAN) -j $(JOBS)
-	@cd $(ASAN) && ctest --output-on-failure -j $(JOBS) -LE realwindow
+	@cd $(ASAN) && ctest --output-on-failure -j $(JOBS) -LE 'realwindow|scripts'
 
 # The libFuzzer targets of fuzz/, built with clang, each run for a fixed
 # number of inputs.
@@ -42,6 +48,16 @@ test-fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ) -G Ninja -DZUNTA_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 	@cmake --build $(FUZZ) -j $(JOBS) --target fuzzers
 	@scripts/run-fuzzers $(FUZZ)
+
+# Includes along the layers of src/ (rules at the top of scripts/check-includes),
+# and every C++ file formatted as .clang-format says.
+check: check-includes $(if $(filter on,$(CHECK_FORMAT)),check-format)
+
+check-includes: deps
+	@scripts/check-includes
+
+check-format: deps
+	@scripts/check-format
 
 # Benchmarks want a Release build of their own.
 bench: deps

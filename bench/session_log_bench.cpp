@@ -130,7 +130,7 @@ std::size_t BareWalk(const platform::DataFolder& folder) {
 void WalkTheRecords(benchmark::State& state, LogOnDisk& log) {
   std::size_t records = 0;
   for (auto _ : state) benchmark::DoNotOptimize(records = BareWalk(log.folder));
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * log.size));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(log.size));
   state.counters["records"] = static_cast<double>(records);
 }
 
@@ -139,7 +139,7 @@ void ReadAllIntoFreshMemory(benchmark::State& state, LogOnDisk& log) {
     auto bytes = log.folder.ReadAll(session::kSessionLogName);
     benchmark::DoNotOptimize(bytes);
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * log.size));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(log.size));
 }
 
 // The heap in use now, in bytes.
@@ -192,7 +192,7 @@ void LoadTheSessions(benchmark::State& state, LogOnDisk& log) {
     sessions = list.Sessions.size();
     benchmark::DoNotOptimize(list);
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * log.size));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(log.size));
   state.counters["sessions"] = static_cast<double>(sessions);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/data_folder.h"
 #include "platform/open_printer.h"
 #include "program/zunta_program.h"
+#include "program/zunta_window.h"
 #include "toolkit/sdl/sdl_backend.h"
 
 int main(int argc, char** argv) {
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
   platform::SystemClock clock;
   TZuntaServices services{folder, clock, console,
                           [](std::string& whyNot) -> std::unique_ptr<TScreenBackend> {
-                            TSdlOpening opening = TSdlBackend::Create(TSdlOptions::FromEnvironment());
+                            TSdlOpening opening = TSdlBackend::Create(ZuntaWindowOptionsFromEnvironment());
                             whyNot = opening.error;
                             return std::move(opening.backend);
                           },

@@ -205,6 +205,7 @@ void TItemIndex::LoadIndex(const platform::DataFolder& folder) {
     const platform::ReadStatus status = loadStatus_;
     FreeIndex();  // a file that failed part-way gives no records at all
     loadStatus_ = status;
+    loadedStamp_ = folder.StampOf(name);
     return;
   }
   TIndexRecord* const last = loaded_.get() + loadedCount_ - 1;
@@ -212,6 +213,7 @@ void TItemIndex::LoadIndex(const platform::DataFolder& folder) {
   head_ = loaded_.get();
   tail_ = last;
   count_ = loadedCount_;
+  loadedStamp_ = folder.StampOf(name);
 }
 
 void TItemIndex::FreeIndex() {
@@ -239,6 +241,10 @@ std::string TItemIndex::IndexBytes() const {
   bytes.reserve(count_ * kIndexRecordSize);
   for (const TIndexRecord* node = head_; node; node = Next(node)) AppendRecordBytes(bytes, *node);
   return bytes;
+}
+
+bool TItemIndex::ChangedOnDisk(const platform::DataFolder& folder) const {
+  return folder.StampOf(CurrentIndexFileName(folder)) != loadedStamp_;
 }
 
 bool TItemIndex::SaveIndex(platform::DataFolder& folder) const {

@@ -116,6 +116,9 @@ class TItemIndex {
   // index in memory is only a stand-in, and SaveIndex refuses to replace it.
   bool Readable() const { return loadStatus_ == platform::ReadStatus::kRead || loadStatus_ == platform::ReadStatus::kMissing; }
   platform::ReadStatus LoadStatus() const { return loadStatus_; }
+  // True when the index file is no longer the one last loaded: a teacher
+  // on another PC saved the bank or packed it since.
+  bool ChangedOnDisk(const platform::DataFolder& folder) const;
   // Releases every node; the index is empty afterwards.
   void FreeIndex();
   // Writes the bytes of every record, in order, as the bank's index file,
@@ -181,6 +184,7 @@ class TItemIndex {
   std::size_t count_ = 0;
   std::size_t farLinks_ = 0;  // entries of this index in the far links
   platform::ReadStatus loadStatus_ = platform::ReadStatus::kMissing;
+  std::optional<platform::FileStamp> loadedStamp_;
   // The nodes read from the file, in one block that never moves; a deleted
   // one stays there, unlinked, until the index is freed.
   struct TBlockRelease {

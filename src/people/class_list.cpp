@@ -1,5 +1,6 @@
 #include "people/class_list.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -54,41 +55,60 @@ std::optional<TClassItem> NewClassItem(const TClassCollection& classes, std::str
   return TClassItem{std::string(typedName.substr(0, kMaxNameLength)), *number};
 }
 
+// Every change of Class.dat reads the file again under its lock and builds
+// on what it holds then, so two teachers editing the classes at once on a
+// shared folder both keep their change; the list in memory follows the file.
 TAddResult AddClass(platform::DataFolder& folder, TClassCollection& classes, TClassItem item) {
   if (item.Name.size() > kMaxNameLength) item.Name.resize(kMaxNameLength);
   if (item.Name.empty()) return {TAddStatus::NotSaved};  // a record the reader would skip
   if (const auto listed = classes.IndexOf(item.Name)) return {TAddStatus::AlreadyListed, *listed};
 
+  const auto locked = folder.Lock(kClassFileName, platform::LockKind::kExclusive, platform::LockWait::kWait);
   // A class list that is there but cannot be read is not an empty one: its
   // classes' pupil files must not be taken for leftovers and emptied.
   const auto current = folder.ReadAll(kClassFileName, kMaxClassFileSize);
   if (!current.Usable()) return {TAddStatus::Unreadable};
+  TParsedRecords<TClassCollection> parsed = current ? ParseClassFile(*current) : TParsedRecords<TClassCollection>{};
+  if (const auto listed = parsed.Records.IndexOf(item.Name)) {
+    classes = std::move(parsed.Records);
+    return {TAddStatus::AlreadyListed, *listed};
+  }
+  // Another program may have given the number away meanwhile.
+  if (std::any_of(parsed.Records.begin(), parsed.Records.end(),
+                  [&](const TClassItem& listed) { return listed.Number == item.Number; })) {
+    const auto number = SmallestFreeClassNumber(parsed.Records);
+    if (!number) return {TAddStatus::NoFreeNumber};
+    item.Number = *number;
+  }
 
   // The pupil file first: should the class record fail, an empty file is
   // all that is left behind.
   if (!folder.Replace(PupilFileName(item.Number), "")) return {TAddStatus::NotSaved};
 
-  bool saved = false;
-  if (current && !ParseClassFile(*current).EndsWhole) {
-    TClassCollection updated = classes;
-    updated.Insert(item);
-    saved = SaveClassList(folder, updated);
-  } else {
-    saved = AppendClassItem(folder, item);
-  }
+  TClassCollection updated = parsed.Records;
+  updated.Insert(item);
+  const bool saved = parsed.EndsWhole ? AppendClassItem(folder, item) : SaveClassList(folder, updated);
   if (!saved) return {TAddStatus::NotSaved};
-  return {TAddStatus::Added, *classes.Insert(std::move(item))};
+  classes = std::move(updated);
+  return {TAddStatus::Added, *classes.IndexOf(item.Name)};
 }
 
 bool DeleteClass(platform::DataFolder& folder, TClassCollection& classes, std::size_t index) {
   if (index >= classes.Count()) return false;
-  std::string remaining;
-  for (std::size_t i = 0; i < classes.Count(); ++i)
-    if (i != index) WriteClassItem(remaining, classes.At(i));
-  if (!folder.Replace(kClassFileName, remaining)) return false;
-
-  const std::uint16_t number = classes.At(index).Number;
-  classes.RemoveAt(index);
+  const std::string name = classes.At(index).Name;
+  const auto locked = folder.Lock(kClassFileName, platform::LockKind::kExclusive, platform::LockWait::kWait);
+  const auto current = folder.ReadAll(kClassFileName, kMaxClassFileSize);
+  if (!current.Usable()) return false;
+  TClassCollection updated = current ? ParseClassFile(*current).Records : TClassCollection{};
+  const auto listed = updated.IndexOf(name);
+  if (!listed) {  // another program deleted it already
+    classes = std::move(updated);
+    return true;
+  }
+  const std::uint16_t number = updated.At(*listed).Number;
+  updated.RemoveAt(*listed);
+  if (!SaveClassList(folder, updated)) return false;
+  classes = std::move(updated);
   // Class.dat no longer names the pupil file, so a file that cannot be
   // removed is only a leftover: a class given this number again starts by
   // emptying it.

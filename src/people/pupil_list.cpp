@@ -56,34 +56,47 @@ bool RemovePupilFile(platform::DataFolder& folder, std::uint16_t classNumber) {
   return folder.Remove(PupilFileName(classNumber));
 }
 
+// Every change of a pupil file reads the file again under its lock and
+// builds on what it holds then, so two teachers adding pupils at once on a
+// shared folder both keep their pupil; the list in memory follows the file.
 TAddResult AddPupil(platform::DataFolder& folder, std::uint16_t classNumber, TPupilCollection& pupils,
                     std::string name) {
   if (name.size() > platform::kMaxCountedLength) name.resize(platform::kMaxCountedLength);
   if (name.empty()) return {TAddStatus::NotSaved};  // a record the reader would skip
   if (const auto listed = pupils.IndexOf(name)) return {TAddStatus::AlreadyListed, *listed};
 
+  const std::string fileName = PupilFileName(classNumber);
+  const auto locked = folder.Lock(fileName, platform::LockKind::kExclusive, platform::LockWait::kWait);
   // A pupil file that is there but cannot be read is not an empty one.
-  const auto current = folder.ReadAll(PupilFileName(classNumber), kMaxPupilFileSize);
+  const auto current = folder.ReadAll(fileName, kMaxPupilFileSize);
   if (!current.Usable()) return {TAddStatus::Unreadable};
-  bool saved = false;
-  if (current && !ParsePupilFile(*current).EndsWhole) {
-    TPupilCollection updated = pupils;
-    updated.Insert(name);
-    saved = SavePupilList(folder, classNumber, updated);
-  } else {
-    saved = AppendPupilName(folder, classNumber, name);
+  TParsedRecords<TPupilCollection> parsed = current ? ParsePupilFile(*current) : TParsedRecords<TPupilCollection>{};
+  if (const auto listed = parsed.Records.IndexOf(name)) {
+    pupils = std::move(parsed.Records);
+    return {TAddStatus::AlreadyListed, *listed};
   }
+  TPupilCollection updated = parsed.Records;
+  updated.Insert(name);
+  const bool saved =
+      parsed.EndsWhole ? AppendPupilName(folder, classNumber, name) : SavePupilList(folder, classNumber, updated);
   if (!saved) return {TAddStatus::NotSaved};
-  return {TAddStatus::Added, *pupils.Insert(std::move(name))};
+  pupils = std::move(updated);
+  return {TAddStatus::Added, *pupils.IndexOf(name)};
 }
 
 bool DeletePupil(platform::DataFolder& folder, std::uint16_t classNumber, TPupilCollection& pupils, std::size_t index) {
   if (index >= pupils.Count()) return false;
-  std::string remaining;
-  for (std::size_t i = 0; i < pupils.Count(); ++i)
-    if (i != index) platform::AppendCountedString(remaining, pupils.At(i));
-  if (!folder.Replace(PupilFileName(classNumber), remaining)) return false;
-  pupils.RemoveAt(index);
+  const std::string name = pupils.At(index);
+  const std::string fileName = PupilFileName(classNumber);
+  const auto locked = folder.Lock(fileName, platform::LockKind::kExclusive, platform::LockWait::kWait);
+  const auto current = folder.ReadAll(fileName, kMaxPupilFileSize);
+  if (!current.Usable()) return false;
+  TPupilCollection updated = current ? ParsePupilFile(*current).Records : TPupilCollection{};
+  if (const auto listed = updated.IndexOf(name)) {
+    updated.RemoveAt(*listed);
+    if (!SavePupilList(folder, classNumber, updated)) return false;
+  }
+  pupils = std::move(updated);
   return true;
 }
 

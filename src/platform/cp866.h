@@ -49,11 +49,10 @@ constexpr std::optional<std::uint8_t> FromUnicode(char32_t cp) {
 constexpr char32_t DecodeUtf8(std::string_view text, std::size_t& pos) {
   const auto lead = static_cast<unsigned char>(text[pos]);
   if (lead < 0x80) { ++pos; return lead; }
-  const int extra = (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2
-                  : (lead & 0xF8) == 0xF0 ? 3 : 0;
+  const std::size_t extra = (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : 0;
   if (extra == 0 || pos + extra >= text.size()) { ++pos; return 0xFFFD; }
   char32_t cp = lead & (0x3F >> extra);
-  for (int i = 1; i <= extra; ++i) {
+  for (std::size_t i = 1; i <= extra; ++i) {
     const auto next = static_cast<unsigned char>(text[pos + i]);
     if ((next & 0xC0) != 0x80) { ++pos; return 0xFFFD; }
     cp = (cp << 6) | (next & 0x3F);

@@ -31,8 +31,11 @@ using Destination = std::unique_ptr<cups_dest_t, DestFreer>;
 
 Connection Connect(const std::string& server) {
   const char* host = server.empty() ? cupsServer() : server.c_str();
-  return Connection(
+  Connection http(
       httpConnect2(host, ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kConnectMilliseconds, nullptr));
+  // Without a callback to ask, a request gives up after that long unanswered.
+  if (http) httpSetTimeout(http.get(), kAnswerSeconds, nullptr, nullptr);
+  return http;
 }
 
 // The destination by name, or the default one for an empty name.

@@ -65,7 +65,34 @@ class FileDescriptor {
 
 }  // namespace
 
-DiskFolder::DiskFolder(std::filesystem::path directory) : directory_(std::move(directory)) {}
+DiskFolder::DiskFolder(std::filesystem::path directory)
+    : directory_(std::move(directory)), locks_(directory_ / std::string(kLockFileName)) {}
+
+std::unique_ptr<FolderLock> DiskFolder::Lock(std::string_view name, LockKind kind, LockWait wait) const {
+  return locks_.Lock(name, kind, wait);
+}
+
+std::vector<std::string> DiskFolder::NamesStartingWith(std::string_view prefix) const {
+  std::vector<std::string> names;
+  std::error_code ec;
+  std::filesystem::directory_iterator entries(directory_, ec);
+  for (const std::filesystem::directory_iterator end; !ec && entries != end; entries.increment(ec)) {
+    std::string entry = entries->path().filename().string();
+    std::error_code statError;
+    if (entry.starts_with(prefix) && std::filesystem::is_regular_file(entries->symlink_status(statError)))
+      names.push_back(std::move(entry));
+  }
+  return names;
+}
+
+std::optional<FileStamp> DiskFolder::StampOf(std::string_view name) const {
+  if (!IsPlainName(name)) return std::nullopt;
+  struct stat info {};
+  if (::lstat(Resolve(name).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return FileStamp{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+                   static_cast<std::uint64_t>(info.st_size),
+                   static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
 
 std::filesystem::path DiskFolder::Resolve(std::string_view name) const {
   const auto exact = directory_ / std::string(name);
@@ -197,6 +224,7 @@ bool DiskFolder::SyncDirectory() const {
 
 bool DiskFolder::Replace(std::string_view name, std::string_view bytes) {
   if (!IsPlainName(name)) return false;
+  const auto locked = WriteLock(name);
   const auto target = Resolve(name);
   // The new file takes the permissions (and, where allowed, the group) of the
   // one it replaces, so a log shared by a group stays writable for it.
@@ -227,34 +255,44 @@ bool DiskFolder::Replace(std::string_view name, std::string_view bytes) {
 
 bool DiskFolder::Append(std::string_view name, std::string_view bytes) {
   if (!IsPlainName(name)) return false;
-  const auto path = Resolve(name);
-  struct stat before {};
-  const bool existed = ::lstat(path.c_str(), &before) == 0;
-  if (existed && !S_ISREG(before.st_mode)) return false;  // a link (even a dangling one), FIFO or folder
-  FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644));
-  if (!fd.ok()) return false;
-  struct stat info {};
-  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-    if (!existed) ::unlink(path.c_str());
-    return false;
+  std::optional<FileDescriptor> fd;
+  bool existed = false;
+  {
+    // Under the lock, the size seen below is the end of every other program's
+    // records too, so taking back a failed append cuts nothing of theirs.
+    const auto locked = WriteLock(name);
+    const auto path = Resolve(name);
+    struct stat before {};
+    existed = ::lstat(path.c_str(), &before) == 0;
+    if (existed && !S_ISREG(before.st_mode)) return false;  // a link (even a dangling one), FIFO or folder
+    fd.emplace(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644));
+    if (!fd->ok()) return false;
+    struct stat info {};
+    if (::fstat(fd->get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+      if (!existed) ::unlink(path.c_str());
+      return false;
+    }
+    if (!WriteFully(fd->get(), bytes)) {
+      // Take back a partial record so the file is as it was before the call.
+      if (!existed) {
+        ::unlink(path.c_str());
+      } else if (::ftruncate(fd->get(), info.st_size) == 0) {
+        ::fsync(fd->get());
+      }
+      return false;
+    }
   }
-  if (WriteFully(fd.get(), bytes) && ::fsync(fd.get()) == 0) {
-    // The record is on the disk now; a failing close cannot take it back.
-    fd.Close();
-    SyncDirectory();
-    return true;
-  }
-  // Take back a partial record so the file is as it was before the call.
-  if (!existed) {
-    ::unlink(path.c_str());
-  } else if (::ftruncate(fd.get(), info.st_size) == 0) {
-    ::fsync(fd.get());
-  }
-  return false;
+  // The bytes are in place; others may append while they reach the disk, and
+  // the flushes of programs appending at once are done together.
+  const bool durable = ::fsync(fd->get()) == 0;
+  fd->Close();  // a failing close cannot take back what is on the disk
+  if (!existed) SyncDirectory();
+  return durable;
 }
 
 bool DiskFolder::Remove(std::string_view name) {
   if (!IsPlainName(name)) return false;
+  const auto locked = WriteLock(name);
   // Every spelling goes, or another would be found in its place.
   std::error_code ec;
   for (auto path = Resolve(name); std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec));
@@ -267,6 +305,7 @@ bool DiskFolder::Remove(std::string_view name) {
 
 bool DiskFolder::Rename(std::string_view from, std::string_view to) {
   if (!IsPlainName(from) || !IsPlainName(to)) return false;
+  const auto locked = WriteLock(to);
   const auto source = Resolve(from);
   const auto target = Resolve(to);
   struct stat moving {}, old {};

@@ -8,9 +8,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/folder_lock.h"
 
 namespace platform {
 
@@ -39,6 +43,14 @@ struct FileRead {
   const std::string* operator->() const { return &bytes; }
   // Read, and holding exactly `expected`.
   bool operator==(std::string_view expected) const { return Read() && bytes == expected; }
+};
+
+// What tells one version of a file from another: a rewrite gives a new
+// file, an append a new size.
+struct FileStamp {
+  std::uint64_t device = 0, inode = 0, size = 0;
+  std::int64_t modifiedNs = 0;
+  bool operator==(const FileStamp&) const = default;
 };
 
 // The ceiling for a whole-file read when the caller names none: far above
@@ -90,6 +102,27 @@ class DataFolder {
     (void)isDataFile;
     return 0;
   }
+
+  // The lock of `name` among all programs on this folder (see
+  // folder_lock.h); with LockWait::kTry, nothing while another holds it.
+  // Every writing call above holds the exclusive lock of its file while it
+  // works, so appends of several programs never interleave and a rollback
+  // never cuts another's record. A folder nobody shares grants every lock.
+  virtual std::unique_ptr<FolderLock> Lock(std::string_view name, LockKind kind, LockWait wait) const {
+    (void)name, (void)kind, (void)wait;
+    return UnsharedLock();
+  }
+  // The names of the plain files in the folder that begin with `prefix`.
+  virtual std::vector<std::string> NamesStartingWith(std::string_view prefix) const {
+    (void)prefix;
+    return {};
+  }
+  // The file's stamp, or nothing when it is not a plain file.
+  virtual std::optional<FileStamp> StampOf(std::string_view name) const {
+    const auto size = SizeOf(name);
+    if (!size) return std::nullopt;
+    return FileStamp{0, 0, *size, 0};
+  }
 };
 
 // The real folder on disk.
@@ -116,10 +149,20 @@ class DiskFolder final : public DataFolder {
   const std::filesystem::path& Directory() const { return directory_; }
 
   std::size_t RemoveStaleTemporaries(bool (*isDataFile)(std::string_view name)) const override;
+  std::unique_ptr<FolderLock> Lock(std::string_view name, LockKind kind, LockWait wait) const override;
+  std::vector<std::string> NamesStartingWith(std::string_view prefix) const override;
+  std::optional<FileStamp> StampOf(std::string_view name) const override;
+
+  // The hidden file whose bytes stand for the folder's locks.
+  static constexpr std::string_view kLockFileName = ".zunta.lock";
 
  private:
   bool SyncDirectory() const;
+  std::unique_ptr<FolderLock> WriteLock(std::string_view name) const {
+    return Lock(name, LockKind::kExclusive, LockWait::kWait);
+  }
   std::filesystem::path directory_;
+  mutable LockTable locks_;
 };
 
 }  // namespace platform

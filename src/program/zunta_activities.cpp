@@ -1,11 +1,24 @@
 #include "program/zunta_activities.h"
 
+#include "bank/bank_editing.h"
 #include "bank/item_packing.h"
 #include "people/pupil_editor.h"
 #include "platform/cp866.h"
+#include "session/session_journal.h"
 #include "session/take_test.h"
 #include "stats/browse_statistics.h"
 #include "toolkit/message_box.h"
+
+namespace {
+
+std::string BankTakenText(const bank::TBankEditing& editing) {
+  std::string text(std::string_view("Вопросы сейчас изменяет другой учитель"_cp));
+  if (!editing.OtherComputer().empty()) text.append(" (компьютер "_cp).append(editing.OtherComputer()).append(")");
+  text.append(". Попробуйте позже."_cp);
+  return text;
+}
+
+}  // namespace
 
 TZuntaActivities::TZuntaActivities(TTestingApp& app, TAppContext& context)
     : app_(app), context_(context), people_{context.folder, context.modes, context.selection, context.classes} {}
@@ -42,6 +55,22 @@ void TZuntaActivities::BrowseStatistics() {
 void TZuntaActivities::PupilEditor() { RunPupilEditor(app_.Desktop(), people_); }
 
 void TZuntaActivities::PackItemTexts() {
+  // On a shared folder: one teacher at a time, and never under a running
+  // session, which may still read the texts that packing moves.
+  const bank::TBankEditing editing = bank::TBankEditing::Take(context_.folder);
+  if (!editing.Held()) {
+    MessageBox(app_, BankTakenText(editing), mfError | mfOKButton);
+    return;
+  }
+  const auto noSession = context_.folder.Lock(session::kRunningSessionsLock, platform::LockKind::kExclusive,
+                                              platform::LockWait::kTry);
+  if (!noSession) {
+    MessageBox(app_, "Идёт тестирование. Упаковать вопросы можно, когда все ученики закончат работу."_cp,
+               mfError | mfOKButton);
+    return;
+  }
+  // Pack the bank as it is on disk now, with another teacher's last changes.
+  if (context_.index.ChangedOnDisk(context_.folder)) context_.index.LoadIndex(context_.folder);
   if (!bank::PackItemTexts(context_.folder, context_.index))
     MessageBox(app_, "Упаковать вопросы не удалось; банк вопросов остался прежним."_cp, mfError | mfOKButton);
 }

@@ -50,6 +50,8 @@ int RunZunta(const std::vector<std::string>& parameters, TZuntaServices& service
                       services.printer ? services.printer : &noPrinter);
 
   context.folder.RemoveStaleTemporaries(&IsDataFileName);
+  // Sessions of programs that stopped without ending them reach the log.
+  session::RecoverJournals(context.folder);
   bank::RecoverInterruptedPacking(context.folder);
   context.index.LoadIndex(context.folder);
 

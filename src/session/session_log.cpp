@@ -55,6 +55,23 @@ std::optional<std::string> BuildLogRecord(TLogKind kind, const TLogInfo& info, c
 TSessionLog::TSessionLog(platform::DataFolder& folder, const platform::Clock& clock, bool teacherMode)
     : folder_(folder), clock_(clock), teacherMode_(teacherMode) {}
 
+TSessionLog::~TSessionLog() = default;
+
+bool TSessionLog::Store(TLogKind kind, const std::string& record) {
+  if (kind == lmStart) {
+    journal_.reset();  // a session never ended goes to the log first
+    journal_ = std::make_unique<TSessionJournal>(folder_, OwnJournalName());
+    if (journal_->Write(record)) return true;
+    journal_.reset();
+  }
+  if (!journal_) return folder_.Append(kSessionLogName, record);
+  if (!journal_->Write(record)) return false;
+  if (kind != lmAbort && kind != lmMark) return true;
+  const bool committed = journal_->Commit();
+  journal_.reset();
+  return committed;
+}
+
 bool TSessionLog::WriteLogRecord(TLogKind kind, const TLogInfo& info) {
   const TLogStamp stamp = StampNow(clock_);
   const std::optional<std::string> record = BuildLogRecord(kind, info, stamp);
@@ -64,7 +81,7 @@ bool TSessionLog::WriteLogRecord(TLogKind kind, const TLogInfo& info) {
     EnsureLogExists();
     return true;
   }
-  return folder_.Append(kSessionLogName, *record);
+  return Store(kind, *record);
 }
 
 bool TSessionLog::EnsureLogExists() {

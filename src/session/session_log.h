@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@
 #include "platform/data_folder.h"
 #include "session/log_kinds.h"
 #include "session/log_stamp.h"
+#include "session/session_journal.h"
 
 namespace session {
 
@@ -46,18 +48,26 @@ std::string StartText(std::string_view pupilName, std::string_view className);
 // no kind. The stamp is used by the start, abort and mark records only.
 std::optional<std::string> BuildLogRecord(TLogKind kind, const TLogInfo& info, const TLogStamp& stamp);
 
-// Writes the records of test sessions into the data folder.
+// Writes the records of test sessions into the data folder: each session's
+// records first to its journal (session_journal.h), then, when it ends, to
+// the log in one piece. Where no journal can be made (a folder the pupils may
+// not create files in), the records go to the log one by one.
 class TSessionLog {
  public:
   // In teacher mode nothing is ever written; a missing log is still created
   // empty.
   TSessionLog(platform::DataFolder& folder, const platform::Clock& clock, bool teacherMode);
+  // A session not ended goes to the log as it stands, unfinished.
+  ~TSessionLog();
+  TSessionLog(const TSessionLog&) = delete;
+  TSessionLog& operator=(const TSessionLog&) = delete;
 
-  // Appends one record stamped with the clock's date and time now, in one
-  // durable append. True when the record is in the log (in teacher mode,
-  // always: nothing was to be written). False when the record could not be
-  // written, which leaves the log as it was, or for a value that is no kind;
-  // the caller tells the pupil to call the teacher and the session goes on.
+  // Records one record stamped with the clock's date and time now, durably.
+  // True when the record is stored (in teacher mode, always: nothing was to
+  // be written); for an end record (abort, mark), when the whole session is
+  // in the log. False when it could not be stored, which leaves the log as it
+  // was, or for a value that is no kind; the caller tells the pupil to call
+  // the teacher and the session goes on.
   bool WriteLogRecord(TLogKind kind, const TLogInfo& info = {});
 
   // Creates the log with length 0 when it is missing; an existing log is not
@@ -67,9 +77,12 @@ class TSessionLog {
   bool TeacherMode() const { return teacherMode_; }
 
  private:
+  bool Store(TLogKind kind, const std::string& record);
+
   platform::DataFolder& folder_;
   const platform::Clock& clock_;
   bool teacherMode_;
+  std::unique_ptr<TSessionJournal> journal_;  // of the session running, if any
 };
 
 }  // namespace session

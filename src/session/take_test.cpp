@@ -10,6 +10,7 @@
 #include "session/choice_view.h"
 #include "session/fixed_answer_view.h"
 #include "session/message_view.h"
+#include "session/session_journal.h"
 #include "toolkit/message_box.h"
 
 namespace {
@@ -54,11 +55,26 @@ void TakeTest(TSessionContext& context) {
     context.menus.ShowMainMenu();
     return;
   }
+  // A zunta that stays open all day lists the items a teacher saved since.
+  if (context.index.ChangedOnDisk(context.folder)) context.index.LoadIndex(context.folder);
   std::uint8_t test = 0;
   const bank::TIndexRecord* item = ChooseTest(context, test);
   if (!item) {
     context.menus.ShowMainMenu();
     return;
+  }
+  // While any session runs, packing (which moves item texts) waits for it
+  // or is refused; one that packed meanwhile leaves a new index to read.
+  const auto running = context.folder.Lock(session::kRunningSessionsLock, platform::LockKind::kShared,
+                                           platform::LockWait::kWait);
+  if (context.index.ChangedOnDisk(context.folder)) {
+    context.index.LoadIndex(context.folder);
+    item = context.index.NthOfTest(test, 0);
+    if (!item) {
+      MessageBox(context.program, "Контрольной с таким номером нет."_cp, mfError | mfOKButton);
+      context.menus.ShowMainMenu();
+      return;
+    }
   }
 
   TSessionRecorder recorder(context.program, context.folder, context.clock, context.modes, context.selection);

@@ -2,6 +2,7 @@
 
 #include "kit/commands.h"
 #include "platform/cp866.h"
+#include "session/session_journal.h"
 #include "session/session_log.h"
 #include "shell/menus.h"
 #include "shell/password_dialog.h"
@@ -92,6 +93,15 @@ void TTestingApp::OnWindowCloseRequest() {
 }
 
 void TTestingApp::DeleteStatistics() {
+  // Not while a session runs on another PC: its records would follow into
+  // the emptied log, headless.
+  const auto noSession =
+      folder_.Lock(session::kRunningSessionsLock, platform::LockKind::kExclusive, platform::LockWait::kTry);
+  if (!noSession) {
+    MessageBox(*this, "Идёт тестирование. Удалить статистику можно, когда все ученики закончат работу."_cp,
+               mfError | mfOKButton);
+    return;
+  }
   const std::uint16_t answer =
       MessageBox(*this, "Действительно хотите удалить сведения о выполнении работ?"_cp, mfConfirmation | mfYesNo);
   // A failure to empty the log is not reported; the old log then stays.

@@ -1,6 +1,8 @@
 #include "toolkit/group.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <optional>
 
 #include "toolkit/program.h"
 
@@ -54,13 +56,15 @@ void TGroup::FocusFirst() {
 
 void TGroup::FocusNext(bool forwards) {
   if (children_.empty()) return;
-  const auto count = static_cast<std::ptrdiff_t>(children_.size());
-  std::ptrdiff_t start = -1;
-  for (std::ptrdiff_t i = 0; i < count; ++i)
+  const std::size_t count = children_.size();
+  std::optional<std::size_t> start;
+  for (std::size_t i = 0; i < count; ++i)
     if (children_[i].get() == current_) start = i;
-  for (std::ptrdiff_t step = 1; step <= count; ++step) {
-    std::ptrdiff_t i = start < 0 ? (forwards ? step - 1 : count - step)
-                                 : ((start + (forwards ? step : -step)) % count + count) % count;
+  for (std::size_t step = 1; step <= count; ++step) {
+    // Going backwards, count - step keeps the sum from wrapping below zero.
+    const std::size_t i = !start     ? (forwards ? step - 1 : count - step)
+                          : forwards ? (*start + step) % count
+                                     : (*start + count - step) % count;
     if (children_[i]->Focus()) return;
   }
 }

@@ -96,7 +96,7 @@ std::uint16_t MessageBox(TProgram& program, std::string_view text, std::uint16_t
                                               std::string(text)));
   const int buttonsTop = kMargin + textHeight + kTextToButtons;
   int x = (width - buttonsWidth) / 2;
-  for (int i = 0; i < count; ++i) {
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
     dialog.Insert(std::make_unique<TButton>(TRect{x, buttonsTop, x + kButtonWidth, buttonsTop + kButtonHeight},
                                             std::string(buttons[i].title), buttons[i].command, i == 0));
     x += kButtonWidth + kButtonGap;

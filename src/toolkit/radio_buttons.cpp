@@ -49,7 +49,7 @@ void TRadioButtons::HandleEvent(TEvent& event) {
       if (event.charCode == ' ') break;  // the marked item is the chosen one
       int hit = 0;
       for (int i = 0; i < Count() && hit == 0; ++i) {
-        if (IsHotLetter(items_[i], event.charCode)) hit = i + 1;
+        if (IsHotLetter(Item(i), event.charCode)) hit = i + 1;
       }
       if (hit == 0) return;
       value_ = hit;
@@ -90,7 +90,7 @@ void TRadioButtons::Draw(TCanvas& canvas) {
     const bool chosen = i + 1 == value_;
     DrawMark(canvas, {0, row.a.y + (row.Height() - kMarkSize) / 2}, chosen);
     const std::uint8_t color = MapColor(chosen && focused ? dcClusterSelected : dcClusterText);
-    canvas.HotText({kTextX, row.a.y + (row.Height() - kCellHeight) / 2}, items_[i], color, MapColor(dcClusterHot));
+    canvas.HotText({kTextX, row.a.y + (row.Height() - kCellHeight) / 2}, Item(i), color, MapColor(dcClusterHot));
   }
 }
 

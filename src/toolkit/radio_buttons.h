@@ -5,6 +5,7 @@
 // chooses its item.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ class TRadioButtons : public TView {
 
  private:
   int Count() const { return static_cast<int>(items_.size()); }
+  // Item `index`, 0 to Count() - 1.
+  const std::string& Item(int index) const { return items_[static_cast<std::size_t>(index)]; }
   int RowHeight() const;
   void DrawMark(TCanvas& canvas, TPoint at, bool chosen);
 

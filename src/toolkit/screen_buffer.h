@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,7 +27,10 @@ class TScreenBuffer {
   TScreenBuffer() { pixels_.fill(0); }
 
   std::uint8_t* Row(int y) { return pixels_.data() + y * kScreenWidth; }
-  std::uint8_t At(int x, int y) const { return pixels_[y * kScreenWidth + x]; }
+  std::uint8_t At(int x, int y) const {
+    assert(x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight);
+    return pixels_[static_cast<std::size_t>(y * kScreenWidth + x)];
+  }
   const Pixels& AllPixels() const { return pixels_; }
 
   // Starts a new frame: forgets the text of the previous one.

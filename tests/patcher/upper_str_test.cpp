@@ -37,7 +37,7 @@ TEST(UpperStr, ChangesExactlyTheBytesFromSmallAToSmallZ) {
   for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
   const std::string upper = UpperStr(all);
   ASSERT_EQ(upper.size(), all.size());
-  for (int b = 0; b < 256; ++b) {
+  for (std::size_t b = 0; b < 256; ++b) {
     const auto expected = static_cast<char>(b >= 'a' && b <= 'z' ? b - 32 : b);
     EXPECT_EQ(upper[b], expected) << "byte " << b;
   }

@@ -86,7 +86,8 @@ TEST(DataFolder, ReplaceLeavesNoTemporaryFileAndKeepsTheMode) {
   const mode_t mask = ::umask(022);
   ASSERT_TRUE(folder.Replace("Class.dat", "x"));
   int entries = 0;
-  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.Path())) ++entries;
+  for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
+    if (e.path().filename() != DiskFolder::kLockFileName) ++entries;
   EXPECT_EQ(entries, 1);
   EXPECT_EQ(ModeOf(dir / "Class.dat"), 0644u) << "a new file is readable by every account";
   // A file shared by a group, or by every account, stays so through rewrites.
@@ -106,7 +107,8 @@ TEST(DataFolder, FailedReplaceIsReportedAndLeavesNoTrace) {
   EXPECT_FALSE(folder.Replace("Class.dat", "new"));
   EXPECT_EQ(dir.Read("Class.dat/inside"), "old");
   int entries = 0;
-  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.Path())) ++entries;
+  for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
+    if (e.path().filename() != DiskFolder::kLockFileName) ++entries;
   EXPECT_EQ(entries, 1);
 }
 

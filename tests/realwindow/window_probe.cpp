@@ -1,6 +1,6 @@
 // A small program for the real-window tests: a program with a status line on
-// the SDL back-end runs one dialog with a typing field. Enter ends the dialog;
-// the program then writes what it received to the result file named on its
+// the SDL back-end, in the window zunta asks for, runs one dialog with a
+// typing field. Enter ends the dialog; the program then writes what it received to the result file named on its
 // command line and exits with 0:
 //
 //   result <ending command>
@@ -20,6 +20,7 @@
 #include "platform/clock.h"
 #include "platform/cp866.h"
 #include "platform/data_folder.h"
+#include "program/zunta_window.h"
 #include "toolkit/program.h"
 #include "toolkit/sdl/sdl_backend.h"
 #include "toolkit/status_line.h"
@@ -197,7 +198,7 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path resultPath = std::filesystem::absolute(argv[1]);
 
-  TSdlOpening opening = TSdlBackend::Create(TSdlOptions::FromEnvironment());
+  TSdlOpening opening = TSdlBackend::Create(ZuntaWindowOptionsFromEnvironment());
   if (!opening.backend) {
     std::fprintf(stderr, "window_probe: %s\n", opening.error.c_str());
     return 3;

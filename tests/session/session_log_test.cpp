@@ -37,7 +37,15 @@ struct LogBench {
   FailingFolder folder{disk};
   FixedClock clock{kDecember21, {10, 30, 5, 0}};
 
-  std::string Log() const { return dir.Read(kSessionLogName); }
+  std::string LogFile() const { return dir.Has(kSessionLogName) ? dir.Read(kSessionLogName) : std::string(); }
+  // What is stored: the log and the journal of the session running, which
+  // the next start takes into the log should the program stop now.
+  std::string Log() const {
+    std::string stored = LogFile();
+    for (const std::string& journal : disk.NamesStartingWith(kJournalPrefix)) stored += dir.Read(journal);
+    return stored;
+  }
+  bool JournalLeft() const { return !disk.NamesStartingWith(kJournalPrefix).empty(); }
 };
 
 TEST(SessionLog, WritesTheWorkedExampleByteForByte) {
@@ -55,8 +63,12 @@ TEST(SessionLog, WritesTheWorkedExampleByteForByte) {
       Hex("03 02 31 32"),
       Hex("02 0C 33, 15 00 0C 00 CD 07 0A 00 29 00 00 00"),
   };
-  EXPECT_EQ(bench.folder.Appends(), records);  // one append per whole record
-  EXPECT_EQ(bench.Log(), records[0] + records[1] + records[2] + records[3]);
+  // One durable append per whole record to the session's journal, then the
+  // whole session to the log in one piece.
+  const std::string session = records[0] + records[1] + records[2] + records[3];
+  EXPECT_EQ(bench.folder.Appends(), (std::vector<std::string>{records[0], records[1], records[2], records[3], session}));
+  EXPECT_EQ(bench.LogFile(), session);
+  EXPECT_FALSE(bench.JournalLeft());
 }
 
 struct GrowthCase {

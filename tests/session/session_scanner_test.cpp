@@ -59,7 +59,7 @@ TEST(SessionScanner, PiecesCutAnywhereReadLikeTheWholeLog) {
   for (std::size_t length = 0; length <= log.size(); ++length) {
     const std::string_view cut = std::string_view(log).substr(0, length);
     const std::string whole = Describe(ReadSessions(cut, 7, "5A"));
-    for (const std::size_t pieceSize : {1, 2, 3, 5, 13, 64, 271, 1000})
+    for (const std::size_t pieceSize : {1u, 2u, 3u, 5u, 13u, 64u, 271u, 1000u})
       ASSERT_EQ(Describe(InPieces(cut, pieceSize)), whole) << "cut to " << length << ", pieces of " << pieceSize;
   }
 }

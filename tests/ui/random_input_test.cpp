@@ -29,7 +29,7 @@ TUiScript RandomScript(std::uint32_t seed, int steps) {
   std::mt19937 random(seed);
   TUiScript script;
   for (int i = 0; i < steps; ++i) {
-    const unsigned roll = random() % 100;
+    const auto roll = random() % 100;
     if (roll < 70) {
       script.Key(kKeys[random() % std::size(kKeys)]);
     } else if (roll < 85) {
@@ -66,7 +66,7 @@ TEST(RandomInput, NeitherCrashesNorDamagesTheData) {
       EXPECT_LE(r->Kind, 2) << "seed " << seed;
     const auto classes = people::LoadClassList(h.Folder());
     for (const auto& item : classes) EXPECT_FALSE(item.Name.empty()) << "seed " << seed;
-    for (const std::uint8_t test : {1, 2}) {
+    for (const std::uint8_t test : {std::uint8_t{1}, std::uint8_t{2}}) {
       for (const auto& item : classes) {
         const auto sessions = session::LoadSessions(h.Folder(), test, item.Name);
         EXPECT_FALSE(sessions.DataDamaged) << "seed " << seed;

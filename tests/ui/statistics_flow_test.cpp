@@ -28,9 +28,10 @@ TUiScript& Pick(TUiScript& s, std::string utf8) {
       .Decide([utf8](const TUiScreen& screen) {
         const auto entries = ListEntries(screen);
         TUiScript next;
-        for (int i = ListFocus(screen); i >= 0 && static_cast<std::size_t>(i) < entries.size() && entries[i] != utf8;
-             ++i)
-          next.Key(kbDown);
+        const int focus = ListFocus(screen);  // -1: no list has the focus
+        if (focus >= 0)
+          for (auto i = static_cast<std::size_t>(focus); i < entries.size() && entries[i] != utf8; ++i)
+            next.Key(kbDown);
         return next;
       })
       .Key(kbEnter);

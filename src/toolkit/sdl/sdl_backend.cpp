@@ -38,8 +38,6 @@ static_assert(std::all_of(std::begin(kSameValues), std::end(kSameValues),
 
 namespace {
 
-constexpr const char* kWindowTitle = "ZUNTA";
-
 // The VGA colours as ARGB8888 texture pixels.
 constexpr std::array<std::uint32_t, 16> MakeTexturePalette() {
   std::array<std::uint32_t, 16> palette{};
@@ -80,13 +78,6 @@ std::uint8_t ToolkitButtons(std::uint32_t sdlState) {
 
 }  // namespace
 
-TSdlOptions TSdlOptions::FromEnvironment() {
-  TSdlOptions options;
-  const char* fullScreen = std::getenv("ZUNTA_FULLSCREEN");
-  options.fullScreen = fullScreen && std::string_view(fullScreen) == "1";
-  return options;
-}
-
 TSdlOpening TSdlBackend::Create(const TSdlOptions& options) {
   auto backend = std::make_unique<TSdlBackend>(TPasskey{});
   std::string error = backend->Open(options);
@@ -111,7 +102,7 @@ std::string TSdlBackend::Open(const TSdlOptions& options) {
   const std::uint32_t flags = SDL_WINDOW_RESIZABLE | (options.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   windowedWidth_ = kScreenWidth * scale;
   windowedHeight_ = kScreenHeight * scale;
-  window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowedWidth_,
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowedWidth_,
                              windowedHeight_, flags);
   if (!window_) return SdlError("cannot open the window");
   SDL_SetWindowMinimumSize(window_, kScreenWidth / 2, kScreenHeight / 2);

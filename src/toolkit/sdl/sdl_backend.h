@@ -1,5 +1,5 @@
-// The back-end of a real window through SDL2: a resizable window titled
-// "ZUNTA" that shows the 640 x 480 picture enlarged by whole factors and
+// The back-end of a real window through SDL2: a resizable window, titled as
+// its program asks, that shows the 640 x 480 picture enlarged by whole factors and
 // letterboxed in black, in full screen on request or after Alt+Enter; keys,
 // typed text (converted to cp866) and the mouse (mapped back to screen
 // pixels) become toolkit events.
@@ -17,10 +17,10 @@ struct SDL_Renderer;
 struct SDL_Texture;
 union SDL_Event;
 
+// What the program asks of its window.
 struct TSdlOptions {
+  std::string title;  // UTF-8
   bool fullScreen = false;
-  // Full screen when the environment variable ZUNTA_FULLSCREEN is "1".
-  static TSdlOptions FromEnvironment();
 };
 
 class TSdlBackend;

@@ -1,0 +1,13 @@
+#include "program/zunta_window.h"
+
+#include <cstdlib>
+#include <string_view>
+
+TSdlOptions ZuntaWindowOptions(const char* fullScreenSetting) {
+  TSdlOptions options;
+  options.title = "ZUNTA";
+  options.fullScreen = fullScreenSetting && std::string_view(fullScreenSetting) == "1";
+  return options;
+}
+
+TSdlOptions ZuntaWindowOptionsFromEnvironment() { return ZuntaWindowOptions(std::getenv(kFullScreenVariable)); }

@@ -1,0 +1,298 @@
+// Many programs on one data folder, as on the PCs of a computer lab: pupils
+// taking sessions at the same time, some of them killed on the way, teachers
+// changing the lists at once, packing while sessions run.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <functional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bank/item_index.h"
+#include "bank/item_text_file.h"
+#include "kit/commands.h"
+#include "people/pupil_list.h"
+#include "platform/cp866.h"
+#include "platform/data_folder.h"
+#include "program/sample_school.h"
+#include "session/session_journal.h"
+#include "session/session_log.h"
+#include "session/session_reader.h"
+#include "support/temp_folder.h"
+#include "ui/ui_checks.h"
+#include "ui/zunta_harness.h"
+
+using namespace testing_support;
+
+namespace {
+
+constexpr int kPupils = 30;
+constexpr int kKilled = 5;  // every sixth pupil's program dies mid-session
+
+// "P00" to "P29".
+std::string PupilName(int i) { return (i < 10 ? "P0" : "P") + std::to_string(i); }
+
+// Class 5A of kPupils pupils; test 1: three choice items of one point.
+std::string School() {
+  std::string school = "class 5A\n";
+  for (int i = 0; i < kPupils; ++i) school += "pupil " + PupilName(i) + "\n";
+  school += "test 1\n";
+  for (int item = 1; item <= 3; ++item)
+    school += "choice 1\nQuestion " + std::to_string(item) + "\nanswers\n+Yes\nend\n";
+  return school;
+}
+
+// Runs `body` in a child process; returns its pid.
+pid_t Spawn(const std::function<int()>& body) {
+  const pid_t child = fork();
+  if (child == 0) _exit(body());
+  return child;
+}
+
+// 0 when the child ended with exit code 0; the signal's number + 1000 when killed.
+int Outcome(pid_t child) {
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFSIGNALED(status)) return 1000 + WTERMSIG(status);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// One pupil's zunta on the shared folder: picks pupil `i`, answers the three
+// items with pauses, so that the sessions of the lab overlap; a program that
+// is to die is killed after the first answer.
+int PupilRun(const std::filesystem::path& shared, int i, bool dies) {
+  platform::DiskFolder folder(shared);
+  TZuntaHarness h;
+  h.UseFolder(folder);
+  TUiScript s;
+  s.Key(kbEnter).Key(kbEnter);  // main menu, class
+  for (int k = 0; k < i; ++k) s.Key(kbDown);
+  s.Key(kbEnter).Key(kbEnter);  // pupil, test
+  for (int item = 0; item < 3; ++item) {
+    s.Key(kbEnter);  // the right line
+    s.Check([dies, item](const TUiScreen&) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(15));
+      // At the second "Правильно": the first answer is recorded.
+      if (dies && item == 1) raise(SIGKILL);
+    });
+    s.Key(kbEnter);  // "Правильно"
+  }
+  s.Key(kbEnter);  // the mark
+  s.Key(kbEnd).Key(kbEnter);
+  const TZuntaRun run = h.Run(std::move(s));
+  return run.exitCode == 0 && run.scriptFinished ? 0 : 1;
+}
+
+void ThirtyPupilsAtOnce(const std::filesystem::path& sharedPath) {
+  platform::DiskFolder folder(sharedPath);
+  std::string error;
+  ASSERT_TRUE(BuildSampleSchool(School(), folder, error)) << error;
+
+  std::vector<pid_t> children;
+  for (int i = 0; i < kPupils; ++i) {
+    const bool dies = i % (kPupils / kKilled) == 0;
+    children.push_back(Spawn([&, i, dies] { return PupilRun(sharedPath, i, dies); }));
+  }
+  int i = 0;
+  for (const pid_t child : children) {
+    const bool dies = i % (kPupils / kKilled) == 0;
+    EXPECT_EQ(Outcome(child), dies ? 1000 + SIGKILL : 0) << PupilName(i);
+    ++i;
+  }
+  // A pupil's program that started after another had died took its journal
+  // in already; the rest are left for the next start.
+  EXPECT_LE(folder.NamesStartingWith(session::kJournalPrefix).size(), static_cast<std::size_t>(kKilled));
+
+  // The next start of any zunta on the folder takes the journals in.
+  {
+    TZuntaHarness h;
+    h.UseFolder(folder);
+    TUiScript s;
+    s.Key(kbEnd).Key(kbEnter);
+    ASSERT_EQ(h.Run(std::move(s)).exitCode, 0);
+  }
+  EXPECT_TRUE(folder.NamesStartingWith(session::kJournalPrefix).empty());
+
+  const session::TSessionList list = session::LoadSessions(folder, 1, "5A");
+  EXPECT_FALSE(list.DataDamaged);
+  ASSERT_EQ(list.Sessions.size(), static_cast<std::size_t>(kPupils));
+  std::set<std::string> pupils;
+  int unfinished = 0;
+  for (const session::TSessionRecord& s : list.Sessions) {
+    pupils.insert(s.Header);
+    EXPECT_FALSE(s.Damaged);
+    if (s.Interrupted) {
+      ++unfinished;
+      EXPECT_EQ(s.Answers.size(), 2u) << "the empty end text and the one answer given";
+    } else {
+      EXPECT_EQ(s.Answers.size(), 4u) << "the mark and three answers";
+    }
+  }
+  EXPECT_EQ(pupils.size(), static_cast<std::size_t>(kPupils));
+  EXPECT_EQ(unfinished, kKilled);
+}
+
+TEST(LabFolder, ThirtyPupilsAtOnceLeaveEverySessionWholeAndKilledOnesAreRecovered) {
+  TempFolder shared;
+  ThirtyPupilsAtOnce(shared.Path());
+}
+
+// The same on a folder of a file server: ZUNTA_LAB_SHARE names an empty
+// folder on a mounted Samba or NFS share (its clients on other machines are
+// not needed; the locks still go through the server).
+TEST(LabFolder, ThirtyPupilsAtOnceOnAFileServer) {
+  const char* share = std::getenv("ZUNTA_LAB_SHARE");
+  if (!share || !*share)
+    GTEST_SKIP() << "no network file system here: this machine's kernel has no NFS or CIFS client, so the "
+                    "30-pupil test ran on the local file system only; set ZUNTA_LAB_SHARE to an empty folder "
+                    "on a mounted Samba or NFS share to run it there";
+  const std::filesystem::path folder = std::filesystem::path(share) / ("lab-test-" + std::to_string(getpid()));
+  std::filesystem::create_directory(folder);
+  ThirtyPupilsAtOnce(folder);
+  std::filesystem::remove_all(folder);
+}
+
+TEST(LabFolder, TwoTeachersAddingPupilsAtOnceBothKeepThem) {
+  TempFolder shared;
+  constexpr int kEach = 40;
+  std::vector<pid_t> teachers;
+  for (const char* prefix : {"A", "B"}) {
+    teachers.push_back(Spawn([&, prefix] {
+      platform::DiskFolder folder(shared.Path());
+      people::TPupilCollection pupils = people::LoadPupilList(folder, 1);
+      for (int i = 0; i < kEach; ++i)
+        if (people::AddPupil(folder, 1, pupils, prefix + std::to_string(i)).Status != people::TAddStatus::Added)
+          return 1;
+      return 0;
+    }));
+  }
+  for (const pid_t teacher : teachers) EXPECT_EQ(Outcome(teacher), 0);
+  platform::DiskFolder folder(shared.Path());
+  EXPECT_EQ(people::LoadPupilList(folder, 1).Count(), 2u * kEach);
+}
+
+// A failed append takes back only its own bytes: the record another program
+// appends meanwhile waits for the lock and lands whole after the rollback.
+TEST(LabFolder, AFailedAppendNeverCutsAnotherProgramsRecord) {
+  TempFolder shared;
+  shared.Write("Statist.prn", std::string(100, 'a'));
+  int toFailing[2], fromFailing[2];
+  ASSERT_EQ(pipe(toFailing), 0);
+  ASSERT_EQ(pipe(fromFailing), 0);
+  const pid_t failing = Spawn([&] {
+    platform::DiskFolder folder(shared.Path());
+    const auto held = folder.Lock("Statist.prn", platform::LockKind::kExclusive, platform::LockWait::kWait);
+    char c = 'x';
+    if (write(fromFailing[1], &c, 1) != 1 || read(toFailing[0], &c, 1) != 1) return 2;  // the other one waits now
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{150, 150};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    return folder.Append("Statist.prn", std::string(100, 'f')) ? 1 : 0;
+  });
+  char c = 0;
+  ASSERT_EQ(read(fromFailing[0], &c, 1), 1);
+  const pid_t other = Spawn([&] {
+    platform::DiskFolder folder(shared.Path());
+    return folder.Append("Statist.prn", std::string(10, 'b')) ? 0 : 1;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));  // let it reach the lock
+  ASSERT_EQ(write(toFailing[1], &c, 1), 1);
+  EXPECT_EQ(Outcome(failing), 0) << "the append should have failed";
+  EXPECT_EQ(Outcome(other), 0);
+  EXPECT_EQ(shared.Read("Statist.prn"), std::string(100, 'a') + std::string(10, 'b'));
+}
+
+// Teacher mode: "Упаковка вопросов" while a pupil's session runs elsewhere,
+// then once it has ended.
+TEST(LabFolder, PackingWaitsForNoRunningSession) {
+  TZuntaHarness h;
+  h.BuildSchool(School());
+  const std::string index = h.Data().Read("Indexes.Dat");
+  const std::string texts = h.Data().Read("VOData.Dat") + "dead";
+  h.Data().Write("VOData.Dat", texts);
+  platform::DiskFolder pupilsPc(h.Data().Path());
+  auto session =
+      std::make_unique<std::unique_ptr<platform::FolderLock>>(pupilsPc.Lock(session::kRunningSessionsLock,
+                                                                            platform::LockKind::kShared,
+                                                                            platform::LockWait::kWait));
+  TUiScript s;
+  s.Key(kbEnter);  // the empty password
+  s.Key(kbDown).Key(kbDown).Key(kbEnter);  // "Упаковка вопросов"
+  s.Check([&](const TUiScreen& screen) {
+     EXPECT_TRUE(screen.Shows("Идёт тестирование. Упаковать вопросы можно, когда все"));
+     EXPECT_TRUE(screen.Shows("работу."));
+     EXPECT_EQ(h.Data().Read("VOData.Dat"), texts);
+     session.reset();  // the pupil has finished
+   }).Key(kbEnter);
+  s.Key(kbDown).Key(kbDown).Key(kbEnter);
+  s.Check([&](const TUiScreen&) {
+    EXPECT_EQ(h.Data().Read("VOData.Dat").size() + 4, texts.size()) << "packed once no session ran";
+  });
+  s.Key(kbEnd).Key(kbEnter);
+  const TZuntaRun run = h.Run(std::move(s), {"/T"});
+  EXPECT_EQ(run.exitCode, 0) << run.failure;
+  EXPECT_EQ(h.Data().Read("Indexes.Dat").size(), index.size());
+}
+
+// A zunta that stays open all day lists a test that a teacher saved on
+// another PC after it started.
+TEST(LabFolder, APupilsProgramSeesTheBankSavedSince) {
+  TZuntaHarness h;
+  h.BuildSchool(School());
+  TUiScript s;
+  s.Check([&](const TUiScreen&) {
+    platform::DiskFolder teachersPc(h.Data().Path());
+    bank::TItemIndex index;
+    index.LoadIndex(teachersPc);
+    bank::TIndexRecord* item =
+        index.InsertRecord(std::make_unique<bank::TIndexRecord>(2, bank::kMessageItem), nullptr);
+    ASSERT_TRUE(bank::WriteItem(teachersPc, index, *item, bank::ItemData{"New", "", "", {}}));
+  });
+  s.Key(kbEnter).Key(kbEnter).Key(kbEnter);  // menu, class, pupil
+  s.Check([](const TUiScreen& screen) {
+    const std::vector<std::string> tests = ListEntries(screen);
+    ASSERT_EQ(tests.size(), 2u);
+    EXPECT_NE(tests[1].find('2'), std::string::npos);
+  });
+  s.Key(kbEsc).Key(kbEsc).Key(kbEsc);
+  s.Key(kbEnd).Key(kbEnter);
+  const TZuntaRun run = h.Run(std::move(s));
+  EXPECT_EQ(run.exitCode, 0) << run.failure;
+}
+
+}  // namespace
+
+namespace {
+
+// A folder where the pupils' account may write the log but create no file:
+// the session's records go to the log one by one, as on a single PC.
+TEST(LabFolder, WithoutAJournalTheRecordsGoStraightToTheLog) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to run a session as another account";
+  TempFolder shared;
+  shared.Write("Statist.prn", "");
+  ASSERT_EQ(::chmod(shared.PathOf("Statist.prn").c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(shared.Path().c_str(), 0755), 0);
+  const pid_t pupil = Spawn([&] {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) return 2;
+    platform::DiskFolder folder(shared.Path());
+    const platform::FixedClock clock{{1997, 12, 21}, {10, 30, 5, 0}};
+    session::TSessionLog log(folder, clock, false);
+    const bool stored = log.WriteLogRecord(session::lmStart, {.Test = 1, .PupilName = "A", .ClassName = "B"}) &&
+                        log.WriteLogRecord(session::lmRight) && log.WriteLogRecord(session::lmMark, {.Text = "5"});
+    return stored ? 0 : 1;
+  });
+  ASSERT_EQ(Outcome(pupil), 0);
+  const session::TSessionList list = session::ReadSessions(shared.Read("Statist.prn"), 1, "B");
+  ASSERT_EQ(list.Sessions.size(), 1u);
+  EXPECT_FALSE(list.Sessions[0].Interrupted);
+  EXPECT_EQ(list.Sessions[0].Answers.size(), 2u);
+}
+
+}  // namespace
