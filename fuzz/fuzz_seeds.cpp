@@ -259,6 +259,10 @@ TSeeds CommandLineSeeds() { return {"/T", "-t:secret", std::string("/T\0/T", 5),
 
 TSeeds Cp866TextSeeds() { return {"Привет, мир!", "░▒▓│┤ ёЁ №", "\xC3\x28\xE2\x82", ""}; }
 
+TSeeds ClipboardPasteSeeds() {
+  return {"Столица?\nПариж\r\nЛион\r", "a\tb\x07\x7F€ → 😀", "\xC3\x28\xE2\x82\r", std::string(2000, 'x'), ""};
+}
+
 // A results report as the printer gets it, control codes alone, a line too
 // long for the sheet.
 TSeeds ReportLayoutSeeds() {
@@ -302,6 +306,7 @@ int main(int argc, char** argv) {
       {"file_scan_fuzz", FileScanSeeds()},
       {"command_line_fuzz", CommandLineSeeds()},
       {"cp866_text_fuzz", Cp866TextSeeds()},
+      {"clipboard_paste_fuzz", ClipboardPasteSeeds()},
       {"report_layout_fuzz", ReportLayoutSeeds()},
   };
   for (const auto& [target, seeds] : targets) {

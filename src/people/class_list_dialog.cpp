@@ -1,6 +1,8 @@
 #include "people/class_list_dialog.h"
 
+#include "people/deletion_questions.h"
 #include "people/name_prompt.h"
+#include "people/pupil_list.h"
 #include "platform/cp866.h"
 
 TClassListDialog::TClassListDialog(TPeopleContext& context)
@@ -33,4 +35,9 @@ std::optional<people::TAddResult> TClassListDialog::AddNew() {
 
 bool TClassListDialog::Delete(std::size_t index) {
   return people::DeleteClass(context_.folder, context_.classes, index);
+}
+
+std::string TClassListDialog::DeleteQuestion(std::size_t index) const {
+  const auto& item = context_.classes.At(index);
+  return people::DeleteClassQuestion(item.Name, people::CountPupils(context_.folder, item.Number));
 }

@@ -15,6 +15,7 @@ class TClassListDialog : public TNameListDialog {
   void Pick(std::size_t index) override;
   std::optional<people::TAddResult> AddNew() override;
   bool Delete(std::size_t index) override;
+  std::string DeleteQuestion(std::size_t index) const override;
 
  private:
   TPeopleContext& context_;

@@ -1,7 +1,7 @@
 #include "people/name_list_dialog.h"
 
+#include "people/deletion_questions.h"
 #include "platform/cp866.h"
-#include "toolkit/formatter.h"
 #include "toolkit/message_box.h"
 #include "toolkit/program.h"
 
@@ -42,14 +42,17 @@ void TNameListDialog::DeleteFocused() {
   if (focused < 0) return;
   TProgram* program = Program();
   if (!program) return;
-  const std::string question =
-      FormatStr("Действительно хотите удалить %s?"_cp, {list_->Items()[static_cast<std::size_t>(focused)]});
-  if (MessageBox(*program, question, mfConfirmation | mfYesCancel) != cmYes) return;
+  const std::string question = DeleteQuestion(static_cast<std::size_t>(focused));
+  if (MessageBox(*program, question, mfConfirmation | mfYesCancel | mfLastIsDefault) != cmYes) return;
   if (!Delete(static_cast<std::size_t>(focused))) {
     ReportNotSaved(*this, people::TAddStatus::NotSaved);
     return;
   }
   Refresh(focused);
+}
+
+std::string TNameListDialog::DeleteQuestion(std::size_t index) const {
+  return people::DeleteNameQuestion(list_->Items()[index]);
 }
 
 bool TNameListDialog::OnEnter() {

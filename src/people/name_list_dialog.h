@@ -2,8 +2,8 @@
 // holding one list box of names, which serves as chooser and, in teacher mode,
 // as editor. Enter picks the focused name (cmOK), Esc gives up (cmCancel);
 // while TeacherMode is set Ins adds a name and Del deletes the focused one
-// after a confirmation. A change that cannot be saved is reported and leaves
-// the list as it was.
+// after a confirmation, which opens on "Отмена" so that a stray Enter keeps it. A change that cannot be saved is
+// reported and leaves the list as it was.
 #pragma once
 
 #include <optional>
@@ -29,6 +29,8 @@ class TNameListDialog : public TDialog {
   // Asks for a new name and adds it; nothing when the user gave up.
   virtual std::optional<people::TAddResult> AddNew() = 0;
   virtual bool Delete(std::size_t index) = 0;
+  // The question asked before the name at `index` is deleted (cp866).
+  virtual std::string DeleteQuestion(std::size_t index) const;
 
   // Shows the names, the focus on `focused` (clamped to the list).
   void Refresh(int focused);

@@ -44,6 +44,13 @@ TPupilCollection LoadPupilList(const platform::DataFolder& folder, std::uint16_t
   return bytes ? ParsePupilList(*bytes) : TPupilCollection{};
 }
 
+std::optional<std::size_t> CountPupils(const platform::DataFolder& folder, std::uint16_t classNumber) {
+  const auto bytes = folder.ReadAll(PupilFileName(classNumber), kMaxPupilFileSize);
+  if (bytes.Missing()) return 0;
+  if (!bytes) return std::nullopt;
+  return ParsePupilList(*bytes).Count();
+}
+
 bool AppendPupilName(platform::DataFolder& folder, std::uint16_t classNumber, std::string_view name) {
   return folder.Append(PupilFileName(classNumber), PupilRecord(name));
 }

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,9 @@ std::string PupilListBytes(const TPupilCollection& pupils);
 
 // The pupils of a class; a missing or unreadable file gives an empty list.
 TPupilCollection LoadPupilList(const platform::DataFolder& folder, std::uint16_t classNumber);
+// How many pupils the class's pupil file lists (0 when it is missing), or
+// nothing when the file is there but cannot be read.
+std::optional<std::size_t> CountPupils(const platform::DataFolder& folder, std::uint16_t classNumber);
 // Appends one name to the class's pupil file, creating the file when it is
 // missing. Names over 255 characters are cut to what a record holds.
 bool AppendPupilName(platform::DataFolder& folder, std::uint16_t classNumber, std::string_view name);

@@ -321,6 +321,45 @@ bool DiskFolder::Rename(std::string_view from, std::string_view to) {
   return true;
 }
 
+bool DiskFolder::Copy(std::string_view from, std::string_view to) {
+  if (!IsPlainName(from) || !IsPlainName(to) || SameIgnoringAsciiCase(from, to)) return false;
+  // No record is appended to the source while it is copied.
+  const auto sourceLocked = WriteLock(from);
+  const auto targetLocked = WriteLock(to);
+  FileDescriptor source(::open(Resolve(from).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+  struct stat info {};
+  if (!source.ok() || ::fstat(source.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  const auto target = Resolve(to);
+  struct stat old {};
+  if (::lstat(target.c_str(), &old) == 0 && !S_ISREG(old.st_mode)) return false;  // never replace a link or folder
+  std::random_device entropy;
+  std::string temporaryName = ".";
+  temporaryName.append(to).append(".").append(std::to_string(entropy())).append(".tmp");
+  const auto temporary = directory_ / temporaryName;
+  FileDescriptor copy(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
+  if (!copy.ok()) return false;
+  // Refused when this account is not in the file's group: the folder's group applies then.
+  [[maybe_unused]] const int groupKept = ::fchown(copy.get(), static_cast<uid_t>(-1), info.st_gid);
+  bool written = ::fchmod(copy.get(), info.st_mode & 0777) == 0;
+  char buffer[1 << 16];
+  while (written) {
+    const ssize_t n = ::read(source.get(), buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      written = n == 0;
+      break;
+    }
+    written = WriteFully(copy.get(), std::string_view(buffer, static_cast<std::size_t>(n)));
+  }
+  written = written && ::fsync(copy.get()) == 0;
+  if (!copy.Close() || !written || ::rename(temporary.c_str(), target.c_str()) != 0) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  SyncDirectory();
+  return true;
+}
+
 std::size_t DiskFolder::RemoveStaleTemporaries(bool (*isDataFile)(std::string_view name)) const {
   constexpr std::string_view kSuffix = ".tmp";
   const auto now = std::filesystem::file_time_type::clock::now();

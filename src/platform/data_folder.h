@@ -93,6 +93,15 @@ class DataFolder {
   // Renames `from` to `to`, replacing `to` when it exists; the renamed file
   // then takes the permissions of the one it replaces.
   virtual bool Rename(std::string_view from, std::string_view to) = 0;
+  // Creates or replaces `to` so that it holds a copy of the plain file
+  // `from`, with `from`'s permissions (and, where allowed, its group). The
+  // copy appears whole or not at all; on failure `to` stays as it was. This
+  // default, for folders without permissions, goes through ReadAll and Replace.
+  virtual bool Copy(std::string_view from, std::string_view to) {
+    const FileRead source = ReadAll(from);
+    return source.Read() && Replace(to, source.bytes);
+  }
+
 
   // Removes the temporary files that a rewrite stopped by a crash left
   // behind: ".NAME.DIGITS.tmp" for a NAME that `isDataFile` accepts, and only
@@ -140,6 +149,7 @@ class DiskFolder final : public DataFolder {
   bool Exists(std::string_view name) const override;
   bool Replace(std::string_view name, std::string_view bytes) override;
   bool Append(std::string_view name, std::string_view bytes) override;
+  bool Copy(std::string_view from, std::string_view to) override;
   bool Remove(std::string_view name) override;
   bool Rename(std::string_view from, std::string_view to) override;
 

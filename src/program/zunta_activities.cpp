@@ -2,6 +2,7 @@
 
 #include "bank/bank_editing.h"
 #include "bank/item_packing.h"
+#include "editor/edit_test.h"
 #include "people/pupil_editor.h"
 #include "platform/cp866.h"
 #include "session/session_journal.h"
@@ -36,9 +37,21 @@ void TZuntaActivities::TakeTest() {
   ::TakeTest(session);
 }
 
-// The item editor is not part of this version yet; its menu item leads back
-// to the main menu.
-void TZuntaActivities::EditTest() { app_.ShowMainMenu(); }
+void TZuntaActivities::EditTest() {
+  {
+    // On a shared folder one teacher at a time changes the bank, and edits
+    // it as it is on disk now; the bank is free again before the main menu.
+    const bank::TBankEditing editing = bank::TBankEditing::Take(context_.folder);
+    if (editing.Held()) {
+      if (context_.index.ChangedOnDisk(context_.folder)) context_.index.LoadIndex(context_.folder);
+      TEditorContext editor{.program = app_, .menus = app_, .folder = context_.folder, .index = context_.index};
+      EditItems(editor);
+    } else {
+      MessageBox(app_, BankTakenText(editing), mfError | mfOKButton);
+    }
+  }
+  app_.ShowMainMenu();
+}
 
 void TZuntaActivities::BrowseStatistics() {
   TStatsContext statistics{.program = app_,

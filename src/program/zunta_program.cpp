@@ -12,6 +12,7 @@
 #include "program/app_context.h"
 #include "program/zunta_activities.h"
 #include "session/session_log.h"
+#include "session/session_log_reset.h"
 #include "shell/command_line.h"
 #include "shell/console_lines.h"
 #include "shell/teacher_password.h"
@@ -29,7 +30,8 @@ bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
 bool IsDataFileName(std::string_view name) {
   for (const std::string_view known :
        {bank::kIndexFileName, bank::kTextFileName, bank::kNewIndexFileName, bank::kNewTextFileName,
-        people::kClassFileName, session::kSessionLogName, shell::TTeacherPassword::kFileName})
+        people::kClassFileName, session::kSessionLogName, session::kSessionLogBackupName,
+        shell::TTeacherPassword::kFileName})
     if (SameIgnoringAsciiCase(name, known)) return true;
   // A pupil file: the prefix, a class number, the suffix.
   const std::size_t prefix = people::kPupilFilePrefix.size(), suffix = people::kPupilFileSuffix.size();

@@ -3,6 +3,7 @@
 #include "bank/item_text_file.h"
 #include "platform/cp866.h"
 #include "toolkit/input_box.h"
+#include "toolkit/wrapping_list_box.h"
 
 namespace {
 
@@ -34,7 +35,9 @@ TChoiceView::TChoiceView(TSessionContext& context, TSessionRecorder& recorder, c
   InsertCentredLabel(1, "Вопрос"_cp, &memo);
   const TRect listFrame{10, 274, w - 20, h - 35};
   Insert(std::make_unique<TSunkenFrame>(listFrame));
-  AnswerList = &Insert(std::make_unique<TListBox>(listFrame.Grown(-1, -1)));
+  // A variant longer than a row goes on over further rows, so the pupil reads
+  // every variant whole before choosing.
+  AnswerList = &Insert(std::make_unique<TWrappingListBox>(listFrame.Grown(-1, -1)));
   std::vector<std::string> lines;
   for (std::size_t i = 0; i < AnswerLines.Count(); ++i) lines.push_back(AnswerLines.At(i));
   AnswerList->SetList(std::move(lines), 0);

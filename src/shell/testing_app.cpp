@@ -3,7 +3,7 @@
 #include "kit/commands.h"
 #include "platform/cp866.h"
 #include "session/session_journal.h"
-#include "session/session_log.h"
+#include "session/session_log_reset.h"
 #include "shell/menus.h"
 #include "shell/password_dialog.h"
 #include "toolkit/menu_box.h"
@@ -102,10 +102,20 @@ void TTestingApp::DeleteStatistics() {
                mfError | mfOKButton);
     return;
   }
-  const std::uint16_t answer =
-      MessageBox(*this, "Действительно хотите удалить сведения о выполнении работ?"_cp, mfConfirmation | mfYesNo);
-  // A failure to empty the log is not reported; the old log then stays.
-  if (answer == cmYes) folder_.Replace(session::kSessionLogName, "");
+  const std::uint16_t answer = MessageBox(*this, "Действительно хотите удалить сведения о выполнении работ?"_cp,
+                                          mfConfirmation | mfYesNo | mfLastIsDefault);
+  if (answer != cmYes) return;
+  // The emptied log is kept as Statist.bak; a deletion that could not be done
+  // whole is reported, and then the log holds what it held.
+  switch (session::EmptySessionLog(folder_)) {
+    case session::TLogReset::kEmptied: break;
+    case session::TLogReset::kNotCopied:
+      MessageBox(*this, "Статистика не удалена: не удалось записать её копию Statist.bak."_cp, mfError | mfOKButton);
+      break;
+    case session::TLogReset::kNotEmptied:
+      MessageBox(*this, "Статистика не удалена: не удалось записать файл Statist.prn."_cp, mfError | mfOKButton);
+      break;
+  }
 }
 
 void TTestingApp::HandleEvent(TEvent& event) {

@@ -1,6 +1,10 @@
 // The one interface between the toolkit and the outside world: present a
-// finished frame, wait for the next input event.
+// finished frame, wait for the next input event, and reach the desktop's
+// clipboard.
 #pragma once
+
+#include <string>
+#include <string_view>
 
 #include "toolkit/events.h"
 #include "toolkit/screen_buffer.h"
@@ -18,4 +22,9 @@ class TScreenBackend {
   virtual void Present(const TScreenBuffer& screen, const TProgram& program) = 0;
   // Blocks until the next input event.
   virtual TEvent WaitEvent() = 0;
+  // The text on the desktop's clipboard as cp866 with CR LF line breaks
+  // (clipboard_text.h); empty when there is none.
+  virtual std::string ClipboardText() = 0;
+  // Puts cp866 text (CR LF line breaks) on the desktop's clipboard.
+  virtual void SetClipboardText(std::string_view cp866Text) = 0;
 };

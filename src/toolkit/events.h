@@ -25,6 +25,9 @@ enum : std::uint16_t {
   kbCtrlLeft, kbCtrlRight, kbCtrlPgUp, kbCtrlPgDn,
   kbF1, kbF2, kbF3, kbF4, kbF5, kbF6, kbF7, kbF8, kbF9, kbF10, kbF11, kbF12,
   kbShiftF3, kbAltEnter,
+  // Selecting and the clipboard in the text fields.
+  kbShiftUp, kbShiftDown, kbCtrlShiftLeft, kbCtrlShiftRight,
+  kbCtrlX, kbCtrlC, kbCtrlV, kbShiftDel, kbCtrlIns, kbShiftIns,
 };
 
 // The toolkit's standard commands.

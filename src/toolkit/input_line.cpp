@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "toolkit/program.h"
+#include "toolkit/text_words.h"
 #include "toolkit/window.h"
 
 namespace {
@@ -70,10 +72,48 @@ void TInputLine::TypeChar(std::uint8_t ch) {
   TextChanged();
 }
 
+void TInputLine::Copy() {
+  const auto [begin, end] = Selection();
+  TProgram* program = Program();
+  if (begin != end && program) program->SetClipboardText(DisplayText().substr(begin, end - begin));
+}
+
+void TInputLine::Paste() {
+  TProgram* program = Program();
+  if (!program) return;
+  std::string pasted = program->ClipboardText();
+  pasted.resize(std::min(pasted.size(), pasted.find('\r')));
+  if (pasted.empty()) return;
+  if (DeleteSelection()) {
+    ScrollToCursor();
+    TextChanged();
+  }
+  // Through the line's own handling of typed characters, so that a derived
+  // line treats pasted text exactly as typed text.
+  for (const char c : pasted) {
+    TEvent typed = TEvent::Char(static_cast<std::uint8_t>(c));
+    HandleEvent(typed);
+  }
+}
+
+std::size_t TInputLine::PositionAt(TPoint local) const {
+  const int column = (local.x - kTextInset + kCellWidth / 2);
+  const int cells = column >= 0 ? column / kCellWidth : -((-column + kCellWidth - 1) / kCellWidth);
+  const long long position = static_cast<long long>(first_) + cells;
+  return static_cast<std::size_t>(std::max(0LL, position));
+}
+
 void TInputLine::HandleEvent(TEvent& event) {
-  if (event.what == evMouseDown) {
-    const int column = (MakeLocal(event.where).x - kTextInset + kCellWidth / 2) / kCellWidth;
-    MoveCursor(first_ + static_cast<std::size_t>(std::max(0, column)), false);
+  if (event.what & evMouse) {
+    if (event.what == evMouseDown) {
+      MoveCursor(PositionAt(MakeLocal(event.where)), false);
+      dragging_ = (event.buttons & mbLeftButton) != 0;
+    } else if (dragging_) {
+      MoveCursor(PositionAt(MakeLocal(event.where)), true);
+      if (event.what == evMouseUp) dragging_ = false;
+    } else {
+      return;
+    }
     ClearEvent(event);
     return;
   }
@@ -113,6 +153,22 @@ void TInputLine::HandleEvent(TEvent& event) {
     case kbShiftRight: MoveCursor(cursor_ + 1, true); break;
     case kbShiftHome: MoveCursor(0, true); break;
     case kbShiftEnd: MoveCursor(text_.size(), true); break;
+    case kbCtrlLeft: MoveCursor(PreviousWordStart(text_, cursor_), false); break;
+    case kbCtrlRight: MoveCursor(NextWordStart(text_, cursor_), false); break;
+    case kbCtrlShiftLeft: MoveCursor(PreviousWordStart(text_, cursor_), true); break;
+    case kbCtrlShiftRight: MoveCursor(NextWordStart(text_, cursor_), true); break;
+    case kbCtrlC:
+    case kbCtrlIns: Copy(); break;
+    case kbCtrlX:
+    case kbShiftDel:
+      Copy();
+      if (DeleteSelection()) {
+        ScrollToCursor();
+        TextChanged();
+      }
+      break;
+    case kbCtrlV:
+    case kbShiftIns: Paste(); break;
     default: return;  // not an editing key: left for the owner
   }
   ClearEvent(event);

@@ -4,10 +4,14 @@
 // Keys: a typed character (kbNoKey with a charCode of 32 or more) goes in at
 // the cursor, replacing the selection, when the validator accepts it and the
 // text is not full; it is consumed in any case. Backspace and Del delete the
-// selection or one character; Left, Right, Home and End move the cursor, and
-// with Shift they extend the selection. A click places the cursor. Every
-// other key (Enter, Esc, Tab, Up, Down, PgUp, PgDn, F-keys) and every command
-// is left for the owner.
+// selection or one character; Left, Right, Home and End move the cursor,
+// Ctrl+Left and Ctrl+Right by words, and with Shift they extend the
+// selection, as a drag with the mouse does. Ctrl+X or Shift+Del cuts the
+// selection to the desktop's clipboard, Ctrl+C or Ctrl+Ins copies it (as the
+// line shows it: a concealed text stays concealed), Ctrl+V or Shift+Ins
+// pastes the clipboard's first line character by character as if typed. A
+// click places the cursor. Every other key (Enter, Esc, Tab, Up, Down, PgUp,
+// PgDn, F-keys) and every command is left for the owner.
 //
 // Colours: a four-slot palette into the dialog's slots: 1 background, 2 text,
 // 3 selection background, 4 selected text. A derived line may override
@@ -64,6 +68,10 @@ class TInputLine : public TView {
   void MoveCursor(std::size_t to, bool extend);
   bool DeleteSelection();
   void TypeChar(std::uint8_t ch);
+  void Copy();
+  void Paste();
+  // The character position under a local point.
+  std::size_t PositionAt(TPoint local) const;
   void ScrollToCursor();
 
   std::string text_;
@@ -72,4 +80,5 @@ class TInputLine : public TView {
   std::size_t cursor_ = 0;
   std::size_t anchor_ = 0;  // the other end of the selection
   std::size_t first_ = 0;
+  bool dragging_ = false;  // the left button went down in the line
 };

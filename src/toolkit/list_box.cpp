@@ -48,8 +48,10 @@ int TListBox::EntryAt(TPoint local) const {
 int TListBox::FocusAfterKey(std::uint16_t keyCode) const {
   const int rows = VisibleRows();
   switch (keyCode) {
-    case kbUp: return focused_ - 1;
-    case kbDown: return focused_ + 1;
+    case kbUp:
+    case kbShiftUp: return focused_ - 1;
+    case kbDown:
+    case kbShiftDown: return focused_ + 1;
     case kbPgUp: return focused_ - rows;
     case kbPgDn: return focused_ + rows;
     case kbHome:
@@ -65,6 +67,8 @@ void TListBox::HandleEvent(TEvent& event) {
     switch (event.keyCode) {
       case kbUp:
       case kbDown:
+      case kbShiftUp:
+      case kbShiftDown:
       case kbPgUp:
       case kbPgDn:
       case kbHome:

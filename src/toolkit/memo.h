@@ -3,10 +3,23 @@
 // wrap and no scroll bars: the view scrolls both ways to keep the cursor in
 // sight. A read-only memo only shows its text: it takes neither the focus nor
 // keys.
+//
+// Editing keys: typed characters and Enter go in at the cursor, replacing the
+// selection; Backspace and Del delete the selection or one character (a line
+// break counts as one); the cursor keys, Home, End, PgUp, PgDn, Ctrl+PgUp and
+// Ctrl+PgDn move the cursor, Ctrl+Left and Ctrl+Right by words. With Shift the
+// cursor keys, Home, End and Ctrl+Left/Right extend the selection, and so does
+// a drag with the mouse. Ctrl+X or Shift+Del cuts the selection to the
+// desktop's clipboard, Ctrl+C or Ctrl+Ins copies it, Ctrl+V or Shift+Ins
+// pastes, as much as the buffer has room for. When no further character fits
+// the memo says so in its lower right corner. Every other key (Tab, Esc,
+// F-keys) is left to the owner.
 #pragma once
 
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "toolkit/view.h"
 
@@ -15,14 +28,19 @@ class TMemo : public TView {
   // Room left of the text and above the first line.
   static constexpr int kTextMargin = 4;
   static constexpr int kTopMargin = 2;
+  // Shown while the buffer is full.
+  static const std::string& FullSign();
 
   explicit TMemo(const TRect& bounds, std::size_t bufferSize = 1024);
 
   // Replaces the text, cut to the buffer size without splitting a CR LF pair;
-  // the cursor goes to the start.
+  // the cursor goes to the start and nothing is selected.
   void SetText(std::string text);
   const std::string& Text() const { return text_; }
   std::size_t BufferSize() const { return bufferSize_; }
+  bool Full() const { return text_.size() >= bufferSize_; }
+  // The selected bytes as [begin, end); empty when begin == end.
+  std::pair<std::size_t, std::size_t> Selection() const;
 
   void SetReadOnly(bool readOnly);
   bool ReadOnly() const { return readOnly_; }
@@ -36,21 +54,34 @@ class TMemo : public TView {
   int VisibleColumns() const;
   // Applies a key; false when the memo leaves the key to its owner.
   bool HandleKey(const TEvent& event);
-  void Insert(std::string_view bytes);
+  void HandleMouse(TEvent& event);
+  // Replaces the selection by `bytes`, cut to the room left in the buffer
+  // without splitting a CR LF pair.
+  void Replace(std::string_view bytes);
+  bool DeleteSelection();
   void EraseBefore();
   void EraseAt();
-  // Moves the cursor `lines` lines up (negative) or down, towards the goal column.
-  void MoveLines(int lines);
-  void PlaceCursor(TPoint local);
-  // Puts the cursor at `position` and makes its column the goal of Up and Down.
-  void SetCursor(std::size_t position);
+  void Copy();
+  void Paste();
+  // The cursor position `lines` lines up (negative) or down, towards the
+  // goal column.
+  std::size_t LinesAway(int lines) const;
+  // The position under a local point; rows above the memo count as the row
+  // before the first one shown.
+  std::size_t PositionAt(TPoint local) const;
+  // Puts the cursor at `position`; with `extend` the selection grows from its
+  // anchor, otherwise nothing stays selected. `keepGoal` keeps the goal
+  // column of Up and Down.
+  void MoveCursor(std::size_t position, bool extend, bool keepGoal = false);
   void ScrollToCursor();
 
   std::string text_;
   std::size_t bufferSize_;
   bool readOnly_ = false;
   std::size_t cursor_ = 0;   // byte offset, never between the CR and LF of a pair
+  std::size_t anchor_ = 0;   // the other end of the selection
   std::size_t goalColumn_ = 0;
+  bool dragging_ = false;    // the left button went down in the memo
   int topLine_ = 0;          // the line shown in the first row
   int leftColumn_ = 0;       // the column shown first in every row
 };

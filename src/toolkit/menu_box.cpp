@@ -120,8 +120,10 @@ void TMenuBox::HandleKey(const TEvent& event) {
     case kbNoKey:
       if (const int row = RowOfHotLetter(event.charCode); event.charCode != 0 && row >= 0) Choose(row);
       break;
-    case kbUp: highlighted_ = NextChoosable(-1); break;
-    case kbDown: highlighted_ = NextChoosable(1); break;
+    case kbUp:
+    case kbShiftUp: highlighted_ = NextChoosable(-1); break;
+    case kbDown:
+    case kbShiftDown: highlighted_ = NextChoosable(1); break;
     case kbHome: highlighted_ = FirstChoosable(); break;
     case kbEnd: highlighted_ = LastChoosable(); break;
     case kbEnter:

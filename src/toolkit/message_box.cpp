@@ -96,9 +96,12 @@ std::uint16_t MessageBox(TProgram& program, std::string_view text, std::uint16_t
                                               std::string(text)));
   const int buttonsTop = kMargin + textHeight + kTextToButtons;
   int x = (width - buttonsWidth) / 2;
+  const std::size_t defaultButton = (flags & mfLastIsDefault) ? buttons.size() - 1 : 0;
   for (std::size_t i = 0; i < buttons.size(); ++i) {
-    dialog.Insert(std::make_unique<TButton>(TRect{x, buttonsTop, x + kButtonWidth, buttonsTop + kButtonHeight},
-                                            std::string(buttons[i].title), buttons[i].command, i == 0));
+    TButton& button =
+        dialog.Insert(std::make_unique<TButton>(TRect{x, buttonsTop, x + kButtonWidth, buttonsTop + kButtonHeight},
+                                                std::string(buttons[i].title), buttons[i].command, i == defaultButton));
+    if (i == defaultButton) button.Focus();
     x += kButtonWidth + kButtonGap;
   }
   return program.Desktop().ExecView(dialog);

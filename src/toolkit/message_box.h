@@ -2,7 +2,8 @@
 // four buttons, titled by its kind. The text is a static text (CR breaks a
 // line, byte 3 centres one); the box is sized to it and centred.
 //
-// The first button has the focus and is the default. Enter presses the
+// The first button has the focus and is the default, or with mfLastIsDefault
+// the last one (for a question whose first answer destroys data). Enter presses the
 // focused button, Left, Right and Tab move between the buttons, a button's
 // hot letter (either case) presses it, and Esc gives cmCancel.
 #pragma once
@@ -26,6 +27,9 @@ enum : std::uint16_t {
   mfYesNo = mfYesButton | mfNoButton,
   mfYesCancel = mfYesButton | mfCancelButton,
   mfOKCancel = mfOKButton | mfCancelButton,
+  // The last button (No, Cancel: the answer that changes nothing) has the
+  // focus and is the default instead of the first.
+  mfLastIsDefault = 0x1000,
 };
 
 // Shows `text` (cp866) with a kind and buttons from `flags` (a kind | a set of

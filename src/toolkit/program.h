@@ -30,6 +30,9 @@ class TProgram : public TGroup {
   void GetEvent(TEvent& event);
 
   TGroup& Desktop() { return *desktop_; }
+  // The desktop's clipboard, as cp866 text with CR LF line breaks.
+  std::string ClipboardText() { return backend_.ClipboardText(); }
+  void SetClipboardText(std::string_view cp866Text) { backend_.SetClipboardText(cp866Text); }
   TStatusLine* StatusLine() { return statusLine_; }
   const platform::Clock& Clock() const { return clock_; }
 

@@ -42,8 +42,10 @@ void TRadioButtons::HandleEvent(TEvent& event) {
   if (event.what != evKeyDown) return;
   switch (event.keyCode) {
     case kbUp:
+    case kbShiftUp:
     case kbLeft: value_ = value_ == 1 ? Count() : value_ - 1; break;
     case kbDown:
+    case kbShiftDown:
     case kbRight: value_ = value_ == Count() ? 1 : value_ + 1; break;
     case kbNoKey: {
       if (event.charCode == ' ') break;  // the marked item is the chosen one

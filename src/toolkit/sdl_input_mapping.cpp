@@ -12,6 +12,7 @@ struct TKeyRow {
   std::uint16_t plain;  // kbNoKey: the key means nothing on its own
   std::uint16_t shifted;
   std::uint16_t withCtrl;
+  std::uint16_t withCtrlShift = kbNoKey;
 };
 
 // Shifted equal to plain: Shift does not change the key.
@@ -21,16 +22,16 @@ constexpr TKeyRow kKeyTable[] = {
     {skEscape, kbEsc, kbEsc, kbNoKey},
     {skTab, kbTab, kbShiftTab, kbNoKey},
     {skBackspace, kbBack, kbBack, kbNoKey},
-    {skInsert, kbIns, kbNoKey, kbNoKey},
-    {skDelete, kbDel, kbNoKey, kbNoKey},
+    {skInsert, kbIns, kbShiftIns, kbCtrlIns},
+    {skDelete, kbDel, kbShiftDel, kbNoKey},
     {skHome, kbHome, kbShiftHome, kbNoKey},
     {skEnd, kbEnd, kbShiftEnd, kbNoKey},
     {skPageUp, kbPgUp, kbPgUp, kbCtrlPgUp},
     {skPageDown, kbPgDn, kbPgDn, kbCtrlPgDn},
-    {skUp, kbUp, kbUp, kbNoKey},
-    {skDown, kbDown, kbDown, kbNoKey},
-    {skLeft, kbLeft, kbShiftLeft, kbCtrlLeft},
-    {skRight, kbRight, kbShiftRight, kbCtrlRight},
+    {skUp, kbUp, kbShiftUp, kbNoKey},
+    {skDown, kbDown, kbShiftDown, kbNoKey},
+    {skLeft, kbLeft, kbShiftLeft, kbCtrlLeft, kbCtrlShiftLeft},
+    {skRight, kbRight, kbShiftRight, kbCtrlRight, kbCtrlShiftRight},
     {skF1, kbF1, kbNoKey, kbNoKey},
     {skF2, kbF2, kbNoKey, kbNoKey},
     {skF3, kbF3, kbShiftF3, kbNoKey},
@@ -62,6 +63,17 @@ std::int32_t KeypadCursorKey(std::int32_t sdlKey) {
   }
 }
 
+// Ctrl+X, Ctrl+C and Ctrl+V, found by the key's place on the keyboard so
+// that they work whatever layout (Latin or Cyrillic) is active.
+std::uint16_t ClipboardChord(std::int32_t scancode) {
+  switch (scancode) {
+    case ssX: return kbCtrlX;
+    case ssC: return kbCtrlC;
+    case ssV: return kbCtrlV;
+    default: return kbNoKey;
+  }
+}
+
 TKeyAction Deliver(std::uint16_t keyCode) {
   if (keyCode == kbNoKey) return {};
   return {TKeyAction::TKind::kKey, keyCode};
@@ -69,11 +81,14 @@ TKeyAction Deliver(std::uint16_t keyCode) {
 
 }  // namespace
 
-TKeyAction MapKeyDown(std::int32_t sdlKey, std::uint16_t sdlModifiers) {
+TKeyAction MapKeyDown(std::int32_t sdlKey, std::uint16_t sdlModifiers, std::int32_t scancode) {
   const bool shift = sdlModifiers & smShift;
   const bool ctrl = sdlModifiers & smCtrl;
   const bool alt = sdlModifiers & smAlt;
   const bool other = sdlModifiers & (smGui | smAltGr);
+
+  if (ctrl && !shift && !alt && !other)
+    if (const std::uint16_t chord = ClipboardChord(scancode)) return Deliver(chord);
 
   if (const std::int32_t cursor = KeypadCursorKey(sdlKey)) {
     // With Num Lock on the keypad types digits, which arrive as text.
@@ -88,7 +103,7 @@ TKeyAction MapKeyDown(std::int32_t sdlKey, std::uint16_t sdlModifiers) {
     if (!ctrl && row->plain == kbEnter) return {TKeyAction::TKind::kToggleFullScreen, kbNoKey};
     return {};
   }
-  if (ctrl) return shift ? TKeyAction{} : Deliver(row->withCtrl);
+  if (ctrl) return Deliver(shift ? row->withCtrlShift : row->withCtrl);
   return Deliver(shift ? row->shifted : row->plain);
 }
 

@@ -28,6 +28,9 @@ enum TSdlKey : std::int32_t {
   skKeypad0, skKeypadPeriod,
 };
 
+// The SDL scancodes (SDL_Scancode) of the letters of the clipboard chords.
+enum TSdlScancode : std::int32_t { ssC = 6, ssV = 25, ssX = 27 };
+
 // The SDL modifier bits (SDL_Keymod), with SDL's own values.
 enum TSdlModifier : std::uint16_t {
   smLeftShift = 0x0001, smRightShift = 0x0002,
@@ -55,11 +58,13 @@ struct TKeyAction {
 };
 
 // The toolkit meaning of a key-down with the modifiers held. Shift distinguishes
-// Tab, Left, Right, Home, End and F3 and is ignored by Enter, Esc, Backspace,
-// Up, Down and the page keys; Ctrl only goes with Left, Right, PgUp and PgDn;
-// Alt only with Enter. With Num Lock off the keypad digits are the cursor keys
+// Tab, Left, Right, Up, Down, Home, End, Ins, Del and F3 and is ignored by
+// Enter, Esc, Backspace and the page keys; Ctrl only goes with Left, Right,
+// PgUp, PgDn and Ins, Ctrl+Shift with Left and Right, and Ctrl alone with the
+// keys at the places of X, C and V (`scancode`, whatever the layout); Alt
+// only with Enter. With Num Lock off the keypad digits are the cursor keys
 // printed on them. Everything else is unbound.
-TKeyAction MapKeyDown(std::int32_t sdlKey, std::uint16_t sdlModifiers);
+TKeyAction MapKeyDown(std::int32_t sdlKey, std::uint16_t sdlModifiers, std::int32_t scancode = 0);
 
 // Whether the text that a key-down with these modifiers may produce is a
 // command chord rather than typing (Ctrl or Alt without AltGr), so is dropped.

@@ -253,3 +253,59 @@ TEST(DataFolder, StaleTemporariesOfOurFilesAreRemoved) {
   for (const char* kept : {".Class.dat.42.tmp", ".notes.txt.1.tmp", ".Class.dat.x1.tmp", "Class.dat.1.tmp"})
     EXPECT_TRUE(dir.Has(kept)) << kept;
 }
+
+TEST(DataFolder, CopyTakesTheBytesAndModeOfTheSourceAndReplacesTheTarget) {
+  TempFolder dir;
+  DiskFolder folder(dir.Path());
+  // Larger than one read of the copy loop, with every byte value.
+  std::string log;
+  for (int i = 0; i < 200000; ++i) log += static_cast<char>(i * 7 % 256);
+  dir.Write("statist.prn", log);
+  dir.Write("Statist.bak", "older copy");
+  ASSERT_EQ(::chmod((dir / "Statist.bak").c_str(), 0600), 0);
+  for (const mode_t mode : {0660u, 0644u, 0640u}) {
+    ASSERT_EQ(::chmod((dir / "statist.prn").c_str(), mode), 0);
+    ASSERT_TRUE(folder.Copy("Statist.prn", "Statist.bak")) << std::oct << mode;
+    EXPECT_EQ(dir.Read("Statist.bak"), log);
+    EXPECT_EQ(ModeOf(dir / "Statist.bak"), mode) << "the copy has the source's mode, not the replaced file's";
+    EXPECT_EQ(dir.Read("statist.prn"), log) << "the source stays";
+  }
+  for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
+    EXPECT_FALSE(e.path().filename().string().ends_with(".tmp")) << "no temporary file is left";
+}
+
+TEST(DataFolder, ACopyThatCannotBeMadeLeavesTheTargetAsItWas) {
+  struct Case {
+    const char* name;
+    std::function<void(TempFolder&)> prepare;
+  };
+  const Case cases[] = {
+      {"no source", [](TempFolder&) {}},
+      {"a folder as the source", [](TempFolder& dir) { std::filesystem::create_directory(dir / "Statist.prn"); }},
+      {"a link as the source",
+       [](TempFolder& dir) {
+         dir.Write("elsewhere", "x");
+         std::filesystem::create_symlink(dir / "elsewhere", dir / "Statist.prn");
+       }},
+      {"a link as the target",
+       [](TempFolder& dir) {
+         dir.Write("Statist.prn", "log");
+         std::filesystem::create_symlink(dir / "victim", dir / "Statist.bak");
+       }},
+  };
+  for (const auto& c : cases) {
+    TempFolder dir;
+    DiskFolder folder(dir.Path());
+    dir.Write("victim", "keep");
+    c.prepare(dir);
+    const bool linkTarget = std::filesystem::is_symlink(dir / "Statist.bak");
+    if (!linkTarget) dir.Write("Statist.bak", "older copy");
+    EXPECT_FALSE(folder.Copy("Statist.prn", "Statist.bak")) << c.name;
+    EXPECT_EQ(dir.Read("victim"), "keep") << c.name;
+    if (linkTarget) {
+      EXPECT_TRUE(std::filesystem::is_symlink(dir / "Statist.bak")) << c.name;
+    } else {
+      EXPECT_EQ(dir.Read("Statist.bak"), "older copy") << c.name;
+    }
+  }
+}

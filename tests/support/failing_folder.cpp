@@ -49,4 +49,8 @@ bool FailingFolder::Rename(std::string_view from, std::string_view to) {
   return Admit(Operation::Rename, "Rename " + std::string(from) + " " + std::string(to)) && inner_.Rename(from, to);
 }
 
+bool FailingFolder::Copy(std::string_view from, std::string_view to) {
+  return Admit(Operation::Copy, "Copy " + std::string(from) + " " + std::string(to)) && inner_.Copy(from, to);
+}
+
 }  // namespace testing_support

@@ -2,7 +2,7 @@
 // writing calls fail (a full disk, a refused rename), a kind of writing call
 // fails for as long as it is refused (a write-protected file), or the program
 // "stops" after a chosen call (every later call is refused, as if the power
-// went). Writing calls (Replace, Append, Remove, Rename) are numbered from 1
+// went). Writing calls (Replace, Append, Remove, Rename, Copy) are numbered from 1
 // in the order they arrive, failed ones included; each is noted with its file
 // names, and the bytes of every append are kept. Reading calls are counted,
 // and the reads of one file can be made to fail while the file still exists
@@ -21,7 +21,7 @@ namespace testing_support {
 
 class FailingFolder final : public platform::DataFolder {
  public:
-  enum class Operation { Replace, Append, Remove, Rename };
+  enum class Operation { Replace, Append, Remove, Rename, Copy };
 
   explicit FailingFolder(platform::DataFolder& inner) : inner_(inner) {}
 
@@ -55,6 +55,7 @@ class FailingFolder final : public platform::DataFolder {
   bool Replace(std::string_view name, std::string_view bytes) override;
   bool Append(std::string_view name, std::string_view bytes) override;
   bool Remove(std::string_view name) override;
+  bool Copy(std::string_view from, std::string_view to) override;
   bool Rename(std::string_view from, std::string_view to) override;
 
  private:

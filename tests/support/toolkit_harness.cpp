@@ -23,4 +23,8 @@ TPoint CentredOnScreen(const TWindow& window, TPoint local) {
   return origin + window.ClientOffset() + local;
 }
 
+TPoint ClientToScreen(const TWindow& window, TPoint local) {
+  return TPoint{0, kMenuBarHeight} + window.Bounds().a + window.ClientOffset() + local;
+}
+
 }  // namespace testing_support

@@ -33,5 +33,8 @@ struct TToolkitHarness {
 // Where the local point `local` of a child of `window` lands on the screen
 // while `window` runs centred on the desktop.
 TPoint CentredOnScreen(const TWindow& window, TPoint local);
+// Where the local point `local` of a child of `window` lands on the screen
+// for a window with fixed bounds on the desktop.
+TPoint ClientToScreen(const TWindow& window, TPoint local);
 
 }  // namespace testing_support

@@ -10,13 +10,10 @@
 #include "toolkit/program.h"
 #include "toolkit/window.h"
 
+using testing_support::ClientToScreen;
 using testing_support::TToolkitHarness;
 
 namespace {
-
-TPoint ClientToScreen(const TDialog& dialog, TPoint local) {
-  return TPoint{0, kMenuBarHeight} + dialog.Bounds().a + dialog.ClientOffset() + local;
-}
 
 constexpr std::uint16_t cmApply = 500;
 

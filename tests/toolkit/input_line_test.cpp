@@ -11,13 +11,10 @@
 #include "toolkit/validator.h"
 #include "toolkit/window.h"
 
+using testing_support::ClientToScreen;
 using testing_support::TToolkitHarness;
 
 namespace {
-
-TPoint ClientToScreen(const TDialog& dialog, TPoint local) {
-  return TPoint{0, kMenuBarHeight} + dialog.Bounds().a + dialog.ClientOffset() + local;
-}
 
 // Sees the key and command events the focused view left, records them, and
 // ends the run on Enter.

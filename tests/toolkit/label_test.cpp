@@ -11,13 +11,10 @@
 #include "toolkit/program.h"
 #include "toolkit/window.h"
 
+using testing_support::ClientToScreen;
 using testing_support::TToolkitHarness;
 
 namespace {
-
-TPoint ClientToScreen(const TDialog& dialog, TPoint local) {
-  return TPoint{0, kMenuBarHeight} + dialog.Bounds().a + dialog.ClientOffset() + local;
-}
 
 const TTextRun* FindRun(const TUiScreen& screen, std::string_view text) {
   const auto& runs = screen.Buffer().TextRuns();

@@ -71,6 +71,7 @@ TEST(ListBox, KeysMoveTheFocusAndStopAtTheEnds) {
       {"down three times", 30, TUiScript().Key(kbDown).Key(kbDown).Key(kbDown), 3},
       {"up at the top stays", 30, TUiScript().Key(kbUp), 0},
       {"down then up", 30, TUiScript().Key(kbDown).Key(kbDown).Key(kbUp), 1},
+      {"with Shift held, down and up alike", 30, TUiScript().Key(kbShiftDown).Key(kbShiftDown).Key(kbShiftUp), 1},
       {"end", 30, TUiScript().Key(kbEnd), 29},
       {"down at the bottom stays", 30, TUiScript().Key(kbEnd).Key(kbDown), 29},
       {"home", 30, TUiScript().Key(kbEnd).Key(kbHome), 0},

@@ -105,6 +105,8 @@ TEST(MenuBox, ArrowsSkipSeparatorsAndWrapAround) {
   std::vector<TMenuCase> cases;
   cases.push_back({"Enter on the first item", TeacherMenu, TUiScript().Key(kbEnter), cmTakeTests});
   cases.push_back({"Down skips the separator", TeacherMenu, TUiScript().Key(kbDown).Key(kbEnter), cmEditItems});
+  cases.push_back({"Down with Shift held alike", TeacherMenu,
+                   TUiScript().Key(kbShiftDown).Key(kbShiftDown).Key(kbShiftUp).Key(kbEnter), cmEditItems});
   cases.push_back({"three Downs", TeacherMenu,
                    TUiScript().Key(kbDown).Key(kbDown).Key(kbDown).Key(kbEnter), cmEditPupils});
   cases.push_back({"four Downs skip the second separator", TeacherMenu,

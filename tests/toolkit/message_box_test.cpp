@@ -92,6 +92,23 @@ TEST(MessageBox, ResultsOfEveryButtonSet) {
       {"Yes/Cancel: click Cancel", mfConfirmation | mfYesCancel,
        [] { return TUiScript().Click(ButtonCentre(mfConfirmation | mfYesCancel, "Отмена")); }, cmCancel},
 
+      {"Yes/No, last default: Enter", mfConfirmation | mfYesNo | mfLastIsDefault,
+       [] { return TUiScript().Key(kbEnter); }, cmNo},
+      {"Yes/No, last default: Left, Enter", mfConfirmation | mfYesNo | mfLastIsDefault,
+       [] { return TUiScript().Key(kbLeft).Key(kbEnter); }, cmYes},
+      {"Yes/No, last default: Д still answers Yes", mfConfirmation | mfYesNo | mfLastIsDefault,
+       [] { return TUiScript().Type("Д"); }, cmYes},
+      {"Yes/Cancel, last default: Enter", mfConfirmation | mfYesCancel | mfLastIsDefault,
+       [] { return TUiScript().Key(kbEnter); }, cmCancel},
+      {"Yes/Cancel, last default: Space", mfConfirmation | mfYesCancel | mfLastIsDefault,
+       [] { return TUiScript().Char(' '); }, cmCancel},
+      {"Yes/Cancel, last default: Shift+Tab, Enter", mfConfirmation | mfYesCancel | mfLastIsDefault,
+       [] { return TUiScript().Key(kbShiftTab).Key(kbEnter); }, cmYes},
+      {"OK/Cancel, last default: Enter", mfConfirmation | mfOKCancel | mfLastIsDefault,
+       [] { return TUiScript().Key(kbEnter); }, cmCancel},
+      {"OK alone, last default: Enter", mfWarning | mfOKButton | mfLastIsDefault,
+       [] { return TUiScript().Key(kbEnter); }, cmOK},
+
       {"F1 and Shift+F3 do not close it", mfWarning | mfOKButton,
        [] { return TUiScript().Key(kbF1).Key(kbShiftF3).Key(kbUp).Key(kbEnter); }, cmOK},
   };

@@ -9,13 +9,10 @@
 #include "toolkit/program.h"
 #include "toolkit/window.h"
 
+using testing_support::ClientToScreen;
 using testing_support::TToolkitHarness;
 
 namespace {
-
-TPoint ClientToScreen(const TDialog& dialog, TPoint local) {
-  return TPoint{0, kMenuBarHeight} + dialog.Bounds().a + dialog.ClientOffset() + local;
-}
 
 // Ends the run with cmOK on an Enter the radio buttons left.
 class TEnterEnds : public TView {
@@ -58,6 +55,7 @@ TEST(RadioButtons, ArrowKeysMoveTheMarkAndWrap) {
       {"Up", 2, {kbUp}, 1},
       {"Left", 3, {kbLeft}, 2},
       {"Up wraps from the first to the last", 1, {kbUp}, 3},
+      {"Shift+Down and Shift+Up as Down and Up", 1, {kbShiftDown, kbShiftDown, kbShiftUp}, 2},
       {"there and back", 2, {kbDown, kbUp, kbUp}, 1},
       {"Home, End and PgDn are not used", 2, {kbHome, kbEnd, kbPgDn}, 2},
   };

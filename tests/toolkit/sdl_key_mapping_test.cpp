@@ -72,19 +72,20 @@ TEST(SdlKeyMapping, ShiftedKeys) {
       {"Shift+Home", skHome, smLeftShift, Key(kbShiftHome)},
       {"Shift+End", skEnd, smLeftShift, Key(kbShiftEnd)},
       {"Shift+F3", skF3, smLeftShift, Key(kbShiftF3)},
+      {"Shift+Up", skUp, smLeftShift, Key(kbShiftUp)},
+      {"Shift+Down", skDown, smLeftShift, Key(kbShiftDown)},
+      {"Shift+Insert", skInsert, smLeftShift, Key(kbShiftIns)},
+      {"Shift+Delete", skDelete, smLeftShift, Key(kbShiftDel)},
+      {"Shift+keypad 0 without Num Lock", skKeypad0, smLeftShift, Key(kbShiftIns)},
       // Shift does not change these.
       {"Shift+Enter", skReturn, smLeftShift, Key(kbEnter)},
       {"Shift+Esc", skEscape, smLeftShift, Key(kbEsc)},
       {"Shift+Backspace", skBackspace, smLeftShift, Key(kbBack)},
-      {"Shift+Up", skUp, smLeftShift, Key(kbUp)},
-      {"Shift+Down", skDown, smLeftShift, Key(kbDown)},
       {"Shift+PgUp", skPageUp, smLeftShift, Key(kbPgUp)},
       {"Shift+PgDn", skPageDown, smLeftShift, Key(kbPgDn)},
       // Shifted keys the toolkit has no code for.
       {"Shift+F1", skF1, smLeftShift, kNothing},
       {"Shift+F10", skF10, smLeftShift, kNothing},
-      {"Shift+Insert", skInsert, smLeftShift, kNothing},
-      {"Shift+Delete", skDelete, smLeftShift, kNothing},
   };
   for (const auto& c : cases) ExpectMapped(c);
 }
@@ -99,7 +100,11 @@ TEST(SdlKeyMapping, CtrlAndAltChords) {
       {"Ctrl+Enter", skReturn, smLeftCtrl, kNothing},
       {"Ctrl+Home", skHome, smLeftCtrl, kNothing},
       {"Ctrl+F3", skF3, smLeftCtrl, kNothing},
-      {"Ctrl+Shift+Left", skLeft, smLeftCtrl | smLeftShift, kNothing},
+      {"Ctrl+Shift+Left", skLeft, smLeftCtrl | smLeftShift, Key(kbCtrlShiftLeft)},
+      {"Ctrl+Shift+Right", skRight, smRightCtrl | smLeftShift, Key(kbCtrlShiftRight)},
+      {"Ctrl+Shift+PgUp", skPageUp, smLeftCtrl | smLeftShift, kNothing},
+      {"Ctrl+Insert", skInsert, smLeftCtrl, Key(kbCtrlIns)},
+      {"Ctrl+Delete", skDelete, smLeftCtrl, kNothing},
       {"Alt+Enter", skReturn, smLeftAlt, kToggle},
       {"right Alt+Enter", skReturn, smRightAlt, kToggle},
       {"Alt+keypad Enter", skKeypadEnter, smLeftAlt, kToggle},
@@ -135,6 +140,35 @@ TEST(SdlKeyMapping, KeypadFollowsNumLock) {
       {"keypad Enter, Num Lock", skKeypadEnter, smNumLock, Key(kbEnter)},
   };
   for (const auto& c : cases) ExpectMapped(c);
+}
+
+// Ctrl+X, C and V are found by the key's place, so a Cyrillic layout (whose
+// key values there are not Latin letters) cuts, copies and pastes as well.
+TEST(SdlKeyMapping, ClipboardChordsGoByTheKeysPlace) {
+  struct TChordCase {
+    const char* name;
+    std::int32_t sdlKey, scancode;
+    std::uint16_t modifiers;
+    TKeyAction expected;
+  };
+  const TChordCase cases[] = {
+      {"Ctrl+X", 'x', ssX, smLeftCtrl, Key(kbCtrlX)},
+      {"Ctrl+C", 'c', ssC, smRightCtrl, Key(kbCtrlC)},
+      {"Ctrl+V", 'v', ssV, smLeftCtrl, Key(kbCtrlV)},
+      {"Ctrl+V in a Cyrillic layout", 0x043C, ssV, smLeftCtrl, Key(kbCtrlV)},
+      {"Ctrl+V with Num Lock and Caps Lock", 'v', ssV, smLeftCtrl | smNumLock | smCapsLock, Key(kbCtrlV)},
+      {"V alone types", 'v', ssV, 0, kNothing},
+      {"Shift+V types", 'v', ssV, smLeftShift, kNothing},
+      {"Ctrl+Shift+V", 'v', ssV, smLeftCtrl | smLeftShift, kNothing},
+      {"Ctrl+Alt+V", 'v', ssV, smLeftCtrl | smLeftAlt, kNothing},
+      {"AltGr with Ctrl", 'v', ssV, smLeftCtrl | smAltGr, kNothing},
+      {"Ctrl+A", 'a', 4, smLeftCtrl, kNothing},
+  };
+  for (const auto& c : cases) {
+    const TKeyAction got = MapKeyDown(c.sdlKey, c.modifiers, c.scancode);
+    EXPECT_EQ(static_cast<int>(got.kind), static_cast<int>(c.expected.kind)) << c.name;
+    EXPECT_EQ(got.keyCode, c.expected.keyCode) << c.name;
+  }
 }
 
 TEST(SdlKeyMapping, KeysThatTypeOrMeanNothingAreUnbound) {

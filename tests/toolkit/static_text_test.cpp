@@ -10,17 +10,12 @@
 #include "toolkit/program.h"
 #include "toolkit/window.h"
 
+using testing_support::ClientToScreen;
 using testing_support::TToolkitHarness;
 
 namespace {
 
 using TLine = TStaticText::TLine;
-
-// The screen position of a point of a dialog's client area, for a dialog with
-// fixed bounds on the desktop.
-TPoint ClientToScreen(const TDialog& dialog, TPoint local) {
-  return TPoint{0, kMenuBarHeight} + dialog.Bounds().a + dialog.ClientOffset() + local;
-}
 
 const TTextRun* FindRun(const TUiScreen& screen, std::string_view cp866Text) {
   const auto& runs = screen.Buffer().TextRuns();

@@ -62,11 +62,11 @@ TEST(PeopleFlow, DeletingClassesAsksAndRemovesTheirPupilFiles) {
   s.Key(kbEnd).Key(kbDel).Check([](const TUiScreen& screen) {
     EXPECT_TRUE(screen.Shows("Действительно хотите удалить 6Б?"));
   });
-  s.Key(kbRight).Key(kbEnter);  // "Отмена"
+  s.Key(kbEnter);               // "Отмена", where the box opens
   ExpectList(s, {"5А", "6Б"}, 1);
-  s.Key(kbDel).Key(kbEnter);    // "Да": the last entry goes, the focus follows
+  s.Key(kbDel).Key(kbLeft).Key(kbEnter);  // "Да": the last entry goes, the focus follows
   ExpectList(s, {"5А"}, 0);
-  s.Key(kbDel).Key(kbEnter);
+  s.Key(kbDel).Type("Д");
   ExpectList(s, {}, -1);
   s.Key(kbDel).Key(kbEnter);    // nothing to delete, nothing asked
   ExpectList(s, {}, -1);
@@ -99,7 +99,7 @@ TEST(PeopleFlow, PupilsAreListedInOrderWhileTheFileKeepsTheAddedOrderUntilADelet
             PupilRecord("Сидоров"_cp) + PupilRecord("Иванов"_cp) + PupilRecord("Петров"_cp));
 
   TUiScript del = PupilEditor();
-  del.Key(kbEnter).Key(kbEnd).Key(kbDel).Key(kbEnter);
+  del.Key(kbEnter).Key(kbEnd).Key(kbDel).Key(kbLeft).Key(kbEnter);
   ExpectList(del, {"Иванов", "Петров"}, 1);
   del.Key(kbEsc);
   Finish(del);
@@ -167,7 +167,9 @@ TEST(PeopleFlow, AChangeThatCannotBeSavedIsReportedAndChangesNothing) {
   AddName(s, "6Б").Check([&](const TUiScreen& screen) { reports += screen.Shows("Изменение не сохранено"); });
   s.Key(kbEnter);
   ExpectList(s, {"5А"}, 0);
-  s.Key(kbDel).Key(kbEnter).Check([&](const TUiScreen& screen) { reports += screen.Shows("Изменение не сохранено"); });
+  s.Key(kbDel).Key(kbLeft).Key(kbEnter).Check([&](const TUiScreen& screen) {
+    reports += screen.Shows("Изменение не сохранено");
+  });
   s.Key(kbEnter);
   ExpectList(s, {"5А"}, 0);
   Finish(s);

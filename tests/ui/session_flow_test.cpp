@@ -1,6 +1,8 @@
 // Taking a test from the main menu to the mark, with the log bytes it leaves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "platform/cp866.h"
@@ -375,4 +377,86 @@ TEST(SessionFlow, ATestWithoutPointsGetsNoMarkButAClosingRecord) {
   Leave(s);
   ASSERT_EQ(h.Run(std::move(s)).exitCode, 0);
   EXPECT_EQ(h.Data().Read("Statist.prn"), IvanovStarts(1) + MarkAtStart('0'));
+}
+
+namespace {
+
+// A variant of 200 characters of words, and one of 200 characters without a blank.
+std::string WordsVariant() {
+  std::string text;
+  for (int word = 10; word < 35; ++word)
+    text += (text.empty() ? "" : " ") + std::string("ответ") + std::to_string(word);
+  return text + ".";
+}
+std::string UnbrokenVariant() {
+  std::string text;
+  for (int i = 0; i < 20; ++i) text += "АБВГДЕЖЗИК";
+  return text;
+}
+
+std::string WithoutBlanks(std::string text) {
+  std::erase(text, ' ');
+  return text;
+}
+
+// The text drawn inside the answer list, row after row (UTF-8); fails on a
+// character the list's right edge cuts.
+std::string DrawnInAnswerList(const TUiScreen& screen) {
+  const TViewInfo modal = screen.Modal();
+  const TViewInfo* list = FindView(modal, "list");
+  if (!list) return {};
+  std::vector<TTextRun> runs;
+  for (const auto& run : screen.Buffer().TextRuns())
+    if (list->bounds.Contains(run.where)) runs.push_back(run);
+  std::stable_sort(runs.begin(), runs.end(),
+                   [](const TTextRun& a, const TTextRun& b) { return a.where.y < b.where.y; });
+  std::string drawn;
+  for (const auto& run : runs) {
+    EXPECT_LE(run.where.x + static_cast<int>(run.text.size()) * kCellWidth, list->bounds.b.x);
+    drawn += cp866::ToUtf8(run.text);
+  }
+  return drawn;
+}
+
+}  // namespace
+
+TEST(SessionFlow, EveryCharacterOfALongVariantIsDrawnWhenItHasTheFocus) {
+  const std::string words = WordsVariant(), unbroken = UnbrokenVariant();
+  ASSERT_EQ(cp866::FromUtf8(words).size(), 200u);
+  ASSERT_EQ(cp866::FromUtf8(unbroken).size(), 200u);
+  struct Case {
+    std::string variant;
+    bool right;
+  };
+  const Case cases[] = {{words, true}, {unbroken, false}};
+  for (const auto& c : cases) {
+    TZuntaHarness h;
+    // 3 rows for each long variant and 5 short ones: more rows than the list shows.
+    h.BuildSchool("class 5A\npupil Ivanov\ntest 1\nchoice 4\nQ\nanswers\n+" + words + "\nДа\nНет\n" + unbroken +
+                  "\nНе знаю\nИногда\nВсегда\nend\n");
+    std::string drawn;
+    bool saved = true;
+    TUiScript s;
+    StartFirstTest(s).Decide([&](const TUiScreen& screen) {
+      const auto entries = ListEntries(screen);
+      TUiScript next;
+      for (std::size_t i = 0; i < entries.size() && entries[i] != c.variant; ++i) next.Key(kbDown);
+      next.Check([&](const TUiScreen& focused) {
+        drawn = DrawnInAnswerList(focused);
+        if (c.right) saved = focused.SavePng(std::filesystem::path(ZUNTA_BINARY_DIR) / "choice_view_long_variant.png");
+      });
+      return next;
+    });
+    s.Key(kbEnter).Key(kbEnter).Key(kbEnter);  // the answer, its box, the result
+    Leave(s);
+    ASSERT_EQ(h.Run(std::move(s)).exitCode, 0);
+    EXPECT_NE(WithoutBlanks(drawn).find(WithoutBlanks(c.variant)), std::string::npos) << drawn;
+    if (!c.right) {
+      EXPECT_NE(drawn.find(c.variant), std::string::npos) << "a variant without blanks is drawn as it is";
+    }
+    EXPECT_TRUE(saved);
+    // The variant is chosen with Enter as before, and logged whole.
+    const std::string answer = c.right ? RightRecord() : WrongRecord(cp866::FromUtf8(c.variant));
+    EXPECT_EQ(h.Data().Read("Statist.prn"), IvanovStarts(1) + answer + MarkAtStart(c.right ? '5' : '1'));
+  }
 }

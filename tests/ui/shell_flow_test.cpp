@@ -155,19 +155,19 @@ TEST(ShellFlow, DeletingTheStatisticsAsksFirst) {
   {
     TZuntaHarness h;
     h.Data().Write("Statist.prn", "\x01\x01");
-    deleteStatistics(h, {kbRight, kbEnter});  // "Нет"
+    deleteStatistics(h, {kbEnter});  // "Нет", where the box opens
     EXPECT_EQ(h.Data().Read("Statist.prn"), "\x01\x01");
   }
   {
     TZuntaHarness h;
     h.Data().Write("Statist.prn", "\x01\x01");
-    deleteStatistics(h, {kbEnter});  // "Да"
+    deleteStatistics(h, {kbLeft, kbEnter});  // "Да"
     ASSERT_TRUE(h.Data().Has("Statist.prn"));
     EXPECT_EQ(h.Data().Read("Statist.prn"), "");
   }
   {
     TZuntaHarness h;  // no log yet: afterwards an empty one exists
-    deleteStatistics(h, {kbEnter});
+    deleteStatistics(h, {kbLeft, kbEnter});
     EXPECT_TRUE(h.Data().Has("Statist.prn"));
   }
 }

@@ -16,6 +16,8 @@ class TBorrowedBackend final : public TScreenBackend {
   explicit TBorrowedBackend(TScreenBackend& inner) : inner_(inner) {}
   void Present(const TScreenBuffer& screen, const TProgram& program) override { inner_.Present(screen, program); }
   TEvent WaitEvent() override { return inner_.WaitEvent(); }
+  std::string ClipboardText() override { return inner_.ClipboardText(); }
+  void SetClipboardText(std::string_view cp866Text) override { inner_.SetClipboardText(cp866Text); }
 
  private:
   TScreenBackend& inner_;

@@ -1,5 +1,6 @@
 #include "toolkit/headless/headless_backend.h"
 
+#include "toolkit/clipboard_text.h"
 #include "toolkit/headless/ui_screen.h"
 
 THeadlessBackend::THeadlessBackend(TUiScript script, platform::FixedClock* clock)
@@ -39,3 +40,7 @@ std::string THeadlessBackend::DescribeScreen() const {
   for (const auto& line : TUiScreen(*screen_, *program_).TextLines()) text += "  " + line + "\n";
   return text;
 }
+
+std::string THeadlessBackend::ClipboardText() { return ClipboardToProgram(clipboard_); }
+
+void THeadlessBackend::SetClipboardText(std::string_view cp866Text) { clipboard_ = ClipboardFromProgram(cp866Text); }

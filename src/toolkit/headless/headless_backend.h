@@ -24,6 +24,12 @@ class THeadlessBackend final : public TScreenBackend {
 
   void Present(const TScreenBuffer& screen, const TProgram& program) override;
   TEvent WaitEvent() override;
+  // An in-memory clipboard that holds UTF-8, as a desktop's does; the
+  // program's side goes through the same conversions as in a real window.
+  std::string ClipboardText() override;
+  void SetClipboardText(std::string_view cp866Text) override;
+  const std::string& DesktopClipboard() const { return clipboard_; }
+  void SetDesktopClipboard(std::string utf8) { clipboard_ = std::move(utf8); }
 
   // Whether every step of the script was used.
   bool Finished() const { return script_.Empty(); }
@@ -36,4 +42,5 @@ class THeadlessBackend final : public TScreenBackend {
   const TScreenBuffer* screen_ = nullptr;
   const TProgram* program_ = nullptr;
   std::size_t frames_ = 0;
+  std::string clipboard_;
 };

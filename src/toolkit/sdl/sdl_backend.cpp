@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "toolkit/clipboard_text.h"
 #include "toolkit/colors.h"
 #include "toolkit/sdl_input_mapping.h"
 
@@ -26,7 +27,7 @@ constexpr TSameValue kSameValues[] = {
     {skKeypadEnter, SDLK_KP_ENTER}, {skKeypad1, SDLK_KP_1}, {skKeypad2, SDLK_KP_2},
     {skKeypad3, SDLK_KP_3}, {skKeypad4, SDLK_KP_4}, {skKeypad5, SDLK_KP_5}, {skKeypad6, SDLK_KP_6},
     {skKeypad7, SDLK_KP_7}, {skKeypad8, SDLK_KP_8}, {skKeypad9, SDLK_KP_9}, {skKeypad0, SDLK_KP_0},
-    {skKeypadPeriod, SDLK_KP_PERIOD},
+    {skKeypadPeriod, SDLK_KP_PERIOD}, {ssC, SDL_SCANCODE_C}, {ssV, SDL_SCANCODE_V}, {ssX, SDL_SCANCODE_X},
     {smLeftShift, KMOD_LSHIFT}, {smRightShift, KMOD_RSHIFT}, {smLeftCtrl, KMOD_LCTRL},
     {smRightCtrl, KMOD_RCTRL}, {smLeftAlt, KMOD_LALT}, {smRightAlt, KMOD_RALT}, {smLeftGui, KMOD_LGUI},
     {smRightGui, KMOD_RGUI}, {smNumLock, KMOD_NUM}, {smCapsLock, KMOD_CAPS}, {smAltGr, KMOD_MODE},
@@ -202,6 +203,18 @@ TEvent TSdlBackend::WaitEvent() {
   return next;
 }
 
+std::string TSdlBackend::ClipboardText() {
+  char* utf8 = SDL_GetClipboardText();
+  if (!utf8) return {};
+  std::string text = ClipboardToProgram(utf8);
+  SDL_free(utf8);
+  return text;
+}
+
+void TSdlBackend::SetClipboardText(std::string_view cp866Text) {
+  SDL_SetClipboardText(ClipboardFromProgram(cp866Text).c_str());
+}
+
 void TSdlBackend::Translate(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
@@ -227,7 +240,7 @@ void TSdlBackend::Translate(const SDL_Event& event) {
     case SDL_KEYDOWN: {
       const std::uint16_t modifiers = event.key.keysym.mod;
       suppressText_ = SuppressesTypedText(modifiers);
-      const TKeyAction action = MapKeyDown(event.key.keysym.sym, modifiers);
+      const TKeyAction action = MapKeyDown(event.key.keysym.sym, modifiers, event.key.keysym.scancode);
       if (action.kind == TKeyAction::TKind::kToggleFullScreen) {
         if (!event.key.repeat) ToggleFullScreen();
       } else if (action.kind == TKeyAction::TKind::kKey) {

@@ -50,6 +50,9 @@ class TSdlBackend final : public TScreenBackend {
   // Blocks until the next input event; shows the last frame again when the
   // window is exposed or resized meanwhile.
   TEvent WaitEvent() override;
+  // The desktop's clipboard through SDL, converted between UTF-8 and cp866.
+  std::string ClipboardText() override;
+  void SetClipboardText(std::string_view cp866Text) override;
 
   // Whether the window is in full screen (as far as SDL knows: without a
   // window manager the X server may keep the window's size).

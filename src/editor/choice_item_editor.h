@@ -1,0 +1,22 @@
+// The editor of a choice item: the item's content and its answer variants,
+// one per line, the right one marked by a "+" at the start of its line. The
+// text is stored as typed; it is taken apart only when a pupil answers.
+#pragma once
+
+#include "editor/item_editor.h"
+
+class TChoiceItemEditor : public TItemEditor {
+ public:
+  TChoiceItemEditor(TEditorContext& context, std::uint8_t test, bank::TIndexRecord* current,
+                    const bank::TIndexRecord* following);
+
+ protected:
+  void CollectData(bank::ItemData& data) const override;
+  void DistributeData(const bank::ItemData& data) override;
+  // Empty when both the content and the answer variants are.
+  bool IsEmpty(const bank::ItemData& data) const override;
+
+ private:
+  TMemo* ContentMemo;
+  TMemo* AnswersMemo;
+};

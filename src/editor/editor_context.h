@@ -1,0 +1,16 @@
+// What the item editor works with: the program it runs on (the item-kind
+// prompt covers the whole of it), the menus of the application, the data
+// folder with the bank's two files, and the item index.
+#pragma once
+
+#include "bank/item_index.h"
+#include "kit/app_menus.h"
+#include "platform/data_folder.h"
+#include "toolkit/program.h"
+
+struct TEditorContext {
+  TProgram& program;
+  TAppMenus& menus;
+  platform::DataFolder& folder;
+  bank::TItemIndex& index;
+};

@@ -1,0 +1,23 @@
+// The editor of a fixed-answer item: the item's content and the one answer,
+// at most 74 characters, that a pupil has to type. On opening, typing goes
+// into the content.
+#pragma once
+
+#include "editor/item_editor.h"
+#include "toolkit/input_line.h"
+
+class TFixedAnswerItemEditor : public TItemEditor {
+ public:
+  TFixedAnswerItemEditor(TEditorContext& context, std::uint8_t test, bank::TIndexRecord* current,
+                         const bank::TIndexRecord* following);
+
+ protected:
+  void CollectData(bank::ItemData& data) const override;
+  void DistributeData(const bank::ItemData& data) override;
+  // Empty when both the content and the answer are.
+  bool IsEmpty(const bank::ItemData& data) const override;
+
+ private:
+  TMemo* ContentMemo;
+  TInputLine* AnswerLine;
+};

@@ -1,0 +1,157 @@
+#include "editor/item_editor.h"
+
+#include "bank/item_text_file.h"
+#include "kit/commands.h"
+#include "kit/difficulty_dialog.h"
+#include "platform/cp866.h"
+#include "toolkit/input_box.h"
+#include "toolkit/message_box.h"
+#include "toolkit/static_text.h"
+
+namespace {
+
+constexpr std::string_view kDeleteQuestion = "Действительно хотите удалить этот вопрос?"_cp;
+constexpr std::string_view kNotSaved = "Сохранить задание не удалось; банк вопросов остался прежним."_cp;
+constexpr std::string_view kNotDeleted = "Удалить задание не удалось; банк вопросов остался прежним."_cp;
+
+TRect EditorBounds(const TGroup& desktop, int bottomCut) {
+  return {0, 0, desktop.Width(), desktop.Height() - bottomCut};
+}
+
+// The fields of a record that a store changes, to put back when it failed.
+struct TStoredFields {
+  explicit TStoredFields(const bank::TIndexRecord& record)
+      : Points(record.Points), TextPos(record.TextPos), AnswerPos(record.AnswerPos) {}
+  void RestoreTo(bank::TIndexRecord& record) const {
+    record.Points = Points;
+    record.TextPos = TextPos;
+    record.AnswerPos = AnswerPos;
+  }
+  std::uint8_t Points;
+  std::int32_t TextPos, AnswerPos;
+};
+
+}  // namespace
+
+TItemEditor::TItemEditor(TEditorContext& context, std::uint8_t test, bank::TIndexRecord* current,
+                         const bank::TIndexRecord* following, std::uint8_t kind, std::string title, int bottomCut)
+    : TDialog(EditorBounds(context.program.Desktop(), bottomCut), std::move(title)),
+      Context(context),
+      Rec(current),
+      NextRec(following),
+      InIndex(current != nullptr) {
+  if (!current) {
+    NewRecord = std::make_unique<bank::TIndexRecord>(test, kind);
+    Rec = NewRecord.get();
+  }
+}
+
+TItemEditor::~TItemEditor() = default;
+
+void TItemEditor::LoadItem() {
+  if (!InIndex) return;
+  bank::ItemData data;
+  bank::ReadItem(Context.folder, Rec, data, Rec->Kind);
+  DistributeData(data);
+}
+
+TMemo& TItemEditor::InsertMemoInBox(const TRect& box) {
+  Insert(std::make_unique<TInputBox>(box));
+  return Insert(std::make_unique<TMemo>(box.Grown(-1, -1), bank::kMaxTextLength));
+}
+
+TLabel& TItemEditor::InsertLabel(const TRect& bounds, std::string_view text, TView* link) {
+  return Insert(std::make_unique<TLabel>(bounds, TStaticText::kCenterMark + std::string(text), link));
+}
+
+void TItemEditor::HandleEvent(TEvent& event) {
+  if (event.what == evKeyDown) {
+    switch (event.keyCode) {
+      case kbPgUp: event = TEvent::Command(cmPrevItem); break;
+      case kbPgDn: event = TEvent::Command(cmNextItem); break;
+      case kbF2:
+        ClearEvent(event);
+        SaveItem();
+        return;
+      case kbF8:
+        ClearEvent(event);
+        ConfirmDelete();
+        return;
+      default: break;
+    }
+  }
+  if (event.what == evCommand) {
+    switch (event.command) {
+      case cmSaveItem:
+        ClearEvent(event);
+        SaveItem();
+        return;
+      case cmDeleteItem:
+        ClearEvent(event);
+        ConfirmDelete();
+        return;
+      case cmNextItem:
+      case cmPrevItem:
+      case cmNewItem:
+      case cmLeave:
+        EndModal(event.command);
+        ClearEvent(event);
+        return;
+      default: break;
+    }
+  }
+  TDialog::HandleEvent(event);
+}
+
+void TItemEditor::OnEscape() { Context.menus.ShowEditorMenu(); }
+
+void TItemEditor::SaveItem() {
+  const TStoredFields before(*Rec);
+  if (AsksDifficulty()) {
+    Rec->Points = TDifficultyDialog::Ask(Context.program.Desktop());
+  }
+  bank::ItemData data;
+  CollectData(data);
+  if ((InIndex || !IsEmpty(data)) && !StoreItem(data)) {
+    before.RestoreTo(*Rec);
+    ReportFailure(kNotSaved);
+  }
+  Context.menus.ShowEditorMenu();
+}
+
+bool TItemEditor::StoreItem(const bank::ItemData& data) {
+  if (InIndex) return bank::WriteItem(Context.folder, Context.index, *Rec, data);
+  const TStoredFields before(*Rec);
+  Rec = Context.index.InsertRecord(std::move(NewRecord), NextRec);
+  InIndex = true;
+  if (bank::WriteItem(Context.folder, Context.index, *Rec, data)) return true;
+  // The file does not have the record: the index must not either. The
+  // record becomes the editor's again, as it was before this save.
+  NewRecord = std::make_unique<bank::TIndexRecord>(*Rec);
+  before.RestoreTo(*NewRecord);
+  bank::TIndexRecord* inserted = Rec;
+  Context.index.DeleteRecord(inserted);
+  Rec = NewRecord.get();
+  InIndex = false;
+  return false;
+}
+
+void TItemEditor::ConfirmDelete() {
+  if (MessageBox(Context.program, kDeleteQuestion, mfConfirmation | mfYesNo | mfLastIsDefault) != cmYes) return;
+  if (InIndex) {
+    // Kept to link back in at the same place when the file cannot be written.
+    auto kept = std::make_unique<bank::TIndexRecord>(*Rec);
+    const bank::TIndexRecord* successor = bank::TItemIndex::Next(Rec);
+    Context.index.DeleteRecord(Rec);
+    if (!Context.index.SaveIndex(Context.folder)) {
+      Context.index.InsertRecord(std::move(kept), successor);
+      ReportFailure(kNotDeleted);
+    }
+  } else {
+    // A new item was never stored: the index stays as it is, and as the file has it.
+    Context.index.SaveIndex(Context.folder);
+  }
+  EndModal(kDeleted);
+}
+
+void TItemEditor::ReportFailure(std::string_view text) { MessageBox(Context.program, text, mfError | mfOKButton); }

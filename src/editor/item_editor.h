@@ -1,0 +1,80 @@
+// What the three item editors have in common: the record they edit, the keys
+// and commands, saving, deleting and the lifetime of a new record.
+//
+// An editor is a dialog over the desktop for one item. It ends with
+// cmNextItem (PgDn), cmPrevItem (PgUp), cmNewItem, cmLeave or, after the
+// teacher deleted the item, with -1 (0xFFFF). Esc opens the editor menu,
+// whose choice comes back as a command; F2 saves and F8 deletes. These keys
+// are taken before the controls see them, so PgUp and PgDn never page a memo.
+// Saving does not end the run, and edits not saved are dropped when it ends.
+//
+// The record: an item being made is a record the editor owns and releases
+// again unless its first non-empty save inserted it into the index, in front
+// of the record that followed the item shown (at the end of the index when
+// there is none). A save or a deletion that cannot be written is reported in
+// a box and leaves the index as the file has it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "bank/item_data.h"
+#include "bank/item_index.h"
+#include "editor/editor_context.h"
+#include "toolkit/label.h"
+#include "toolkit/memo.h"
+#include "toolkit/window.h"
+
+class TItemEditor : public TDialog {
+ public:
+  // The result after a deletion.
+  static constexpr std::uint16_t kDeleted = 0xFFFF;
+
+  ~TItemEditor() override;
+
+  void HandleEvent(TEvent& event) override;
+  // Asks for the difficulty points (choice and fixed-answer items), stores
+  // the item unless it is new and empty, and opens the editor menu again.
+  void SaveItem();
+  // Asks whether to delete the item; on Yes deletes it and ends the run with -1.
+  void ConfirmDelete();
+
+ protected:
+  // `bottomCut`: how many pixels the dialog leaves free at the desktop's
+  // bottom. A new record gets `test` and `kind`.
+  TItemEditor(TEditorContext& context, std::uint8_t test, bank::TIndexRecord* current,
+              const bank::TIndexRecord* following, std::uint8_t kind, std::string title, int bottomCut);
+
+  // Reads the item into the controls (the derived constructor calls it
+  // after inserting them); a new item starts empty.
+  void LoadItem();
+  // Esc opens the editor menu; its choice comes back as a command.
+  void OnEscape() override;
+  // An input box at `box` and a memo of 1024 bytes on it, 1 pixel in.
+  TMemo& InsertMemoInBox(const TRect& box);
+  // A label at `bounds` whose text starts with the centring byte.
+  TLabel& InsertLabel(const TRect& bounds, std::string_view text, TView* link);
+
+  // The controls' data, and back.
+  virtual void CollectData(bank::ItemData& data) const = 0;
+  virtual void DistributeData(const bank::ItemData& data) = 0;
+  // Whether a new item holding `data` would store nothing.
+  virtual bool IsEmpty(const bank::ItemData& data) const = 0;
+  virtual bool AsksDifficulty() const { return true; }
+
+  // The fields of the item editors are named as the editors are documented
+  // (`Rec`, `NextRec`, `InIndex`), so their own additions follow that style.
+  TEditorContext& Context;
+
+ private:
+  // Writes the item; false (with the record as it was) when that failed.
+  bool StoreItem(const bank::ItemData& data);
+  void ReportFailure(std::string_view text);
+
+  bank::TIndexRecord* Rec;
+  const bank::TIndexRecord* NextRec;
+  bool InIndex;
+  std::unique_ptr<bank::TIndexRecord> NewRecord;  // Rec while it is not in the index
+};

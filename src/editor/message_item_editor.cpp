@@ -1,0 +1,16 @@
+#include "editor/message_item_editor.h"
+
+#include "platform/cp866.h"
+
+TMessageItemEditor::TMessageItemEditor(TEditorContext& context, std::uint8_t test, bank::TIndexRecord* current,
+                                       const bank::TIndexRecord* following)
+    : TItemEditor(context, test, current, following, bank::kMessageItem, std::string("Текст-сообщение"_cp), 3) {
+  MessageMemo = &InsertMemoInBox({10, 10, ClientWidth() - 20, ClientHeight() - 45});
+  LoadItem();
+}
+
+void TMessageItemEditor::CollectData(bank::ItemData& data) const { data.Text = MessageMemo->Text(); }
+
+void TMessageItemEditor::DistributeData(const bank::ItemData& data) { MessageMemo->SetText(data.Text); }
+
+bool TMessageItemEditor::IsEmpty(const bank::ItemData& data) const { return data.TextLen() == 0; }
