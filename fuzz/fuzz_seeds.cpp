@@ -259,6 +259,12 @@ TSeeds CommandLineSeeds() { return {"/T", "-t:secret", std::string("/T\0/T", 5),
 
 TSeeds Cp866TextSeeds() { return {"Привет, мир!", "░▒▓│┤ ёЁ №", "\xC3\x28\xE2\x82", ""}; }
 
+TSeeds GiftReaderSeeds() {
+  return {"// points: 3\n::Q1:: Столица? {\n~Лион\n=Париж\n}\n\nОтвет? {=4}\n\nСообщение.\n",
+          "A \\{b\\} \\= \\~ \\# \\: \\\\ \\n c {T}\n\n$CATEGORY: x\n\nQ {FALSE}\n",
+          "Q {=a ~b =c}\n", "Q {~%50%a ~b}\n", "Q {#1..5}\n", "Q {\n=a\n", "[plain]Q {=x}\n"};
+}
+
 TSeeds ClipboardPasteSeeds() {
   return {"Столица?\nПариж\r\nЛион\r", "a\tb\x07\x7F€ → 😀", "\xC3\x28\xE2\x82\r", std::string(2000, 'x'), ""};
 }
@@ -306,6 +312,7 @@ int main(int argc, char** argv) {
       {"file_scan_fuzz", FileScanSeeds()},
       {"command_line_fuzz", CommandLineSeeds()},
       {"cp866_text_fuzz", Cp866TextSeeds()},
+      {"gift_reader_fuzz", GiftReaderSeeds()},
       {"clipboard_paste_fuzz", ClipboardPasteSeeds()},
       {"report_layout_fuzz", ReportLayoutSeeds()},
   };

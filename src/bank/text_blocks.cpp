@@ -36,6 +36,18 @@ void AppendAnswerString(std::string& out, std::string_view answer) {
   AppendComplemented(out, answer);
 }
 
+std::optional<TStoredBlock> StoredTextBlock(std::string_view fromBlock) {
+  const std::optional<std::uint16_t> length = platform::ByteReader(fromBlock).ReadUint16Le();
+  if (!length) return std::nullopt;
+  return TStoredBlock{*length, 2 + std::size_t{*length}};
+}
+
+std::optional<TStoredBlock> StoredAnswerString(std::string_view fromBlock) {
+  const std::optional<std::uint8_t> length = platform::ByteReader(fromBlock).ReadByte();
+  if (!length) return std::nullopt;
+  return TStoredBlock{*length, 1 + std::size_t{*length}};
+}
+
 namespace {
 
 // The stored (complemented) text of a block, within what the decoder reads:

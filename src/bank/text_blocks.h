@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,5 +36,16 @@ std::string DecodeAnswerString(std::string_view fromBlock);
 // the same bytes as AppendTextBlock(out, DecodeTextBlock(fromBlock)).
 void CopyTextBlock(std::string& out, std::string_view fromBlock);
 void CopyAnswerString(std::string& out, std::string_view fromBlock);
+
+// What the length field of a block says, for checking a file: `Length` is the
+// text's length as stored (which may exceed what the form allows), `Size` the
+// bytes the block takes with its length field. Nothing when `fromBlock` does
+// not even hold the length field.
+struct TStoredBlock {
+  std::size_t Length = 0;
+  std::size_t Size = 0;
+};
+std::optional<TStoredBlock> StoredTextBlock(std::string_view fromBlock);
+std::optional<TStoredBlock> StoredAnswerString(std::string_view fromBlock);
 
 }  // namespace bank

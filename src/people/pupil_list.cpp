@@ -31,6 +31,33 @@ std::string PupilFileName(std::uint16_t classNumber) {
   return name;
 }
 
+namespace {
+
+bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (lower(a[i]) != lower(b[i])) return false;
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::uint16_t> PupilFileNumber(std::string_view fileName) {
+  const std::size_t prefix = kPupilFilePrefix.size(), suffix = kPupilFileSuffix.size();
+  if (fileName.size() <= prefix + suffix || !SameIgnoringAsciiCase(fileName.substr(0, prefix), kPupilFilePrefix) ||
+      !SameIgnoringAsciiCase(fileName.substr(fileName.size() - suffix), kPupilFileSuffix))
+    return std::nullopt;
+  const std::string_view digits = fileName.substr(prefix, fileName.size() - prefix - suffix);
+  if (digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string_view::npos ||
+      (digits.size() > 1 && digits[0] == '0'))
+    return std::nullopt;
+  std::uint32_t number = 0;
+  for (const char digit : digits) number = number * 10 + static_cast<std::uint32_t>(digit - '0');
+  if (number > 0xFFFF) return std::nullopt;
+  return static_cast<std::uint16_t>(number);
+}
+
 TPupilCollection ParsePupilList(std::string_view bytes) { return ParsePupilFile(bytes).Records; }
 
 std::string PupilListBytes(const TPupilCollection& pupils) {

@@ -30,6 +30,10 @@ inline constexpr std::uint64_t kMaxPupilFileSize = 0x10000 * (1 + 255);
 inline constexpr std::string_view kPupilFilePrefix = "Clas";
 inline constexpr std::string_view kPupilFileSuffix = ".dat";
 std::string PupilFileName(std::uint16_t classNumber);
+// The class number a file name names when it is a pupil file's name (prefix
+// and suffix in any letter case, the number as PupilFileName writes it), or
+// nothing.
+std::optional<std::uint16_t> PupilFileNumber(std::string_view fileName);
 
 // The names of pupil file content, each taken whole however long; empty
 // names are skipped, a name cut short by the end of the data ends the list,

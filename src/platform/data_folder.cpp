@@ -360,21 +360,27 @@ bool DiskFolder::Copy(std::string_view from, std::string_view to) {
   return true;
 }
 
-std::size_t DiskFolder::RemoveStaleTemporaries(bool (*isDataFile)(std::string_view name)) const {
+std::optional<std::string_view> TemporaryFileTarget(std::string_view entry) {
   constexpr std::string_view kSuffix = ".tmp";
+  // ".NAME.DIGITS.tmp"
+  if (entry.size() < 1 + 1 + 1 + 1 + kSuffix.size() || entry[0] != '.' || !entry.ends_with(kSuffix))
+    return std::nullopt;
+  const std::string_view stem = entry.substr(1, entry.size() - 1 - kSuffix.size());
+  const std::size_t dot = stem.rfind('.');
+  if (dot == std::string_view::npos || dot == 0 || dot + 1 == stem.size()) return std::nullopt;
+  if (stem.substr(dot + 1).find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  return stem.substr(0, dot);
+}
+
+std::size_t DiskFolder::RemoveStaleTemporaries(bool (*isDataFile)(std::string_view name)) const {
   const auto now = std::filesystem::file_time_type::clock::now();
   std::size_t removed = 0;
   std::error_code ec;
   std::filesystem::directory_iterator entries(directory_, ec);
   for (const std::filesystem::directory_iterator end; !ec && entries != end; entries.increment(ec)) {
     const std::string entry = entries->path().filename().string();
-    // ".NAME.DIGITS.tmp"
-    if (entry.size() < 1 + 1 + 1 + 1 + kSuffix.size() || entry[0] != '.' || !entry.ends_with(kSuffix)) continue;
-    const std::string_view stem = std::string_view(entry).substr(1, entry.size() - 1 - kSuffix.size());
-    const std::size_t dot = stem.rfind('.');
-    if (dot == std::string_view::npos || dot + 1 == stem.size()) continue;
-    const std::string_view digits = stem.substr(dot + 1);
-    if (digits.find_first_not_of("0123456789") != std::string_view::npos || !isDataFile(stem.substr(0, dot))) continue;
+    const std::optional<std::string_view> target = TemporaryFileTarget(entry);
+    if (!target || !isDataFile(*target)) continue;
     std::error_code statError;
     if (!std::filesystem::is_regular_file(entries->symlink_status(statError))) continue;
     const auto written = std::filesystem::last_write_time(entries->path(), statError);

@@ -134,6 +134,10 @@ class DataFolder {
   }
 };
 
+// The name of the file that a temporary file of a rewrite (".NAME.DIGITS.tmp")
+// was to replace, or nothing when `entry` is no such name.
+std::optional<std::string_view> TemporaryFileTarget(std::string_view entry);
+
 // The real folder on disk.
 class DiskFolder final : public DataFolder {
  public:

@@ -12,7 +12,9 @@
 // session, or the whole list, releases everything in it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,10 +42,27 @@ struct TSessionRecord {
   bool Damaged = false;      // the log is cut inside this session
 };
 
+// What stopped a read of the log before its end.
+enum class TLogDamage : std::uint8_t {
+  None,
+  Cut,          // the log ends inside a record
+  NotASession,  // where a session should begin there is no start record
+  Unreadable,   // the log is there but cannot be read
+};
+
 struct TSessionList {
   std::vector<TSessionRecord> Sessions;  // in the order they were run
   bool DataDamaged = false;              // show kDataDamagedText once
+  TLogDamage Damage = TLogDamage::None;
+  // Where the damaged session, or the bytes that are no session, begin.
+  std::size_t DamageAt = 0;
 };
+
+// Which sessions a read keeps, told by their test and start text.
+using TSessionWanted = std::function<bool(std::uint8_t test, std::string_view header)>;
+
+// The sessions that `wanted` accepts, read from the bytes of a log.
+TSessionList ReadSessionsWhere(std::string_view logBytes, const TSessionWanted& wanted);
 
 // The sessions of `test` whose start text ends with ClassTag(currentClassName),
 // read from the bytes of a log.
@@ -53,5 +72,6 @@ TSessionList ReadSessions(std::string_view logBytes, std::uint8_t test,
 // The same, read from the data folder's log; a missing log has no sessions.
 TSessionList LoadSessions(const platform::DataFolder& folder, std::uint8_t test,
                           std::string_view currentClassName);
+TSessionList LoadSessionsWhere(const platform::DataFolder& folder, const TSessionWanted& wanted);
 
 }  // namespace session

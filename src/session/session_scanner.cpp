@@ -21,8 +21,13 @@ bool IsEndText(std::string_view text) { return BeginsWith(text, lmAbort) || Begi
 
 }  // namespace
 
-TSessionScanner::TSessionScanner(std::uint8_t test, std::string_view currentClassName)
-    : test_(test), classTag_(ClassTag(currentClassName)) {}
+TSessionScanner::TSessionScanner(TSessionWanted wanted) : wanted_(std::move(wanted)) {}
+
+void TSessionScanner::Damaged(TLogDamage how) {
+  list_.DataDamaged = true;
+  list_.Damage = how;
+  list_.DamageAt = sessionBegin_;
+}
 
 bool TSessionScanner::Take(std::string_view piece) {
   if (place_ == TPlace::Stopped) return false;
@@ -33,6 +38,7 @@ bool TSessionScanner::Take(std::string_view piece) {
     const std::size_t joined = std::min(piece.size(), kLongestRecord + 1);
     carried_.append(piece.substr(0, joined));
     const std::size_t used = Scan(carried_, false);
+    logPosition_ += used;
     if (used < before) {  // still not whole: the piece was short
       carried_.erase(0, used);
       return place_ != TPlace::Stopped;
@@ -42,6 +48,7 @@ bool TSessionScanner::Take(std::string_view piece) {
   }
   if (place_ == TPlace::Stopped) return false;
   const std::size_t used = Scan(piece, false);
+  logPosition_ += used;
   carried_.assign(piece.substr(used));
   return place_ != TPlace::Stopped;
 }
@@ -61,6 +68,7 @@ std::size_t TSessionScanner::Scan(std::string_view bytes, bool logEnds) {
   while (place_ != TPlace::Stopped && at < bytes.size()) {
     const std::string_view rest = bytes.substr(at);
     if (place_ == TPlace::BetweenSessions) {
+      sessionBegin_ = logPosition_ + at;
       const std::size_t used = ScanStart(rest, logEnds);
       if (used == 0) break;
       at += used;
@@ -85,7 +93,7 @@ std::size_t TSessionScanner::WalkSession(std::string_view bytes) {
   std::size_t at = 0;
   // The answers lie together, so a kept session takes them in one piece.
   const auto keepAnswers = [&] {
-    if (wanted_) answerRecords_.append(bytes.substr(0, at));
+    if (keep_) answerRecords_.append(bytes.substr(0, at));
   };
   while (at + 1 < size) {
     const std::size_t length = data[at];
@@ -114,20 +122,20 @@ std::size_t TSessionScanner::ScanStart(std::string_view bytes, bool logEnds) {
   const std::size_t whole = 1 + length + 1 + kLogStampSize;
   if (bytes.size() < whole && !logEnds) return 0;
   if (bytes.size() < 1 + length) {
-    list_.DataDamaged = true;
+    Damaged(TLogDamage::Cut);
     place_ = TPlace::Stopped;
     return 0;
   }
   const std::string_view header = bytes.substr(1, length);
   if (!BeginsWith(header, lmStart) || bytes.size() < 1 + length + 1) {
     // No test when cut before it: the session belongs to no test anyone asks for.
-    list_.DataDamaged = true;
+    Damaged(BeginsWith(header, lmStart) ? TLogDamage::Cut : TLogDamage::NotASession);
     place_ = TPlace::Stopped;
     return 0;
   }
   sessionTest_ = ByteAt(bytes, 1 + length);
-  wanted_ = sessionTest_ == test_ && header.ends_with(classTag_);
-  if (wanted_) {
+  keep_ = wanted_(sessionTest_, header);
+  if (keep_) {
     header_.assign(header);
     answerRecords_.clear();
     start_ = {};
@@ -135,8 +143,8 @@ std::size_t TSessionScanner::ScanStart(std::string_view bytes, bool logEnds) {
   if (bytes.size() < whole) {
     // Cut inside its start stamp: listed like any session cut short, with no
     // stamps and an empty end text.
-    list_.DataDamaged = true;
-    if (wanted_) {
+    Damaged(TLogDamage::Cut);
+    if (keep_) {
       TSessionRecord& session = list_.Sessions.emplace_back();
       session.Header = header_;
       session.Test = sessionTest_;
@@ -146,7 +154,7 @@ std::size_t TSessionScanner::ScanStart(std::string_view bytes, bool logEnds) {
     place_ = TPlace::Stopped;
     return 0;
   }
-  if (wanted_) start_ = DecodeStamp(bytes.substr(2 + length, kLogStampSize));
+  if (keep_) start_ = DecodeStamp(bytes.substr(2 + length, kLogStampSize));
   place_ = TPlace::InSession;
   return whole;
 }
@@ -174,13 +182,13 @@ std::optional<std::size_t> TSessionScanner::ScanInSession(std::string_view bytes
     return 1 + length + kLogStampSize;
   }
   // An answer record.
-  if (wanted_) answerRecords_.append(bytes.substr(0, 1 + length));
+  if (keep_) answerRecords_.append(bytes.substr(0, 1 + length));
   return 1 + length;
 }
 
 void TSessionScanner::CloseSession(TSessionEnd how, std::string_view endText, std::string_view endStamp) {
-  if (how == TSessionEnd::Cut) list_.DataDamaged = true;
-  if (wanted_) {
+  if (how == TSessionEnd::Cut) Damaged(TLogDamage::Cut);
+  if (keep_) {
     TSessionRecord& session = list_.Sessions.emplace_back();
     session.Header = std::move(header_);
     session.Test = sessionTest_;
@@ -192,7 +200,7 @@ void TSessionScanner::CloseSession(TSessionEnd how, std::string_view endText, st
     header_.clear();
     answerRecords_.clear();
   }
-  wanted_ = false;
+  keep_ = false;
   place_ = how == TSessionEnd::Cut ? TPlace::Stopped : TPlace::BetweenSessions;
 }
 

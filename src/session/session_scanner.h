@@ -21,9 +21,8 @@ namespace session {
 
 class TSessionScanner {
  public:
-  // Keeps the sessions of `test` whose start text ends with
-  // ClassTag(currentClassName).
-  TSessionScanner(std::uint8_t test, std::string_view currentClassName);
+  // Keeps the sessions that `wanted` accepts.
+  explicit TSessionScanner(TSessionWanted wanted);
 
   // Reads the next piece of the log. False once reading has stopped at
   // damage, so the rest of the log need not be handed over.
@@ -53,16 +52,21 @@ class TSessionScanner {
   // log's end) is left to ScanInSession.
   std::size_t WalkSession(std::string_view bytes);
   void CloseSession(TSessionEnd how, std::string_view endText = {}, std::string_view endStamp = {});
+  // Reading stops at damage of the given kind in the session begun last.
+  void Damaged(TLogDamage how);
 
-  std::uint8_t test_;
-  std::string classTag_;
+  TSessionWanted wanted_;
   TSessionList list_;
+  // Where in the log the bytes not yet read begin, and where the session
+  // read last began.
+  std::size_t logPosition_ = 0;
+  std::size_t sessionBegin_ = 0;
   TPlace place_ = TPlace::BetweenSessions;
   // The front of a record cut by the end of the last piece.
   std::string carried_;
 
   // The open session, when it is one to keep.
-  bool wanted_ = false;
+  bool keep_ = false;
   std::string header_;
   std::uint8_t sessionTest_ = 0;
   TLogStamp start_;

@@ -31,7 +31,9 @@ bool PrintReport(TStatsContext& context, const platform::ReportInfo& report, con
   {
     const TPrintStatusWindow statusWindow(program);
     TReportPrinter printer(context.printer, [&program] {
-      const bool goOn = MessageBox(program, NotReadyText(), mfError | mfOKCancel) == cmOK;
+      // Its text tells to press "Ok" or "Cancel": so are its buttons called.
+      const TMessageBoxTitles named{.ok = "OK", .cancel = "Cancel"};
+      const bool goOn = MessageBox(program, NotReadyText(), mfError | mfOKCancel, named) == cmOK;
       program.PresentNow();  // the box is gone; the status window stays
       return goOn;
     });

@@ -42,12 +42,14 @@ struct TBoxButton {
   std::uint16_t command;
 };
 
-std::vector<TBoxButton> ButtonsOf(std::uint16_t flags) {
+std::string_view TitleOr(std::string_view asked, std::string_view own) { return asked.empty() ? own : asked; }
+
+std::vector<TBoxButton> ButtonsOf(std::uint16_t flags, const TMessageBoxTitles& titles) {
   const std::array<TBoxButton, 4> all = {{
-      {mfYesButton, "~Д~а"_cp, cmYes},
-      {mfNoButton, "~Н~ет"_cp, cmNo},
-      {mfOKButton, "OK", cmOK},
-      {mfCancelButton, "Отмена"_cp, cmCancel},
+      {mfYesButton, TitleOr(titles.yes, "~Д~а"_cp), cmYes},
+      {mfNoButton, TitleOr(titles.no, "~Н~ет"_cp), cmNo},
+      {mfOKButton, TitleOr(titles.ok, "OK"), cmOK},
+      {mfCancelButton, TitleOr(titles.cancel, "Отмена"_cp), cmCancel},
   }};
   std::vector<TBoxButton> chosen;
   for (const auto& button : all)
@@ -74,7 +76,12 @@ class TMessageBoxDialog : public TDialog {
 }  // namespace
 
 std::uint16_t MessageBox(TProgram& program, std::string_view text, std::uint16_t flags) {
-  const std::vector<TBoxButton> buttons = ButtonsOf(flags);
+  return MessageBox(program, text, flags, TMessageBoxTitles{});
+}
+
+std::uint16_t MessageBox(TProgram& program, std::string_view text, std::uint16_t flags,
+                         const TMessageBoxTitles& titles) {
+  const std::vector<TBoxButton> buttons = ButtonsOf(flags, titles);
   const int count = static_cast<int>(buttons.size());
   const int buttonsWidth = count * kButtonWidth + (count - 1) * kButtonGap;
 

@@ -355,5 +355,49 @@ TEST(SessionReader, ASessionCutInsideItsStartStampIsListedAsDamaged) {
   EXPECT_EQ(ReadExactly(first + header, 7, "5A").Sessions.size(), 1u);
 }
 
+TEST(SessionReader, AFilterKeepsTheSessionsItAccepts) {
+  const std::string log = Start("A", "5A", 7) + Mark("4") + Start("B", "6B", 3) + Right() + Abort() +
+                          Start("C", "15A", 7) + Mark("5");
+  const TSessionList every = ReadSessionsWhere(log, [](std::uint8_t, std::string_view) { return true; });
+  EXPECT_EQ(Headers(every), (std::vector<std::string>{HeaderOf("A", "5A"), HeaderOf("B", "6B"), HeaderOf("C", "15A")}));
+  EXPECT_EQ(every.Damage, TLogDamage::None);
+  const TSessionList seven = ReadSessionsWhere(log, [](std::uint8_t test, std::string_view) { return test == 7; });
+  EXPECT_EQ(Headers(seven), (std::vector<std::string>{HeaderOf("A", "5A"), HeaderOf("C", "15A")}));
+}
+
+TEST(SessionReader, TellsHowAndWhereTheLogIsDamaged) {
+  const std::string whole = Start("A", "5A", 7) + Right() + Mark("4");
+  const std::string next = Start("B", "5A", 7) + Wrong("abc");
+  const struct {
+    const char* name;
+    std::string log;
+    TLogDamage damage;
+    std::size_t at;
+  } cases[] = {
+      {"whole", whole, TLogDamage::None, 0},
+      {"cut inside an answer", whole + next.substr(0, next.size() - 1), TLogDamage::Cut, whole.size()},
+      {"cut inside the end stamp", whole + next + Mark("3").substr(0, 5), TLogDamage::Cut, whole.size()},
+      {"cut inside a start text", whole + next.substr(0, 4), TLogDamage::Cut, whole.size()},
+      {"cut inside a start stamp", whole + next.substr(0, 20), TLogDamage::Cut, whole.size()},
+      {"no start record", whole + Right() + whole, TLogDamage::NotASession, whole.size()},
+      {"an empty text", whole + std::string(1, '\0'), TLogDamage::NotASession, whole.size()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TSessionList list = ReadExactly(c.log, 7, "5A");
+    EXPECT_EQ(list.Damage, c.damage);
+    EXPECT_EQ(list.DataDamaged, c.damage != TLogDamage::None);
+    EXPECT_EQ(list.DamageAt, c.at);
+  }
+}
+
+TEST(SessionReader, AnUnreadableLogIsToldApart) {
+  TempFolder temp;
+  std::filesystem::create_directory(temp / "Statist.prn");
+  const TSessionList list = LoadSessions(platform::DiskFolder(temp.Path()), 7, "5A");
+  EXPECT_TRUE(list.DataDamaged);
+  EXPECT_EQ(list.Damage, TLogDamage::Unreadable);
+}
+
 }  // namespace
 }  // namespace session

@@ -354,10 +354,12 @@ TEST(PrintedReports, APrinterThatGoesOffLineInTheMiddleOfALine) {
       {"Cancel ends the report at once", kbEsc, false, "end cancelled"},
   };
   for (const Case& c : cases) {
-    bool boxShown = false, windowUnderBox = false;
+    bool boxShown = false, windowUnderBox = false, buttonsAsNamed = false;
     TUiScript s;
     s.Key(kbF5).Key(kbEnter).Check([&](const TUiScreen& screen) {
       boxShown = screen.Shows("Выполните Ok для продолжения.") && screen.Shows("Cancel - для отмены.");
+      // The buttons bear the names the text gives them.
+      buttonsAsNamed = FindView(screen.Modal(), "button", "OK") && FindView(screen.Modal(), "button", "Cancel");
       windowUnderBox = FindView(screen.Tree(), "text", "Информация выводится на принтер.") != nullptr;
     });
     s.Key(c.answer);
@@ -380,6 +382,7 @@ TEST(PrintedReports, APrinterThatGoesOffLineInTheMiddleOfALine) {
         << c.name;
     EXPECT_TRUE(boxShown) << c.name;
     EXPECT_TRUE(windowUnderBox) << c.name;
+    EXPECT_TRUE(buttonsAsNamed) << c.name;
     ASSERT_FALSE(w.printer.events.empty()) << c.name;
     EXPECT_EQ(w.printer.events.back(), c.end) << c.name;
   }

@@ -215,3 +215,29 @@ TEST(MessageBox, PictureOverTheDesktop) {
   EXPECT_TRUE(saved);
   EXPECT_GT(std::filesystem::file_size(file), 1000u);
 }
+
+TEST(MessageBox, ButtonsCanBearTheNamesTheTextGivesThem) {
+  struct Case {
+    const char* name;
+    TMessageBoxTitles titles;
+    std::vector<std::string> buttons;
+  };
+  const Case cases[] = {
+      {"the toolkit's own", {}, {"OK", "Отмена"}},
+      {"Cancel named", {.cancel = "Cancel"}, {"OK", "Cancel"}},
+      {"both named", {.ok = "Ok", .cancel = "Cancel"}, {"Ok", "Cancel"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> shown;
+    TToolkitHarness h(TUiScript()
+                          .Check([&](const TUiScreen& s) {
+                            for (const TViewInfo& child : s.Modal().children)
+                              if (child.role == "button") shown.push_back(TextUtf8(child));
+                          })
+                          .Key(kbRight)
+                          .Key(kbEnter));
+    // The second button still gives its own command.
+    EXPECT_EQ(MessageBox(h.program, "?", mfError | mfOKCancel, c.titles), cmCancel) << c.name;
+    EXPECT_EQ(shown, c.buttons) << c.name;
+  }
+}

@@ -1,0 +1,153 @@
+#include "datatool/command_line.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "datatool/join.h"
+#include "platform/cp866.h"
+
+namespace datatool {
+namespace {
+
+struct TCommandSpelling {
+  TCommand Command;
+  const char* Name;
+};
+
+constexpr TCommandSpelling kCommands[] = {{TCommand::Results, "results"},
+                                          {TCommand::Export, "export"},
+                                          {TCommand::Import, "import"},
+                                          {TCommand::Check, "check"},
+                                          {TCommand::Analysis, "analysis"}};
+
+// Every option the command may take, besides --dir and --help.
+bool Allowed(TCommand command, std::string_view option) {
+  switch (command) {
+    case TCommand::Results: return option == "--class" || option == "--test" || option == "--all" || option == "-o";
+    case TCommand::Export: return option == "--test" || option == "-o";
+    case TCommand::Import: return option == "--test";
+    case TCommand::Check: return false;
+    case TCommand::Analysis: return option == "--class" || option == "--test" || option == "--csv";
+    case TCommand::None: return false;
+  }
+  return false;
+}
+
+std::string Quoted(std::string_view text) { return "\"" + cp866::FromUtf8(text) + "\""; }
+
+class TParser {
+ public:
+  TDataCommandLine Parse(const std::vector<std::string>& arguments) {
+    std::vector<std::string> options;  // the options given, to check against the command afterwards
+    for (std::size_t i = 0; i < arguments.size() && line_.Usable(); ++i) {
+      std::string argument = arguments[i];
+      std::optional<std::string> inlineValue;
+      if (argument.starts_with("--") && argument.find('=') != std::string::npos) {
+        inlineValue = argument.substr(argument.find('=') + 1);
+        argument.resize(argument.find('='));
+      }
+      const auto value = [&]() -> std::optional<std::string> {
+        if (inlineValue) return inlineValue;
+        if (i + 1 < arguments.size()) return arguments[++i];
+        Fail(Join("после "_cp, Quoted(argument), " не указано значение"_cp));
+        return std::nullopt;
+      };
+      if (argument == "--help" || argument == "-h") {
+        line_.Help = true;
+      } else if (argument == "--dir") {
+        if (auto dir = value()) line_.Dir = *dir;
+      } else if (argument == "--class") {
+        if (auto name = value()) line_.ClassName = *name;
+        options.push_back(argument);
+      } else if (argument == "--test") {
+        if (auto number = value()) ReadTest(*number);
+        options.push_back(argument);
+      } else if (argument == "-o" || argument == "--output") {
+        if (auto file = value()) line_.Output = *file;
+        options.push_back("-o");
+      } else if (argument == "--all" || argument == "--csv") {
+        (argument == "--all" ? line_.All : line_.Csv) = true;
+        options.push_back(argument);
+      } else if (argument.starts_with("-") && argument != "-") {
+        Fail(Join("неизвестный параметр "_cp, Quoted(argument)));
+      } else if (line_.Command == TCommand::None) {
+        ReadCommand(argument);
+      } else if (line_.Command == TCommand::Import && !line_.File) {
+        line_.File = argument;
+      } else {
+        Fail(Join("лишний параметр "_cp, Quoted(argument)));
+      }
+    }
+    if (!line_.Usable() || line_.Help) return line_;
+    for (const std::string& option : options)
+      if (line_.Usable() && !Allowed(line_.Command, option))
+        Fail(line_.Command == TCommand::None
+                 ? std::string("не указана команда"_cp)
+                 : Join("команда "_cp, CommandName(line_.Command), " не знает параметра "_cp, Quoted(option)));
+    if (line_.Usable()) CheckComplete();
+    return line_;
+  }
+
+ private:
+  void Fail(std::string_view message) {
+    if (line_.Error.empty()) line_.Error = std::string(message);
+  }
+
+  void ReadCommand(const std::string& word) {
+    for (const TCommandSpelling& spelling : kCommands)
+      if (word == spelling.Name) {
+        line_.Command = spelling.Command;
+        return;
+      }
+    Fail(Join("неизвестная команда "_cp, Quoted(word)));
+  }
+
+  void ReadTest(const std::string& text) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || number < 1 || number > 99) {
+      Fail(Join("номер контрольной - число от 1 до 99, а не "_cp, Quoted(text)));
+      return;
+    }
+    line_.Test = number;
+  }
+
+  void CheckComplete() {
+    switch (line_.Command) {
+      case TCommand::None: Fail(std::string("не указана команда"_cp)); break;
+      case TCommand::Results:
+        if (line_.All && (line_.ClassName || line_.Test))
+          Fail(std::string("--all выбирает все классы и контрольные: --class и --test с ним не нужны"_cp));
+        else if (!line_.All && (!line_.ClassName || !line_.Test))
+          Fail(std::string("укажите --class и --test или --all"_cp));
+        break;
+      case TCommand::Export:
+        if (!line_.Test) Fail(std::string("укажите --test"_cp));
+        break;
+      case TCommand::Import:
+        if (!line_.File)
+          Fail(std::string("укажите файл GIFT"_cp));
+        else if (!line_.Test)
+          Fail(std::string("укажите --test"_cp));
+        break;
+      case TCommand::Check: break;
+      case TCommand::Analysis:
+        if (!line_.ClassName || !line_.Test) Fail(std::string("укажите --class и --test"_cp));
+        break;
+    }
+  }
+
+  TDataCommandLine line_;
+};
+
+}  // namespace
+
+TDataCommandLine ParseDataCommandLine(const std::vector<std::string>& arguments) { return TParser().Parse(arguments); }
+
+const char* CommandName(TCommand command) {
+  for (const TCommandSpelling& spelling : kCommands)
+    if (spelling.Command == command) return spelling.Name;
+  return "";
+}
+
+}  // namespace datatool

@@ -1,0 +1,42 @@
+// The command line of zunta-data: a command and its options, in any order,
+// with the data folder given by --dir (the current folder by default).
+//
+//   results  (--class NAME --test N | --all) [-o FILE]
+//   export   --test N [-o FILE]
+//   import   FILE --test N
+//   check
+//   analysis --class NAME --test N [--csv]
+//
+// --help (or -h) asks for the program's help, or for a command's after it.
+// Long options also take their value as --option=VALUE.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace datatool {
+
+enum class TCommand { None, Results, Export, Import, Check, Analysis };
+
+struct TDataCommandLine {
+  TCommand Command = TCommand::None;
+  bool Help = false;
+  std::string Dir = ".";
+  std::optional<std::string> ClassName;  // as given, in the terminal's encoding
+  std::optional<int> Test;               // 1 to 99
+  bool All = false;
+  std::optional<std::string> Output;
+  std::optional<std::string> File;
+  bool Csv = false;
+  std::string Error;  // cp866: what is wrong with the command line; empty when nothing
+
+  bool Usable() const { return Error.empty(); }
+};
+
+TDataCommandLine ParseDataCommandLine(const std::vector<std::string>& arguments);
+
+// The command's name as typed on the command line.
+const char* CommandName(TCommand command);
+
+}  // namespace datatool

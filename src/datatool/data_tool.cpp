@@ -1,0 +1,256 @@
+#include "datatool/data_tool.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "bank/bank_editing.h"
+#include "bank/item_index.h"
+#include "datatool/analysis_report.h"
+#include "datatool/command_line.h"
+#include "datatool/csv_table.h"
+#include "datatool/folder_check.h"
+#include "datatool/help_texts.h"
+#include "datatool/item_analysis.h"
+#include "datatool/join.h"
+#include "datatool/output_file.h"
+#include "datatool/results_table.h"
+#include "datatool/session_facts.h"
+#include "datatool/stopped_journals.h"
+#include "datatool/test_export.h"
+#include "datatool/test_import.h"
+#include "datatool/text_encoding.h"
+#include "people/class_list.h"
+#include "platform/cp866.h"
+#include "platform/data_folder.h"
+#include "program/data_file_names.h"
+#include "session/session_reader.h"
+
+namespace datatool {
+namespace {
+
+// The largest GIFT file read: far beyond what 1024-byte items fill.
+constexpr std::size_t kMaxGiftFileSize = std::size_t{64} << 20;
+
+void WriteLines(platform::Console& console, std::string_view text) {
+  while (true) {
+    const std::size_t end = text.find('\n');
+    console.WriteLine(text.substr(0, end));
+    if (end == std::string_view::npos) return;
+    text.remove_prefix(end + 1);
+  }
+}
+
+// A name from the command line (a file or a folder) for a cp866 message.
+std::string Shown(std::string_view name, bool inCp866) { return inCp866 ? std::string(name) : cp866::FromUtf8(name); }
+
+class TDataTool {
+ public:
+  TDataTool(const TDataCommandLine& line, TDataToolIo& io) : line_(line), io_(io), folder_(line.Dir) {}
+
+  int Run() {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(line_.Dir, ec)) {
+      Say(Join("папка данных "_cp, Shown(line_.Dir, io_.argumentsInCp866), " не найдена"_cp));
+      return kExitUsage;
+    }
+    switch (line_.Command) {
+      case TCommand::Results: return Results();
+      case TCommand::Export: return Export();
+      case TCommand::Import: return Import();
+      case TCommand::Check: return Check();
+      case TCommand::Analysis: return Analysis();
+      case TCommand::None: break;
+    }
+    return kExitUsage;
+  }
+
+ private:
+  void Say(std::string_view message) { io_.err.WriteLine(Join("zunta-data: ", message)); }
+
+  // The class name of the command line in cp866, or nothing (said) when the
+  // terminal's text holds a character cp866 lacks.
+  std::optional<std::string> ClassName() {
+    if (io_.argumentsInCp866) return *line_.ClassName;
+    const TConversion converted = Utf8ToCp866(*line_.ClassName);
+    if (!converted.Ok()) {
+      Say("в названии класса есть символ, которого нет в кодировке 866"_cp);
+      return std::nullopt;
+    }
+    return converted.Text;
+  }
+
+  // The sessions of a class no longer listed stay in the log, so a name
+  // missing from the class list is only pointed out (a Latin letter typed
+  // for a Cyrillic one looks the same).
+  void WarnOfUnlistedClass(const std::string& className) {
+    if (!people::LoadClassList(folder_).IndexOf(className))
+      Say(Join("класса \""_cp, className, "\" нет в списке классов Class.dat"_cp));
+  }
+
+  // Writes `bytes` to -o FILE or to standard output.
+  bool Deliver(std::string_view bytes) {
+    if (!line_.Output) {
+      if (io_.writeOut(bytes)) return true;
+      Say("не удалось записать в стандартный вывод"_cp);
+      return false;
+    }
+    if (IsDataFileOfTheFolder(*line_.Output)) {
+      Say(Join(Shown(*line_.Output, io_.argumentsInCp866),
+               " - файл данных zunta в этой папке; выберите для вывода другое имя"_cp));
+      return false;
+    }
+    std::string why;
+    if (WriteFileAtomically(*line_.Output, bytes, why)) return true;
+    Say(Join("не удалось записать файл "_cp, Shown(*line_.Output, io_.argumentsInCp866), ": ", cp866::FromUtf8(why)));
+    return false;
+  }
+
+  // Whether `path` names one of zunta's own files in the data folder, which
+  // an output must never replace.
+  bool IsDataFileOfTheFolder(const std::string& path) const {
+    const std::filesystem::path output(path);
+    if (!IsDataFileName(output.filename().string())) return false;
+    std::error_code ec;
+    const std::filesystem::path parent = output.parent_path().empty() ? "." : output.parent_path();
+    return std::filesystem::equivalent(parent, line_.Dir, ec);
+  }
+
+  void ReportLogDamage(const session::TSessionList& list) {
+    if (!StoppedSessionJournals(folder_).empty())
+      Say("в папке есть журналы сеансов остановленных программ: этих сеансов ещё нет в Statist.prn, их допишет "
+          "следующий запуск zunta (подробнее: zunta-data check)"_cp);
+    if (list.DataDamaged)
+      Say("журнал сеансов Statist.prn повреждён; выведены сеансы до места повреждения "
+          "(подробнее: zunta-data check)"_cp);
+  }
+
+  bool LoadIndex(bank::TItemIndex& index) {
+    index.LoadIndex(folder_);
+    if (index.Readable()) return true;
+    Say("файл Indexes.Dat есть, но прочитать его нельзя"_cp);
+    return false;
+  }
+
+  int Results() {
+    std::vector<TSessionFacts> facts;
+    if (line_.All) {
+      const session::TSessionList list =
+          session::LoadSessionsWhere(folder_, [](std::uint8_t, std::string_view) { return true; });
+      ReportLogDamage(list);
+      const people::TClassCollection classes = people::LoadClassList(folder_);
+      for (const session::TSessionRecord& record : list.Sessions) facts.push_back(FactsOfSession(record, classes));
+    } else {
+      const std::optional<std::string> className = ClassName();
+      if (!className) return kExitFailed;
+      WarnOfUnlistedClass(*className);
+      const session::TSessionList list =
+          session::LoadSessions(folder_, static_cast<std::uint8_t>(*line_.Test), *className);
+      ReportLogDamage(list);
+      for (const session::TSessionRecord& record : list.Sessions)
+        facts.push_back(FactsOfClassSession(record, *className));
+    }
+    if (facts.empty()) Say("сеансов не найдено"_cp);
+    return Deliver(CsvBytes(ResultsTable(facts))) ? kExitOk : kExitFailed;
+  }
+
+  int Export() {
+    bank::TItemIndex index;
+    if (!LoadIndex(index)) return kExitFailed;
+    const auto test = static_cast<std::uint8_t>(*line_.Test);
+    if (!index.FirstOfTest(test)) {
+      Say(Join("в контрольной "_cp, *line_.Test, " нет вопросов"_cp));
+      return kExitFailed;
+    }
+    const TExportedTest exported = ExportTest(folder_, index, test);
+    for (const std::string& warning : exported.Warnings) Say(warning);
+    return Deliver(ExportTestText(exported, test)) ? kExitOk : kExitFailed;
+  }
+
+  int Import() {
+    std::string gift, why;
+    if (!ReadWholeFile(*line_.File, kMaxGiftFileSize, gift, why)) {
+      Say(Join("не удалось прочитать файл "_cp, Shown(*line_.File, io_.argumentsInCp866), ": ", cp866::FromUtf8(why)));
+      return kExitFailed;
+    }
+    // One teacher at a time changes the bank, as in the item editor; the
+    // index is read once the bank is ours, with every change saved before.
+    const bank::TBankEditing editing = bank::TBankEditing::Take(folder_);
+    if (!editing.Held()) {
+      Say(Join("вопросы сейчас изменяет другой учитель"_cp,
+               editing.OtherComputer().empty() ? std::string() : Join(" (компьютер "_cp, editing.OtherComputer(), ")"),
+               "; ничего не импортировано, попробуйте позже"_cp));
+      return kExitFailed;
+    }
+    bank::TItemIndex index;
+    if (!LoadIndex(index)) return kExitFailed;
+    const TImportResult result = ImportGift(folder_, index, static_cast<std::uint8_t>(*line_.Test), gift);
+    if (!result.Ok) {
+      Say(Join(Shown(*line_.File, io_.argumentsInCp866), ", ", result.Error));
+      Say("ничего не импортировано"_cp);
+      return kExitFailed;
+    }
+    for (const std::string& warning : result.Warnings)
+      Say(Join(Shown(*line_.File, io_.argumentsInCp866), ", ", warning));
+    io_.out.WriteLine(
+        Join("В контрольную "_cp, *line_.Test, " добавлено вопросов: "_cp, static_cast<int>(result.Imported)));
+    return kExitOk;
+  }
+
+  int Check() {
+    const TCheckReport report = CheckFolder(folder_);
+    for (const std::string& finding : report.Findings) io_.out.WriteLine(finding);
+    if (report.Clean()) {
+      io_.out.WriteLine("Неполадок не найдено."_cp);
+      return kExitOk;
+    }
+    io_.out.WriteLine(Join("Найдено неполадок: "_cp, static_cast<int>(report.Findings.size()), "."));
+    return kExitFailed;
+  }
+
+  int Analysis() {
+    const std::optional<std::string> className = ClassName();
+    if (!className) return kExitFailed;
+    WarnOfUnlistedClass(*className);
+    bank::TItemIndex index;
+    if (!LoadIndex(index)) return kExitFailed;
+    const auto test = static_cast<std::uint8_t>(*line_.Test);
+    const session::TSessionList list = session::LoadSessions(folder_, test, *className);
+    ReportLogDamage(list);
+    std::vector<TSessionFacts> facts;
+    for (const session::TSessionRecord& record : list.Sessions)
+      facts.push_back(FactsOfClassSession(record, *className));
+    const TTestAnalysis analysis = AnalyseTest(folder_, index, test, facts);
+    if (analysis.Items.empty()) {
+      Say(Join("в контрольной "_cp, *line_.Test, " нет вопросов с выбором или с ответом"_cp));
+      return kExitFailed;
+    }
+    if (line_.Csv) return Deliver(CsvBytes(AnalysisTable(analysis))) ? kExitOk : kExitFailed;
+    for (const std::string& line : AnalysisLines(analysis, static_cast<std::uint8_t>(*line_.Test), *className))
+      io_.out.WriteLine(line);
+    return kExitOk;
+  }
+
+  const TDataCommandLine& line_;
+  TDataToolIo& io_;
+  platform::DiskFolder folder_;
+};
+
+}  // namespace
+
+int RunDataTool(const std::vector<std::string>& arguments, TDataToolIo& io) {
+  const TDataCommandLine line = ParseDataCommandLine(arguments);
+  if (line.Help) {
+    WriteLines(io.out, HelpText(line.Command));
+    return kExitOk;
+  }
+  if (!line.Usable() || line.Command == TCommand::None) {
+    io.err.WriteLine(Join("zunta-data: ", line.Usable() ? std::string("не указана команда"_cp) : line.Error));
+    io.err.WriteLine(line.Command == TCommand::None
+                         ? "Справка: zunta-data --help"_cp
+                         : Join("Справка: zunta-data "_cp, CommandName(line.Command), " --help"));
+    return kExitUsage;
+  }
+  return TDataTool(line, io).Run();
+}
+
+}  // namespace datatool

@@ -1,0 +1,258 @@
+#include "datatool/folder_check.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <utility>
+
+#include "bank/bank_files.h"
+#include "bank/item_data.h"
+#include "bank/item_index.h"
+#include "bank/test_list.h"
+#include "bank/text_blocks.h"
+#include "datatool/join.h"
+#include "datatool/session_facts.h"
+#include "datatool/stopped_journals.h"
+#include "people/class_list.h"
+#include "people/pupil_list.h"
+#include "platform/cp866.h"
+#include "program/data_file_names.h"
+#include "session/session_log.h"
+#include "session/session_reader.h"
+#include "shell/teacher_password.h"
+
+namespace datatool {
+namespace {
+
+std::string Str(std::uint64_t number) { return std::to_string(number); }
+
+std::string_view ReadFault(platform::ReadStatus status) {
+  switch (status) {
+    case platform::ReadStatus::kUnreadable: return "файл есть, но прочитать его нельзя"_cp;
+    case platform::ReadStatus::kNotAFile: return "на месте файла папка, ссылка или устройство"_cp;
+    case platform::ReadStatus::kTooLarge: return "файл слишком велик для своего вида"_cp;
+    case platform::ReadStatus::kRead:
+    case platform::ReadStatus::kMissing: break;
+  }
+  return {};
+}
+
+class TChecker {
+ public:
+  explicit TChecker(const platform::DiskFolder& folder) : folder_(folder) {
+    std::error_code ec;
+    std::filesystem::directory_iterator entries(folder.Directory(), ec);
+    for (const std::filesystem::directory_iterator end; !ec && entries != end; entries.increment(ec))
+      names_.push_back(entries->path().filename().string());
+    std::sort(names_.begin(), names_.end());
+  }
+
+  TCheckReport Run() {
+    CheckBank();
+    CheckClasses();
+    CheckLog();
+    CheckTemporaries();
+    CheckJournals();
+    CheckPassword();
+    return std::move(report_);
+  }
+
+ private:
+  void Find(std::string line) { report_.Findings.push_back(std::move(line)); }
+
+  // A block of the item text file at `position` with what its length field says.
+  struct TBlockSpan {
+    std::uint64_t Begin = 0;
+    std::uint64_t End = 0;
+  };
+
+  // Checks the block of `what` of one record; returns its span when the
+  // block lies inside the file.
+  std::optional<TBlockSpan> CheckBlock(const std::string& record, std::string_view what, std::int32_t position,
+                                       bool answerString) {
+    const std::uint64_t size = text_.size();
+    if (position < 0 || static_cast<std::uint64_t>(position) >= size) {
+      Find(Join(record, what, ": позиция "_cp, position, " за пределами VOData.Dat (размер файла "_cp, size, ")"));
+      return std::nullopt;
+    }
+    const auto begin = static_cast<std::uint64_t>(position);
+    const std::string_view from = std::string_view(text_).substr(begin);
+    const std::optional<bank::TStoredBlock> block =
+        answerString ? bank::StoredAnswerString(from) : bank::StoredTextBlock(from);
+    const std::size_t limit = answerString ? bank::kMaxAnswerLength : bank::kMaxTextLength;
+    if (!block) {
+      Find(Join(record, what, ": блок обрывается концом файла VOData.Dat"_cp));
+      return TBlockSpan{begin, size};
+    }
+    if (block->Length > limit)
+      Find(Join(record, what, ": длина "_cp, Str(block->Length), " больше допустимой ("_cp, Str(limit), ")"));
+    if (begin + block->Size > size) {
+      Find(Join(record, what, ": блок обрывается концом файла VOData.Dat"_cp));
+      return TBlockSpan{begin, size};
+    }
+    return TBlockSpan{begin, begin + block->Size};
+  }
+
+  void CheckBank() {
+    const std::string_view indexName = bank::CurrentIndexFileName(folder_);
+    bank::TItemIndex index;
+    index.LoadIndex(folder_);
+    if (!index.Readable()) {
+      Find(Join(std::string(indexName), ": ", std::string(ReadFault(index.LoadStatus()))));
+      return;
+    }
+    const std::uint64_t indexSize = folder_.SizeOf(indexName).value_or(0);
+    if (indexSize % bank::kIndexRecordSize != 0)
+      Find(Join(std::string(indexName), ": в конце "_cp, Str(indexSize % bank::kIndexRecordSize),
+                " лишних байт (неполная запись)"_cp));
+
+    const platform::FileRead text = folder_.ReadAll(bank::kTextFileName, bank::kMaxTextFileSize);
+    if (!text.Usable()) {
+      Find(Join(std::string(bank::kTextFileName), ": ", std::string(ReadFault(text.status))));
+      return;
+    }
+    text_ = text.bytes;
+
+    std::vector<TBlockSpan> live;
+    std::array<std::size_t, 256> inTest{};
+    std::size_t number = 0;
+    for (const bank::TIndexRecord* record = index.Head(); record; record = bank::TItemIndex::Next(record)) {
+      ++number;
+      const std::string where = Join(indexName, ", запись "_cp, number, " (контрольная "_cp, record->Test,
+                                     ", вопрос "_cp, ++inTest[record->Test], "): ");
+      if (record->Test < bank::kFirstListedTest || record->Test > bank::kLastListedTest)
+        Find(Join(where, "номер контрольной вне 1..99: вопрос не виден ни в одном списке"_cp));
+      const bool answerable = record->Kind == bank::kChoiceItem || record->Kind == bank::kFixedAnswerItem;
+      if (record->Kind != bank::kMessageItem && !answerable) {
+        Find(Join(where, "неизвестный вид вопроса "_cp, Str(record->Kind)));
+        continue;
+      }
+      if (answerable && (record->Points < 1 || record->Points > 99))
+        Find(Join(where, "баллы "_cp, Str(record->Points), " вне пределов 1..99"_cp));
+      if (auto span = CheckBlock(where, "текст"_cp, record->TextPos, false)) live.push_back(*span);
+      if (record->Kind == bank::kChoiceItem) {
+        if (auto span = CheckBlock(where, "варианты ответа"_cp, record->AnswerPos, false)) live.push_back(*span);
+      } else if (record->Kind == bank::kFixedAnswerItem) {
+        if (auto span = CheckBlock(where, "ответ"_cp, record->AnswerPos, true)) live.push_back(*span);
+      }
+    }
+
+    // Dead space: the bytes no record's block covers.
+    std::sort(live.begin(), live.end(), [](const TBlockSpan& a, const TBlockSpan& b) { return a.Begin < b.Begin; });
+    std::uint64_t covered = 0, reach = 0;
+    for (const TBlockSpan& span : live) {
+      const std::uint64_t begin = std::max(span.Begin, reach);
+      if (span.End > begin) covered += span.End - begin;
+      reach = std::max(reach, span.End);
+    }
+    const std::uint64_t dead = text_.size() - covered;
+    if (dead > 0) {
+      char share[16];
+      std::snprintf(share, sizeof share, "%.1f", 100.0 * static_cast<double>(dead) / static_cast<double>(text_.size()));
+      std::string percent = share;
+      std::replace(percent.begin(), percent.end(), '.', ',');
+      Find(Join("VOData.Dat: "_cp, Str(dead), " байт из "_cp, Str(text_.size()), " (", percent,
+                "%) не заняты ни одним вопросом: пора упаковать вопросы (\"Упаковка вопросов\" в режиме учителя)"_cp));
+    }
+
+    for (const std::string_view leftover : {bank::kNewTextFileName, bank::kNewIndexFileName})
+      if (folder_.Exists(leftover))
+        Find(Join(std::string(leftover),
+                  ": остался от прерванной упаковки вопросов; zunta разберёт его при запуске"_cp));
+  }
+
+  void CheckClasses() {
+    const platform::FileRead classFile = folder_.ReadAll(people::kClassFileName, people::kMaxClassFileSize);
+    if (!classFile.Usable()) {
+      Find(Join(std::string(people::kClassFileName), ": ", std::string(ReadFault(classFile.status))));
+      return;
+    }
+    const people::TClassCollection classes = people::ParseClassList(classFile.bytes);
+    std::set<std::uint16_t> numbers;
+    for (const people::TClassItem& item : classes) {
+      numbers.insert(item.Number);
+      const std::string fileName = people::PupilFileName(item.Number);
+      const platform::FileRead pupils = folder_.ReadAll(fileName, people::kMaxPupilFileSize);
+      if (pupils.Missing()) {
+        Find(Join("класс \""_cp, item.Name, "\" (номер "_cp, Str(item.Number), "): нет файла учеников "_cp, fileName));
+      } else if (!pupils.Read()) {
+        Find(Join(fileName, ": ", std::string(ReadFault(pupils.status))));
+      }
+    }
+    for (const std::string& name : names_) {
+      const std::optional<std::uint16_t> number = people::PupilFileNumber(name);
+      if (number && !numbers.contains(*number)) Find(Join(name, ": файл учеников, которому нет класса в Class.dat"_cp));
+    }
+  }
+
+  void CheckLog() {
+    const session::TSessionList list =
+        session::LoadSessionsWhere(folder_, [](std::uint8_t, std::string_view) { return true; });
+    const std::string log(session::kSessionLogName);
+    const people::TClassCollection classes = people::LoadClassList(folder_);
+    for (const session::TSessionRecord& record : list.Sessions) {
+      if (!record.Interrupted) continue;
+      const TSessionFacts facts = FactsOfSession(record, classes);
+      Find(Join(log, ": сеанс \""_cp, facts.Pupil, " ("_cp, facts.ClassName, ")\", контрольная "_cp, Str(facts.Test),
+                ", начат "_cp, StampText(facts.Start), ", не завершён: нет записи об окончании"_cp));
+    }
+    switch (list.Damage) {
+      case session::TLogDamage::None: break;
+      case session::TLogDamage::Cut:
+        Find(Join(log, ": журнал обрывается внутри записи; сеанс, начатый с байта "_cp, Str(list.DamageAt),
+                  ", прочитан не полностью"_cp));
+        break;
+      case session::TLogDamage::NotASession:
+        Find(Join(log, ": с байта "_cp, Str(list.DamageAt),
+                  " идут данные, с которых не начинается ни один сеанс; дальше журнал не читается"_cp));
+        break;
+      case session::TLogDamage::Unreadable:
+        Find(Join(log, ": ", std::string(ReadFault(folder_.ReadAll(session::kSessionLogName).status))));
+        break;
+    }
+  }
+
+  void CheckTemporaries() {
+    for (const std::string& name : names_) {
+      const std::optional<std::string_view> target = platform::TemporaryFileTarget(name);
+      if (target && IsDataFileName(*target))
+        Find(Join(name, ": временный файл, оставленный прерванной записью "_cp, std::string(*target),
+                  "; zunta удалит его при запуске"_cp));
+    }
+  }
+
+  void CheckJournals() {
+    for (const std::string& name : StoppedSessionJournals(folder_))
+      Find(Join(name,
+                ": журнал сеанса программы, которая остановилась; сеанс попадёт в Statist.prn "
+                "при следующем запуске zunta"_cp));
+  }
+
+  void CheckPassword() {
+    const shell::TTeacherPassword password = shell::TTeacherPassword::Read(folder_);
+    if (!password.Refused()) return;
+    const std::string name(shell::TTeacherPassword::kFileName);
+    switch (password.State()) {
+      case shell::TTeacherPassword::TState::Unreadable:
+        Find(Join(name, ": запись пароля есть, но прочитать её нельзя; режим учителя не откроется"_cp));
+        break;
+      case shell::TTeacherPassword::TState::NotAFile:
+        Find(Join(name, ": на месте записи пароля папка, ссылка или устройство; режим учителя не откроется"_cp));
+        break;
+      default: Find(Join(name, ": запись пароля повреждена; режим учителя не откроется, пока её не удалят"_cp)); break;
+    }
+  }
+
+  const platform::DiskFolder& folder_;
+  std::vector<std::string> names_;
+  std::string text_;
+  TCheckReport report_;
+};
+
+}  // namespace
+
+TCheckReport CheckFolder(const platform::DiskFolder& folder) { return TChecker(folder).Run(); }
+
+}  // namespace datatool

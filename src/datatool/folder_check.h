@@ -1,0 +1,32 @@
+// A check of every file of a data folder that changes nothing and says in
+// plain words what is wrong:
+//   - the index: a file that cannot be read, a cut-off last record, records
+//     whose texts lie outside the item text file or run past its end, texts
+//     longer than their form allows, unknown item kinds, difficulty points
+//     outside 1 to 99, test numbers no list shows;
+//   - the item text file: dead space (its bytes and share: time to pack) and
+//     the files of a packing that was stopped;
+//   - the classes: classes without a pupil file, pupil files without a class,
+//     files that cannot be read;
+//   - the session log: sessions without an end record, a log cut inside a
+//     record or holding bytes that begin no session;
+//   - temporary files that a rewrite stopped by a crash left behind, and the
+//     journals of sessions whose program stopped;
+//   - a teacher password record that is there but cannot be used.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/data_folder.h"
+
+namespace datatool {
+
+struct TCheckReport {
+  std::vector<std::string> Findings;  // cp866, one line each
+  bool Clean() const { return Findings.empty(); }
+};
+
+TCheckReport CheckFolder(const platform::DiskFolder& folder);
+
+}  // namespace datatool

@@ -1,0 +1,66 @@
+#include "datatool/gift_writer.h"
+
+namespace datatool {
+namespace {
+
+// The blanks a reader drops around a text; line breaks are written as "\n"
+// and so kept.
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// A question's text. One that would begin like a name, a format mark or a
+// comment is given an explicit plain-text mark, so it reads back as text.
+std::string QuestionText(std::string_view text) {
+  std::string escaped = EscapeGift(Trimmed(text));
+  if (escaped.starts_with("[") || escaped.starts_with("//") || escaped.starts_with("$CATEGORY"))
+    escaped.insert(0, "[plain]");
+  return escaped;
+}
+
+}  // namespace
+
+std::string EscapeGift(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' || c == '\n') {
+      out.append("\\n");
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      continue;
+    }
+    if (std::string_view("~=#{}:\\").find(c) != std::string_view::npos) out.push_back('\\');
+    out.push_back(c);
+  }
+  return out;
+}
+
+std::string WriteGift(const std::vector<TGiftQuestion>& questions, std::string_view title) {
+  std::string out = "// ";
+  out.append(title).append("\n\n");
+  for (const TGiftQuestion& question : questions) {
+    if (question.Kind != TGiftKind::Description && question.Points)
+      out.append("// points: ").append(std::to_string(*question.Points)).append("\n");
+    out.append(QuestionText(question.Text));
+    switch (question.Kind) {
+      case TGiftKind::Description: break;
+      case TGiftKind::ShortAnswer:
+        out.append(" {=").append(EscapeGift(Trimmed(question.Answers.front().Text))).append("}");
+        break;
+      case TGiftKind::MultipleChoice:
+        out.append(" {\n");
+        for (const TGiftAnswer& answer : question.Answers)
+          out.append("\t").append(answer.Right ? "=" : "~").append(EscapeGift(Trimmed(answer.Text))).append("\n");
+        out.append("}");
+        break;
+    }
+    out.append("\n\n");
+  }
+  return out;
+}
+
+}  // namespace datatool

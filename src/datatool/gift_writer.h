@@ -1,0 +1,23 @@
+// Writes questions as GIFT text (UTF-8), in the form gift_reader.h reads:
+// a "// points: N" line before every answerable question, each question on
+// one line with its line breaks as "\n", the answers of a multiple choice
+// one per line, and a blank line after every question. The characters
+// ~ = # { } : and the backslash are escaped wherever they stand.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "datatool/gift_reader.h"
+
+namespace datatool {
+
+// `title` becomes a comment line at the top (UTF-8, one line).
+std::string WriteGift(const std::vector<TGiftQuestion>& questions, std::string_view title);
+
+// `text` with the format's special characters escaped and every line break
+// (CR LF, CR or LF) written as "\n".
+std::string EscapeGift(std::string_view text);
+
+}  // namespace datatool

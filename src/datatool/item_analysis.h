@@ -1,0 +1,68 @@
+// Item analysis of one test over the sessions of one class: for each
+// answerable item (choice and fixed-answer items, in test order) how many
+// answered it, the share of right answers, its discrimination and the most
+// frequent wrong answers.
+//
+// The log does not say which item an answer belongs to: every answerable
+// item is answered once, in order, so the k-th answer of a session is taken
+// for the k-th answerable item. When the test's items changed after the
+// sessions that cannot hold, and the analysis counts the signs of it:
+// sessions with more answers than the test has answerable items, finished
+// sessions with fewer, and wrong answers to a choice item that are none of
+// its lines.
+//
+// Discrimination is the point-biserial correlation between an answer being
+// right (1) or wrong (0) and the session's mark, over the sessions with a
+// mark that answered the item: (M1 - M0) / s * sqrt(p * q), where M1 and M0
+// are the mean marks of those who answered right and wrong, s the standard
+// deviation of the marks (over all n, not n - 1), p the share of right
+// answers among them and q = 1 - p. It has no value when every such answer
+// is right, or every one wrong, or all marks are equal.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bank/item_index.h"
+#include "datatool/session_facts.h"
+#include "platform/data_folder.h"
+
+namespace datatool {
+
+inline constexpr std::size_t kFrequentWrongAnswers = 3;
+
+struct TItemFigures {
+  std::size_t Number = 0;    // among the answerable items, from 1
+  std::size_t Position = 0;  // among all items of the test, from 1
+  std::uint8_t Kind = 0;
+  std::string Text;  // cp866: the item text's first line
+  int Answered = 0;
+  int Right = 0;
+  std::optional<double> RightShare;
+  std::optional<double> Discrimination;
+  // The most frequent wrong answers (cp866) with their counts; more frequent
+  // first, of equal counts the one given first.
+  std::vector<std::pair<std::string, int>> FrequentWrong;
+};
+
+struct TTestAnalysis {
+  std::vector<TItemFigures> Items;
+  std::size_t Sessions = 0;
+  std::size_t MarkedSessions = 0;
+  std::size_t SessionsWithMoreAnswers = 0;
+  std::size_t FinishedWithFewerAnswers = 0;
+  std::size_t AnswersNotAmongLines = 0;
+
+  bool ItemsChanged() const {
+    return SessionsWithMoreAnswers > 0 || FinishedWithFewerAnswers > 0 || AnswersNotAmongLines > 0;
+  }
+};
+
+TTestAnalysis AnalyseTest(const platform::DataFolder& folder, const bank::TItemIndex& index, std::uint8_t test,
+                          const std::vector<TSessionFacts>& sessions);
+
+}  // namespace datatool

@@ -1,0 +1,19 @@
+// Writing a file the user named (-o FILE): the new content is written to a
+// temporary file beside it and renamed over it, so the named file is either
+// the old one or the whole new one, never a part.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace datatool {
+
+// False, with the file as it was and `why` set (UTF-8, from the system),
+// when it could not be written.
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& why);
+
+// The whole content of a file, at most `limit` bytes; false with `why` set
+// when it cannot be read or is larger.
+bool ReadWholeFile(const std::string& path, std::size_t limit, std::string& bytes, std::string& why);
+
+}  // namespace datatool

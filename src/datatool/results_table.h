@@ -1,0 +1,18 @@
+// The results of sessions as a table for a spreadsheet: a header row, then
+// one row per session in log order: pupil, class, test, start and end, mark
+// (empty when the session gave none), status, the numbers of right and of
+// wrong answers, then one column per answer in the order given ("+" for a
+// right one, the answer typed or the line chosen for a wrong one).
+#pragma once
+
+#include <vector>
+
+#include "datatool/csv_table.h"
+#include "datatool/session_facts.h"
+
+namespace datatool {
+
+// The rows, cells in UTF-8; as many answer columns as the longest session has.
+std::vector<TCsvRow> ResultsTable(const std::vector<TSessionFacts>& sessions);
+
+}  // namespace datatool

@@ -1,0 +1,59 @@
+// What one session of the log read back says, in the terms of the results
+// table and the item analysis: who took it, when, how it ended and each
+// answer in the order given.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "people/class_list.h"
+#include "session/log_stamp.h"
+#include "session/session_reader.h"
+
+namespace datatool {
+
+enum class TSessionStatus {
+  Finished,    // a mark record with a mark
+  NoMark,      // a mark record that gives no mark (no answered item carried points)
+  Abandoned,   // the pupil stopped and confirmed it
+  Unfinished,  // no end record before the next session or the end of the log
+  Damaged,     // the log is cut inside this session
+};
+
+struct TGivenAnswer {
+  bool Right = false;
+  std::string Text;  // cp866: the answer typed or the line chosen; empty for a right one
+};
+
+struct TSessionFacts {
+  std::string Pupil;      // cp866
+  std::string ClassName;  // cp866
+  std::uint8_t Test = 0;
+  session::TLogStamp Start;
+  std::optional<session::TLogStamp> End;
+  std::optional<int> Mark;  // 1 to 5
+  TSessionStatus Status = TSessionStatus::Finished;
+  std::vector<TGivenAnswer> Answers;  // oldest first
+  int RightCount = 0;
+  int WrongCount = 0;
+};
+
+// The facts of `record`, a session of the class `className` (its start text
+// ends with that class's tag).
+TSessionFacts FactsOfClassSession(const session::TSessionRecord& record, std::string_view className);
+
+// The facts of a session of any class: the class is the longest name of
+// `classes` whose tag ends the start text, or else what stands in the last
+// parentheses.
+TSessionFacts FactsOfSession(const session::TSessionRecord& record, const people::TClassCollection& classes);
+
+// "2024-03-05 09:07:00".
+std::string StampText(const session::TLogStamp& stamp);
+
+// The status as the results table writes it, cp866.
+std::string_view StatusText(TSessionStatus status);
+
+}  // namespace datatool

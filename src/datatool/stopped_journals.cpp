@@ -1,0 +1,21 @@
+#include "datatool/stopped_journals.h"
+
+#include <algorithm>
+
+#include "session/session_journal.h"
+
+namespace datatool {
+
+std::vector<std::string> StoppedSessionJournals(const platform::DiskFolder& folder) {
+  std::vector<std::string> stopped;
+  const bool locksInUse = folder.Exists(platform::DiskFolder::kLockFileName);
+  for (std::string& name : folder.NamesStartingWith(session::kJournalPrefix)) {
+    if (!name.ends_with(session::kJournalSuffix)) continue;
+    if (locksInUse && !folder.Lock(name, platform::LockKind::kShared, platform::LockWait::kTry)) continue;
+    stopped.push_back(std::move(name));
+  }
+  std::sort(stopped.begin(), stopped.end());
+  return stopped;
+}
+
+}  // namespace datatool

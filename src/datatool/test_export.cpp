@@ -1,0 +1,78 @@
+#include "datatool/test_export.h"
+
+#include "bank/answer_list.h"
+#include "bank/answer_parsing.h"
+#include "bank/item_text_file.h"
+#include "datatool/gift_writer.h"
+#include "datatool/join.h"
+#include "platform/cp866.h"
+
+namespace datatool {
+namespace {
+
+std::string ItemWarning(std::size_t position, std::string_view why) {
+  std::string line("вопрос "_cp);
+  line.append(std::to_string(position)).append(": ").append(why).append(" - не выгружен"_cp);
+  return line;
+}
+
+}  // namespace
+
+TExportedTest ExportTest(const platform::DataFolder& folder, const bank::TItemIndex& index, std::uint8_t test) {
+  TExportedTest exported;
+  std::size_t position = 0;
+  for (const bank::TIndexRecord* item = index.FirstOfTest(test); item; item = index.NextOfTest(item)) {
+    ++position;
+    TGiftQuestion question;
+    bank::ItemData data;
+    switch (item->Kind) {
+      case bank::kMessageItem:
+        bank::ReadItem(folder, item, data, bank::kMessageViewMode);
+        if (data.Text.empty()) {
+          exported.Warnings.push_back(ItemWarning(position, "пустое сообщение"_cp));
+          continue;
+        }
+        question.Kind = TGiftKind::Description;
+        break;
+      case bank::kChoiceItem: {
+        bank::TAppendingAnswerList list;
+        data.ListData.List = &list;
+        bank::ReadItem(folder, item, data, bank::kChoiceViewMode);
+        if (list.Count() == 0) {
+          exported.Warnings.push_back(ItemWarning(position, "у вопроса с выбором нет вариантов ответа"_cp));
+          continue;
+        }
+        question.Kind = TGiftKind::MultipleChoice;
+        if (data.ListData.Selection < 0)
+          exported.Warnings.push_back(
+              Join("вопрос "_cp, position, ": ни один ответ не отмечен верным - выгружен без верного ответа"_cp));
+        for (std::size_t i = 0; i < list.Count(); ++i)
+          question.Answers.push_back(
+              {cp866::ToUtf8(list.At(i)),
+               data.ListData.Selection >= 0 && static_cast<std::size_t>(data.ListData.Selection) == i});
+        break;
+      }
+      case bank::kFixedAnswerItem:
+        bank::ReadItem(folder, item, data, bank::kFixedAnswerViewMode);
+        if (data.Answer.empty()) {
+          exported.Warnings.push_back(ItemWarning(position, "у вопроса с ответом пустой ответ"_cp));
+          continue;
+        }
+        question.Kind = TGiftKind::ShortAnswer;
+        question.Answers.push_back({cp866::ToUtf8(data.Answer), true});
+        break;
+      default: exported.Warnings.push_back(ItemWarning(position, "неизвестный вид вопроса"_cp)); continue;
+    }
+    question.Text = cp866::ToUtf8(data.Text);
+    if (question.Kind != TGiftKind::Description) question.Points = item->Points;
+    question.Number = position;
+    exported.Questions.push_back(std::move(question));
+  }
+  return exported;
+}
+
+std::string ExportTestText(const TExportedTest& exported, std::uint8_t test) {
+  return WriteGift(exported.Questions, "Контрольная " + std::to_string(test));
+}
+
+}  // namespace datatool

@@ -1,0 +1,303 @@
+// zunta-data as the user meets it: its command line, exit codes, messages
+// and the encoding of what it writes to the terminal.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "bank/bank_editing.h"
+#include "datatool/data_tool.h"
+#include "platform/console.h"
+#include "platform/cp866.h"
+#include "platform/data_folder.h"
+#include "support/layout_bytes.h"
+#include "support/temp_folder.h"
+
+extern char** environ;
+
+namespace datatool {
+namespace {
+
+using namespace testing_support;
+using testing_support::TempFolder;
+
+struct TRun {
+  int code = -1;
+  std::string out;  // UTF-8
+  std::string err;  // UTF-8
+  std::string written;
+};
+
+TRun RunTool(const std::vector<std::string>& arguments) {
+  platform::CapturedConsole out, err;
+  TRun run;
+  TDataToolIo io{out, err, [&](std::string_view bytes) {
+                   run.written.append(bytes);
+                   return true;
+                 }};
+  run.code = RunDataTool(arguments, io);
+  run.out = cp866::ToUtf8(out.Text());
+  run.err = cp866::ToUtf8(err.Text());
+  return run;
+}
+
+struct TUsageCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  const char* message;  // the first line on standard error
+};
+
+class DataToolUsage : public ::testing::TestWithParam<TUsageCase> {};
+
+TEST_P(DataToolUsage, IsRefusedWithExitTwoAndAMessage) {
+  const TRun run = RunTool(GetParam().arguments);
+  EXPECT_EQ(run.code, kExitUsage);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err.substr(0, run.err.find('\n')), GetParam().message);
+  EXPECT_NE(run.err.find("--help"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DataToolUsage,
+    ::testing::Values(
+        TUsageCase{"Nothing", {}, "zunta-data: не указана команда"},
+        TUsageCase{"UnknownCommand", {"frob"}, "zunta-data: неизвестная команда \"frob\""},
+        TUsageCase{"UnknownOption", {"check", "--fast"}, "zunta-data: неизвестный параметр \"--fast\""},
+        TUsageCase{"OptionTheCommandLacks",
+                   {"check", "--test", "3"},
+                   "zunta-data: команда check не знает параметра \"--test\""},
+        TUsageCase{
+            "ResultsWithoutTest", {"results", "--class", "5А"}, "zunta-data: укажите --class и --test или --all"},
+        TUsageCase{"ResultsAllAndClass",
+                   {"results", "--all", "--class", "5А"},
+                   "zunta-data: --all выбирает все классы и контрольные: --class и --test с ним не нужны"},
+        TUsageCase{
+            "TestZero", {"export", "--test", "0"}, "zunta-data: номер контрольной - число от 1 до 99, а не \"0\""},
+        TUsageCase{
+            "TestTooLarge", {"export", "--test=100"}, "zunta-data: номер контрольной - число от 1 до 99, а не \"100\""},
+        TUsageCase{"TestNotANumber",
+                   {"export", "--test", "7a"},
+                   "zunta-data: номер контрольной - число от 1 до 99, а не \"7a\""},
+        TUsageCase{"ValueMissing", {"export", "--test"}, "zunta-data: после \"--test\" не указано значение"},
+        TUsageCase{"ImportWithoutFile", {"import", "--test", "3"}, "zunta-data: укажите файл GIFT"},
+        TUsageCase{"ImportWithoutTest", {"import", "a.gift"}, "zunta-data: укажите --test"},
+        TUsageCase{
+            "ImportTwoFiles", {"import", "a.gift", "b.gift", "--test", "3"}, "zunta-data: лишний параметр \"b.gift\""},
+        TUsageCase{"AnalysisWithoutClass", {"analysis", "--test", "3"}, "zunta-data: укажите --class и --test"}),
+    [](const ::testing::TestParamInfo<TUsageCase>& testCase) { return std::string(testCase.param.name); });
+
+TEST(DataTool, AMissingDataFolderIsWrongUsage) {
+  const TRun run = RunTool({"--dir", "/no/such/folder", "check"});
+  EXPECT_EQ(run.code, kExitUsage);
+  EXPECT_EQ(run.err, "zunta-data: папка данных /no/such/folder не найдена\n");
+}
+
+TEST(DataTool, HelpForTheProgramAndEachCommand) {
+  const TRun program = RunTool({"--help"});
+  EXPECT_EQ(program.code, kExitOk);
+  EXPECT_EQ(program.err, "");
+  for (const char* command : {"results", "export", "import", "check", "analysis"})
+    EXPECT_NE(program.out.find(std::string("  ") + command + " "), std::string::npos) << command;
+  const struct {
+    std::vector<std::string> arguments;
+    const char* says;
+  } cases[] = {{{"results", "--help"}, "zunta-data results --class КЛАСС --test N [-o ФАЙЛ]"},
+               {{"export", "-h"}, "zunta-data export --test N [-o ФАЙЛ]"},
+               {{"import", "--help"}, "zunta-data import ФАЙЛ --test N"},
+               {{"check", "--help"}, "Код завершения: 0 - неполадок нет, 1 - что-то найдено"},
+               {{"--help", "analysis"}, "точечно-бисериальный коэффициент корреляции"}};
+  for (const auto& c : cases) {
+    const TRun run = RunTool(c.arguments);
+    EXPECT_EQ(run.code, kExitOk);
+    EXPECT_NE(run.out.find(c.says), std::string::npos) << run.out;
+  }
+}
+
+TEST(DataTool, ImportNamesTheFileTheLineAndTheQuestionAndImportsNothing) {
+  TempFolder temp;
+  temp.Write("test.gift", "Q1 {=a}\n\nQ2 {=b =c}\n");
+  const TRun run = RunTool({"--dir", temp.Path().string(), "import", temp.PathOf("test.gift"), "--test", "4"});
+  EXPECT_EQ(run.code, kExitFailed);
+  EXPECT_EQ(run.err, "zunta-data: " + temp.PathOf("test.gift") +
+                         ", строка 3, вопрос 2: несколько верных ответов не поддерживаются: верный ответ один\n"
+                         "zunta-data: ничего не импортировано\n");
+  EXPECT_FALSE(temp.Has("Indexes.Dat"));
+  EXPECT_FALSE(temp.Has("VOData.Dat"));
+}
+
+TEST(DataTool, ImportThenExportToAFile) {
+  TempFolder temp;
+  temp.Write("test.gift", "// points: 2\nQ {=a}\n");
+  const TRun imported = RunTool({"import", temp.PathOf("test.gift"), "--test", "4", "--dir", temp.Path().string()});
+  EXPECT_EQ(imported.code, kExitOk);
+  EXPECT_EQ(imported.out, "В контрольную 4 добавлено вопросов: 1\n");
+  const TRun exported =
+      RunTool({"--dir", temp.Path().string(), "export", "--test", "4", "-o", temp.PathOf("out.gift")});
+  EXPECT_EQ(exported.code, kExitOk);
+  EXPECT_EQ(exported.written, "");
+  EXPECT_EQ(temp.Read("out.gift"), "// Контрольная 4\n\n// points: 2\nQ {=a}\n\n");
+  const TRun empty = RunTool({"--dir", temp.Path().string(), "export", "--test", "5"});
+  EXPECT_EQ(empty.code, kExitFailed);
+  EXPECT_EQ(empty.err, "zunta-data: в контрольной 5 нет вопросов\n");
+}
+
+TEST(DataTool, ImportWaitsForNoOtherTeacherToHoldTheBank) {
+  TempFolder temp;
+  temp.Write("test.gift", "Q {=a}\n");
+  platform::DiskFolder editor(temp.Path());
+  {
+    // Another teacher's editor has the bank.
+    const bank::TBankEditing other = bank::TBankEditing::Take(editor);
+    ASSERT_TRUE(other.Held());
+    const TRun refused = RunTool({"--dir", temp.Path().string(), "import", temp.PathOf("test.gift"), "--test", "2"});
+    EXPECT_EQ(refused.code, kExitFailed);
+    EXPECT_EQ(refused.err.rfind("zunta-data: вопросы сейчас изменяет другой учитель (компьютер ", 0), 0u)
+        << refused.err;
+    EXPECT_NE(refused.err.find("; ничего не импортировано, попробуйте позже\n"), std::string::npos);
+    EXPECT_FALSE(temp.Has("Indexes.Dat"));
+  }
+  EXPECT_EQ(RunTool({"--dir", temp.Path().string(), "import", temp.PathOf("test.gift"), "--test", "2"}).code, kExitOk);
+  EXPECT_TRUE(temp.Has("Indexes.Dat"));
+}
+
+TEST(DataTool, ResultsSayWhenSessionsWaitInJournalsOfStoppedPrograms) {
+  TempFolder temp;
+  temp.Write(".Statist.pc1.77.jnl", StartRecord("A", "5", 1, LogStamp(1, 9, 2024, 8, 30, 0)) + RightRecord());
+  const TRun run = RunTool({"--dir", temp.Path().string(), "results", "--all"});
+  EXPECT_EQ(run.code, kExitOk);
+  EXPECT_NE(run.err.find("журналы сеансов остановленных программ"), std::string::npos) << run.err;
+}
+
+TEST(DataTool, AFileThatCannotBeReadOrWrittenIsAFailure) {
+  TempFolder temp;
+  const TRun missing = RunTool({"--dir", temp.Path().string(), "import", temp.PathOf("none.gift"), "--test", "1"});
+  EXPECT_EQ(missing.code, kExitFailed);
+  EXPECT_EQ(missing.err.rfind("zunta-data: не удалось прочитать файл " + temp.PathOf("none.gift") + ": ", 0), 0u);
+  const TRun unwritable =
+      RunTool({"--dir", temp.Path().string(), "results", "--all", "-o", temp.PathOf("no/such/dir/out.csv")});
+  EXPECT_EQ(unwritable.code, kExitFailed);
+  EXPECT_EQ(unwritable.err.rfind("zunta-data: сеансов не найдено\nzunta-data: не удалось записать файл ", 0), 0u);
+}
+
+TEST(DataTool, NeverWritesItsOutputOverADataFileOfTheFolder) {
+  TempFolder temp;
+  const std::string log = StartRecord("A", "5", 1, LogStamp(1, 9, 2024, 8, 30, 0)) + RightRecord();
+  temp.Write("Statist.prn", log);
+  for (const char* name : {"Statist.prn", "STATIST.PRN", "Indexes.Dat", "Clas5.dat"}) {
+    const TRun run = RunTool({"--dir", temp.Path().string(), "results", "--all", "-o", temp.PathOf(name)});
+    EXPECT_EQ(run.code, kExitFailed) << name;
+    EXPECT_NE(run.err.find("файл данных zunta"), std::string::npos) << name;
+  }
+  EXPECT_EQ(temp.Read("Statist.prn"), log);
+  EXPECT_FALSE(temp.Has("Indexes.Dat"));
+  // Another name in the folder is fine.
+  EXPECT_EQ(RunTool({"--dir", temp.Path().string(), "results", "--all", "-o", temp.PathOf("results.csv")}).code,
+            kExitOk);
+  EXPECT_TRUE(temp.Has("results.csv"));
+}
+
+TEST(DataTool, ResultsSayWhenTheLogIsDamagedAndListTheSessionsBefore) {
+  TempFolder temp;
+  const std::string stamp = LogStamp(1, 9, 2024, 8, 30, 0);
+  temp.Write("Statist.prn", StartRecord("A", "5", 1, stamp) + MarkRecord("0", stamp) + StartRecord("B", "5", 1, stamp) +
+                                WrongRecord("xyz").substr(0, 3));
+  const TRun run = RunTool({"--dir", temp.Path().string(), "results", "--class", "5", "--test", "1"});
+  EXPECT_EQ(run.code, kExitOk);
+  EXPECT_NE(run.err.find("журнал сеансов Statist.prn повреждён"), std::string::npos);
+  EXPECT_EQ(run.written,
+            "\xEF\xBB\xBF"
+            "Ученик;Класс;Контрольная;Начало;Конец;Отметка;Состояние;Верных;Неверных\r\n"
+            "A;5;1;2024-09-01 08:30:00;2024-09-01 08:30:00;;завершён без отметки;0;0\r\n"
+            "B;5;1;2024-09-01 08:30:00;;;повреждён;0;0\r\n");
+}
+
+// The real program, with its output going to files.
+TRun RunProgram(const TempFolder& temp, const std::vector<std::string>& arguments, const char* locale) {
+  const std::string program = ZUNTA_BINARY_DIR "/zunta-data";
+  const std::string outPath = temp.PathOf("stdout.txt"), errPath = temp.PathOf("stderr.txt");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  std::vector<std::string> all = {program};
+  all.insert(all.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::string lcAll = std::string("LC_ALL=") + locale;
+  std::vector<char*> env = {lcAll.data(), nullptr};
+  TRun run;
+  pid_t child = 0;
+  if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), env.data()) != 0) {
+    ADD_FAILURE() << "cannot start " << program;
+    return run;
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  int status = 0;
+  waitpid(child, &status, 0);
+  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.out = temp.Read("stdout.txt");
+  run.err = temp.Read("stderr.txt");
+  return run;
+}
+
+TEST(DataToolProgram, WritesUtf8MessagesToStandardErrorAndExitsWithTheCode) {
+  TempFolder temp;
+  const TRun usage = RunProgram(temp, {"frob"}, "C.UTF-8");
+  EXPECT_EQ(usage.code, 2);
+  EXPECT_EQ(usage.out, "");
+  EXPECT_EQ(usage.err, "zunta-data: неизвестная команда \"frob\"\nСправка: zunta-data --help\n");
+  temp.Write("Clas3.dat", "");
+  const TRun check = RunProgram(temp, {"--dir", temp.Path().string(), "check"}, "C.UTF-8");
+  EXPECT_EQ(check.code, 1);
+  EXPECT_EQ(check.out, "Clas3.dat: файл учеников, которому нет класса в Class.dat\nНайдено неполадок: 1.\n");
+  EXPECT_EQ(check.err, "");
+}
+
+TEST(DataTool, WritesCp866BytesToACp866Terminal) {
+  std::FILE* outFile = std::tmpfile();
+  std::FILE* errFile = std::tmpfile();
+  ASSERT_TRUE(outFile && errFile);
+  {
+    platform::TerminalConsole out(outFile, true), err(errFile, true);
+    TDataToolIo io{out, err, [](std::string_view) { return true; }, true};
+    TempFolder temp;
+    EXPECT_EQ(RunDataTool({"--dir", temp.Path().string(), "check"}, io), kExitOk);
+    EXPECT_EQ(RunDataTool({"frob"}, io), kExitUsage);
+  }
+  const auto contents = [](std::FILE* file) {
+    std::rewind(file);
+    std::string bytes;
+    for (int c; (c = std::fgetc(file)) != EOF;) bytes.push_back(static_cast<char>(c));
+    std::fclose(file);
+    return bytes;
+  };
+  EXPECT_EQ(contents(outFile), std::string("Неполадок не найдено."_cp) + "\n");
+  EXPECT_EQ(contents(errFile), std::string("zunta-data: неизвестная команда \"frob\""_cp) + "\n" +
+                                   std::string("Справка: zunta-data --help"_cp) + "\n");
+}
+
+TEST(DataTool, AClassNameInACp866TerminalIsTakenAsItsBytes) {
+  TempFolder temp;
+  const std::string stamp = LogStamp(1, 9, 2024, 8, 30, 0);
+  temp.Write("Statist.prn", StartRecord("A"_cp, "5А"_cp, 1, stamp) + RightRecord() + MarkRecord("5", stamp));
+  platform::CapturedConsole out, err;
+  std::string written;
+  TDataToolIo io{out, err,
+                 [&](std::string_view bytes) {
+                   written.append(bytes);
+                   return true;
+                 },
+                 true};
+  EXPECT_EQ(RunDataTool({"--dir", temp.Path().string(), "results", "--class", std::string("5А"_cp), "--test", "1"}, io),
+            kExitOk);
+  EXPECT_NE(written.find("A;5А;1;"), std::string::npos) << written;
+}
+
+}  // namespace
+}  // namespace datatool

@@ -1,0 +1,279 @@
+// Importing GIFT into the bank and exporting it again.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "bank/item_index.h"
+#include "datatool/test_export.h"
+#include "datatool/test_import.h"
+#include "platform/cp866.h"
+#include "platform/data_folder.h"
+#include "support/failing_folder.h"
+#include "support/layout_bytes.h"
+#include "support/temp_folder.h"
+
+namespace datatool {
+namespace {
+
+using namespace testing_support;
+using testing_support::FailingFolder;
+using testing_support::TempFolder;
+
+// A test as a teacher writes it by hand: a description, a multiple choice, a
+// true/false, a short answer, with points lines and Cyrillic text.
+constexpr std::string_view kHandWritten =
+    "// Контрольная по географии\n"
+    "\n"
+    "Отвечайте по порядку.\n"
+    "\n"
+    "// points: 4\n"
+    "Столица Франции? {\n"
+    "  ~Лион\n"
+    "  =Париж\n"
+    "}\n"
+    "\n"
+    "// points: 2\n"
+    "Волга впадает в Каспийское море.{T}\n"
+    "\n"
+    "Сколько будет 2\\+2?\\nОтвет числом.{=4}\n";
+
+TImportResult Import(TempFolder& temp, std::string_view gift, std::uint8_t test = 5) {
+  platform::DiskFolder folder(temp.Path());
+  bank::TItemIndex index;
+  index.LoadIndex(folder);
+  return ImportGift(folder, index, test, gift);
+}
+
+std::string Export(const TempFolder& temp, std::uint8_t test = 5) {
+  platform::DiskFolder folder(temp.Path());
+  bank::TItemIndex index;
+  index.LoadIndex(folder);
+  return ExportTestText(ExportTest(folder, index, test), test);
+}
+
+TEST(GiftImport, StoresTheItemsAsTheEditorDoes) {
+  TempFolder temp;
+  const TImportResult result = Import(temp, kHandWritten);
+  ASSERT_TRUE(result.Ok) << cp866::ToUtf8(result.Error);
+  EXPECT_EQ(result.Imported, 4u);
+
+  // The blocks one after another, in question order, texts in cp866 with CR LF.
+  const std::string message = TextBlock("Отвечайте по порядку."_cp);
+  const std::string choiceText = TextBlock("Столица Франции?"_cp);
+  const std::string choiceAnswers = TextBlock("Лион\r\n+Париж"_cp);
+  const std::string trueText = TextBlock("Волга впадает в Каспийское море."_cp);
+  const std::string trueAnswers = TextBlock("+Верно\r\nНеверно"_cp);
+  const std::string fixedText = TextBlock("Сколько будет 2\\+2?\r\nОтвет числом."_cp);
+  const std::string fixedAnswer = AnswerString("4");
+  EXPECT_EQ(temp.Read("VOData.Dat"),
+            message + choiceText + choiceAnswers + trueText + trueAnswers + fixedText + fixedAnswer);
+
+  std::uint32_t at = 0;
+  const auto next = [&](const std::string& block) {
+    return std::exchange(at, at + static_cast<std::uint32_t>(block.size()));
+  };
+  const std::uint32_t messagePos = next(message), choicePos = next(choiceText), choiceAnswersPos = next(choiceAnswers),
+                      truePos = next(trueText), trueAnswersPos = next(trueAnswers), fixedPos = next(fixedText),
+                      fixedAnswerPos = next(fixedAnswer);
+  EXPECT_EQ(temp.Read("Indexes.Dat"),
+            IndexRecord(5, 0, 0, messagePos, 0) + IndexRecord(5, 1, 4, choicePos, choiceAnswersPos) +
+                IndexRecord(5, 1, 2, truePos, trueAnswersPos) + IndexRecord(5, 2, 1, fixedPos, fixedAnswerPos));
+}
+
+TEST(GiftImport, AppendsAfterTheItemsThereAre) {
+  TempFolder temp;
+  const std::string oldText = TextBlock("Old"_cp);
+  const std::string oldIndex = IndexRecord(5, 0, 0, 0, 0) + IndexRecord(9, 0, 0, 0, 0);
+  temp.Write("VOData.Dat", oldText);
+  temp.Write("Indexes.Dat", oldIndex);
+  ASSERT_TRUE(Import(temp, "New {=x}\n").Ok);
+  EXPECT_EQ(temp.Read("VOData.Dat"), oldText + TextBlock("New") + AnswerString("x"));
+  EXPECT_EQ(temp.Read("Indexes.Dat"), oldIndex + IndexRecord(5, 2, 1, 5, 10));
+}
+
+TEST(GiftTransfer, ExportImportExportGivesTheSameText) {
+  TempFolder first, second;
+  ASSERT_TRUE(Import(first, kHandWritten).Ok);
+  const std::string exported = Export(first);
+  EXPECT_EQ(exported,
+            "// Контрольная 5\n\n"
+            "Отвечайте по порядку.\n\n"
+            "// points: 4\n"
+            "Столица Франции? {\n\t~Лион\n\t=Париж\n}\n\n"
+            "// points: 2\n"
+            "Волга впадает в Каспийское море. {\n\t=Верно\n\t~Неверно\n}\n\n"
+            "// points: 1\n"
+            "Сколько будет 2\\\\+2?\\nОтвет числом. {=4}\n\n");
+  ASSERT_TRUE(Import(second, exported).Ok);
+  EXPECT_EQ(Export(second), exported);
+}
+
+TEST(GiftTransfer, EscapesSurviveTheRoundTrip) {
+  TempFolder first, second;
+  // Stored by hand: every special character in the text, the answers and the fixed answer.
+  const std::string text = TextBlock("a~b=c#d{e}f:g\\h\r\nnext"_cp);
+  const std::string answers = TextBlock("+=1 ~ 2\r\n{x}: y"_cp);
+  const std::string fixedText = TextBlock("[html] is not a mark here"_cp);
+  const std::string fixed = AnswerString("#1");
+  first.Write("VOData.Dat", text + answers + fixedText + fixed);
+  const auto pos = [&](std::size_t n) { return static_cast<std::uint32_t>(n); };
+  first.Write("Indexes.Dat", IndexRecord(3, 1, 9, 0, pos(text.size())) +
+                                 IndexRecord(3, 2, 5, pos(text.size() + answers.size()),
+                                             pos(text.size() + answers.size() + fixedText.size())));
+  const std::string exported = Export(first, 3);
+  EXPECT_EQ(exported,
+            "// Контрольная 3\n\n"
+            "// points: 9\n"
+            "a\\~b\\=c\\#d\\{e\\}f\\:g\\\\h\\nnext {\n\t=\\=1 \\~ 2\n\t~\\{x\\}\\: y\n}\n\n"
+            "// points: 5\n"
+            "[plain][html] is not a mark here {=\\#1}\n\n");
+  ASSERT_TRUE(Import(second, exported, 3).Ok);
+  EXPECT_EQ(second.Read("VOData.Dat"), first.Read("VOData.Dat"));
+  EXPECT_EQ(second.Read("Indexes.Dat"), first.Read("Indexes.Dat"));
+}
+
+struct TLimitCase {
+  const char* name;
+  std::string gift;
+  std::string_view says;  // cp866
+};
+
+class GiftLimits : public ::testing::TestWithParam<TLimitCase> {};
+
+TEST_P(GiftLimits, RefuseWithTheLineAndImportNothing) {
+  TempFolder temp;
+  // A sound question first: all or nothing keeps it out too.
+  const TImportResult result = Import(temp, "Good {=yes}\n\n\n" + GetParam().gift);
+  EXPECT_FALSE(result.Ok);
+  EXPECT_EQ(result.Error.rfind("строка 4, вопрос 2: "_cp, 0), 0u) << cp866::ToUtf8(result.Error);
+  EXPECT_NE(result.Error.find(GetParam().says), std::string::npos) << cp866::ToUtf8(result.Error);
+  EXPECT_FALSE(temp.Has("VOData.Dat"));
+  EXPECT_FALSE(temp.Has("Indexes.Dat"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GiftLimits,
+    ::testing::Values(
+        TLimitCase{"TextOf1025Bytes", std::string(1025, 'q') + " {=a}\n", "1024"},
+        TLimitCase{"TextOver1024AfterLineBreaks", std::string(1020, 'q') + "\\n\\n\\n {=a}\n", "1024"},
+        TLimitCase{"AnswerOf75Characters", "Q {=" + std::string(75, 'a') + "}\n", "74"},
+        TLimitCase{"AnswerLineOf256Bytes", "Q {~" + std::string(256, 'a') + " =b}\n", "255"},
+        TLimitCase{"RightAnswerLineOf255BytesWithItsMark", "Q {=" + std::string(255, 'a') + " ~b}\n", "255"},
+        TLimitCase{"AnswersOver1024Bytes",
+                   "Q {=" + std::string(250, 'a') + " ~" + std::string(250, 'b') + " ~" + std::string(250, 'c') + " ~" +
+                       std::string(250, 'd') + " ~" + std::string(250, 'e') + "}\n",
+                   "1024"},
+        TLimitCase{"CharacterCp866Lacks", "Price in € ? {=5}\n", "U+20AC"},
+        TLimitCase{"BytesThatAreNoUtf8", "Q \xFF? {=5}\n", "UTF-8"},
+        TLimitCase{"WrongAnswerBeginningWithPlus", "Q {=a ~+b}\n", "\"+\""},
+        TLimitCase{"AnswerOverTwoLines", "Q {=one\\ntwo}\n", "одну строку"_cp},
+        TLimitCase{"ChoiceLineWithACarriageReturn", "Q {=one\rtwo ~three}\n", "одну строку"_cp},
+        TLimitCase{"ARefusedKind", "Q {#5}\n", "числовые"_cp}),
+    [](const ::testing::TestParamInfo<TLimitCase>& testCase) { return std::string(testCase.param.name); });
+
+TEST(GiftImport, AcceptsTheLimitsExactly) {
+  TempFolder temp;
+  const TImportResult result =
+      Import(temp, std::string(1024, 'q') + " {=" + std::string(74, 'a') + "}\n\nR {=" + std::string(254, 'r') + " ~" +
+                       std::string(255, 'w') + "}\n");
+  EXPECT_TRUE(result.Ok) << cp866::ToUtf8(result.Error);
+}
+
+TEST(GiftTransfer, AChoiceWithoutARightAnswerIsKeptWithAWarning) {
+  TempFolder first;
+  const TImportResult result = Import(first, "\n// points: 2\nWhich? {~a ~b}\n");
+  ASSERT_TRUE(result.Ok);
+  ASSERT_EQ(result.Warnings.size(), 1u);
+  EXPECT_EQ(cp866::ToUtf8(result.Warnings[0]),
+            "строка 3, вопрос 1: ни один ответ не отмечен верным (\"=\"): ответить верно будет нельзя");
+  EXPECT_EQ(first.Read("VOData.Dat"), TextBlock("Which?") + TextBlock("a\r\nb"));
+
+  platform::DiskFolder folder(first.Path());
+  bank::TItemIndex index;
+  index.LoadIndex(folder);
+  const TExportedTest exported = ExportTest(folder, index, 5);
+  ASSERT_EQ(exported.Warnings.size(), 1u);
+  EXPECT_EQ(cp866::ToUtf8(exported.Warnings[0]),
+            "вопрос 1: ни один ответ не отмечен верным - выгружен без верного ответа");
+  EXPECT_EQ(ExportTestText(exported, 5), "// Контрольная 5\n\n// points: 2\nWhich? {\n\t~a\n\t~b\n}\n\n");
+}
+
+TEST(GiftImport, AFileWithoutQuestionsImportsNothing) {
+  TempFolder temp;
+  const TImportResult result = Import(temp, "// only a comment\n");
+  EXPECT_FALSE(result.Ok);
+  EXPECT_FALSE(temp.Has("Indexes.Dat"));
+}
+
+// The bank before a failing import: one item of test 5.
+void WriteOldBank(const TempFolder& temp) {
+  temp.Write("VOData.Dat", TextBlock("Old") + AnswerString("x"));
+  temp.Write("Indexes.Dat", IndexRecord(5, 2, 3, 0, 5));
+}
+
+TEST(GiftImport, AFailedAppendLeavesTheBankAsItWas) {
+  TempFolder temp;
+  WriteOldBank(temp);
+  platform::DiskFolder disk(temp.Path());
+  FailingFolder folder(disk);
+  folder.Refuse(FailingFolder::Operation::Append);
+  bank::TItemIndex index;
+  index.LoadIndex(folder);
+  const TImportResult result = ImportGift(folder, index, 5, "A {=1}\n\nB {=2}\n");
+  EXPECT_FALSE(result.Ok);
+  EXPECT_EQ(temp.Read("VOData.Dat"), TextBlock("Old") + AnswerString("x"));
+  EXPECT_EQ(temp.Read("Indexes.Dat"), IndexRecord(5, 2, 3, 0, 5));
+  EXPECT_EQ(index.Count(), 1u);
+  // One append for all the texts, no index written.
+  EXPECT_EQ(folder.Calls(), (std::vector<std::string>{"Append VOData.Dat"}));
+}
+
+TEST(GiftImport, AFailedIndexWriteLeavesTheIndexAndEveryOldItemAsTheyWere) {
+  TempFolder temp;
+  WriteOldBank(temp);
+  platform::DiskFolder disk(temp.Path());
+  FailingFolder folder(disk);
+  folder.Refuse(FailingFolder::Operation::Replace);
+  bank::TItemIndex index;
+  index.LoadIndex(folder);
+  const TImportResult result = ImportGift(folder, index, 5, "A {=1}\n\nB {=2}\n");
+  EXPECT_FALSE(result.Ok);
+  EXPECT_NE(result.Error.find("Indexes.Dat"), std::string::npos);
+  EXPECT_EQ(temp.Read("Indexes.Dat"), IndexRecord(5, 2, 3, 0, 5));
+  EXPECT_EQ(index.Count(), 1u);
+  // The old item reads as before; what was appended is space nothing points at.
+  EXPECT_EQ(temp.Read("VOData.Dat").substr(0, 7), TextBlock("Old") + AnswerString("x"));
+  EXPECT_EQ(Export(temp), "// Контрольная 5\n\n// points: 3\nOld {=x}\n\n");
+  EXPECT_EQ(folder.Calls(), (std::vector<std::string>{"Append VOData.Dat", "Replace Indexes.Dat"}));
+}
+
+TEST(GiftExport, LeavesOutWhatHasNoGiftFormAndSaysSo) {
+  TempFolder temp;
+  // A choice item without lines, an empty fixed answer, an unknown kind, then a sound item.
+  const std::string text = TextBlock("T");
+  temp.Write("VOData.Dat", text + TextBlock("") + AnswerString(""));
+  temp.Write("Indexes.Dat", IndexRecord(4, 1, 1, 0, 3) + IndexRecord(4, 2, 1, 0, 5) + IndexRecord(4, 7, 1, 0, 0) +
+                                IndexRecord(4, 0, 0, 0, 0));
+  platform::DiskFolder folder(temp.Path());
+  bank::TItemIndex index;
+  index.LoadIndex(folder);
+  const TExportedTest exported = ExportTest(folder, index, 4);
+  ASSERT_EQ(exported.Questions.size(), 1u);
+  EXPECT_EQ(exported.Questions[0].Text, "T");
+  ASSERT_EQ(exported.Warnings.size(), 3u);
+  EXPECT_EQ(exported.Warnings[0].rfind("вопрос 1: "_cp, 0), 0u);
+  EXPECT_EQ(exported.Warnings[1].rfind("вопрос 2: "_cp, 0), 0u);
+  EXPECT_EQ(exported.Warnings[2].rfind("вопрос 3: "_cp, 0), 0u);
+}
+
+TEST(GiftExport, ShowsAChoiceItemAsThePupilSeesIt) {
+  TempFolder temp;
+  // Two lines marked: the last is the right one, the other is shown without its "+".
+  const std::string text = TextBlock("Q");
+  temp.Write("VOData.Dat", text + TextBlock("+a\r\n\r\nb\r\n+c\r\n"));
+  temp.Write("Indexes.Dat", IndexRecord(1, 1, 2, 0, static_cast<std::uint32_t>(text.size())));
+  EXPECT_EQ(Export(temp, 1), "// Контрольная 1\n\n// points: 2\nQ {\n\t~a\n\t~b\n\t=c\n}\n\n");
+}
+
+}  // namespace
+}  // namespace datatool

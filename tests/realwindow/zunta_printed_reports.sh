@@ -1,0 +1,336 @@
+#!/bin/bash
+# The printed reports from a real window. On a fresh sample school two pupils
+# take test 2 (Иванов И. abandons it after a right and a wrong answer,
+# Петрова А. finishes it); then the teacher opens "Статистика", prints the
+# results list and both sessions with F5, once to each printer port:
+#   file:PATH  the bytes of the three reports, byte for byte;
+#   pdf:DIR    two PDF documents whose text is the reports' lines, with the
+#              emphasized lines in the bold face, each page rendering;
+#   cups:NAME  a raw queue of a CUPS server of the test's own gets the same
+#              bytes as file: (only as root with cupsd installed; otherwise
+#              skipped with the reason).
+# Also checks that the statistics left the session log as the pupils wrote it.
+#
+#   bash zunta_printed_reports.sh BUILD-DIR
+#
+# Every wait is bounded, so the test fails instead of hanging.
+set -u
+
+me=zunta_printed_reports
+fail() {
+  echo "$me: $*" >&2
+  exit 1
+}
+
+if [ "${1:-}" != "--inside" ]; then
+  build=$(cd "${1:?usage: zunta_printed_reports.sh BUILD-DIR}" && pwd)
+  root=$(cd "$(dirname "$0")/../.." && pwd)
+  for program in zunta zunta-sample; do
+    [ -x "$build/$program" ] || fail "$build/$program is not built"
+  done
+  for tool in xvfb-run xdotool timeout cmp od iconv pdftotext pdffonts pdftoppm; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps installs it)"
+  done
+  work=$(mktemp -d)
+  chmod 0755 "$work"  # the private CUPS server's jobs run as lp
+  trap 'rm -rf "$work"' EXIT
+  mkdir "$work/school"
+  "$build/zunta-sample" "$root/samples/school.txt" "$work/school" >/dev/null || fail "cannot build the sample school"
+  timeout -k 5 110 xvfb-run -a -s "-screen 0 1600x1200x24" bash "$0" --inside "$build/zunta" "$work"
+  status=$?
+  [ $status -eq 124 ] && fail "timed out"
+  exit $status
+fi
+
+zunta=$2
+work=$3
+# Lengths below count characters.
+export LC_ALL=C.UTF-8
+school=$work/school
+# SDL's OpenGL driver leaves a few untraceable bytes at exit in a sanitizer build.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+unset ZUNTA_PRINTER CUPS_SERVER
+
+press() {
+  for key in "$@"; do
+    xdotool key "$key"
+    sleep 0.3
+  done
+}
+
+type_text() {
+  xdotool type --delay 100 "$1"
+  sleep 0.3
+}
+
+# start_zunta [ARGS]: runs zunta in the school folder and waits for its window.
+start_zunta() {
+  (cd "$school" && LANG=C.UTF-8 exec "$zunta" "$@" >"$work/stdout.txt" 2>"$work/stderr.txt") &
+  pid=$!
+  # Found by its class: with a UTF-8 locale the title is stored as UTF-8,
+  # which xdotool's name search does not read.
+  local wid
+  wid=$(timeout 20 xdotool search --sync --class '^zunta$' | head -n 1)
+  [ -n "$wid" ] || { kill $pid; cat "$work/stderr.txt" >&2; fail "no zunta window appeared"; }
+  xdotool windowfocus --sync "$wid" 2>/dev/null
+  # Park the pointer in a corner so it highlights no menu item.
+  xdotool mousemove 0 0
+  sleep 0.5
+}
+
+# finish_zunta WHAT: leaves through the main menu's exit item and checks the sign-off.
+finish_zunta() {
+  press End Return
+  for _ in $(seq 1 50); do
+    kill -0 $pid 2>/dev/null || break
+    sleep 0.2
+  done
+  if kill -0 $pid 2>/dev/null; then
+    kill $pid
+    fail "$1: zunta did not end through its exit item"
+  fi
+  wait $pid
+  local status=$?
+  [ $status -eq 0 ] || { cat "$work/stderr.txt" >&2; fail "$1: exit code $status"; }
+  printf 'ZUNTA, версия 2.0: работа завершена.\n\n' >"$work/expected-stdout.txt"
+  cmp -s "$work/stdout.txt" "$work/expected-stdout.txt" || fail "$1: unexpected console output: $(od -c "$work/stdout.txt" | head -5)"
+}
+
+# The teacher opens the results of test 2 in class 5А and prints them, then
+# each of the two sessions, and goes back to the main menu.
+print_everything() {
+  press Return                     # the empty teacher password
+  press Down Down Down Down Return # "Статистика"
+  press Return                     # class 5А
+  press Down Return                # test 2
+  press F5 Return                  # the results list; the printer is ready
+  press Return                     # Иванов И.: his session
+  press F5 Return
+  press Escape End Return          # the session's menu: "Выход"
+  press Down Return                # Петрова А.: her session
+  press F5 Return
+  press Escape End Return
+  press Escape End Return          # the results' menu: "Выход"
+  press Escape                     # the test chooser
+  press Escape                     # the class list
+}
+
+# --- Two pupils take test 2: 7 x 8, minutes in an hour, an even number.
+cd "$work" || fail "no work folder"
+start_zunta
+press Return Return Return       # "Выполнять задания", 5А, Иванов И.
+press Down Return Return         # test 2; its message item
+type_text 56
+press Return Return              # right; the box
+type_text 61
+press Return Return              # wrong; the box
+press Escape Down Return Return  # the session menu: abort; "Да"
+press Return Return Down Return  # "Выполнять задания", 5А, Петрова А.
+press Down Return Return         # test 2; its message item
+type_text 56
+press Return Return
+type_text 60
+press Return Return
+press Return Return              # the first of the shuffled choices; the box
+press Return                     # the mark
+finish_zunta "pupils"
+
+# --- What the log holds: the records' layouts, with the stamps and the
+# shuffled choice of Петрова left open.
+log=$school/Statist.prn
+[ -f "$log" ] || fail "the pupils left no session log"
+cp "$log" "$work/log-before"
+hex=$(od -An -tx1 -v "$log" | tr -d ' \n')
+cp866_hex() { printf '%s' "$1" | iconv -f UTF-8 -t CP866 | od -An -tx1 -v | tr -d ' \n'; }
+ivanov=$(cp866_hex "Иванов И. (5А)")
+petrova=$(cp866_hex "Петрова А. (5А)")
+# Start (length, 1A, name and class, test 2, stamp), right, wrong "61", abort
+# with its stamp; then Петрова's start, two right answers, the third, the mark.
+case $hex in
+  0f1a${ivanov}02????????????????????????010103023631011b????????????????????????101a${petrova}02????????????????????????01010101*) ;;
+  *) fail "unexpected session log: $hex" ;;
+esac
+third=${hex:166}
+third=${third%??????????????????????????????}  # without the mark record
+case $third in
+  0101) third_answer=right third_text="" mark=5 ;;
+  020237) third_answer=wrong third_text=7 mark=4 ;;
+  03023135) third_answer=wrong third_text=15 mark=4 ;;
+  *) fail "unexpected third answer of Петрова: $third in $hex" ;;
+esac
+[ "${hex: -30:6}" = "020c3$mark" ] || fail "Петрова's mark is not $mark: $hex"
+
+# stamp OFFSET FORMAT: the day, month, two-digit year, hour and minute of the
+# stamp at OFFSET in the log, through FORMAT.
+stamp() {
+  local -a w
+  read -r -a w <<<"$(od -An -tu2 --endian=little -j "$1" -N 12 "$log")"
+  # shellcheck disable=SC2059
+  printf "$2" "${w[0]}" "${w[1]}" $((w[2] % 100)) "${w[3]}" "${w[4]}"
+}
+log_size=$(stat -c %s "$log")
+ivanov_start=17
+ivanov_end=37
+petrova_start=67
+petrova_end=$((log_size - 12))
+day() { stamp "$1" '%02d.%02d.%02d%.0s%.0s'; }  # hour and minute not shown
+started() { stamp "$1" 'Начало работы: %02d.%02d.%02d  в %02d:%02d'; }
+ended() { stamp "$1" 'Конец работы:  %02d.%02d.%02d  в %02d:%02d'; }
+
+# --- The three reports as the printer is to get them (UTF-8 here, cp866 on paper).
+name_column() {
+  local name=$1
+  while [ ${#name} -lt 27 ]; do name+=" "; done
+  printf '%s' "$name"
+}
+ESC=$'\e' CRLF=$'\r\n' FF=$'\f'
+results_report="${ESC}E5А /Контрольная  2${ESC}F${CRLF}${CRLF}"
+results_report+="$(name_column "Иванов И.")    Отметка: П  от $(day $ivanov_start)${CRLF}"
+results_report+="$(name_column "Петрова А.")    Отметка: $mark  от $(day $petrova_start)${CRLF}"
+results_report+="Сидоров К.${CRLF}"
+results_report+="${FF}${CRLF}"
+ivanov_report="${CRLF}${ESC}E$(name_column "Иванов И.")5А${CRLF}"
+ivanov_report+="Контрольная  2${ESC}F${CRLF}"
+ivanov_report+="$(started $ivanov_start)${CRLF}${CRLF}"
+ivanov_report+="Ход выполнения работы:${CRLF}"
+ivanov_report+=" Вопрос  1    выполнен  ПРАВИЛЬНО${CRLF}"
+ivanov_report+=" Вопрос  2    выполнен НЕПРАВИЛЬНО${CRLF}"
+ivanov_report+="   Неправильный ответ: 61${CRLF}"
+ivanov_report+="${CRLF}$(ended $ivanov_end)${CRLF}"
+ivanov_report+="Работа ПРЕРВАНА !${CRLF}${CRLF}"
+petrova_report="${CRLF}${ESC}E$(name_column "Петрова А.")5А${CRLF}"
+petrova_report+="Контрольная  2${ESC}F${CRLF}"
+petrova_report+="$(started $petrova_start)${CRLF}${CRLF}"
+petrova_report+="Ход выполнения работы:${CRLF}"
+petrova_report+=" Вопрос  1    выполнен  ПРАВИЛЬНО${CRLF}"
+petrova_report+=" Вопрос  2    выполнен  ПРАВИЛЬНО${CRLF}"
+if [ $third_answer = right ]; then
+  petrova_report+=" Вопрос  3    выполнен  ПРАВИЛЬНО${CRLF}"
+else
+  petrova_report+=" Вопрос  3    выполнен НЕПРАВИЛЬНО${CRLF}"
+  petrova_report+="   Неправильный ответ: $third_text${CRLF}"
+fi
+petrova_report+="${CRLF}$(ended $petrova_end)${CRLF}"
+petrova_report+="Отметка за работу: $mark${CRLF}${CRLF}"
+printf '%s' "$results_report$ivanov_report$petrova_report" | iconv -f UTF-8 -t CP866 >"$work/expected.prn" ||
+  fail "cannot encode the expected reports"
+
+# --- file: the raw bytes.
+export ZUNTA_PRINTER=file:$work/printed.prn
+start_zunta /T
+print_everything
+finish_zunta "file:"
+[ -f "$work/printed.prn" ] || fail "file: nothing was printed"
+cmp "$work/printed.prn" "$work/expected.prn" >&2 ||
+  fail "file: the reports differ: $(od -c "$work/printed.prn" | head -40)"
+
+# --- pdf: one document per report in the folder.
+mkdir "$work/pdf"
+export ZUNTA_PRINTER=pdf:$work/pdf
+start_zunta /T
+print_everything
+finish_zunta "pdf:"
+# The text a report's lines give on paper: no control codes, the empty lines
+# above and below the print taken away.
+paper_text() {
+  printf '%s' "$1" | tr -d '\r\f' | sed "s/${ESC}[EF]//g" | awk 'NF { seen = 1 } seen' |
+    sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'
+}
+# pdftotext on the report's character grid, its margin and trailing blanks
+# taken away.
+pdf_text() {
+  pdftotext -fixed 6.0205 -enc UTF-8 "$1" - | tr -d '\f' | LC_ALL=C awk '
+    { lines[NR] = $0; sub(/ +$/, "", lines[NR]) }
+    lines[NR] != "" { match(lines[NR], /^ */); if (margin == "" || RLENGTH < margin) margin = RLENGTH }
+    END { for (i = 1; i <= NR; ++i) print substr(lines[i], margin + 1) }' |
+    awk 'NF { seen = 1 } seen' | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'
+}
+# Named after class, test and the day of printing; later reports of the day
+# get a number.
+count=$(find "$work/pdf" -name '*.pdf' | wc -l)
+[ "$count" -eq 3 ] || fail "pdf: $count documents instead of 3: $(ls "$work/pdf")"
+first=$(cd "$work/pdf" && ls 5А_контрольная_02_[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9].pdf 2>/dev/null)
+[ -n "$first" ] || fail "pdf: no document named after class, test and day: $(ls "$work/pdf")"
+stem=${first%.pdf}
+pdfs=("$work/pdf/$stem.pdf" "$work/pdf/${stem}_2.pdf" "$work/pdf/${stem}_3.pdf")
+reports=("$results_report" "$ivanov_report" "$petrova_report")
+for i in 0 1 2; do
+  pdf=${pdfs[$i]}
+  [ -f "$pdf" ] || fail "pdf: no $pdf among: $(ls "$work/pdf")"
+  diff <(pdf_text "$pdf") <(paper_text "${reports[$i]}") >&2 || fail "pdf: the text of $pdf differs"
+  fonts=$(pdffonts "$pdf" | tail -n +3 | awk '{ sub(/^[A-Z][A-Z][A-Z][A-Z][A-Z][A-Z][+]/, "", $1); print $1 }' | sort -u | tr '\n' ' ')
+  [ "$fonts" = "DejaVuSansMono DejaVuSansMono-Bold " ] || fail "pdf: $pdf uses the fonts $fonts"
+  pdftoppm -r 50 -png -f 1 -l 1 "$pdf" "$work/page$i" || fail "pdf: $pdf does not render"
+  [ -s "$work/page$i-1.png" ] || fail "pdf: $pdf rendered no page"
+done
+
+# --- cups: a raw queue of a private CUPS server.
+cups_unavailable() {
+  [ "$(id -u)" -eq 0 ] || { echo "not root"; return; }
+  for program in /usr/sbin/cupsd /usr/lib/cups/daemon/cups-exec; do
+    [ -x $program ] || { echo "$program is not installed (package cups-daemon)"; return; }
+  done
+  command -v lpadmin >/dev/null || { echo "lpadmin is not installed (package cups-client)"; return; }
+  getent passwd lp >/dev/null || { echo "there is no user lp to run the jobs"; return; }
+}
+
+# start_cups DIR: a cupsd with its configuration, spool, logs and socket in
+# DIR and nothing of the machine's; its queues copy every job to DIR/out/NAME.
+start_cups() {
+  local d=$1
+  mkdir -p "$d"/spool "$d"/tmp "$d"/cache "$d"/state "$d"/ssl "$d"/log "$d"/bin/backend "$d"/bin/daemon "$d"/out
+  chmod 0755 "$d"
+  chmod 0777 "$d/out"
+  chmod 01777 "$d/tmp"
+  ln -s /usr/lib/cups/daemon/cups-exec "$d/bin/daemon/cups-exec"
+  # shellcheck disable=SC2016  # the backend's own expansions, run by cupsd
+  printf '%s\n' '#!/bin/sh' '[ $# -eq 0 ] && exit 0' 'out="${DEVICE_URI#capture:}"' \
+    'if [ $# -ge 6 ]; then cat "$6" >> "$out"; else cat >> "$out"; fi' >"$d/bin/backend/capture"
+  chmod 0700 "$d/bin/backend/capture"  # 0700: the backend runs as root
+  printf '%s\n' "LogLevel warn" "Listen $d/cups.sock" "Browsing No" "BrowseLocalProtocols none" "DefaultShared No" \
+    "WebInterface No" "DefaultAuthType None" "<Location />" "Order allow,deny" "Allow from all" "</Location>" \
+    "<Policy default>" "<Limit All>" "Order allow,deny" "Allow from all" "</Limit>" "</Policy>" >"$d/cupsd.conf"
+  printf '%s\n' "ServerRoot $d" "RequestRoot $d/spool" "TempDir $d/tmp" "CacheDir $d/cache" "StateDir $d/state" \
+    "ServerKeychain $d/ssl" "ServerBin $d/bin" "Printcap $d/printcap" "AccessLog $d/log/access_log" \
+    "ErrorLog $d/log/error_log" "PageLog $d/log/page_log" "CreateSelfSignedCerts no" "FileDevice Yes" \
+    "User lp" "Group lp" "SystemGroup root" >"$d/cups-files.conf"
+  /usr/sbin/cupsd -f -c "$d/cupsd.conf" -s "$d/cups-files.conf" </dev/null >"$d/log/cupsd.out" 2>&1 &
+  cups_pid=$!
+  for _ in $(seq 1 100); do
+    # lpstat -r ends with 0 either way: its words tell.
+    lpstat -h "$d/cups.sock" -r 2>/dev/null | grep -q "is running" && return 0
+    kill -0 $cups_pid 2>/dev/null || break
+    sleep 0.1
+  done
+  return 1
+}
+
+why=$(cups_unavailable)
+if [ -n "$why" ]; then
+  echo "$me: cups: not checked: $why"
+else
+  cups=$work/cups
+  start_cups "$cups" || fail "cups: the private server did not start: $(cat "$cups"/log/*)"
+  trap 'kill $cups_pid 2>/dev/null; wait $cups_pid 2>/dev/null' EXIT
+  lpadmin -h "$cups/cups.sock" -p dotmatrix -v "capture:$cups/out/dotmatrix" -E 2>/dev/null ||
+    fail "cups: cannot add the raw queue"
+  export CUPS_SERVER=$cups/cups.sock ZUNTA_PRINTER=cups:dotmatrix
+  start_zunta /T
+  print_everything
+  finish_zunta "cups:"
+  for _ in $(seq 1 100); do
+    [ "$(lpstat -h "$cups/cups.sock" -W completed -o dotmatrix 2>/dev/null | wc -l)" -ge 3 ] && break
+    sleep 0.1
+  done
+  [ -f "$cups/out/dotmatrix" ] || fail "cups: the queue got nothing: $(cat "$cups/log/error_log" 2>/dev/null)"
+  cmp "$cups/out/dotmatrix" "$work/expected.prn" >&2 ||
+    fail "cups: the queue got other bytes: $(od -c "$cups/out/dotmatrix" | head -40)"
+  jobs=$(lpstat -h "$cups/cups.sock" -W completed -o dotmatrix | wc -l)
+  [ "$jobs" -eq 3 ] || fail "cups: $jobs jobs instead of one per report"
+  kill $cups_pid
+  wait $cups_pid 2>/dev/null
+  unset CUPS_SERVER
+fi
+
+cmp -s "$log" "$work/log-before" || fail "the statistics changed the session log"
+echo "$me: passed"
