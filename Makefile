@@ -4,6 +4,7 @@ JOBS      ?= $(shell nproc)
 BUILD     := build
 ASAN      := build-asan
 FUZZ      := build-fuzz
+BENCH     := build-rel
 PACKAGE   := build-pkg
 RUN_DIR   := run
 PREFIX    ?= /usr/local
@@ -40,14 +41,17 @@ run: build-run
 sample: build-run
 	@scripts/prepare-sample $(BUILD) $(RUN_DIR)
 
-# The quick checks of the tree come first, then the long stages.
-test: check build
+# The quick checks of the tree come first, then the long stages. These are
+# independent: they build and run side by side, and each one's output is
+# shown whole when it ends.
+test: check
+	@$(MAKE) --no-print-directory -j3 --output-sync=target test-plain test-asan test-fuzz
+
+test-plain: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	@$(MAKE) --no-print-directory test-asan
-	@$(MAKE) --no-print-directory test-fuzz
 
 test-asan: deps
-	@cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZUNTA_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZUNTA_SANITIZE=ON -DZUNTA_BENCHMARKS=OFF >/dev/null
 	@cmake --build $(ASAN) -j $(JOBS)
 	@cd $(ASAN) && ctest --output-on-failure -j $(JOBS) -LE 'realwindow|scripts'
 
@@ -68,8 +72,11 @@ check-includes: deps
 check-format: deps
 	@scripts/check-format
 
-bench: build
-	@for b in $(BUILD)/bench/*_bench; do $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
+# Benchmarks want a Release build of their own.
+bench: deps
+	@cmake -S . -B $(BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(BENCH) -j $(JOBS)
+	@scripts/run-benchmarks $(BENCH)
 
 # Installs zunta, korvel (and zunta-data) under PREFIX; DESTDIR is honoured.
 install: deps
@@ -93,4 +100,4 @@ test-package: package
 	@bash tests/package/package_test.sh $(PACKAGE) $(CURDIR)
 
 clean:
-	rm -rf $(BUILD) $(ASAN) $(FUZZ) $(PACKAGE) $(RUN_DIR)
+	rm -rf $(BUILD) $(ASAN) $(FUZZ) $(BENCH) $(PACKAGE) $(RUN_DIR)

@@ -1,9 +1,9 @@
-// The item bank's heavy moments, each against the plain file work it cannot
-// avoid: loading an index of 1 000 000 records against reading the same file,
-// building the test chooser's list over 100 000 records, and packing a text
-// file of 10 000 items (half of it dead space) against copying that file.
+// The item bank's heavy moments, each against a plain read of the file it
+// works on: loading an index of 1 000 000 records, and packing a text file of
+// 10 000 items (half of it dead space), beside copying that file; and
+// building the test chooser's list over 100 000 records.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
+#include <sys/mman.h>
 
 #include <cstdint>
 #include <random>
@@ -14,6 +14,7 @@
 #include "bank/item_packing.h"
 #include "bank/test_list.h"
 #include "bank/text_blocks.h"
+#include "plain_read.h"
 #include "platform/data_folder.h"
 #include "support/layout_bytes.h"
 #include "support/temp_folder.h"
@@ -39,30 +40,43 @@ std::string MakeIndexFile(std::size_t count) {
 
 constexpr std::size_t kLoadRecords = 1'000'000;
 
-// The index is loaded once, at start-up, into memory the program has not
-// touched yet. In a loop the allocator hands the read's buffer back warm, but
-// not the nodes' block (too big for its heap), so the plain pair compares a
-// warm read with a cold load. With `freshMemory` every big block comes
-// straight from the system, as at start-up; glibc still reuses heap memory
-// it already holds, so run those two by themselves:
-// --benchmark_filter=fresh_memory.
-void UseFreshMemory(bool freshMemory) {
-  if (freshMemory) mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+// The index file of kLoadRecords records, made once.
+const testing_support::TempFolder& IndexFolder() {
+  static const testing_support::TempFolder folder;
+  static const bool written = (folder.Write("Indexes.Dat", MakeIndexFile(kLoadRecords)), true);
+  (void)written;
+  return folder;
 }
 
-void BM_ReadIndexFile(benchmark::State& state, bool freshMemory) {
-  testing_support::TempFolder temp;
-  temp.Write("Indexes.Dat", MakeIndexFile(kLoadRecords));
-  platform::DiskFolder folder(temp.Path());
-  UseFreshMemory(freshMemory);
-  for (auto _ : state) benchmark::DoNotOptimize(folder.ReadAll("Indexes.Dat"));
+void BM_PlainRead_IndexFile(benchmark::State& state) {
+  bench_support::PlainRead(state, IndexFolder().PathOf("Indexes.Dat"), 65536);
 }
+BENCHMARK(BM_PlainRead_IndexFile)->Unit(benchmark::kMillisecond);
 
-void BM_LoadIndex(benchmark::State& state, bool freshMemory) {
-  testing_support::TempFolder temp;
-  temp.Write("Indexes.Dat", MakeIndexFile(kLoadRecords));
-  platform::DiskFolder folder(temp.Path());
-  UseFreshMemory(freshMemory);
+// The same read into memory the process has never touched, as at start-up:
+// each round maps a new block as big as the file and reads the file into it.
+void BM_PlainReadIntoFreshMemory_IndexFile(benchmark::State& state) {
+  const std::string path = IndexFolder().PathOf("Indexes.Dat");
+  const std::size_t size = kLoadRecords * bank::kIndexRecordSize;
+  for (auto _ : state) {
+    void* block = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED) return state.SkipWithError("no memory");
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    std::size_t done = 0;
+    ssize_t got = 0;
+    while (done < size && (got = ::read(descriptor, static_cast<char*>(block) + done, size - done)) > 0)
+      done += static_cast<std::size_t>(got);
+    ::close(descriptor);
+    benchmark::DoNotOptimize(block);
+    ::munmap(block, size);
+    if (done != size) return state.SkipWithError("short read");
+  }
+  bench_support::SetBaseline(state, "BM_PlainRead_IndexFile");
+}
+BENCHMARK(BM_PlainReadIntoFreshMemory_IndexFile)->Unit(benchmark::kMillisecond);
+
+void BM_LoadIndex(benchmark::State& state) {
+  platform::DiskFolder folder(IndexFolder().Path());
   bank::TItemIndex index;
   for (auto _ : state) {
     index.LoadIndex(folder);
@@ -72,21 +86,9 @@ void BM_LoadIndex(benchmark::State& state, bool freshMemory) {
     index.FreeIndex();
     state.ResumeTiming();
   }
+  bench_support::SetBaseline(state, "BM_PlainRead_IndexFile");
 }
-
-// For comparison: what the first touch of fresh memory as big as the loaded
-// nodes costs on its own, which the load cannot avoid.
-void BM_FirstTouchOfNodeMemory(benchmark::State& state) {
-  for (auto _ : state) {
-    std::vector<char> block(kLoadRecords * sizeof(TIndexRecord));
-    benchmark::DoNotOptimize(block.data());
-    state.PauseTiming();
-    block = {};
-    state.ResumeTiming();
-  }
-  state.counters["bytes"] = static_cast<double>(kLoadRecords * sizeof(TIndexRecord));
-}
-BENCHMARK(BM_FirstTouchOfNodeMemory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadIndex)->Unit(benchmark::kMillisecond);
 
 void BM_BuildTestList(benchmark::State& state) {
   testing_support::TempFolder temp;
@@ -126,13 +128,24 @@ TBankFiles MakeBank() {
   return bank;
 }
 
+// The text file of the packing benchmarks, made once.
+const testing_support::TempFolder& TextFolder() {
+  static const testing_support::TempFolder folder;
+  static const bool written = (folder.Write("VOData.Dat", MakeBank().text), true);
+  (void)written;
+  return folder;
+}
+
+void BM_PlainRead_TextFile(benchmark::State& state) {
+  bench_support::PlainRead(state, TextFolder().PathOf("VOData.Dat"), 65536);
+}
+BENCHMARK(BM_PlainRead_TextFile)->Unit(benchmark::kMillisecond);
+
 void BM_CopyTextFile(benchmark::State& state) {
-  testing_support::TempFolder temp;
-  const TBankFiles bank = MakeBank();
-  temp.Write("VOData.Dat", bank.text);
-  platform::DiskFolder folder(temp.Path());
+  platform::DiskFolder folder(TextFolder().Path());
   for (auto _ : state) benchmark::DoNotOptimize(folder.Replace("VOData.Cpy", folder.ReadAll("VOData.Dat").bytes));
-  state.counters["bytes"] = static_cast<double>(bank.text.size());
+  state.counters["bytes"] = static_cast<double>(*folder.SizeOf("VOData.Dat"));
+  bench_support::SetBaseline(state, "BM_PlainRead_TextFile");
 }
 BENCHMARK(BM_CopyTextFile)->Unit(benchmark::kMillisecond);
 
@@ -150,12 +163,8 @@ void BM_PackItemTexts(benchmark::State& state) {
     if (!bank::PackItemTexts(folder, index)) state.SkipWithError("packing failed");
   }
   state.counters["packed bytes"] = static_cast<double>(*folder.SizeOf("VOData.Dat"));
+  bench_support::SetBaseline(state, "BM_PlainRead_TextFile");
 }
 BENCHMARK(BM_PackItemTexts)->Unit(benchmark::kMillisecond);
-
-BENCHMARK_CAPTURE(BM_ReadIndexFile, warm_heap, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LoadIndex, warm_heap, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ReadIndexFile, fresh_memory, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LoadIndex, fresh_memory, true)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,20 +1,19 @@
-// How fast korvel scans a large file that does not hold the sequence,
-// against reading the same file plainly and against `cat file > /dev/null`.
-// The file (1 GiB) is made once in /tmp and kept there for later runs; every
-// benchmark reads it from a warm cache. Compare the bytes_per_second columns.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+// korvel's one pass over a 1 GiB file, with neither sequence, with the
+// patched one at its end and with the unpatched one at its end, each against
+// a plain read of the same file through a buffer of korvel's read size. The
+// whole process against `cat` is timed by bench/korvel-against-cat.
+//
+// The file is made afresh in the temporary directory and removed when the
+// program ends; every benchmark reads it from a warm cache.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
-#include <sstream>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,119 +21,104 @@
 #include "patcher/file_scan.h"
 #include "patcher/patch_file.h"
 #include "patcher/sequences.h"
+#include "plain_read.h"
 
 namespace {
 
 constexpr std::int64_t kFileSize = std::int64_t{1} << 30;
-const std::string kFilePath = "/tmp/korvel-bench-1GiB.bin";
 
-// Pseudo-random bytes, so the sequence's first byte turns up about every 256
-// bytes as in real code; 0xB9 is left out, so neither sequence can occur.
-bool MakeFile() {
-  struct stat status {};
-  if (stat(kFilePath.c_str(), &status) == 0 && status.st_size == kFileSize) return true;
-  const std::string partPath = kFilePath + ".part";
-  std::FILE* out = std::fopen(partPath.c_str(), "wb");
-  if (out == nullptr) return false;
-  std::vector<std::uint8_t> chunk(std::size_t{1} << 20);
-  std::uint64_t state = 0x9E3779B97F4A7C15u;
-  bool written = true;
-  for (std::int64_t done = 0; done < kFileSize && written; done += static_cast<std::int64_t>(chunk.size())) {
-    for (auto& byte : chunk) {
-      state ^= state << 13;
-      state ^= state >> 7;
-      state ^= state << 17;
-      byte = static_cast<std::uint8_t>(state >> 56);
-      if (byte == 0xB9) byte = 0xB8;
-    }
-    written = std::fwrite(chunk.data(), 1, chunk.size(), out) == chunk.size();
+// The big file, removed at exit.
+class TBigFile {
+ public:
+  TBigFile()
+      : path_((std::filesystem::temp_directory_path() / ("korvel-bench-" + std::to_string(::getpid()) + ".bin"))
+                  .string()) {
+    ready_ = Make();
   }
-  written = std::fclose(out) == 0 && written;
-  return written && std::rename(partPath.c_str(), kFilePath.c_str()) == 0;
-}
+  ~TBigFile() { std::remove(path_.c_str()); }
+  TBigFile(const TBigFile&) = delete;
+  TBigFile& operator=(const TBigFile&) = delete;
 
-// Makes the file if needed and reads it once, so every benchmark starts warm.
-bool PrepareFile() {
-  static const bool ready = [] {
-    if (!MakeFile()) return false;
-    const int descriptor = open(kFilePath.c_str(), O_RDONLY);
+  bool Ready() const { return ready_; }
+  const std::string& Path() const { return path_; }
+
+  // Puts `tail` over the last six bytes.
+  bool SetTail(const patcher::TSequence& tail) const {
+    const int descriptor = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
     if (descriptor < 0) return false;
-    std::vector<char> buffer(std::size_t{1} << 20);
-    while (read(descriptor, buffer.data(), buffer.size()) > 0) {
+    const auto put = ::pwrite(descriptor, tail.data(), tail.size(), kFileSize - static_cast<off_t>(tail.size()));
+    return ::close(descriptor) == 0 && put == static_cast<ssize_t>(tail.size());
+  }
+
+ private:
+  // Pseudo-random bytes, so the sequences' first byte turns up about every
+  // 256 bytes as in real code; 0xB9 is left out, so neither sequence can
+  // occur but where a benchmark puts it. Read once more after writing, so
+  // that every benchmark starts warm.
+  bool Make() const {
+    std::FILE* out = std::fopen(path_.c_str(), "wb");
+    if (out == nullptr) return false;
+    std::vector<std::uint8_t> chunk(std::size_t{1} << 20);
+    std::uint64_t state = 0x9E3779B97F4A7C15u;
+    bool written = true;
+    for (std::int64_t done = 0; done < kFileSize && written; done += static_cast<std::int64_t>(chunk.size())) {
+      for (auto& byte : chunk) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        byte = static_cast<std::uint8_t>(state >> 56);
+        if (byte == 0xB9) byte = 0xB8;
+      }
+      written = std::fwrite(chunk.data(), 1, chunk.size(), out) == chunk.size();
     }
-    close(descriptor);
-    return true;
-  }();
-  return ready;
+    written = std::fclose(out) == 0 && written;
+    std::vector<char> buffer(std::size_t{1} << 20);
+    return written && bench_support::ReadWholeFile(path_, buffer) == kFileSize;
+  }
+
+  std::string path_;
+  bool ready_ = false;
+};
+
+const TBigFile& BigFile() {
+  static const TBigFile file;
+  return file;
 }
 
-void BM_KorvelScanWithoutSequence(benchmark::State& state) {
-  if (!PrepareFile()) return state.SkipWithError("cannot make the test file");
-  auto file = patcher::OpenForPatching(kFilePath);
+// Six bytes that are neither sequence.
+constexpr patcher::TSequence kFiller = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66};
+
+void BM_PlainRead(benchmark::State& state) {
+  if (!BigFile().Ready()) return state.SkipWithError("cannot make the test file");
+  bench_support::PlainRead(state, BigFile().Path(), static_cast<std::size_t>(state.range(0)));
+}
+BENCHMARK(BM_PlainRead)->Arg(patcher::kReadBufferSize)->Arg(131072)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The scan of a whole run, with `tail` at the end of the file. Opening the
+// file is part of each round, as it is of the plain read.
+void KorvelScan(benchmark::State& state, const patcher::TSequence& tail, patcher::TScanOutcome expected) {
+  if (!BigFile().Ready() || !BigFile().SetTail(tail)) return state.SkipWithError("cannot make the test file");
   auto buffer = patcher::AllocateReadBuffer();
-  if (!file || !buffer) return state.SkipWithError("cannot open the test file");
   for (auto _ : state) {
-    const auto result = patcher::ScanForSequence(*file, *buffer, patcher::UnpatchedSequence);
-    if (result.outcome != patcher::TScanOutcome::Absent) return state.SkipWithError("the file holds the sequence");
+    auto file = patcher::OpenForPatching(BigFile().Path());
+    if (!file || !buffer) return state.SkipWithError("cannot open the test file");
+    const auto result = patcher::ScanForRepair(*file, *buffer);
+    if (result.outcome != expected) return state.SkipWithError("unexpected outcome of the scan");
     benchmark::DoNotOptimize(result);
   }
   state.SetBytesProcessed(state.iterations() * kFileSize);
+  bench_support::SetBaseline(state, "BM_PlainRead/" + std::to_string(patcher::kReadBufferSize));
 }
 
-// Plain reads into a buffer of `state.range(0)` bytes; 131072 is what cat uses.
-void BM_PlainRead(benchmark::State& state) {
-  if (!PrepareFile()) return state.SkipWithError("cannot make the test file");
-  std::vector<char> buffer(static_cast<std::size_t>(state.range(0)));
-  for (auto _ : state) {
-    const int descriptor = open(kFilePath.c_str(), O_RDONLY);
-    std::int64_t total = 0;
-    ssize_t got = 0;
-    while ((got = read(descriptor, buffer.data(), buffer.size())) > 0) total += got;
-    close(descriptor);
-    if (total != kFileSize) return state.SkipWithError("short read");
-    benchmark::DoNotOptimize(buffer.data());
-  }
-  state.SetBytesProcessed(state.iterations() * kFileSize);
+void BM_KorvelScan_Neither(benchmark::State& state) { KorvelScan(state, kFiller, patcher::TScanOutcome::Neither); }
+void BM_KorvelScan_PatchedAtEnd(benchmark::State& state) {
+  KorvelScan(state, patcher::PatchedSequence, patcher::TScanOutcome::Patched);
 }
-
-// The real `cat file > /dev/null`, as a separate process.
-void BM_CatToDevNull(benchmark::State& state) {
-  if (!PrepareFile()) return state.SkipWithError("cannot make the test file");
-  for (auto _ : state) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    std::string program = "cat";
-    std::string path = kFilePath;
-    char* argv[] = {program.data(), path.data(), nullptr};
-    pid_t child = 0;
-    const int spawned = posix_spawnp(&child, "cat", &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-      return state.SkipWithError("cat failed");
-  }
-  state.SetBytesProcessed(state.iterations() * kFileSize);
+void BM_KorvelScan_UnpatchedAtEnd(benchmark::State& state) {
+  KorvelScan(state, patcher::UnpatchedSequence, patcher::TScanOutcome::Unpatched);
 }
-
-// A whole run of the patcher on the file: it scans for the unpatched form,
-// then from the start for the patched form, and reports "does not require a
-// patch"; so it reads the file twice.
-void BM_KorvelRunWithoutEitherSequence(benchmark::State& state) {
-  if (!PrepareFile()) return state.SkipWithError("cannot make the test file");
-  const std::vector<std::string> parameters = {kFilePath};
-  for (auto _ : state) {
-    std::ostringstream out;
-    patcher::PatchFile(parameters, "/usr/local/bin/korvel", out);
-    if (out.str().find("does not require a patch") == std::string::npos)
-      return state.SkipWithError("unexpected outcome");
-  }
-  state.SetBytesProcessed(state.iterations() * kFileSize);
-}
+BENCHMARK(BM_KorvelScan_Neither)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_KorvelScan_PatchedAtEnd)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_KorvelScan_UnpatchedAtEnd)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-BENCHMARK(BM_KorvelScanWithoutSequence)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PlainRead)->Arg(patcher::kReadBufferSize)->Arg(131072)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_CatToDevNull)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_KorvelRunWithoutEitherSequence)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,13 +1,16 @@
 // A full redraw of the screen: patterned desktop, status line and a dialog
 // holding static text, a labelled input line in its input box, and a list box
-// and a memo in sunken frames. This is the work done before every event.
+// and a memo in sunken frames. This is the work done before every event;
+// it is set against filling the whole screen with one colour.
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "plain_read.h"
 #include "platform/cp866.h"
 #include "support/toolkit_harness.h"
 #include "toolkit/input_box.h"
@@ -86,7 +89,20 @@ void BM_FullRedraw(benchmark::State& state) {
   program = &harness.program;
   if (harness.Exec(*dialog) != cmCancel) state.SkipWithError("the dialog did not end with Esc");
   state.SetItemsProcessed(state.iterations());
+  bench_support::SetBaseline(state, "BM_ClearScreen");
 }
 BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMicrosecond);
+
+// The floor of any full redraw: every pixel of the screen written once.
+void BM_ClearScreen(benchmark::State& state) {
+  TScreenBuffer screen;
+  std::uint8_t color = 0;
+  for (auto _ : state) {
+    std::memset(screen.Row(0), ++color & 15, sizeof(TScreenBuffer::Pixels));
+    benchmark::DoNotOptimize(screen.AllPixels().data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ClearScreen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

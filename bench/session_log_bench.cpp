@@ -1,11 +1,18 @@
 // Loading the sessions of one test and class from a 100 MB session log,
-// against only reading the same file.
+// against a bare walk of its records read the same way (the format's own
+// floor: each record's length byte must be read before the next), and that
+// against a plain read of the file; beside them, the copy of the whole file
+// into new memory that reading it whole would cost. The load also tells the
+// most heap it held at once and what the kept sessions hold.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
 
+#include "plain_read.h"
 #include "platform/data_folder.h"
 #include "session/log_kinds.h"
 #include "session/session_log.h"
@@ -71,7 +78,63 @@ LogOnDisk& OneClassLog() {
   return log;
 }
 
-void ReadTheFile(benchmark::State& state, LogOnDisk& log) {
+void PlainReadTheFile(benchmark::State& state, LogOnDisk& log) {
+  bench_support::PlainRead(state, (log.dir / session::kSessionLogName).string(), 65536);
+}
+
+// Walks the records of the log as it comes off the disk in the folder's
+// pieces, reading nothing but what finds the next record: the length byte
+// and the first character, which tells whether a test byte and a stamp
+// follow the text. A record cut by the end of a piece is finished in the
+// next one.
+std::size_t BareWalk(const platform::DataFolder& folder) {
+  std::size_t records = 0;
+  std::size_t skip = 0;  // bytes of the last record that lie in the next pieces
+  int cutLength = -1;    // the length byte of a record whose first character is in the next piece
+  folder.ReadInPieces(session::kSessionLogName, [&](std::string_view piece) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(piece.data());
+    const std::size_t size = piece.size();
+    std::size_t at = 0;
+    const auto recordLength = [](std::size_t length, unsigned char first) {
+      const std::size_t after = first == session::lmStart                               ? 13
+                                : first == session::lmAbort || first == session::lmMark ? 12
+                                                                                        : 0;
+      return 1 + length + (length > 0 ? after : 0);
+    };
+    if (cutLength >= 0) {
+      at = recordLength(static_cast<std::size_t>(cutLength), bytes[0]) - 1;
+      cutLength = -1;
+      ++records;
+    } else {
+      at = skip;
+    }
+    while (at + 1 < size) {
+      at += recordLength(bytes[at], bytes[at + 1]);
+      ++records;
+    }
+    if (at + 1 == size) {  // only the length byte is here
+      if (bytes[at] == 0) {
+        ++records;
+        at = size;
+      } else {
+        cutLength = bytes[at];
+        at = size;
+      }
+    }
+    skip = at - size;
+    return true;
+  });
+  return records;
+}
+
+void WalkTheRecords(benchmark::State& state, LogOnDisk& log) {
+  std::size_t records = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(records = BareWalk(log.folder));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(log.size));
+  state.counters["records"] = static_cast<double>(records);
+}
+
+void ReadAllIntoFreshMemory(benchmark::State& state, LogOnDisk& log) {
   for (auto _ : state) {
     auto bytes = log.folder.ReadAll(session::kSessionLogName);
     benchmark::DoNotOptimize(bytes);
@@ -79,7 +142,50 @@ void ReadTheFile(benchmark::State& state, LogOnDisk& log) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(log.size));
 }
 
+// The heap in use now, in bytes.
+double HeapInUse() { return static_cast<double>(mallinfo2().uordblks); }
+
+// One load outside the timing, with the heap looked at after every piece:
+// the most it held above what it held before, and what the kept list holds.
+void MeasureHeap(benchmark::State& state, LogOnDisk& log) {
+  struct TWatchedFolder final : platform::DataFolder {
+    explicit TWatchedFolder(const platform::DataFolder& watched) : inner(watched) {}
+    platform::FileRead ReadAll(std::string_view name, std::uint64_t limit) const override {
+      return inner.ReadAll(name, limit);
+    }
+    platform::ReadStatus ReadInPieces(std::string_view name, const PieceReader& consume,
+                                      std::uint64_t limit) const override {
+      return inner.ReadInPieces(
+          name,
+          [&](std::string_view piece) {
+            const bool more = consume(piece);
+            peak = std::max(peak, HeapInUse());
+            return more;
+          },
+          limit);
+    }
+    std::optional<std::string> ReadAt(std::string_view name, std::uint64_t offset, std::size_t length) const override {
+      return inner.ReadAt(name, offset, length);
+    }
+    std::optional<std::uint64_t> SizeOf(std::string_view name) const override { return inner.SizeOf(name); }
+    bool Exists(std::string_view name) const override { return inner.Exists(name); }
+    bool Replace(std::string_view, std::string_view) override { return false; }
+    bool Append(std::string_view, std::string_view) override { return false; }
+    bool Remove(std::string_view) override { return false; }
+    bool Rename(std::string_view, std::string_view) override { return false; }
+    const platform::DataFolder& inner;
+    mutable double peak = 0;
+  };
+  TWatchedFolder watched(log.folder);
+  const double before = HeapInUse();
+  watched.peak = before;
+  const auto list = session::LoadSessions(watched, 7, "5A");
+  state.counters["peak heap MB"] = (watched.peak - before) / 1e6;
+  state.counters["kept MB"] = (HeapInUse() - before) / 1e6;
+}
+
 void LoadTheSessions(benchmark::State& state, LogOnDisk& log) {
+  MeasureHeap(state, log);
   std::size_t sessions = 0;
   for (auto _ : state) {
     auto list = session::LoadSessions(log.folder, 7, "5A");
@@ -90,14 +196,35 @@ void LoadTheSessions(benchmark::State& state, LogOnDisk& log) {
   state.counters["sessions"] = static_cast<double>(sessions);
 }
 
-void BM_ReadAll_MixedLog(benchmark::State& state) { ReadTheFile(state, MixedLog()); }
-void BM_LoadSessions_MixedLog(benchmark::State& state) { LoadTheSessions(state, MixedLog()); }
-void BM_ReadAll_OneClassLog(benchmark::State& state) { ReadTheFile(state, OneClassLog()); }
-void BM_LoadSessions_OneClassLog(benchmark::State& state) { LoadTheSessions(state, OneClassLog()); }
+void BM_PlainRead_MixedLog(benchmark::State& state) { PlainReadTheFile(state, MixedLog()); }
+void BM_BareWalk_MixedLog(benchmark::State& state) {
+  WalkTheRecords(state, MixedLog());
+  bench_support::SetBaseline(state, "BM_PlainRead_MixedLog");
+}
+void BM_ReadAllIntoFreshMemory_MixedLog(benchmark::State& state) {
+  ReadAllIntoFreshMemory(state, MixedLog());
+  bench_support::SetBaseline(state, "BM_PlainRead_MixedLog");
+}
+void BM_LoadSessions_MixedLog(benchmark::State& state) {
+  LoadTheSessions(state, MixedLog());
+  bench_support::SetBaseline(state, "BM_BareWalk_MixedLog");
+}
+void BM_PlainRead_OneClassLog(benchmark::State& state) { PlainReadTheFile(state, OneClassLog()); }
+void BM_BareWalk_OneClassLog(benchmark::State& state) {
+  WalkTheRecords(state, OneClassLog());
+  bench_support::SetBaseline(state, "BM_PlainRead_OneClassLog");
+}
+void BM_LoadSessions_OneClassLog(benchmark::State& state) {
+  LoadTheSessions(state, OneClassLog());
+  bench_support::SetBaseline(state, "BM_BareWalk_OneClassLog");
+}
 
-BENCHMARK(BM_ReadAll_MixedLog)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainRead_MixedLog)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareWalk_MixedLog)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAllIntoFreshMemory_MixedLog)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadSessions_MixedLog)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadAll_OneClassLog)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainRead_OneClassLog)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareWalk_OneClassLog)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadSessions_OneClassLog)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,11 +1,14 @@
 // Start-up of zunta on the headless screen with a large item index, up to the
 // first drawn main menu (then the window is closed, which leaves at once),
-// and, apart from it, the cost of one teacher password check.
+// set against a plain read of that index file; and, apart from it, the cost
+// of one teacher password check. The real window's start-up against a bare
+// SDL program is timed by bench/startup-against-sdl.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <memory>
 
+#include "plain_read.h"
 #include "platform/console.h"
 #include "platform/data_folder.h"
 #include "program/zunta_program.h"
@@ -40,8 +43,16 @@ void BM_StartUpToFirstMenu(benchmark::State& state) {
                             1u};
     benchmark::DoNotOptimize(RunZunta({}, services));
   }
+  if (state.range(0) > 0) bench_support::SetBaseline(state, "BM_PlainRead_IndexFile/" + std::to_string(state.range(0)));
 }
 BENCHMARK(BM_StartUpToFirstMenu)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_PlainRead_IndexFile(benchmark::State& state) {
+  testing_support::TempFolder dir;
+  dir.Write("Indexes.Dat", IndexOf(static_cast<std::size_t>(state.range(0))));
+  bench_support::PlainRead(state, dir.PathOf("Indexes.Dat"), 65536);
+}
+BENCHMARK(BM_PlainRead_IndexFile)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_TeacherPasswordCheck(benchmark::State& state) {
   testing_support::TempFolder dir;

@@ -1,4 +1,4 @@
-// The patcher's scan of a whole file in overlapping reads, and its run over
+// The patcher's one-pass scan of a whole file in overlapping reads, and its run over
 // that file, for files of up to three reads with fuzzed content at a fuzzed
 // place and, at times, a read that fails.
 //
@@ -71,10 +71,10 @@ std::optional<std::size_t> FirstOccurrence(const TBytes& file, std::span<const s
   return static_cast<std::size_t>(static_cast<const std::uint8_t*>(found) - file.data());
 }
 
-void CheckScan(TBytes& file, std::size_t failingRead, std::span<const std::uint8_t> sequence) {
+void CheckScan(TBytes& file, std::size_t failingRead) {
   TMemoryTarget target(file, failingRead);
   static const auto buffer = std::make_unique<patcher::TReadBuffer>();
-  const patcher::TScanResult result = patcher::ScanForSequence(target, *buffer, sequence);
+  const patcher::TScanResult result = patcher::ScanForRepair(target, *buffer);
 
   // Each read after the first starts where the previous one ended, less the overlap.
   for (std::size_t i = 1; i < target.readPositions.size(); ++i)
@@ -84,11 +84,15 @@ void CheckScan(TBytes& file, std::size_t failingRead, std::span<const std::uint8
     Require(result.outcome == patcher::TScanOutcome::ReadFailed);
     return;
   }
-  const auto expected = FirstOccurrence(file, sequence);
-  if (expected) {
-    Require(result.outcome == patcher::TScanOutcome::Found && result.offset == static_cast<std::int64_t>(*expected));
+  // The same answer as a search for the unpatched form and then, only
+  // without it, one for the patched form.
+  if (const auto unpatched = FirstOccurrence(file, patcher::UnpatchedSequence)) {
+    Require(result.outcome == patcher::TScanOutcome::Unpatched &&
+            result.offset == static_cast<std::int64_t>(*unpatched));
+  } else if (const auto patched = FirstOccurrence(file, patcher::PatchedSequence)) {
+    Require(result.outcome == patcher::TScanOutcome::Patched && result.offset == static_cast<std::int64_t>(*patched));
   } else {
-    Require(result.outcome == patcher::TScanOutcome::Absent);
+    Require(result.outcome == patcher::TScanOutcome::Neither);
   }
 }
 
@@ -123,8 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::copy_n(content.begin(), std::min(content.size(), length - offset),
               file.begin() + static_cast<std::ptrdiff_t>(offset));
 
-  CheckScan(file, failingRead, patcher::UnpatchedSequence);
-  CheckScan(file, failingRead, patcher::PatchedSequence);
+  CheckScan(file, failingRead);
   CheckPatchRun(file);
   return 0;
 }

@@ -235,6 +235,7 @@ TSeeds FindSequenceSeeds() {
 
 TSeeds FileScanSeeds() {
   const std::string sequence(patcher::UnpatchedSequence.begin(), patcher::UnpatchedSequence.end());
+  const std::string patched(patcher::PatchedSequence.begin(), patcher::PatchedSequence.end());
   TSeeds seeds;
   for (const std::uint32_t offset : {100u, 65517u, 65520u, 131000u}) {
     std::string input(1, '\0');
@@ -244,6 +245,13 @@ TSeeds FileScanSeeds() {
     input.append(sequence);
     seeds.push_back(input);
   }
+  // The patched form first, the unpatched one after it in the same content.
+  std::string both(1, '\0');
+  AppendUint32Le(both, 140000);
+  AppendUint32Le(both, 65500);
+  both.push_back('\xF7');
+  both.append(patched).append(64, '\xF7').append(sequence);
+  seeds.push_back(both);
   return seeds;
 }
 

@@ -7,14 +7,22 @@
 // test number, the chain of that test's records in the same order, so the
 // lookups by test do not walk the records of other tests.
 //
+// The records read from the file lie in one flat block in file order, 24
+// bytes each, and never move. A record's links are small: the next record in
+// file order is, as long as nothing was inserted or deleted there, simply the
+// one after it in the block, and the next record of its test is a step
+// forward in the block. Only links that reach a record outside the block, or
+// skip over a deleted one, are kept apart, in a table of their own; so a
+// freshly loaded index has none, and each edit adds a few.
+//
 // Ownership: the index owns every node linked into it. A node made by an
 // editor (`std::make_unique<TIndexRecord>(test, kind)`) is the editor's until
 // `InsertRecord` takes it; `DeleteRecord` and `FreeIndex` release nodes. A
 // pointer to a linked node stays valid, wherever other nodes are inserted or
 // deleted, until that node itself is deleted or the index is freed.
 //
-// The program has one index; the nodes handed to it are its own or ones never
-// inserted, never the nodes of another index.
+// The nodes handed to an index are its own or ones never inserted, never the
+// nodes of another index. The index is used by one thread at a time.
 #pragma once
 
 #include <array>
@@ -49,27 +57,43 @@ class TIndexRecord {
   explicit TIndexRecord(std::uint8_t test, std::uint8_t kind = kMessageItem) : Test(test), Kind(kind) {}
   // A copy holds the same fields and is not linked anywhere.
   TIndexRecord(const TIndexRecord& other);
+  // For the index alone, which reads the file: the record of the 19 file
+  // bytes at `bytes`, linked, its next record in file order the next one in
+  // the block.
+  struct TFromFile;
+  TIndexRecord(const TFromFile&, const unsigned char* bytes);
   TIndexRecord& operator=(const TIndexRecord&) = delete;
 
   const std::uint8_t Test;
   std::uint8_t Kind = kMessageItem;
   std::uint8_t Points = 0;
+
+ private:
+  friend class TItemIndex;
+
+  // What the index knows of the record, in the byte before TextPos, which
+  // alignment leaves free. Whole bytes are written, never single bits, so
+  // that filling the block needs no read of what was there.
+  enum TState : std::uint8_t {
+    kLinked = 1,
+    kMadeByEditor = 2,    // rather than read from the file
+    kNextAdjacent = 4,    // the next record in file order is the next one in the block
+    kNextFar = 8,         // the next record in file order is in the far links
+    kNextInTestFar = 16,  // the next record of the test is in the far links
+  };
+  bool Has(TState flag) const { return (State & flag) != 0; }
+  void Set(TState flag, bool on) { State = static_cast<std::uint8_t>(on ? State | flag : State & ~flag); }
+  std::uint8_t State = 0;
+
+ public:
   std::int32_t TextPos = 0;
   std::int32_t AnswerPos = 0;
   std::array<std::uint8_t, 8> Reserved{};
 
  private:
-  friend class TItemIndex;
-
-  // Packed into the padding after the file fields, so a node of a big
-  // index stays small.
-  std::uint32_t InsertedSlot : 30 = 0;  // where an inserted node's owner sits
-  std::uint32_t Linked : 1 = 0;
-  std::uint32_t MadeByEditor : 1 = 0;  // rather than read from the file
-  TIndexRecord* PrevNode = nullptr;
-  TIndexRecord* NextNode = nullptr;
-  TIndexRecord* PrevInTest = nullptr;
-  TIndexRecord* NextInTest = nullptr;
+  // Records from this one forward to the next of its test in the same block;
+  // 0 when that is far or there is none.
+  std::int32_t NextInTestStep = 0;
 };
 
 // Appends the 19 file bytes of `record`.
@@ -78,7 +102,7 @@ void AppendRecordBytes(std::string& out, const TIndexRecord& record);
 class TItemIndex {
  public:
   TItemIndex() = default;
-  ~TItemIndex() = default;
+  ~TItemIndex();
   TItemIndex(const TItemIndex&) = delete;
   TItemIndex& operator=(const TItemIndex&) = delete;
 
@@ -131,13 +155,24 @@ class TItemIndex {
   // The first record of the whole index, and the one after `record`, for
   // walks in file order.
   TIndexRecord* Head() const { return head_; }
-  static TIndexRecord* Next(const TIndexRecord* record) { return record->NextNode; }
+  static TIndexRecord* Next(const TIndexRecord* record);
   // True when `record` is linked into an index.
-  static bool Contains(const TIndexRecord* record) { return record && record->Linked != 0; }
+  static bool Contains(const TIndexRecord* record) { return record && record->Has(TIndexRecord::kLinked); }
   std::size_t Count() const { return count_; }
   bool Empty() const { return count_ == 0; }
 
  private:
+  // Appends the `count` records of the file bytes at `data` to the loaded
+  // block and to the chains of their tests.
+  void AppendLoaded(const unsigned char* data, std::size_t count);
+  bool InBlock(const TIndexRecord* record) const;
+  void SetNext(TIndexRecord* record, TIndexRecord* next);
+  void SetNextInTest(TIndexRecord* record, TIndexRecord* next);
+  static TIndexRecord* NextInTest(const TIndexRecord* record);
+  // The record in front of `record` in file order, and in its test; nullptr
+  // for the first. Both walk, as the links point one way only.
+  TIndexRecord* Previous(const TIndexRecord* record) const;
+  TIndexRecord* PreviousInTest(const TIndexRecord* record) const;
   void LinkBefore(TIndexRecord* record, TIndexRecord* following);
   void Unlink(TIndexRecord* record);
   void Release(TIndexRecord* record);
@@ -147,12 +182,17 @@ class TItemIndex {
   std::array<TIndexRecord*, 256> firstOfTest_{};
   std::array<TIndexRecord*, 256> lastOfTest_{};
   std::size_t count_ = 0;
+  std::size_t farLinks_ = 0;  // entries of this index in the far links
   platform::ReadStatus loadStatus_ = platform::ReadStatus::kMissing;
   std::optional<platform::FileStamp> loadedStamp_;
-  // The nodes read from the file, in one block; a deleted one stays there,
-  // unlinked, until the index is freed.
-  std::vector<TIndexRecord> loaded_;
-  // The nodes handed over by InsertRecord.
+  // The nodes read from the file, in one block that never moves; a deleted
+  // one stays there, unlinked, until the index is freed.
+  struct TBlockRelease {
+    void operator()(TIndexRecord* block) const;
+  };
+  std::unique_ptr<TIndexRecord, TBlockRelease> loaded_;
+  std::size_t loadedCount_ = 0;
+  // The nodes handed over by InsertRecord, each where its maker put it.
   std::vector<std::unique_ptr<TIndexRecord>> inserted_;
 };
 

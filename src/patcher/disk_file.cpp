@@ -1,16 +1,37 @@
 #include "patcher/disk_file.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 
 namespace patcher {
 
 TDiskFile::TDiskFile(int descriptor) : descriptor_(descriptor) {}
 
-TDiskFile::~TDiskFile() { ::close(descriptor_); }
+TDiskFile::~TDiskFile() {
+  if (mapping_ != nullptr) ::munmap(const_cast<std::uint8_t*>(mapping_), mappedSize_);
+  ::close(descriptor_);
+}
+
+void TDiskFile::Map(std::size_t size) {
+  if (mapping_ != nullptr || size == 0) return;
+  void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, descriptor_, 0);
+  if (mapped == MAP_FAILED) return;
+  mapping_ = static_cast<const std::uint8_t*>(mapped);
+  mappedSize_ = size;
+}
+
+std::optional<std::span<const std::uint8_t>> TDiskFile::ReadPiece(std::int64_t position, TReadBuffer& buffer) {
+  if (mapping_ == nullptr) return TPatchTarget::ReadPiece(position, buffer);
+  if (position < 0) return std::nullopt;
+  const std::size_t start = std::min(mappedSize_, static_cast<std::size_t>(position));
+  return std::span<const std::uint8_t>(mapping_ + start, std::min(buffer.size(), mappedSize_ - start));
+}
 
 std::optional<std::size_t> TDiskFile::ReadAt(std::int64_t position, std::span<std::uint8_t> buffer) {
   if (position < 0) return std::nullopt;
@@ -70,6 +91,8 @@ std::unique_ptr<TPatchTarget> OpenForPatching(const std::string& name) {
   if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return nullptr;
   const int flags = ::fcntl(descriptor, F_GETFL);
   if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) return nullptr;
+  if (status.st_size > 0 && static_cast<std::uintmax_t>(status.st_size) <= SIZE_MAX)
+    file->Map(static_cast<std::size_t>(status.st_size));
   return file;
 }
 

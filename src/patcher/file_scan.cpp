@@ -1,20 +1,82 @@
 #include "patcher/file_scan.h"
 
+#include <algorithm>
+#include <optional>
+#include <span>
+
+#include "patcher/bus_error_guard.h"
 #include "patcher/find_sequence.h"
 
 namespace patcher {
 
-TScanResult ScanForSequence(TPatchTarget& file, TReadBuffer& buffer, std::span<const std::uint8_t> sequence) {
+namespace {
+
+// The two sequences differ only in their last byte: the search is for the
+// bytes they share, and the byte after each hit tells which one it is.
+constexpr std::size_t kSharedLength = UnpatchedSequence.size() - 1;
+constexpr std::span<const std::uint8_t> kSharedBytes{UnpatchedSequence.data(), kSharedLength};
+static_assert(PatchedSequence.size() == UnpatchedSequence.size());
+static_assert(std::equal(UnpatchedSequence.begin(), UnpatchedSequence.begin() + kSharedLength,
+                         PatchedSequence.begin()));
+static_assert(UnpatchedSequence.back() != PatchedSequence.back());
+
+struct TReadScan {
+  std::optional<std::size_t> unpatched;  // the first unpatched sequence of the read
+  std::optional<std::size_t> patched;    // the first patched one before it
+};
+
+// Looks through the bytes of one read for whole occurrences.
+TReadScan ScanRead(std::span<const std::uint8_t> piece) {
+  TReadScan scan;
+  const std::size_t count = piece.size();
+  if (count < UnpatchedSequence.size()) return scan;
+  // A hit of the shared bytes within the first count - 1 bytes leaves room
+  // for the last byte, so the whole occurrence lies inside the read.
+  const std::size_t searched = count - 1;
+  std::size_t from = 0;
+  while (from + kSharedLength <= searched) {
+    const auto hit = FindSequence(kSharedBytes, piece.subspan(from), searched - from);
+    if (!hit) break;
+    const std::size_t place = from + *hit;
+    const std::uint8_t last = piece[place + kSharedLength];
+    if (last == UnpatchedSequence.back()) {
+      scan.unpatched = place;
+      break;
+    }
+    if (last == PatchedSequence.back() && !scan.patched) scan.patched = place;
+    from = place + 1;
+  }
+  return scan;
+}
+
+TScanResult ScanPieces(TPatchTarget& file, TReadBuffer& buffer) {
+  std::optional<std::int64_t> firstPatched;
   std::int64_t readPosition = 0;
   while (true) {
-    const auto count = file.ReadAt(readPosition, buffer);
-    if (!count || *count > buffer.size()) return {TScanOutcome::ReadFailed, 0};
+    const auto piece = file.ReadPiece(readPosition, buffer);
+    if (!piece) return {TScanOutcome::ReadFailed, 0};
     const std::int64_t readStart = readPosition;
-    readPosition += static_cast<std::int64_t>(*count) - static_cast<std::int64_t>(kReadOverlap);
-    if (const auto found = FindSequence(sequence, buffer, *count))
-      return {TScanOutcome::Found, readStart + static_cast<std::int64_t>(*found)};
-    if (*count != buffer.size()) return {TScanOutcome::Absent, 0};
+    readPosition += static_cast<std::int64_t>(piece->size()) - static_cast<std::int64_t>(kReadOverlap);
+    // Each read begins with the places the previous one could not hold
+    // whole, so no place is looked at twice and the first hit is the first
+    // of the file.
+    const TReadScan scan = ScanRead(*piece);
+    if (scan.patched && !firstPatched) firstPatched = readStart + static_cast<std::int64_t>(*scan.patched);
+    if (scan.unpatched) return {TScanOutcome::Unpatched, readStart + static_cast<std::int64_t>(*scan.unpatched)};
+    if (piece->size() != buffer.size()) break;
   }
+  if (firstPatched) return {TScanOutcome::Patched, *firstPatched};
+  return {TScanOutcome::Neither, 0};
+}
+
+}  // namespace
+
+TScanResult ScanForRepair(TPatchTarget& file, TReadBuffer& buffer) {
+  TScanResult result;
+  auto scan = [&] { result = ScanPieces(file, buffer); };
+  // A mapped file cut short under the scan loses the bytes it would read.
+  if (!RunCatchingBusErrors(scan)) return {TScanOutcome::ReadFailed, 0};
+  return result;
 }
 
 }  // namespace patcher

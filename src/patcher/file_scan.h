@@ -1,25 +1,34 @@
-// Scanning a whole file for a sequence in overlapping reads.
+// Scanning a whole file, in one pass of overlapping reads, for the first
+// unpatched sequence and, failing that, the first patched one.
 #pragma once
 
 #include <cstdint>
-#include <span>
 
 #include "patcher/patch_target.h"
 #include "patcher/sequences.h"
 
 namespace patcher {
 
-enum class TScanOutcome { Found, Absent, ReadFailed };
-
-struct TScanResult {
-  TScanOutcome outcome = TScanOutcome::Absent;
-  std::int64_t offset = 0;  // file offset of the first occurrence when found
+enum class TScanOutcome {
+  Unpatched,  // offset: the first unpatched sequence of the file
+  Patched,    // no unpatched sequence; offset: the first patched one
+  Neither,
+  ReadFailed,
 };
 
-// Looks for the first occurrence of `sequence` from the start of `file`,
-// reading it in pieces of the buffer's size, each after the first starting
-// kReadOverlap bytes before the end of the previous one. A failed read ends
-// the scan as ReadFailed, never as Absent.
-TScanResult ScanForSequence(TPatchTarget& file, TReadBuffer& buffer, std::span<const std::uint8_t> sequence);
+struct TScanResult {
+  TScanOutcome outcome = TScanOutcome::Neither;
+  std::int64_t offset = 0;  // file offset of the occurrence found
+};
+
+// Reads `file` from its start in pieces of the buffer's size (read into it,
+// or shown in place by a mapped file), each after the first starting
+// kReadOverlap bytes before the end of the previous one, and stops at the
+// first unpatched sequence. On the way it remembers the first
+// patched sequence, which counts only when the whole file holds no unpatched
+// one; so the file is read once whatever it holds. A failed read ends the
+// scan as ReadFailed, never as one of the other outcomes; so do mapped bytes
+// lost because another program cut the file short during the scan.
+TScanResult ScanForRepair(TPatchTarget& file, TReadBuffer& buffer);
 
 }  // namespace patcher

@@ -82,27 +82,52 @@ std::optional<std::size_t> SearchBy16(const TSearch& search, const std::uint8_t*
   return std::nullopt;
 }
 
-// Sixty-four places at a time, on processors with AVX2.
-__attribute__((target("avx2"))) std::optional<std::size_t> SearchBy64(const TSearch& search,
-                                                                      const std::uint8_t*& cursor) {
+// On processors with AVX2: thirty-two places per vector, and 128 per round.
+// Most rounds hold no candidate, which one test of the four vectors merged
+// tells; only then are the candidates picked out, sixty-four at a time.
+__attribute__((target("avx2"))) inline __m256i CandidatesAt(const std::uint8_t* from, std::size_t lastOffset,
+                                                            __m256i firstBytes, __m256i lastBytes) {
+  const __m256i heads = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+  const __m256i tails = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + lastOffset));
+  return _mm256_and_si256(_mm256_cmpeq_epi8(heads, firstBytes), _mm256_cmpeq_epi8(tails, lastBytes));
+}
+
+__attribute__((target("avx2"))) inline std::uint64_t MaskOf(__m256i low, __m256i high) {
+  return std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(low))} |
+         (std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(high))} << 32);
+}
+
+// The rare round that holds a candidate: its places are looked at again,
+// out of the way of the loop, whose registers stay free for it.
+__attribute__((target("avx2"), noinline)) std::optional<std::size_t> FirstOccurrenceIn128(const TSearch& search,
+                                                                                          const std::uint8_t* from) {
+  const std::size_t lastOffset = search.sequence.size() - 1;
+  const __m256i firstBytes = _mm256_set1_epi8(static_cast<char>(search.sequence.front()));
+  const __m256i lastBytes = _mm256_set1_epi8(static_cast<char>(search.sequence.back()));
+  for (int half = 0; half < 2; ++half, from += 64) {
+    const std::uint64_t candidates = MaskOf(CandidatesAt(from, lastOffset, firstBytes, lastBytes),
+                                            CandidatesAt(from + 32, lastOffset, firstBytes, lastBytes));
+    if (const auto found = FirstMatchingCandidate(search, from, candidates)) return found;
+  }
+  return std::nullopt;
+}
+
+__attribute__((target("avx2"))) std::optional<std::size_t> SearchBy128(const TSearch& search,
+                                                                       const std::uint8_t*& cursor) {
   const std::uint8_t* from = cursor;
   const std::uint8_t* const lastStart = search.lastStart;
   const std::size_t lastOffset = search.sequence.size() - 1;
   const __m256i firstBytes = _mm256_set1_epi8(static_cast<char>(search.sequence.front()));
   const __m256i lastBytes = _mm256_set1_epi8(static_cast<char>(search.sequence.back()));
-  while (lastStart - from >= 63) {
-    const __m256i lowHeads = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
-    const __m256i lowTails = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + lastOffset));
-    const __m256i highHeads = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + 32));
-    const __m256i highTails = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + 32 + lastOffset));
-    const auto low = static_cast<std::uint32_t>(_mm256_movemask_epi8(
-        _mm256_and_si256(_mm256_cmpeq_epi8(lowHeads, firstBytes), _mm256_cmpeq_epi8(lowTails, lastBytes))));
-    const auto high = static_cast<std::uint32_t>(_mm256_movemask_epi8(
-        _mm256_and_si256(_mm256_cmpeq_epi8(highHeads, firstBytes), _mm256_cmpeq_epi8(highTails, lastBytes))));
-    const std::uint64_t candidates = std::uint64_t{low} | (std::uint64_t{high} << 32);
-    if (candidates != 0)
-      if (const auto found = FirstMatchingCandidate(search, from, candidates)) return found;
-    from += 64;
+  while (lastStart - from >= 127) {
+    const __m256i a = CandidatesAt(from, lastOffset, firstBytes, lastBytes);
+    const __m256i b = CandidatesAt(from + 32, lastOffset, firstBytes, lastBytes);
+    const __m256i c = CandidatesAt(from + 64, lastOffset, firstBytes, lastBytes);
+    const __m256i d = CandidatesAt(from + 96, lastOffset, firstBytes, lastBytes);
+    const __m256i any = _mm256_or_si256(_mm256_or_si256(a, b), _mm256_or_si256(c, d));
+    if (!_mm256_testz_si256(any, any))
+      if (const auto found = FirstOccurrenceIn128(search, from)) return found;
+    from += 128;
   }
   cursor = from;
   return std::nullopt;
@@ -126,7 +151,7 @@ std::optional<std::size_t> FindSequence(std::span<const std::uint8_t> sequence, 
   const std::uint8_t* from = search.start;
 #if defined(__x86_64__)
   if (HasAvx2())
-    if (const auto found = SearchBy64(search, from)) return found;
+    if (const auto found = SearchBy128(search, from)) return found;
   if (const auto found = SearchBy16(search, from)) return found;
 #endif
   return PlainSearchFrom(search, from);

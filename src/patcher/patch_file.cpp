@@ -34,16 +34,12 @@ TMessageKind RepairFile(const std::string& name, const TPatchEnvironment& enviro
   const auto file = environment.open(name);
   if (!file) return TMessageKind::FileNotFound;
 
-  const auto unpatched = ScanForSequence(*file, *buffer, UnpatchedSequence);
-  switch (unpatched.outcome) {
+  const TScanResult scan = ScanForRepair(*file, *buffer);
+  switch (scan.outcome) {
     case TScanOutcome::ReadFailed: return TMessageKind::ReadFailed;
-    case TScanOutcome::Found: return WritePatch(*file, unpatched.offset);
-    case TScanOutcome::Absent: break;
-  }
-  switch (ScanForSequence(*file, *buffer, PatchedSequence).outcome) {
-    case TScanOutcome::ReadFailed: return TMessageKind::ReadFailed;
-    case TScanOutcome::Found: return TMessageKind::AlreadyPatched;
-    case TScanOutcome::Absent: break;
+    case TScanOutcome::Unpatched: return WritePatch(*file, scan.offset);
+    case TScanOutcome::Patched: return TMessageKind::AlreadyPatched;
+    case TScanOutcome::Neither: break;
   }
   return TMessageKind::NoPatchNeeded;
 }
@@ -60,8 +56,8 @@ std::unique_ptr<TReadBuffer> AllocateReadBuffer() {
 
 TPatchEnvironment DiskEnvironment() { return {OpenForPatching, AllocateReadBuffer}; }
 
-int PatchFile(std::span<const std::string> parameters, std::string_view ownExecutablePath, std::ostream& out,
-              const TPatchEnvironment& environment) {
+int PatchFile(std::span<const std::string> parameters, std::string_view ownExecutablePath,
+              std::ostream& out, const TPatchEnvironment& environment) {
   out << Banner();
   if (parameters.empty()) {
     out << UsageText();

@@ -26,6 +26,7 @@ inline constexpr std::size_t kReadBufferSize = 65520;
 // inside the next one.
 inline constexpr std::size_t kReadOverlap = UnpatchedSequence.size() - 1;
 
-using TReadBuffer = std::array<std::uint8_t, kReadBufferSize>;
+// Aligned to the cache line, which the search's wide loads are quickest on.
+struct alignas(64) TReadBuffer : std::array<std::uint8_t, kReadBufferSize> {};
 
 }  // namespace patcher

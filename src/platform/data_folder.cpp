@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <random>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -48,6 +49,7 @@ class FileDescriptor {
   }
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
+  FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
   int get() const { return fd_; }
   bool ok() const { return fd_ >= 0; }
   // Closes now and reports whether closing succeeded.
@@ -109,50 +111,76 @@ std::filesystem::path DiskFolder::Resolve(std::string_view name) const {
   return exact;
 }
 
-FileRead DiskFolder::ReadAll(std::string_view name, std::uint64_t limit) const {
-  FileRead result;
-  if (!IsPlainName(name)) return result;
-  // Non-blocking, so a FIFO in the file's place cannot stall the program;
-  // no following of links, so a link cannot redirect the read.
-  FileDescriptor fd(::open(Resolve(name).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+namespace {
+
+// Opens `path` for reading whole, or says why not: missing, not a plain file,
+// unreadable, larger than `limit`. Non-blocking, so a FIFO in the file's
+// place cannot stall the program; no following of links, so a link cannot
+// redirect the read.
+FileDescriptor OpenWholeFile(const std::filesystem::path& path, std::uint64_t limit, ReadStatus& status,
+                             std::uint64_t& size) {
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
   if (!fd.ok()) {
-    result.status = errno == ENOENT ? ReadStatus::kMissing : errno == ELOOP ? ReadStatus::kNotAFile
-                                                                             : ReadStatus::kUnreadable;
-    return result;
+    status = errno == ENOENT ? ReadStatus::kMissing : errno == ELOOP ? ReadStatus::kNotAFile : ReadStatus::kUnreadable;
+    return fd;
   }
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0) {
-    result.status = ReadStatus::kUnreadable;
-    return result;
+    status = ReadStatus::kUnreadable;
+  } else if (!S_ISREG(info.st_mode)) {
+    status = ReadStatus::kNotAFile;
+  } else if (static_cast<std::uint64_t>(info.st_size) > limit) {
+    status = ReadStatus::kTooLarge;
+  } else {
+    status = ReadStatus::kRead;
+    size = static_cast<std::uint64_t>(info.st_size);
   }
-  if (!S_ISREG(info.st_mode)) {
-    result.status = ReadStatus::kNotAFile;
-    return result;
-  }
-  if (static_cast<std::uint64_t>(info.st_size) > limit) {
-    result.status = ReadStatus::kTooLarge;
-    return result;
-  }
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(info.st_size));
+  return fd;
+}
+
+// Reads the open file to its end, `limit` bytes at most, handing each piece
+// to `consume` until it returns false.
+ReadStatus ReadPieces(const FileDescriptor& fd, std::uint64_t limit, const DataFolder::PieceReader& consume) {
   char buffer[1 << 16];
+  std::uint64_t total = 0;
   for (;;) {
     const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
     if (n < 0) {
       if (errno == EINTR) continue;
-      result.status = ReadStatus::kUnreadable;
-      return result;
+      return ReadStatus::kUnreadable;
     }
-    if (n == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
-    if (bytes.size() > limit) {  // grew while being read
-      result.status = ReadStatus::kTooLarge;
-      return result;
-    }
+    if (n == 0) return ReadStatus::kRead;
+    total += static_cast<std::uint64_t>(n);
+    if (total > limit) return ReadStatus::kTooLarge;  // grew while being read
+    if (!consume(std::string_view(buffer, static_cast<std::size_t>(n)))) return ReadStatus::kRead;
   }
-  result.status = ReadStatus::kRead;
-  result.bytes = std::move(bytes);
+}
+
+}  // namespace
+
+FileRead DiskFolder::ReadAll(std::string_view name, std::uint64_t limit) const {
+  FileRead result;
+  if (!IsPlainName(name)) return result;
+  std::uint64_t size = 0;
+  const FileDescriptor fd = OpenWholeFile(Resolve(name), limit, result.status, size);
+  if (result.status != ReadStatus::kRead) return result;
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(size));
+  result.status = ReadPieces(fd, limit, [&](std::string_view piece) {
+    bytes.append(piece);
+    return true;
+  });
+  if (result.status == ReadStatus::kRead) result.bytes = std::move(bytes);
   return result;
+}
+
+ReadStatus DiskFolder::ReadInPieces(std::string_view name, const PieceReader& consume, std::uint64_t limit) const {
+  if (!IsPlainName(name)) return ReadStatus::kMissing;
+  ReadStatus status = ReadStatus::kMissing;
+  std::uint64_t size = 0;
+  const FileDescriptor fd = OpenWholeFile(Resolve(name), limit, status, size);
+  if (status != ReadStatus::kRead) return status;
+  return ReadPieces(fd, limit, consume);
 }
 
 std::optional<std::string> DiskFolder::ReadAt(std::string_view name, std::uint64_t offset,

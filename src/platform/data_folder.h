@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,6 +63,17 @@ class DataFolder {
 
   // The whole file, or why not. A file larger than `limit` is not read.
   virtual FileRead ReadAll(std::string_view name, std::uint64_t limit = kDefaultReadLimit) const = 0;
+  // The file front to back in pieces, each handed to `consume` as soon as it
+  // is read, for readers that need not hold the whole file; `consume` returns
+  // false to stop early. How reading came out, as ReadAll would say it: when
+  // it failed part-way, the pieces already handed over are not the file.
+  using PieceReader = std::function<bool(std::string_view piece)>;
+  virtual ReadStatus ReadInPieces(std::string_view name, const PieceReader& consume,
+                                  std::uint64_t limit = kDefaultReadLimit) const {
+    const FileRead read = ReadAll(name, limit);
+    if (read.Read() && !read.bytes.empty()) consume(read.bytes);
+    return read.status;
+  }
   // Up to `length` bytes from `offset` (fewer at the end of the file, none
   // past it), or nothing when the file is missing or cannot be read.
   virtual std::optional<std::string> ReadAt(std::string_view name, std::uint64_t offset,
@@ -132,6 +144,9 @@ class DiskFolder final : public DataFolder {
   explicit DiskFolder(std::filesystem::path directory);
 
   FileRead ReadAll(std::string_view name, std::uint64_t limit = kDefaultReadLimit) const override;
+  // Pieces of 64 KiB read into one buffer.
+  ReadStatus ReadInPieces(std::string_view name, const PieceReader& consume,
+                          std::uint64_t limit = kDefaultReadLimit) const override;
   std::optional<std::string> ReadAt(std::string_view name, std::uint64_t offset,
                                     std::size_t length) const override;
   std::optional<std::uint64_t> SizeOf(std::string_view name) const override;

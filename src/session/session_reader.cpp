@@ -1,113 +1,9 @@
 #include "session/session_reader.h"
 
-#include <optional>
-
-#include "platform/byte_reader.h"
-#include "session/log_kinds.h"
 #include "session/session_log.h"
+#include "session/session_scanner.h"
 
 namespace session {
-namespace {
-
-// Whether the next record's text begins with `kind`, without reading it.
-bool NextTextBeginsWith(const platform::ByteReader& reader, TLogKind kind) {
-  const std::optional<std::uint8_t> length = reader.PeekByte(0);
-  const std::optional<std::uint8_t> first = reader.PeekByte(1);
-  return length && *length != 0 && first && *first == static_cast<std::uint8_t>(kind);
-}
-
-bool BeginsWith(std::string_view text, TLogKind kind) { return !text.empty() && text.front() == kind; }
-
-bool IsEndText(std::string_view text) { return BeginsWith(text, lmAbort) || BeginsWith(text, lmMark); }
-
-// How the records after a start record ended.
-enum class TSessionEnd { EndRecord, Interrupted, Cut };
-
-}  // namespace
-
-TSessionList ReadSessionsWhere(std::string_view logBytes, const TSessionWanted& wanted) {
-  TSessionList list;
-  platform::ByteReader cursor(logBytes);
-  std::size_t sessionBegin = 0;
-  const auto damaged = [&](TLogDamage how) {
-    list.DataDamaged = true;
-    list.Damage = how;
-    list.DamageAt = sessionBegin;
-  };
-
-  while (!cursor.AtEnd()) {
-    sessionBegin = cursor.Position();
-    // A session begins with a whole start record; anything else is damage.
-    const std::optional<std::string_view> header = cursor.ReadCountedString();
-    if (!header || !BeginsWith(*header, lmStart)) {
-      damaged(header ? TLogDamage::NotASession : TLogDamage::Cut);
-      break;
-    }
-    const std::optional<std::uint8_t> testByte = cursor.ReadByte();
-    const std::optional<std::string_view> startStamp = cursor.ReadBytes(kLogStampSize);
-    if (!testByte) {
-      damaged(TLogDamage::Cut);  // no test: the session belongs to no test anyone asks for
-      break;
-    }
-    const std::uint8_t sessionTest = *testByte;
-    const bool keep = wanted(sessionTest, *header);
-    if (!startStamp) {
-      // Cut inside its start stamp: listed like any session cut short, with
-      // no stamps and an empty end text.
-      damaged(TLogDamage::Cut);
-      if (keep) {
-        TSessionRecord& session = list.Sessions.emplace_back();
-        session.Header = *header;
-        session.Test = sessionTest;
-        session.Answers = TAnswerTexts("", {});
-        session.Damaged = true;
-      }
-      break;
-    }
-
-    // The answer records lie together between the start and the end record.
-    const std::size_t answersBegin = cursor.Position();
-    std::size_t answersEnd = answersBegin;
-    std::string_view endText;
-    std::optional<std::string_view> endStamp;
-    TSessionEnd how = TSessionEnd::Interrupted;
-    while (!cursor.AtEnd() && !NextTextBeginsWith(cursor, lmStart)) {
-      const std::optional<std::string_view> text = cursor.ReadCountedString();
-      if (!text) {
-        how = TSessionEnd::Cut;
-        break;
-      }
-      if (IsEndText(*text)) {
-        // Decoded only for a session that is listed.
-        const std::optional<std::string_view> stamp = cursor.ReadBytes(kLogStampSize);
-        if (!stamp) {
-          how = TSessionEnd::Cut;
-          break;
-        }
-        endText = *text;
-        endStamp = *stamp;
-        how = TSessionEnd::EndRecord;
-        break;
-      }
-      answersEnd = cursor.Position();
-    }
-    if (how == TSessionEnd::Cut) damaged(TLogDamage::Cut);
-
-    if (keep) {
-      TSessionRecord& session = list.Sessions.emplace_back();
-      session.Header = *header;
-      session.Test = sessionTest;
-      session.Start = DecodeStamp(*startStamp);
-      session.Answers = TAnswerTexts(endText, logBytes.substr(answersBegin, answersEnd - answersBegin));
-      session.End = endStamp ? DecodeStamp(*endStamp) : TLogStamp{};
-      session.Interrupted = how == TSessionEnd::Interrupted;
-      session.Damaged = how == TSessionEnd::Cut;
-    }
-    if (how == TSessionEnd::Cut) break;
-  }
-  return list;
-}
-
 namespace {
 
 // The statistics' match: the test, and a start text that ends with the class's tag.
@@ -119,21 +15,29 @@ TSessionWanted OfTestAndClass(std::uint8_t test, std::string_view className) {
 
 }  // namespace
 
+TSessionList ReadSessionsWhere(std::string_view logBytes, const TSessionWanted& wanted) {
+  TSessionScanner scanner(wanted);
+  scanner.Take(logBytes);
+  return scanner.Finish();
+}
+
 TSessionList ReadSessions(std::string_view logBytes, std::uint8_t test, std::string_view currentClassName) {
   return ReadSessionsWhere(logBytes, OfTestAndClass(test, currentClassName));
 }
 
 TSessionList LoadSessionsWhere(const platform::DataFolder& folder, const TSessionWanted& wanted) {
-  const platform::FileRead bytes = folder.ReadAll(kSessionLogName);
-  if (bytes.Missing()) return {};
-  if (!bytes) {
+  TSessionScanner scanner(wanted);
+  const platform::ReadStatus status =
+      folder.ReadInPieces(kSessionLogName, [&](std::string_view piece) { return scanner.Take(piece); });
+  if (status == platform::ReadStatus::kMissing) return {};
+  if (status != platform::ReadStatus::kRead) {
     // There, but unreadable, not a file or too large: nothing can be listed.
     TSessionList list;
     list.DataDamaged = true;
     list.Damage = TLogDamage::Unreadable;
     return list;
   }
-  return ReadSessionsWhere(*bytes, wanted);
+  return scanner.Finish();
 }
 
 TSessionList LoadSessions(const platform::DataFolder& folder, std::uint8_t test, std::string_view currentClassName) {

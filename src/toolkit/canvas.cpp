@@ -1,6 +1,8 @@
 #include "toolkit/canvas.h"
 
+#include <array>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "toolkit/font.h"
@@ -71,10 +73,13 @@ void TCanvas::Panel(const TRect& area, bool raised, std::uint8_t face, int width
 void TCanvas::Pattern(const TRect& area, std::uint8_t first, std::uint8_t second) {
   const TRect r = area.Moved(origin_).Intersected(clip_);
   if (r.Empty()) return;
-  for (int y = r.a.y; y < r.b.y; ++y) {
-    std::uint8_t* row = screen_->Row(y);
-    for (int x = r.a.x; x < r.b.x; ++x) row[x] = ((x + y) & 1) ? second : first;
-  }
+  // Pixel (x, y) is `second` where x + y is odd. Every row is therefore a
+  // piece of one alternating line, starting at its first or second pixel.
+  std::array<std::uint8_t, kScreenWidth + 1> alternating;
+  for (std::size_t i = 0; i < alternating.size(); ++i) alternating[i] = (i & 1) ? second : first;
+  const auto width = static_cast<std::size_t>(r.b.x - r.a.x);
+  for (int y = r.a.y; y < r.b.y; ++y)
+    std::memcpy(screen_->Row(y) + r.a.x, alternating.data() + ((r.a.x + y) & 1), width);
   screen_->NoteCovered(r);
 }
 

@@ -283,6 +283,40 @@ TEST_F(ItemIndexTest, FailedSaveKeepsTheOldFileWhole) {
   EXPECT_EQ(temp.Read("Indexes.Dat"), IndexRecord(2, 0, 0, 12, 0));
 }
 
+// A file of many pieces as the disk hands them over: records cut by the end
+// of a piece are whole in the index, and every record is in its test's chain.
+TEST_F(ItemIndexTest, LoadsAFileLongerThanOnePieceRecordForRecord) {
+  std::string file;
+  for (std::uint32_t i = 0; i < 20000; ++i)
+    file += IndexRecord(static_cast<std::uint8_t>(1 + i % 7), static_cast<std::uint8_t>(i % 3), 5, i, i * 2,
+                        {static_cast<std::uint8_t>(i), 0, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(i >> 8)});
+  Load(file);
+  ASSERT_EQ(index.Count(), 20000u);
+  EXPECT_EQ(index.IndexBytes(), file);
+  for (std::uint8_t test = 1; test <= 7; ++test) {
+    std::uint32_t expected = test - 1u;
+    for (const TIndexRecord* node = index.FirstOfTest(test); node; node = index.NextOfTest(node), expected += 7)
+      ASSERT_EQ(node->TextPos, static_cast<std::int32_t>(expected)) << int{test};
+    EXPECT_EQ(expected, (test - 1u) + 7 * ((20000 - (test - 1u) + 6) / 7)) << int{test};
+  }
+}
+
+// Two indexes of the same file, one of them edited and freed: the other
+// keeps every link of its own.
+TEST_F(ItemIndexTest, IndexesSideBySideKeepTheirLinksApart) {
+  const std::string file = IndexRecord(1, 0, 0, 10, 0) + IndexRecord(2, 0, 0, 11, 0) + IndexRecord(1, 0, 0, 12, 0);
+  Load(file);
+  TItemIndex other;
+  other.LoadIndex(folder);
+  TIndexRecord* middle = index.NthOfTest(2, 0);
+  index.DeleteRecord(middle);
+  index.InsertRecord(std::make_unique<TIndexRecord>(1), index.NthOfTest(1, 1));
+  EXPECT_EQ(other.IndexBytes(), file);
+  index.FreeIndex();
+  EXPECT_EQ(other.IndexBytes(), file);
+  EXPECT_EQ(other.NextOfTest(other.FirstOfTest(1))->TextPos, 12);
+}
+
 // The lookups against a plain list that follows the algorithms literally,
 // through many random inserts and deletes over a few tests.
 TEST_F(ItemIndexTest, AgreesWithALiteralListThroughRandomChanges) {

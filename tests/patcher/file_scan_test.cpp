@@ -47,13 +47,18 @@ class TMemoryFile final : public TPatchTarget {
   bool overlongRead_ = false;
 };
 
+// Copies `sequence` into `bytes` at each of `offsets`, cut at the end.
+void Put(std::vector<std::uint8_t>& bytes, const TSequence& sequence, const std::vector<std::size_t>& offsets) {
+  for (std::size_t offset : offsets)
+    for (std::size_t i = 0; i < sequence.size() && offset + i < bytes.size(); ++i) bytes[offset + i] = sequence[i];
+}
+
 // `size` bytes of filler that holds neither sequence, with `sequence` copied
-// in at each of `offsets` (cut at the end of the file).
+// in at each of `offsets`.
 std::vector<std::uint8_t> FileWith(std::size_t size, const TSequence& sequence, std::vector<std::size_t> offsets) {
   std::vector<std::uint8_t> bytes(size);
   for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(i % 251 == 0xF7 ? 0 : i % 251);
-  for (std::size_t offset : offsets)
-    for (std::size_t i = 0; i < sequence.size() && offset + i < size; ++i) bytes[offset + i] = sequence[i];
+  Put(bytes, sequence, offsets);
   return bytes;
 }
 
@@ -76,9 +81,9 @@ TEST_P(FileScanTest, ReadsInOverlappingPiecesAndFindsTheFirstOccurrence) {
   const TScanCase& c = GetParam();
   TMemoryFile file(FileWith(c.fileSize, UnpatchedSequence, c.occurrences));
   auto buffer = std::make_unique<TReadBuffer>();
-  const TScanResult result = ScanForSequence(file, *buffer, UnpatchedSequence);
+  const TScanResult result = ScanForRepair(file, *buffer);
   EXPECT_EQ(result.outcome, c.outcome) << c.what;
-  if (c.outcome == TScanOutcome::Found) {
+  if (c.outcome == TScanOutcome::Unpatched) {
     EXPECT_EQ(result.offset, c.offset) << c.what;
   }
   EXPECT_EQ(file.ReadPositions(), c.readPositions) << c.what;
@@ -87,43 +92,114 @@ TEST_P(FileScanTest, ReadsInOverlappingPiecesAndFindsTheFirstOccurrence) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FileScanTest,
     testing::Values(
-        TScanCase{"empty file", 0, {}, TScanOutcome::Absent, 0, {0}},
-        TScanCase{"short file without it", 100, {}, TScanOutcome::Absent, 0, {0}},
-        TScanCase{"short file with it", 100, {40}, TScanOutcome::Found, 40, {0}},
-        TScanCase{"whole file is the sequence", 6, {0}, TScanOutcome::Found, 0, {0}},
-        TScanCase{"only five bytes of it at the end", 100, {95}, TScanOutcome::Absent, 0, {0}},
-        TScanCase{"ends the first read", 70000, {65514}, TScanOutcome::Found, 65514, {0}},
-        TScanCase{
-            "starts 3 bytes before the end of the first read", 70000, {65517}, TScanOutcome::Found, 65517, {0, kStep}},
-        TScanCase{
-            "crosses the end of the first read by one byte", 70000, {65515}, TScanOutcome::Found, 65515, {0, kStep}},
-        TScanCase{"starts right after the first read", 70000, {65520}, TScanOutcome::Found, 65520, {0, kStep}},
-        TScanCase{"exactly one read long, without it", 65520, {}, TScanOutcome::Absent, 0, {0, kStep}},
-        TScanCase{"exactly one read long, at its end", 65520, {65514}, TScanOutcome::Found, 65514, {0}},
+        TScanCase{"empty file", 0, {}, TScanOutcome::Neither, 0, {0}},
+        TScanCase{"short file without it", 100, {}, TScanOutcome::Neither, 0, {0}},
+        TScanCase{"short file with it", 100, {40}, TScanOutcome::Unpatched, 40, {0}},
+        TScanCase{"whole file is the sequence", 6, {0}, TScanOutcome::Unpatched, 0, {0}},
+        TScanCase{"only five bytes of it at the end", 100, {95}, TScanOutcome::Neither, 0, {0}},
+        TScanCase{"ends the first read", 70000, {65514}, TScanOutcome::Unpatched, 65514, {0}},
+        TScanCase{"starts 3 bytes before the end of the first read",
+                  70000,
+                  {65517},
+                  TScanOutcome::Unpatched,
+                  65517,
+                  {0, kStep}},
+        TScanCase{"crosses the end of the first read by one byte",
+                  70000,
+                  {65515},
+                  TScanOutcome::Unpatched,
+                  65515,
+                  {0, kStep}},
+        TScanCase{"starts right after the first read", 70000, {65520}, TScanOutcome::Unpatched, 65520, {0, kStep}},
+        TScanCase{"exactly one read long, without it", 65520, {}, TScanOutcome::Neither, 0, {0, kStep}},
+        TScanCase{"exactly one read long, at its end", 65520, {65514}, TScanOutcome::Unpatched, 65514, {0}},
         TScanCase{"in the third read",
                   200000,
                   {2 * 65515 + 100},
-                  TScanOutcome::Found,
+                  TScanOutcome::Unpatched,
                   2 * 65515 + 100,
                   {0, kStep, 2 * kStep}},
         TScanCase{"straddling the second and third reads",
                   200000,
                   {2 * 65515 + 2},
-                  TScanOutcome::Found,
+                  TScanOutcome::Unpatched,
                   2 * 65515 + 2,
                   {0, kStep, 2 * kStep}},
-        TScanCase{"two occurrences: the first counts", 200000, {150000, 70000}, TScanOutcome::Found, 70000, {0, kStep}},
         TScanCase{
-            "long file without it", 3 * 65515 + 5, {}, TScanOutcome::Absent, 0, {0, kStep, 2 * kStep, 3 * kStep}}),
+            "two occurrences: the first counts", 200000, {150000, 70000}, TScanOutcome::Unpatched, 70000, {0, kStep}},
+        TScanCase{
+            "long file without it", 3 * 65515 + 5, {}, TScanOutcome::Neither, 0, {0, kStep, 2 * kStep, 3 * kStep}}),
     testing_support::NameFromWhat());
 
-TEST(FileScan, FindsThePatchedSequenceOnlyWhereItIs) {
-  TMemoryFile file(FileWith(70000, PatchedSequence, {65517}));
+// Files holding both forms: the first unpatched sequence wins wherever it
+// lies; the first patched one counts only when there is none.
+struct TMixedCase {
+  std::string what;
+  std::size_t fileSize;
+  std::vector<std::size_t> unpatched;
+  std::vector<std::size_t> patched;
+  TScanOutcome outcome;
+  std::int64_t offset;
+  std::vector<std::int64_t> readPositions;
+};
+
+void PrintTo(const TMixedCase& c, std::ostream* os) { *os << c.what; }
+
+class FileScanMixedTest : public testing::TestWithParam<TMixedCase> {};
+
+TEST_P(FileScanMixedTest, FindsTheFirstUnpatchedElseTheFirstPatchedInOnePass) {
+  const TMixedCase& c = GetParam();
+  std::vector<std::uint8_t> bytes = FileWith(c.fileSize, UnpatchedSequence, c.unpatched);
+  Put(bytes, PatchedSequence, c.patched);
+  TMemoryFile file(std::move(bytes));
   auto buffer = std::make_unique<TReadBuffer>();
-  EXPECT_EQ(ScanForSequence(file, *buffer, UnpatchedSequence).outcome, TScanOutcome::Absent);
-  const TScanResult patched = ScanForSequence(file, *buffer, PatchedSequence);
-  EXPECT_EQ(patched.outcome, TScanOutcome::Found);
-  EXPECT_EQ(patched.offset, 65517);
+  const TScanResult result = ScanForRepair(file, *buffer);
+  EXPECT_EQ(result.outcome, c.outcome) << c.what;
+  EXPECT_EQ(result.offset, c.offset) << c.what;
+  EXPECT_EQ(file.ReadPositions(), c.readPositions) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileScanMixedTest,
+    testing::Values(
+        TMixedCase{"patched only", 100, {}, {40}, TScanOutcome::Patched, 40, {0}},
+        TMixedCase{"patched only, straddling two reads", 70000, {}, {65517}, TScanOutcome::Patched, 65517, {0, kStep}},
+        TMixedCase{"patched only, five bytes of it at the end", 100, {}, {95}, TScanOutcome::Neither, 0, {0}},
+        TMixedCase{"two patched: the first counts",
+                   200000,
+                   {},
+                   {150000, 70000},
+                   TScanOutcome::Patched,
+                   70000,
+                   {0, kStep, 2 * kStep, 3 * kStep}},
+        TMixedCase{"patched, then unpatched in the same read", 300, {200}, {20}, TScanOutcome::Unpatched, 200, {0}},
+        TMixedCase{"unpatched, then patched in the same read", 300, {200}, {250}, TScanOutcome::Unpatched, 200, {0}},
+        TMixedCase{"patched early, unpatched in the third read",
+                   200000,
+                   {140000},
+                   {10},
+                   TScanOutcome::Unpatched,
+                   140000,
+                   {0, kStep, 2 * kStep}},
+        TMixedCase{"unpatched early, patched later: the scan stops",
+                   200000,
+                   {10},
+                   {140000},
+                   TScanOutcome::Unpatched,
+                   10,
+                   {0}}),
+    testing_support::NameFromWhat());
+
+TEST(FileScan, TheSharedBytesWithAnyOtherLastByteAreNeither) {
+  std::vector<std::uint8_t> bytes = FileWith(300, UnpatchedSequence, {});
+  for (int last = 0; last < 256; ++last) {
+    if (last == UnpatchedSequence.back() || last == PatchedSequence.back()) continue;
+    std::copy(UnpatchedSequence.begin(), UnpatchedSequence.end() - 1, bytes.begin() + 100);
+    bytes[105] = static_cast<std::uint8_t>(last);
+    TMemoryFile file(bytes);
+    auto buffer = std::make_unique<TReadBuffer>();
+    EXPECT_EQ(ScanForRepair(file, *buffer).outcome, TScanOutcome::Neither) << "last byte " << last;
+  }
 }
 
 struct TFailingReadCase {
@@ -131,6 +207,7 @@ struct TFailingReadCase {
   std::size_t fileSize;
   std::vector<std::size_t> occurrences;
   std::size_t failingRead;
+  std::vector<std::size_t> patched = {};
 };
 
 void PrintTo(const TFailingReadCase& c, std::ostream* os) { *os << c.what; }
@@ -139,10 +216,12 @@ class FileScanFailureTest : public testing::TestWithParam<TFailingReadCase> {};
 
 TEST_P(FileScanFailureTest, AFailedReadIsReportedNotTakenAsAbsent) {
   const TFailingReadCase& c = GetParam();
-  TMemoryFile file(FileWith(c.fileSize, UnpatchedSequence, c.occurrences));
+  std::vector<std::uint8_t> bytes = FileWith(c.fileSize, UnpatchedSequence, c.occurrences);
+  Put(bytes, PatchedSequence, c.patched);
+  TMemoryFile file(std::move(bytes));
   file.FailRead(c.failingRead);
   auto buffer = std::make_unique<TReadBuffer>();
-  EXPECT_EQ(ScanForSequence(file, *buffer, UnpatchedSequence).outcome, TScanOutcome::ReadFailed) << c.what;
+  EXPECT_EQ(ScanForRepair(file, *buffer).outcome, TScanOutcome::ReadFailed) << c.what;
   EXPECT_EQ(file.ReadPositions().size(), c.failingRead) << "the scan stops at the failure: " << c.what;
 }
 
@@ -150,6 +229,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FileScanFailureTest,
                          testing::Values(TFailingReadCase{"first read of a short file", 100, {}, 1},
                                          TFailingReadCase{"first read of an empty file", 0, {}, 1},
                                          TFailingReadCase{"second read, sequence beyond it", 200000, {150000}, 2},
+                                         TFailingReadCase{
+                                             "second read, patched form in the first", 200000, {}, 2, {100}},
                                          TFailingReadCase{"last read of a long file", 3 * 65515 + 5, {}, 4}),
                          testing_support::NameFromWhat());
 
@@ -157,7 +238,7 @@ TEST(FileScan, AReadClaimingMoreThanTheBufferIsAFailure) {
   TMemoryFile file(FileWith(100, UnpatchedSequence, {}));
   file.ClaimMoreThanAsked();
   auto buffer = std::make_unique<TReadBuffer>();
-  EXPECT_EQ(ScanForSequence(file, *buffer, UnpatchedSequence).outcome, TScanOutcome::ReadFailed);
+  EXPECT_EQ(ScanForRepair(file, *buffer).outcome, TScanOutcome::ReadFailed);
 }
 
 }  // namespace

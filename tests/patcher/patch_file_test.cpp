@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -128,29 +129,30 @@ TEST_P(PatchFileRunTest, ReportsAndChangesAtMostTheSixthByte) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PatchFileRunTest,
-    testing::Values(TOneRunCase{"empty file", "", kNotNeededMessage, ""},
-                    TOneRunCase{"neither sequence", Content(5000), kNotNeededMessage, Content(5000)},
-                    TOneRunCase{"unpatched sequence", Content(5000, {{1234, kUnpatched}}), kPatchedMessage,
-                                Repaired(Content(5000, {{1234, kUnpatched}}), 1234)},
-                    TOneRunCase{"unpatched sequence at the very end", Content(5000, {{4994, kUnpatched}}),
-                                kPatchedMessage, Repaired(Content(5000, {{4994, kUnpatched}}), 4994)},
-                    TOneRunCase{"whole file is the unpatched sequence", kUnpatched, kPatchedMessage, kPatched},
-                    TOneRunCase{"patched sequence only", Content(5000, {{10, kPatched}}), kAlreadyMessage,
-                                Content(5000, {{10, kPatched}})},
-                    TOneRunCase{"unpatched after a patched one", Content(9000, {{100, kPatched}, {8000, kUnpatched}}),
-                                kPatchedMessage, Repaired(Content(9000, {{100, kPatched}, {8000, kUnpatched}}), 8000)},
-                    TOneRunCase{"straddling two reads, 3 bytes before the end of the first",
-                                Content(70000, {{65517, kUnpatched}}), kPatchedMessage,
-                                Repaired(Content(70000, {{65517, kUnpatched}}), 65517)},
-                    TOneRunCase{"patched, straddling two reads", Content(70000, {{65517, kPatched}}), kAlreadyMessage,
-                                Content(70000, {{65517, kPatched}})},
-                    TOneRunCase{"exactly 65520 bytes without it", Content(65520), kNotNeededMessage, Content(65520)},
-                    TOneRunCase{"exactly 65520 bytes, unpatched at its end", Content(65520, {{65514, kUnpatched}}),
-                                kPatchedMessage, Repaired(Content(65520, {{65514, kUnpatched}}), 65514)},
-                    TOneRunCase{"exactly 65520 bytes, patched at its end", Content(65520, {{65514, kPatched}}),
-                                kAlreadyMessage, Content(65520, {{65514, kPatched}})},
-                    TOneRunCase{"five bytes of it at the end only", Content(100, {{95, kUnpatched.substr(0, 5)}}),
-                                kNotNeededMessage, Content(100, {{95, kUnpatched.substr(0, 5)}})}),
+    testing::Values(
+        TOneRunCase{"empty file", "", kNotNeededMessage, ""},
+        TOneRunCase{"neither sequence", Content(5000), kNotNeededMessage, Content(5000)},
+        TOneRunCase{"unpatched sequence", Content(5000, {{1234, kUnpatched}}), kPatchedMessage,
+                    Repaired(Content(5000, {{1234, kUnpatched}}), 1234)},
+        TOneRunCase{"unpatched sequence at the very end", Content(5000, {{4994, kUnpatched}}), kPatchedMessage,
+                    Repaired(Content(5000, {{4994, kUnpatched}}), 4994)},
+        TOneRunCase{"whole file is the unpatched sequence", kUnpatched, kPatchedMessage, kPatched},
+        TOneRunCase{"patched sequence only", Content(5000, {{10, kPatched}}), kAlreadyMessage,
+                    Content(5000, {{10, kPatched}})},
+        TOneRunCase{"unpatched after a patched one", Content(9000, {{100, kPatched}, {8000, kUnpatched}}),
+                    kPatchedMessage, Repaired(Content(9000, {{100, kPatched}, {8000, kUnpatched}}), 8000)},
+        TOneRunCase{"straddling two reads, 3 bytes before the end of the first",
+                    Content(70000, {{65517, kUnpatched}}), kPatchedMessage,
+                    Repaired(Content(70000, {{65517, kUnpatched}}), 65517)},
+        TOneRunCase{"patched, straddling two reads", Content(70000, {{65517, kPatched}}), kAlreadyMessage,
+                    Content(70000, {{65517, kPatched}})},
+        TOneRunCase{"exactly 65520 bytes without it", Content(65520), kNotNeededMessage, Content(65520)},
+        TOneRunCase{"exactly 65520 bytes, unpatched at its end", Content(65520, {{65514, kUnpatched}}),
+                    kPatchedMessage, Repaired(Content(65520, {{65514, kUnpatched}}), 65514)},
+        TOneRunCase{"exactly 65520 bytes, patched at its end", Content(65520, {{65514, kPatched}}),
+                    kAlreadyMessage, Content(65520, {{65514, kPatched}})},
+        TOneRunCase{"five bytes of it at the end only", Content(100, {{95, kUnpatched.substr(0, 5)}}),
+                    kNotNeededMessage, Content(100, {{95, kUnpatched.substr(0, 5)}})}),
     testing_support::NameFromWhat());
 
 struct TRepeatCase {
@@ -170,22 +172,18 @@ TEST_P(PatchFileRepeatTest, PatchesOneOccurrencePerRun) {
   folder.Write("prog.exe", c.before);
   const std::string path = folder.PathOf("prog.exe");
   for (std::size_t i = 0; i < c.messages.size(); ++i)
-    EXPECT_EQ(RunPatcher({path}).output, Reported(WithName(c.messages[i], Capitals(path))))
-        << c.what << ", run " << i + 1;
+    EXPECT_EQ(RunPatcher({path}).output, Reported(WithName(c.messages[i], Capitals(path)))) << c.what << ", run " << i + 1;
   EXPECT_TRUE(folder.Read("prog.exe") == c.after) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PatchFileRepeatTest,
-    testing::Values(TRepeatCase{"one occurrence patched twice",
-                                Content(3000, {{700, kUnpatched}}),
+    testing::Values(TRepeatCase{"one occurrence patched twice", Content(3000, {{700, kUnpatched}}),
                                 {kPatchedMessage, kAlreadyMessage, kAlreadyMessage},
                                 Repaired(Content(3000, {{700, kUnpatched}}), 700)},
-                    TRepeatCase{
-                        "two occurrences need two runs",
-                        Content(90000, {{500, kUnpatched}, {80000, kUnpatched}}),
-                        {kPatchedMessage, kPatchedMessage, kAlreadyMessage},
-                        Repaired(Repaired(Content(90000, {{500, kUnpatched}, {80000, kUnpatched}}), 500), 80000)}),
+                    TRepeatCase{"two occurrences need two runs", Content(90000, {{500, kUnpatched}, {80000, kUnpatched}}),
+                                {kPatchedMessage, kPatchedMessage, kAlreadyMessage},
+                                Repaired(Repaired(Content(90000, {{500, kUnpatched}, {80000, kUnpatched}}), 500), 80000)}),
     testing_support::NameFromWhat());
 
 TEST(PatchFile, TheFirstOfTwoOccurrencesIsPatchedFirst) {
@@ -393,8 +391,8 @@ INSTANTIATE_TEST_SUITE_P(
         TFaultCase{"first read, file without either", TFault::FirstRead, Content(300), kReadFailedMessage,
                    Content(300)},
         TFaultCase{"second read of a long file", TFault::SecondRead, kLong, kReadFailedMessage, kLong},
-        TFaultCase{"read during the scan for the patched form", TFault::SecondRead, Content(300), kReadFailedMessage,
-                   Content(300)},
+        TFaultCase{"second read, after the patched form was seen", TFault::SecondRead,
+                   Content(70000, {{100, kPatched}}), kReadFailedMessage, Content(70000, {{100, kPatched}})},
         TFaultCase{"last read of a long file without either", TFault::LastRead, Content(70000), kReadFailedMessage,
                    Content(70000)},
         TFaultCase{"file times unreadable", TFault::ReadTimes, kShort,
@@ -408,6 +406,88 @@ INSTANTIATE_TEST_SUITE_P(
         TFaultCase{"change not made durable", TFault::Flush, kShort,
                    "Error: File %s may not be patched: the change could not be saved to disk.", Repaired(kShort, 20)}),
     testing_support::NameFromWhat());
+
+// Wraps the real file and notes where each read started.
+class TWatchedFile final : public TPatchTarget {
+ public:
+  TWatchedFile(std::unique_ptr<TPatchTarget> inner, std::vector<std::int64_t>& reads)
+      : inner_(std::move(inner)), reads_(reads) {}
+  std::optional<std::size_t> ReadAt(std::int64_t position, std::span<std::uint8_t> buffer) override {
+    reads_.push_back(position);
+    return inner_->ReadAt(position, buffer);
+  }
+  bool WriteAt(std::int64_t position, std::span<const std::uint8_t> bytes) override {
+    return inner_->WriteAt(position, bytes);
+  }
+  std::optional<TFileTimes> ReadTimes() override { return inner_->ReadTimes(); }
+  bool SetTimes(const TFileTimes& times) override { return inner_->SetTimes(times); }
+  bool Flush() override { return inner_->Flush(); }
+
+ private:
+  std::unique_ptr<TPatchTarget> inner_;
+  std::vector<std::int64_t>& reads_;
+};
+
+struct TOnePassCase {
+  std::string what;
+  std::string before;
+  std::string message;
+};
+
+void PrintTo(const TOnePassCase& c, std::ostream* os) { *os << c.what; }
+
+class PatchFileOnePassTest : public testing::TestWithParam<TOnePassCase> {};
+
+// Four reads: three whole ones of 65520 bytes, each 5 bytes back from the end
+// of the one before, and a short last one.
+constexpr std::size_t kFourReads = 3 * 65515 + 1000;
+
+TEST_P(PatchFileOnePassTest, ReadsTheFileOnce) {
+  const TOnePassCase& c = GetParam();
+  TScratchFolder folder;
+  folder.Write("game.exe", c.before);
+  const std::string path = folder.PathOf("game.exe");
+  std::vector<std::int64_t> reads;
+  const TPatchEnvironment watched{[&](const std::string& name) -> std::unique_ptr<TPatchTarget> {
+                                    auto file = OpenForPatching(name);
+                                    if (!file) return nullptr;
+                                    return std::make_unique<TWatchedFile>(std::move(file), reads);
+                                  },
+                                  AllocateReadBuffer};
+  EXPECT_EQ(RunPatcher({path}, watched).output, Reported(WithName(c.message, Capitals(path)))) << c.what;
+  EXPECT_EQ(reads, (std::vector<std::int64_t>{0, 65515, 2 * 65515, 3 * 65515})) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PatchFileOnePassTest,
+    testing::Values(
+        TOnePassCase{"neither sequence", Content(kFourReads), kNotNeededMessage},
+        TOnePassCase{"patched at the end", Content(kFourReads, {{kFourReads - 6, kPatched}}), kAlreadyMessage},
+        TOnePassCase{"unpatched at the end", Content(kFourReads, {{kFourReads - 6, kUnpatched}}), kPatchedMessage}),
+    testing_support::NameFromWhat());
+
+// Another program cuts the file short after the patcher has opened it, so
+// that bytes it expects to read are gone.
+class PatchFileCutShortTest : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(PatchFileCutShortTest, IsReportedAsUnreadableAndChangesNothing) {
+  TScratchFolder folder;
+  const std::string before = Content(200000, {{150000, kUnpatched}});
+  folder.Write("game.exe", before);
+  const std::string path = folder.PathOf("game.exe");
+  const std::size_t cutTo = GetParam();
+  const TPatchEnvironment cutting{[&](const std::string& name) {
+                                    auto file = OpenForPatching(name);
+                                    EXPECT_EQ(::truncate(name.c_str(), static_cast<off_t>(cutTo)), 0);
+                                    return file;
+                                  },
+                                  AllocateReadBuffer};
+  const TRun run = RunPatcher({path}, cutting);
+  EXPECT_EQ(run.output, Reported(WithName(kReadFailedMessage, Capitals(path))));
+  EXPECT_TRUE(folder.Read("game.exe") == before.substr(0, cutTo));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PatchFileCutShortTest, testing::Values(0, 5000, 140000));
 
 TEST(PatchFile, AMissingReadBufferIsReportedAndNothingIsOpened) {
   TScratchFolder folder;
