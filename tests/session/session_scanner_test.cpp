@@ -21,7 +21,7 @@ using namespace testing_support;
 // Everything a list says, as text, so two lists can be compared whole.
 std::string Describe(const TSessionList& list) {
   std::ostringstream out;
-  out << "damaged " << list.DataDamaged << "\n";
+  out << "damaged " << list.DataDamaged << " how " << static_cast<int>(list.Damage) << " at " << list.DamageAt << "\n";
   for (const TSessionRecord& s : list.Sessions) {
     out << s.Header << " test " << int{s.Test} << " start " << s.Start.Day << "." << s.Start.Month << "."
         << s.Start.Year << " " << s.Start.Hour << ":" << s.Start.Minute << ":" << s.Start.Second << " end " << s.End.Day
@@ -33,13 +33,11 @@ std::string Describe(const TSessionList& list) {
   return out.str();
 }
 
-// The statistics' choice: test 7, class 5A.
-TSessionWanted Test7Class5A() {
-  return [](std::uint8_t test, std::string_view header) { return test == 7 && header.ends_with(ClassTag("5A")); };
-}
+// The sessions of test 7 taken by class 5A.
+bool Of7And5A(std::uint8_t test, std::string_view header) { return test == 7 && header.ends_with(" (5A)"); }
 
 TSessionList InPieces(std::string_view log, std::size_t pieceSize) {
-  TSessionScanner scanner(Test7Class5A());
+  TSessionScanner scanner(Of7And5A);
   for (std::size_t at = 0; at < log.size(); at += pieceSize)
     if (!scanner.Take(log.substr(at, pieceSize))) break;
   return scanner.Finish();
@@ -81,7 +79,7 @@ TEST(SessionScanner, TheWholeLogKeepsTheSessionsOfTheTestAndClass) {
 // Damage stops the reading: no more pieces are asked for.
 TEST(SessionScanner, StopsTakingPiecesAtDamage) {
   const std::string log = MixedLog() + Counted(RightText()) + std::string(5000, 'z');
-  TSessionScanner scanner(Test7Class5A());
+  TSessionScanner scanner(Of7And5A);
   std::size_t taken = 0;
   for (std::size_t at = 0; at < log.size(); at += 100, ++taken)
     if (!scanner.Take(std::string_view(log).substr(at, 100))) break;
