@@ -9,9 +9,8 @@ PACKAGE   := build-pkg
 RUN_DIR   := run
 PREFIX    ?= /usr/local
 
-# The format check of `make test`; CHECK_FORMAT=on runs it (the tree is
-# brought to the format in one step once the branches under way have landed).
-CHECK_FORMAT ?= off
+# The format check of `make test`; CHECK_FORMAT=off skips it.
+CHECK_FORMAT ?= on
 
 .PHONY: deps configure build build-run run sample test test-plain test-asan test-fuzz check check-includes check-format bench install package \
   test-package clean

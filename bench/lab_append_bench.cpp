@@ -22,9 +22,10 @@ namespace {
 // A session of 20 answers, as the journal gives it to the log.
 std::string Session() {
   const session::TLogStamp stamp{21, 12, 1997, 10, 30, 5};
-  std::string bytes = *session::BuildLogRecord(session::lmStart, {.Test = 7, .PupilName = "Pupil", .ClassName = "5A"},
-                                               stamp);
-  for (int i = 0; i < 20; ++i) bytes += *session::BuildLogRecord(i % 3 ? session::lmRight : session::lmWrong, {.Text = "12"}, stamp);
+  std::string bytes =
+      *session::BuildLogRecord(session::lmStart, {.Test = 7, .PupilName = "Pupil", .ClassName = "5A"}, stamp);
+  for (int i = 0; i < 20; ++i)
+    bytes += *session::BuildLogRecord(i % 3 ? session::lmRight : session::lmWrong, {.Text = "12"}, stamp);
   bytes += *session::BuildLogRecord(session::lmMark, {.Text = "4"}, stamp);
   return bytes;
 }

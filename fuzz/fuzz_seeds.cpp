@@ -158,9 +158,10 @@ TSeeds ResultsSeeds() {
   front += pupilFile;
   const session::TLogInfo start{.Test = 1, .PupilName = pupils[0], .ClassName = className};
   const session::TLogInfo other{.Test = 1, .PupilName = pupils[1], .ClassName = className};
-  const std::string log = LogRecord(session::lmStart, start) + LogRecord(session::lmRight) + LogRecord(session::lmWrong, {.Text = "12"}) +
-                          LogRecord(session::lmMark, {.Text = "4"}) + LogRecord(session::lmStart, other) +
-                          LogRecord(session::lmAbort) + LogRecord(session::lmStart, start) + LogRecord(session::lmRight) +
+  const std::string log = LogRecord(session::lmStart, start) + LogRecord(session::lmRight) +
+                          LogRecord(session::lmWrong, {.Text = "12"}) + LogRecord(session::lmMark, {.Text = "4"}) +
+                          LogRecord(session::lmStart, other) + LogRecord(session::lmAbort) +
+                          LogRecord(session::lmStart, start) + LogRecord(session::lmRight) +
                           LogRecord(session::lmStart, start) + LogRecord(session::lmMark, {.Text = "0"});
   return {front + log, front + log.substr(0, log.size() - 7), front};
 }
@@ -262,7 +263,11 @@ TSeeds Cp866TextSeeds() { return {"Привет, мир!", "░▒▓│┤ ёЁ
 TSeeds GiftReaderSeeds() {
   return {"// points: 3\n::Q1:: Столица? {\n~Лион\n=Париж\n}\n\nОтвет? {=4}\n\nСообщение.\n",
           "A \\{b\\} \\= \\~ \\# \\: \\\\ \\n c {T}\n\n$CATEGORY: x\n\nQ {FALSE}\n",
-          "Q {=a ~b =c}\n", "Q {~%50%a ~b}\n", "Q {#1..5}\n", "Q {\n=a\n", "[plain]Q {=x}\n"};
+          "Q {=a ~b =c}\n",
+          "Q {~%50%a ~b}\n",
+          "Q {#1..5}\n",
+          "Q {\n=a\n",
+          "[plain]Q {=x}\n"};
 }
 
 TSeeds ClipboardPasteSeeds() {
@@ -272,8 +277,13 @@ TSeeds ClipboardPasteSeeds() {
 // A results report as the printer gets it, control codes alone, a line too
 // long for the sheet.
 TSeeds ReportLayoutSeeds() {
-  const std::string report = "\x1B" "E" + std::string("9А /Контрольная  5"_cp) + "\x1B" "F\r\n\r\n" +
-                             std::string("Иванов Иван   5"_cp) + "\r\n\x0C\r\n";
+  const std::string report =
+      "\x1B"
+      "E" +
+      std::string("9А /Контрольная  5"_cp) +
+      "\x1B"
+      "F\r\n\r\n" +
+      std::string("Иванов Иван   5"_cp) + "\r\n\x0C\r\n";
   return {report, "\t\x1B\r\x0C\x0C\x7F\xFF", std::string(300, 'x'), ""};
 }
 

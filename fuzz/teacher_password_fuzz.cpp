@@ -2,10 +2,9 @@
 // as a record, and that without one only the empty password passes.
 #include <sodium.h>
 
-#include <cstdio>
-
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 

@@ -114,7 +114,9 @@ class TItemIndex {
   void LoadIndex(const platform::DataFolder& folder);
   // False when the index file was there but could not be read: the empty
   // index in memory is only a stand-in, and SaveIndex refuses to replace it.
-  bool Readable() const { return loadStatus_ == platform::ReadStatus::kRead || loadStatus_ == platform::ReadStatus::kMissing; }
+  bool Readable() const {
+    return loadStatus_ == platform::ReadStatus::kRead || loadStatus_ == platform::ReadStatus::kMissing;
+  }
   platform::ReadStatus LoadStatus() const { return loadStatus_; }
   // True when the index file is no longer the one last loaded: a teacher
   // on another PC saved the bank or packed it since.

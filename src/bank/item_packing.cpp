@@ -71,8 +71,7 @@ bool PackEmptyBank(platform::DataFolder& folder, const TItemIndex& index) {
 }  // namespace
 
 bool RecoverInterruptedPacking(platform::DataFolder& folder) {
-  if (folder.Exists(kNewTextFileName))
-    return folder.Remove(kNewIndexFileName) && folder.Remove(kNewTextFileName);
+  if (folder.Exists(kNewTextFileName)) return folder.Remove(kNewIndexFileName) && folder.Remove(kNewTextFileName);
   if (folder.Exists(kNewIndexFileName)) return folder.Rename(kNewIndexFileName, kIndexFileName);
   return true;
 }

@@ -27,30 +27,23 @@ std::string ReadAnswerString(const platform::DataFolder& folder, std::int32_t po
   return DecodeAnswerString(BytesAt(folder, position, kAnswerStringReach));
 }
 
-void ReadItem(const platform::DataFolder& folder, const TIndexRecord* record, ItemData& data,
-              std::uint8_t mode) {
+void ReadItem(const platform::DataFolder& folder, const TIndexRecord* record, ItemData& data, std::uint8_t mode) {
   if (!record) return;
   data.Text = ReadBlock(folder, record->TextPos);
   switch (mode) {
-    case kChoiceEditorMode:
-      data.Answers = ReadBlock(folder, record->AnswerPos);
-      break;
+    case kChoiceEditorMode: data.Answers = ReadBlock(folder, record->AnswerPos); break;
     case kFixedAnswerEditorMode:
-    case kFixedAnswerViewMode:
-      data.Answer = ReadAnswerString(folder, record->AnswerPos);
-      break;
+    case kFixedAnswerViewMode: data.Answer = ReadAnswerString(folder, record->AnswerPos); break;
     case kChoiceViewMode:
-      data.ListData.Selection =
-          data.ListData.List ? ParseAnswers(ReadBlock(folder, record->AnswerPos), *data.ListData.List)
-                             : std::int16_t{-1};
+      data.ListData.Selection = data.ListData.List
+                                    ? ParseAnswers(ReadBlock(folder, record->AnswerPos), *data.ListData.List)
+                                    : std::int16_t{-1};
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
-bool WriteItem(platform::DataFolder& folder, TItemIndex& index, TIndexRecord& record,
-               const ItemData& data) {
+bool WriteItem(platform::DataFolder& folder, TItemIndex& index, TIndexRecord& record, const ItemData& data) {
   const std::uint64_t start = folder.SizeOf(kTextFileName).value_or(0);
   std::string blocks;
   AppendTextBlock(blocks, data.Text);
@@ -61,8 +54,7 @@ bool WriteItem(platform::DataFolder& folder, TItemIndex& index, TIndexRecord& re
     AppendAnswerString(blocks, data.Answer);
   }
   // Positions are signed 32-bit: a file that would grow past them stores nothing.
-  if (start + blocks.size() > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
-    return false;
+  if (start + blocks.size() > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) return false;
   if (!folder.Append(kTextFileName, blocks)) return false;
   record.TextPos = static_cast<std::int32_t>(start);
   if (record.Kind == kChoiceItem || record.Kind == kFixedAnswerItem)

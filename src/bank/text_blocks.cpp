@@ -70,9 +70,7 @@ std::string_view StoredAnswer(std::string_view fromBlock) {
 
 std::string DecodeTextBlock(std::string_view fromBlock) { return Complemented(StoredText(fromBlock)); }
 
-std::string DecodeAnswerString(std::string_view fromBlock) {
-  return Complemented(StoredAnswer(fromBlock));
-}
+std::string DecodeAnswerString(std::string_view fromBlock) { return Complemented(StoredAnswer(fromBlock)); }
 
 void CopyTextBlock(std::string& out, std::string_view fromBlock) {
   const std::string_view stored = StoredText(fromBlock);

@@ -56,8 +56,8 @@ std::unique_ptr<TReadBuffer> AllocateReadBuffer() {
 
 TPatchEnvironment DiskEnvironment() { return {OpenForPatching, AllocateReadBuffer}; }
 
-int PatchFile(std::span<const std::string> parameters, std::string_view ownExecutablePath,
-              std::ostream& out, const TPatchEnvironment& environment) {
+int PatchFile(std::span<const std::string> parameters, std::string_view ownExecutablePath, std::ostream& out,
+              const TPatchEnvironment& environment) {
   out << Banner();
   if (parameters.empty()) {
     out << UsageText();

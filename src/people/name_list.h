@@ -26,10 +26,9 @@ class TNameList {
   // The list of `items` in file order: sorted once, and of several entries
   // of one name the first kept, as inserting them one by one would.
   static TNameList FromFileOrder(std::vector<Item> items) {
-    std::stable_sort(items.begin(), items.end(),
-                     [](const Item& a, const Item& b) { return NameOf(a) < NameOf(b); });
-    const auto last = std::unique(items.begin(), items.end(),
-                                  [](const Item& a, const Item& b) { return NameOf(a) == NameOf(b); });
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return NameOf(a) < NameOf(b); });
+    const auto last =
+        std::unique(items.begin(), items.end(), [](const Item& a, const Item& b) { return NameOf(a) == NameOf(b); });
     items.erase(last, items.end());
     TNameList list;
     list.items_ = std::move(items);

@@ -183,8 +183,7 @@ ReadStatus DiskFolder::ReadInPieces(std::string_view name, const PieceReader& co
   return ReadPieces(fd, limit, consume);
 }
 
-std::optional<std::string> DiskFolder::ReadAt(std::string_view name, std::uint64_t offset,
-                                              std::size_t length) const {
+std::optional<std::string> DiskFolder::ReadAt(std::string_view name, std::uint64_t offset, std::size_t length) const {
   if (!IsPlainName(name)) return std::nullopt;
   FileDescriptor fd(::open(Resolve(name).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
   if (!fd.ok()) return std::nullopt;
@@ -195,8 +194,7 @@ std::optional<std::string> DiskFolder::ReadAt(std::string_view name, std::uint64
   std::string bytes(length, '\0');
   std::size_t done = 0;
   while (done < length) {
-    const ssize_t n = ::pread(fd.get(), bytes.data() + done, length - done,
-                              static_cast<off_t>(offset + done));
+    const ssize_t n = ::pread(fd.get(), bytes.data() + done, length - done, static_cast<off_t>(offset + done));
     if (n < 0) {
       if (errno == EINTR) continue;
       return std::nullopt;
@@ -235,8 +233,8 @@ bool DiskFolder::Replace(std::string_view name, std::string_view bytes) {
   std::string temporaryName = ".";
   temporaryName.append(name).append(".").append(std::to_string(entropy())).append(".tmp");
   const auto temporary = directory_ / temporaryName;
-  FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                           replacing ? 0600 : 0644));
+  FileDescriptor fd(
+      ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, replacing ? 0600 : 0644));
   if (!fd.ok()) return false;
   bool modeKept = true;
   if (replacing) {
@@ -308,7 +306,8 @@ bool DiskFolder::Rename(std::string_view from, std::string_view to) {
   const auto locked = WriteLock(to);
   const auto source = Resolve(from);
   const auto target = Resolve(to);
-  struct stat moving {}, old {};
+  struct stat moving {
+  }, old{};
   if (::lstat(source.c_str(), &moving) != 0 || !S_ISREG(moving.st_mode)) return false;
   if (::lstat(target.c_str(), &old) == 0) {
     if (!S_ISREG(old.st_mode)) return false;  // never replace a link, folder or device

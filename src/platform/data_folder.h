@@ -76,8 +76,7 @@ class DataFolder {
   }
   // Up to `length` bytes from `offset` (fewer at the end of the file, none
   // past it), or nothing when the file is missing or cannot be read.
-  virtual std::optional<std::string> ReadAt(std::string_view name, std::uint64_t offset,
-                                            std::size_t length) const = 0;
+  virtual std::optional<std::string> ReadAt(std::string_view name, std::uint64_t offset, std::size_t length) const = 0;
   virtual std::optional<std::uint64_t> SizeOf(std::string_view name) const = 0;
   virtual bool Exists(std::string_view name) const = 0;
 
@@ -101,7 +100,6 @@ class DataFolder {
     const FileRead source = ReadAll(from);
     return source.Read() && Replace(to, source.bytes);
   }
-
 
   // Removes the temporary files that a rewrite stopped by a crash left
   // behind: ".NAME.DIGITS.tmp" for a NAME that `isDataFile` accepts, and only
@@ -147,8 +145,7 @@ class DiskFolder final : public DataFolder {
   // Pieces of 64 KiB read into one buffer.
   ReadStatus ReadInPieces(std::string_view name, const PieceReader& consume,
                           std::uint64_t limit = kDefaultReadLimit) const override;
-  std::optional<std::string> ReadAt(std::string_view name, std::uint64_t offset,
-                                    std::size_t length) const override;
+  std::optional<std::string> ReadAt(std::string_view name, std::uint64_t offset, std::size_t length) const override;
   std::optional<std::uint64_t> SizeOf(std::string_view name) const override;
   bool Exists(std::string_view name) const override;
   bool Replace(std::string_view name, std::string_view bytes) override;

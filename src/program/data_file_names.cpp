@@ -20,10 +20,9 @@ bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 bool IsDataFileName(std::string_view name) {
-  for (const std::string_view known :
-       {bank::kIndexFileName, bank::kTextFileName, bank::kNewIndexFileName, bank::kNewTextFileName,
-        people::kClassFileName, session::kSessionLogName, session::kSessionLogBackupName,
-        shell::TTeacherPassword::kFileName})
+  for (const std::string_view known : {bank::kIndexFileName, bank::kTextFileName, bank::kNewIndexFileName,
+                                       bank::kNewTextFileName, people::kClassFileName, session::kSessionLogName,
+                                       session::kSessionLogBackupName, shell::TTeacherPassword::kFileName})
     if (SameIgnoringAsciiCase(name, known)) return true;
   // A pupil file: the prefix, a class number, the suffix.
   const std::size_t prefix = people::kPupilFilePrefix.size(), suffix = people::kPupilFileSuffix.size();

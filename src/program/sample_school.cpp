@@ -44,8 +44,8 @@ std::optional<int> NumberAfter(std::string_view line, std::string_view keyword, 
 }
 
 bool StartsWith(std::string_view line, std::string_view keyword) {
-  return line == keyword || (line.size() > keyword.size() && line.substr(0, keyword.size()) == keyword &&
-                             line[keyword.size()] == ' ');
+  return line == keyword ||
+         (line.size() > keyword.size() && line.substr(0, keyword.size()) == keyword && line[keyword.size()] == ' ');
 }
 
 // What follows "keyword " on the line; empty when nothing does.

@@ -78,8 +78,8 @@ void TZuntaActivities::PackItemTexts() {
     MessageBox(app_, BankTakenText(editing), mfError | mfOKButton);
     return;
   }
-  const auto noSession = context_.folder.Lock(session::kRunningSessionsLock, platform::LockKind::kExclusive,
-                                              platform::LockWait::kTry);
+  const auto noSession =
+      context_.folder.Lock(session::kRunningSessionsLock, platform::LockKind::kExclusive, platform::LockWait::kTry);
   if (!noSession) {
     MessageBox(app_, "Идёт тестирование. Упаковать вопросы можно, когда все ученики закончат работу."_cp,
                mfError | mfOKButton);

@@ -24,9 +24,7 @@ class TAnswerTexts {
     using reference = std::string_view;
 
     iterator() = default;
-    std::string_view operator*() const {
-      return {at_ + 1, static_cast<unsigned char>(*at_)};
-    }
+    std::string_view operator*() const { return {at_ + 1, static_cast<unsigned char>(*at_)}; }
     iterator& operator++() {
       at_ += 1 + static_cast<unsigned char>(*at_);
       return *this;

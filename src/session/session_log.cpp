@@ -46,8 +46,7 @@ std::optional<std::string> BuildLogRecord(TLogKind kind, const TLogInfo& info, c
       AppendCountedString(record, KindText(lmMark, info.Text));
       AppendStamp(record, stamp);
       break;
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
   return record;
 }

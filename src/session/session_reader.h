@@ -66,12 +66,10 @@ TSessionList ReadSessionsWhere(std::string_view logBytes, const TSessionWanted& 
 
 // The sessions of `test` whose start text ends with ClassTag(currentClassName),
 // read from the bytes of a log.
-TSessionList ReadSessions(std::string_view logBytes, std::uint8_t test,
-                          std::string_view currentClassName);
+TSessionList ReadSessions(std::string_view logBytes, std::uint8_t test, std::string_view currentClassName);
 
 // The same, read from the data folder's log; a missing log has no sessions.
-TSessionList LoadSessions(const platform::DataFolder& folder, std::uint8_t test,
-                          std::string_view currentClassName);
+TSessionList LoadSessions(const platform::DataFolder& folder, std::uint8_t test, std::string_view currentClassName);
 TSessionList LoadSessionsWhere(const platform::DataFolder& folder, const TSessionWanted& wanted);
 
 }  // namespace session

@@ -65,8 +65,8 @@ void TakeTest(TSessionContext& context) {
   }
   // While any session runs, packing (which moves item texts) waits for it
   // or is refused; one that packed meanwhile leaves a new index to read.
-  const auto running = context.folder.Lock(session::kRunningSessionsLock, platform::LockKind::kShared,
-                                           platform::LockWait::kWait);
+  const auto running =
+      context.folder.Lock(session::kRunningSessionsLock, platform::LockKind::kShared, platform::LockWait::kWait);
   if (context.index.ChangedOnDisk(context.folder)) {
     context.index.LoadIndex(context.folder);
     item = context.index.NthOfTest(test, 0);

@@ -20,8 +20,10 @@ struct TField {
 bool ParseField(std::string_view format, std::size_t& pos, TField& field) {
   std::size_t i = pos;
   for (; i < format.size() && (format[i] == '-' || format[i] == '0'); ++i) {
-    if (format[i] == '-') field.leftAligned = true;
-    else field.zeroPadded = true;
+    if (format[i] == '-')
+      field.leftAligned = true;
+    else
+      field.zeroPadded = true;
   }
   for (; i < format.size() && format[i] >= '0' && format[i] <= '9'; ++i)
     field.width = std::min(kMaxWidth, field.width * 10 + static_cast<std::size_t>(format[i] - '0'));

@@ -9,8 +9,7 @@
 
 namespace {
 
-constexpr std::array<std::uint8_t, 4> kInputLinePalette = {dcInputBack, dcInputText, dcSelectionBack,
-                                                           dcSelectedText};
+constexpr std::array<std::uint8_t, 4> kInputLinePalette = {dcInputBack, dcInputText, dcSelectionBack, dcSelectedText};
 constexpr int kCaretWidth = 2;
 
 }  // namespace

@@ -99,10 +99,10 @@ class TMemo : public TView {
   std::string text_;
   std::size_t bufferSize_;
   bool readOnly_ = false;
-  std::size_t cursor_ = 0;   // byte offset, never between the CR and LF of a pair
-  std::size_t anchor_ = 0;   // the other end of the selection
+  std::size_t cursor_ = 0;  // byte offset, never between the CR and LF of a pair
+  std::size_t anchor_ = 0;  // the other end of the selection
   std::size_t goalColumn_ = 0;
-  bool dragging_ = false;    // the left button went down in the memo
-  int topLine_ = 0;          // the line shown in the first row (read-only: the wrapped row)
-  int leftColumn_ = 0;       // the column shown first in every row
+  bool dragging_ = false;  // the left button went down in the memo
+  int topLine_ = 0;        // the line shown in the first row (read-only: the wrapped row)
+  int leftColumn_ = 0;     // the column shown first in every row
 };

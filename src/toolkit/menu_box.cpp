@@ -63,7 +63,8 @@ TRect TMenuBox::RowRect(int row) const {
   int top = inner;
   for (int i = 0; i < row && i < static_cast<int>(items_.size()); ++i)
     top += items_[static_cast<std::size_t>(i)].separator ? kSeparatorHeight : kItemHeight;
-  const bool separator = row >= 0 && row < static_cast<int>(items_.size()) && items_[static_cast<std::size_t>(row)].separator;
+  const bool separator =
+      row >= 0 && row < static_cast<int>(items_.size()) && items_[static_cast<std::size_t>(row)].separator;
   return {inner, top, Width() - inner, top + (separator ? kSeparatorHeight : kItemHeight)};
 }
 
@@ -136,9 +137,7 @@ void TMenuBox::HandleKey(const TEvent& event) {
 
 void TMenuBox::HandleEvent(TEvent& event) {
   switch (event.what) {
-    case evKeyDown:
-      HandleKey(event);
-      break;
+    case evKeyDown: HandleKey(event); break;
     case evMouseDown:
       if (!ContainsGlobal(event.where)) {
         FinishModal(0);
@@ -157,8 +156,7 @@ void TMenuBox::HandleEvent(TEvent& event) {
       // A command from elsewhere (a status-line key) closes the menu.
       FinishModal(0);
       break;
-    default:
-      return;
+    default: return;
   }
   ClearEvent(event);
 }

@@ -26,8 +26,8 @@ struct TMenuItem {
 
 class TMenuBox : public TView {
  public:
-  static constexpr int kBorder = 2;            // the raised bevel
-  static constexpr int kPadding = 3;           // between the bevel and the rows
+  static constexpr int kBorder = 2;   // the raised bevel
+  static constexpr int kPadding = 3;  // between the bevel and the rows
   static constexpr int kItemHeight = kCellHeight;
   static constexpr int kSeparatorHeight = 8;
 

@@ -75,11 +75,15 @@ void TRadioButtons::DrawMark(TCanvas& canvas, TPoint at, bool chosen) {
       const int d2 = dx * dx + dy * dy;
       const bool upperLeft = x + y < kMarkSize - 1;
       std::uint8_t color;
-      if (d2 > 144) continue;                        // outside the mark
-      if (d2 > 100) color = upperLeft ? outerDark : outerLight;
-      else if (d2 > 64) color = upperLeft ? innerDark : innerLight;
-      else if (chosen && d2 <= 20) color = dot;
-      else color = inside;
+      if (d2 > 144) continue;  // outside the mark
+      if (d2 > 100)
+        color = upperLeft ? outerDark : outerLight;
+      else if (d2 > 64)
+        color = upperLeft ? innerDark : innerLight;
+      else if (chosen && d2 <= 20)
+        color = dot;
+      else
+        color = inside;
       canvas.Pixel(at.x + x, at.y + y, color);
     }
   }

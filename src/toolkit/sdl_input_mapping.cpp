@@ -95,8 +95,8 @@ TKeyAction MapKeyDown(std::int32_t sdlKey, std::uint16_t sdlModifiers, std::int3
     if (sdlModifiers & smNumLock) return {};
     sdlKey = cursor;
   }
-  const auto row = std::find_if(std::begin(kKeyTable), std::end(kKeyTable),
-                                [&](const TKeyRow& r) { return r.sdlKey == sdlKey; });
+  const auto row =
+      std::find_if(std::begin(kKeyTable), std::end(kKeyTable), [&](const TKeyRow& r) { return r.sdlKey == sdlKey; });
   if (row == std::end(kKeyTable) || other) return {};
 
   if (alt) {
@@ -161,7 +161,7 @@ int InitialWindowScale(int usableWidth, int usableHeight) {
   // Room for a title bar and borders that the usable area does not subtract.
   constexpr int kDecorationWidth = 16;
   constexpr int kDecorationHeight = 48;
-  const int scale = std::min((usableWidth - kDecorationWidth) / kScreenWidth,
-                             (usableHeight - kDecorationHeight) / kScreenHeight);
+  const int scale =
+      std::min((usableWidth - kDecorationWidth) / kScreenWidth, (usableHeight - kDecorationHeight) / kScreenHeight);
   return std::max(scale, 1);
 }

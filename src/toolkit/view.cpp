@@ -23,9 +23,7 @@ TProgram* TView::Program() const {
   return dynamic_cast<TProgram*>(const_cast<TView*>(v));
 }
 
-void TView::SetState(std::uint16_t flags, bool enable) {
-  state_ = enable ? (state_ | flags) : (state_ & ~flags);
-}
+void TView::SetState(std::uint16_t flags, bool enable) { state_ = enable ? (state_ | flags) : (state_ & ~flags); }
 
 void TView::SetOptions(std::uint16_t flags, bool enable) {
   options_ = enable ? (options_ | flags) : (options_ & ~flags);

@@ -77,7 +77,7 @@ TEST(ParseAnswersTest, TheRightPositionIsTakenAfterAllLinesAreIn) {
 TEST(ParseAnswersTest, OnlyTheFirst1024BytesAreAnswersText) {
   std::string text;
   for (int i = 0; i < 341; ++i) text += "x\r\n";  // 1023 bytes
-  text += "+right";                              // only its "+" is within 1024
+  text += "+right";                               // only its "+" is within 1024
   TAppendingAnswerList list;
   EXPECT_EQ(ParseAnswers(text, list), -1);
   EXPECT_EQ(list.Count(), 341u);

@@ -1,7 +1,6 @@
 #include "bank/item_packing.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <cstdint>
@@ -73,9 +72,7 @@ class ItemPackingTest : public ::testing::Test {
     Store(*record, data);
     return record;
   }
-  void Store(TIndexRecord& record, const ItemData& data) {
-    ASSERT_TRUE(WriteItem(folder, index, record, data));
-  }
+  void Store(TIndexRecord& record, const ItemData& data) { ASSERT_TRUE(WriteItem(folder, index, record, data)); }
 
   // Every item of kBank reads back right through `reader`, and nothing else
   // is there.
@@ -318,10 +315,9 @@ TEST(ItemPackingDamageTest, BlocksArePackedAsTheyRead) {
   const std::string text = TextBlock("q") + AnswerString(longAnswer) + TextBlock("m") + TextBlock("c") + overlong;
   temp.Write("VOData.Dat", text);
   const Bytes indexFile = {
-      5, 2, 1, 0,   0, 0, 0, 3,    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-      5, 7, 1, 104, 0, 0, 0, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-      5, 1, 1, 107, 0, 0, 0, 110,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-      5, 2, 1, 0,   0, 0, 0, 0xF0, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0, 0, 0, 0, 0,
+      5,    2, 1, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0,    0,    0,    0,    0, 0, 0, 5,   7, 1, 104, 0, 0, 0,
+      0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5,    1,    1,    107,  0, 0, 0, 110, 0, 0, 0,   0, 0, 0,
+      0,    0, 0, 0, 0, 5, 2, 1, 0, 0, 0, 0, 0xF0, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0,   0, 0, 0,   0,
   };
   temp.Write("Indexes.Dat", Str(indexFile));
   TItemIndex index;
@@ -333,10 +329,9 @@ TEST(ItemPackingDamageTest, BlocksArePackedAsTheyRead) {
                                    AnswerString("");
   EXPECT_EQ(temp.Read("VOData.Dat"), expectedText);
   const Bytes expectedIndex = {
-      5, 2, 1, 0,   0, 0, 0, 3,    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-      5, 7, 1, 78,  0, 0, 0, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-      5, 1, 1, 81,  0, 0, 0, 84,   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-      5, 2, 1, 0x56, 0x04, 0, 0, 0x59, 0x04, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // 1110, 1113
+      5,    2, 1, 0, 0, 0, 0, 3, 0,    0,    0, 0, 0,    0,    0, 0,  0, 0, 0, 5,  7, 1, 78, 0, 0, 0,
+      0xFF, 0, 0, 0, 0, 0, 0, 0, 0,    0,    0, 0, 5,    1,    1, 81, 0, 0, 0, 84, 0, 0, 0,  0, 0, 0,
+      0,    0, 0, 0, 0, 5, 2, 1, 0x56, 0x04, 0, 0, 0x59, 0x04, 0, 0,  0, 0, 0, 0,  0, 0, 0,  0,  // 1110, 1113
   };
   EXPECT_EQ(temp.Read("Indexes.Dat"), Str(expectedIndex));
 }

@@ -68,9 +68,8 @@ TEST_F(ItemTextFileTest, StoredBytesAreComplementedAsTheFileLayoutSays) {
   EXPECT_EQ(messageRecord->AnswerPos, 77);  // a message item keeps it
 
   const Bytes expectedIndex = {
-      1, 1, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-      1, 2, 0, 11, 0, 0, 0, 13, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-      1, 0, 0, 16, 0, 0, 0, 77, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+      1, 1, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0,  0, 0, 0, 0,  0, 0, 1, 2, 0, 11, 0, 0, 0, 13, 0, 0,
+      0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 16, 0, 0, 0, 77, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0,  0,
   };
   EXPECT_EQ(temp.Read("Indexes.Dat"), Str(expectedIndex));
 }
@@ -206,8 +205,7 @@ TEST_F(ItemTextFileTest, DamagedOrMissingBlocksReadNoMoreThanIsThere) {
       {"negative position", RawTextBlock(1, Complement("a")), -1, "", ""},
       {"length word cut", "\x05", 0, "", ""},
       {"text cut by the end", RawTextBlock(500, Complement("0123456789")), 0, "0123456789", {}},
-      {"length word over 1024", RawTextBlock(2000, Complement(std::string(1500, 'z'))), 0,
-       std::string(1024, 'z'), {}},
+      {"length word over 1024", RawTextBlock(2000, Complement(std::string(1500, 'z'))), 0, std::string(1024, 'z'), {}},
       {"answer cut by the end", "\xC8" + Complement("abc"), 0, "bc", "abc"},
   };
   for (const Case& c : cases) {

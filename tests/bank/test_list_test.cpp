@@ -21,8 +21,7 @@ TEST(TestListTest, TestsAreListedInAscendingOrder) {
   TItemIndex index;
   AddItems(index, {12, 3, 7, 12, 3});
   EXPECT_EQ(TestsWithItems(index), (std::vector<std::uint8_t>{3, 7, 12}));
-  const std::vector<std::string> expected = {std::string("Контрольная  3"_cp),
-                                             std::string("Контрольная  7"_cp),
+  const std::vector<std::string> expected = {std::string("Контрольная  3"_cp), std::string("Контрольная  7"_cp),
                                              std::string("Контрольная 12"_cp)};
   const std::vector<std::string> entries = TestEntryTexts(index);
   EXPECT_EQ(entries, expected);

@@ -129,30 +129,29 @@ TEST_P(PatchFileRunTest, ReportsAndChangesAtMostTheSixthByte) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PatchFileRunTest,
-    testing::Values(
-        TOneRunCase{"empty file", "", kNotNeededMessage, ""},
-        TOneRunCase{"neither sequence", Content(5000), kNotNeededMessage, Content(5000)},
-        TOneRunCase{"unpatched sequence", Content(5000, {{1234, kUnpatched}}), kPatchedMessage,
-                    Repaired(Content(5000, {{1234, kUnpatched}}), 1234)},
-        TOneRunCase{"unpatched sequence at the very end", Content(5000, {{4994, kUnpatched}}), kPatchedMessage,
-                    Repaired(Content(5000, {{4994, kUnpatched}}), 4994)},
-        TOneRunCase{"whole file is the unpatched sequence", kUnpatched, kPatchedMessage, kPatched},
-        TOneRunCase{"patched sequence only", Content(5000, {{10, kPatched}}), kAlreadyMessage,
-                    Content(5000, {{10, kPatched}})},
-        TOneRunCase{"unpatched after a patched one", Content(9000, {{100, kPatched}, {8000, kUnpatched}}),
-                    kPatchedMessage, Repaired(Content(9000, {{100, kPatched}, {8000, kUnpatched}}), 8000)},
-        TOneRunCase{"straddling two reads, 3 bytes before the end of the first",
-                    Content(70000, {{65517, kUnpatched}}), kPatchedMessage,
-                    Repaired(Content(70000, {{65517, kUnpatched}}), 65517)},
-        TOneRunCase{"patched, straddling two reads", Content(70000, {{65517, kPatched}}), kAlreadyMessage,
-                    Content(70000, {{65517, kPatched}})},
-        TOneRunCase{"exactly 65520 bytes without it", Content(65520), kNotNeededMessage, Content(65520)},
-        TOneRunCase{"exactly 65520 bytes, unpatched at its end", Content(65520, {{65514, kUnpatched}}),
-                    kPatchedMessage, Repaired(Content(65520, {{65514, kUnpatched}}), 65514)},
-        TOneRunCase{"exactly 65520 bytes, patched at its end", Content(65520, {{65514, kPatched}}),
-                    kAlreadyMessage, Content(65520, {{65514, kPatched}})},
-        TOneRunCase{"five bytes of it at the end only", Content(100, {{95, kUnpatched.substr(0, 5)}}),
-                    kNotNeededMessage, Content(100, {{95, kUnpatched.substr(0, 5)}})}),
+    testing::Values(TOneRunCase{"empty file", "", kNotNeededMessage, ""},
+                    TOneRunCase{"neither sequence", Content(5000), kNotNeededMessage, Content(5000)},
+                    TOneRunCase{"unpatched sequence", Content(5000, {{1234, kUnpatched}}), kPatchedMessage,
+                                Repaired(Content(5000, {{1234, kUnpatched}}), 1234)},
+                    TOneRunCase{"unpatched sequence at the very end", Content(5000, {{4994, kUnpatched}}),
+                                kPatchedMessage, Repaired(Content(5000, {{4994, kUnpatched}}), 4994)},
+                    TOneRunCase{"whole file is the unpatched sequence", kUnpatched, kPatchedMessage, kPatched},
+                    TOneRunCase{"patched sequence only", Content(5000, {{10, kPatched}}), kAlreadyMessage,
+                                Content(5000, {{10, kPatched}})},
+                    TOneRunCase{"unpatched after a patched one", Content(9000, {{100, kPatched}, {8000, kUnpatched}}),
+                                kPatchedMessage, Repaired(Content(9000, {{100, kPatched}, {8000, kUnpatched}}), 8000)},
+                    TOneRunCase{"straddling two reads, 3 bytes before the end of the first",
+                                Content(70000, {{65517, kUnpatched}}), kPatchedMessage,
+                                Repaired(Content(70000, {{65517, kUnpatched}}), 65517)},
+                    TOneRunCase{"patched, straddling two reads", Content(70000, {{65517, kPatched}}), kAlreadyMessage,
+                                Content(70000, {{65517, kPatched}})},
+                    TOneRunCase{"exactly 65520 bytes without it", Content(65520), kNotNeededMessage, Content(65520)},
+                    TOneRunCase{"exactly 65520 bytes, unpatched at its end", Content(65520, {{65514, kUnpatched}}),
+                                kPatchedMessage, Repaired(Content(65520, {{65514, kUnpatched}}), 65514)},
+                    TOneRunCase{"exactly 65520 bytes, patched at its end", Content(65520, {{65514, kPatched}}),
+                                kAlreadyMessage, Content(65520, {{65514, kPatched}})},
+                    TOneRunCase{"five bytes of it at the end only", Content(100, {{95, kUnpatched.substr(0, 5)}}),
+                                kNotNeededMessage, Content(100, {{95, kUnpatched.substr(0, 5)}})}),
     testing_support::NameFromWhat());
 
 struct TRepeatCase {
@@ -172,18 +171,22 @@ TEST_P(PatchFileRepeatTest, PatchesOneOccurrencePerRun) {
   folder.Write("prog.exe", c.before);
   const std::string path = folder.PathOf("prog.exe");
   for (std::size_t i = 0; i < c.messages.size(); ++i)
-    EXPECT_EQ(RunPatcher({path}).output, Reported(WithName(c.messages[i], Capitals(path)))) << c.what << ", run " << i + 1;
+    EXPECT_EQ(RunPatcher({path}).output, Reported(WithName(c.messages[i], Capitals(path))))
+        << c.what << ", run " << i + 1;
   EXPECT_TRUE(folder.Read("prog.exe") == c.after) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PatchFileRepeatTest,
-    testing::Values(TRepeatCase{"one occurrence patched twice", Content(3000, {{700, kUnpatched}}),
+    testing::Values(TRepeatCase{"one occurrence patched twice",
+                                Content(3000, {{700, kUnpatched}}),
                                 {kPatchedMessage, kAlreadyMessage, kAlreadyMessage},
                                 Repaired(Content(3000, {{700, kUnpatched}}), 700)},
-                    TRepeatCase{"two occurrences need two runs", Content(90000, {{500, kUnpatched}, {80000, kUnpatched}}),
-                                {kPatchedMessage, kPatchedMessage, kAlreadyMessage},
-                                Repaired(Repaired(Content(90000, {{500, kUnpatched}, {80000, kUnpatched}}), 500), 80000)}),
+                    TRepeatCase{
+                        "two occurrences need two runs",
+                        Content(90000, {{500, kUnpatched}, {80000, kUnpatched}}),
+                        {kPatchedMessage, kPatchedMessage, kAlreadyMessage},
+                        Repaired(Repaired(Content(90000, {{500, kUnpatched}, {80000, kUnpatched}}), 500), 80000)}),
     testing_support::NameFromWhat());
 
 TEST(PatchFile, TheFirstOfTwoOccurrencesIsPatchedFirst) {

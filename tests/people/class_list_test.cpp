@@ -1,10 +1,9 @@
 #include "people/class_list.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdint>
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -56,7 +55,10 @@ const std::string k10A("10А"_cp);
 TEST(ClassRecord, LayoutIsLengthNameAndLittleEndianNumber) {
   std::string out;
   people::WriteClassItem(out, TClassItem{k10A, 0x0102});
-  EXPECT_EQ(out, std::string("\x03" "10\x80" "\x02\x01", 6));
+  EXPECT_EQ(out, std::string("\x03"
+                             "10\x80"
+                             "\x02\x01",
+                             6));
 }
 
 struct ParseCase {
@@ -94,8 +96,7 @@ TEST(ClassList, OrdersNamesByUnsignedBytesWithPrefixesFirst) {
   EXPECT_EQ(ListingOf(classes), (Listing{{k10A, 3}, {"5", 4}, {k5A, 1}, {k5B, 2}}));
 
   TClassCollection alphabet;
-  for (const char* name : {"ё", "я", "Ё", "б", "Б", "b", "B", "1"})
-    alphabet.Insert({cp866::FromUtf8(name), 1});
+  for (const char* name : {"ё", "я", "Ё", "б", "Б", "b", "B", "1"}) alphabet.Insert({cp866::FromUtf8(name), 1});
   std::vector<std::string> order;
   for (const TClassItem& item : alphabet) order.push_back(cp866::ToUtf8(item.Name));
   EXPECT_EQ(order, (std::vector<std::string>{"1", "B", "b", "Б", "б", "я", "Ё", "ё"}));
@@ -217,7 +218,9 @@ TEST_F(ClassFiles, ABlankOnlyNameIsStoredAsTyped) {
 }
 
 TEST_F(ClassFiles, ANewClassEmptiesAPupilFileLeftUnderItsNumber) {
-  dir.Write("Clas1.dat", "\x03" "old");
+  dir.Write("Clas1.dat",
+            "\x03"
+            "old");
   TClassCollection classes;
   ASSERT_EQ(Add(classes, "x"), TAddStatus::Added);
   EXPECT_EQ(dir.Read("Clas1.dat"), "");
@@ -326,7 +329,13 @@ TEST_F(ClassFiles, NamesAreFoundWhateverTheirCapitalisationOnDisk) {
 
 TEST(ClassListBytes, WritesTheClassesInListOrder) {
   const TClassCollection classes = ClassesOf({{"b", 2}, {"a", 513}});
-  EXPECT_EQ(ClassListBytes(classes), std::string("\x01" "a" "\x01\x02" "\x01" "b" "\x02\x00", 8));
+  EXPECT_EQ(ClassListBytes(classes), std::string("\x01"
+                                                 "a"
+                                                 "\x01\x02"
+                                                 "\x01"
+                                                 "b"
+                                                 "\x02\x00",
+                                                 8));
 }
 
 }  // namespace

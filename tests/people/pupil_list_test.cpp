@@ -186,9 +186,9 @@ TEST(PupilFileNames, TellTheClassNumberOfAPupilFile) {
   const struct {
     const char* name;
     std::optional<std::uint16_t> number;
-  } cases[] = {{"Clas7.dat", 7},      {"CLAS12.DAT", 12},  {"clas65535.dat", 65535}, {"Clas0.dat", 0},
-               {"Clas65536.dat", {}}, {"Clas07.dat", {}},  {"Clas.dat", {}},         {"Clas7a.dat", {}},
-               {"Class.dat", {}},     {"Clas7.dat~", {}},  {"XClas7.dat", {}},       {"Clas123456.dat", {}}};
+  } cases[] = {{"Clas7.dat", 7},      {"CLAS12.DAT", 12}, {"clas65535.dat", 65535}, {"Clas0.dat", 0},
+               {"Clas65536.dat", {}}, {"Clas07.dat", {}}, {"Clas.dat", {}},         {"Clas7a.dat", {}},
+               {"Class.dat", {}},     {"Clas7.dat~", {}}, {"XClas7.dat", {}},       {"Clas123456.dat", {}}};
   for (const auto& c : cases) EXPECT_EQ(people::PupilFileNumber(c.name), c.number) << c.name;
   EXPECT_EQ(people::PupilFileNumber(people::PupilFileName(4321)), 4321);
 }

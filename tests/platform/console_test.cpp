@@ -29,6 +29,8 @@ TEST(Console, WritesTheTerminalsEncoding) {
 }
 
 TEST(Console, RecognisesCp866CharsetNames) {
-  for (const char* name : {"CP866", "cp866", "IBM866", "ibm-866", "866"}) EXPECT_TRUE(platform::IsCp866CharsetName(name)) << name;
-  for (const char* name : {"UTF-8", "KOI8-R", "CP1251", "ANSI_X3.4-1968", ""}) EXPECT_FALSE(platform::IsCp866CharsetName(name)) << name;
+  for (const char* name : {"CP866", "cp866", "IBM866", "ibm-866", "866"})
+    EXPECT_TRUE(platform::IsCp866CharsetName(name)) << name;
+  for (const char* name : {"UTF-8", "KOI8-R", "CP1251", "ANSI_X3.4-1968", ""})
+    EXPECT_FALSE(platform::IsCp866CharsetName(name)) << name;
 }

@@ -1,15 +1,14 @@
 #include "platform/data_folder.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <functional>
 
 #include "support/temp_folder.h"
@@ -185,9 +184,9 @@ TEST(DataFolder, ReadTellsMissingFromEveryOtherFailure) {
     const char* name;
     ReadStatus status;
   } cases[] = {
-      {"Plain.dat", ReadStatus::kRead},        {"Missing.dat", ReadStatus::kMissing},
-      {"Folder.dat", ReadStatus::kNotAFile},   {"Fifo.dat", ReadStatus::kNotAFile},
-      {"Link.dat", ReadStatus::kNotAFile},     {"Dangling.dat", ReadStatus::kNotAFile},
+      {"Plain.dat", ReadStatus::kRead},      {"Missing.dat", ReadStatus::kMissing},
+      {"Folder.dat", ReadStatus::kNotAFile}, {"Fifo.dat", ReadStatus::kNotAFile},
+      {"Link.dat", ReadStatus::kNotAFile},   {"Dangling.dat", ReadStatus::kNotAFile},
       {"Huge.dat", ReadStatus::kTooLarge},
   };
   for (const auto& c : cases) {
@@ -258,9 +257,15 @@ TEST(DataFolder, TellsTheFileATemporaryWasToReplace) {
   const struct {
     const char* entry;
     std::optional<std::string_view> target;
-  } cases[] = {{".Class.dat.42.tmp", "Class.dat"}, {".VOData.Dat.1.tmp", "VOData.Dat"}, {".a.b.7.tmp", "a.b"},
-               {"Class.dat.42.tmp", {}},          {".Class.dat.x1.tmp", {}},          {".Class.dat..tmp", {}},
-               {"..42.tmp", {}},                  {".Class.dat.42.TMP", {}},          {".tmp", {}}};
+  } cases[] = {{".Class.dat.42.tmp", "Class.dat"},
+               {".VOData.Dat.1.tmp", "VOData.Dat"},
+               {".a.b.7.tmp", "a.b"},
+               {"Class.dat.42.tmp", {}},
+               {".Class.dat.x1.tmp", {}},
+               {".Class.dat..tmp", {}},
+               {"..42.tmp", {}},
+               {".Class.dat.42.TMP", {}},
+               {".tmp", {}}};
   for (const auto& c : cases) EXPECT_EQ(platform::TemporaryFileTarget(c.entry), c.target) << c.entry;
 }
 

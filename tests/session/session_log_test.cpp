@@ -66,7 +66,8 @@ TEST(SessionLog, WritesTheWorkedExampleByteForByte) {
   // One durable append per whole record to the session's journal, then the
   // whole session to the log in one piece.
   const std::string session = records[0] + records[1] + records[2] + records[3];
-  EXPECT_EQ(bench.folder.Appends(), (std::vector<std::string>{records[0], records[1], records[2], records[3], session}));
+  EXPECT_EQ(bench.folder.Appends(),
+            (std::vector<std::string>{records[0], records[1], records[2], records[3], session}));
   EXPECT_EQ(bench.LogFile(), session);
   EXPECT_FALSE(bench.JournalLeft());
 }

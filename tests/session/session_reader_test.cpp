@@ -35,8 +35,7 @@ std::string StampBytes(const TLogStamp& s) {
 }
 
 // The records, written out from the log's layout.
-std::string Start(std::string_view pupil, std::string_view className, std::uint8_t test,
-                  TLogStamp stamp = kStart) {
+std::string Start(std::string_view pupil, std::string_view className, std::uint8_t test, TLogStamp stamp = kStart) {
   return testing_support::StartRecord(pupil, className, test, StampBytes(stamp));
 }
 std::string Right() { return testing_support::RightRecord(); }
@@ -70,10 +69,16 @@ TSessionList ReadExactly(std::string_view log, std::uint8_t test, std::string_vi
 
 TEST(SessionReader, ReadsTheWorkedExampleBack) {
   static const char kLog[] =
-      "\x0C\x1A" "Ivanov (5A)" "\x07" "\x15\x00\x0C\x00\xCD\x07\x0A\x00\x1E\x00\x05\x00"
+      "\x0C\x1A"
+      "Ivanov (5A)"
+      "\x07"
+      "\x15\x00\x0C\x00\xCD\x07\x0A\x00\x1E\x00\x05\x00"
       "\x01\x01"
-      "\x03\x02" "12"
-      "\x02\x0C" "3" "\x15\x00\x0C\x00\xCD\x07\x0A\x00\x29\x00\x00\x00";
+      "\x03\x02"
+      "12"
+      "\x02\x0C"
+      "3"
+      "\x15\x00\x0C\x00\xCD\x07\x0A\x00\x29\x00\x00\x00";
   const std::string bytes(kLog, sizeof kLog - 1);
   ASSERT_EQ(bytes.size(), 26u + 2 + 4 + 15);
   const TSessionList list = ReadExactly(bytes, 7, "5A");
@@ -91,10 +96,9 @@ TEST(SessionReader, ReadsTheWorkedExampleBack) {
 
 TEST(SessionReader, ListsOnlyTheTestAskedForInFileOrder) {
   const TLogStamp later{22, 12, 1997, 9, 0, 0};
-  const std::string log = Start("Petrov", "5A", 3) + Right() + Mark("5") +
-                          Start("Ivanov", "5A", 7) + Wrong("12") + Mark("1") +
-                          Start("Orlova", "5A", 3) + Abort() +
-                          Start("Sidorov", "5A", 7, later) + Right() + Right() + Abort(later);
+  const std::string log = Start("Petrov", "5A", 3) + Right() + Mark("5") + Start("Ivanov", "5A", 7) + Wrong("12") +
+                          Mark("1") + Start("Orlova", "5A", 3) + Abort() + Start("Sidorov", "5A", 7, later) + Right() +
+                          Right() + Abort(later);
 
   const TSessionList seven = ReadExactly(log, 7, "5A");
   EXPECT_FALSE(seven.DataDamaged);
@@ -158,8 +162,8 @@ TEST(SessionReader, AnInterruptedSessionDoesNotSwallowTheNextOne) {
 }
 
 TEST(SessionReader, AnInterruptedSessionOfAnotherClassOrTestIsPassedOver) {
-  const std::string log = Start("Petrov", "6B", 7) + Right() + Start("Orlova", "5A", 2) +
-                          Start("Ivanov", "5A", 7) + Right() + Mark("5");
+  const std::string log =
+      Start("Petrov", "6B", 7) + Right() + Start("Orlova", "5A", 2) + Start("Ivanov", "5A", 7) + Right() + Mark("5");
   const TSessionList list = ReadExactly(log, 7, "5A");
   EXPECT_FALSE(list.DataDamaged);
   EXPECT_EQ(Headers(list), (std::vector<std::string>{HeaderOf("Ivanov", "5A")}));
@@ -189,8 +193,8 @@ TEST(SessionReader, ALogCutInsideARecordIsDamagedAndKeepsWhatCameBefore) {
 
   struct Case {
     const char* where;
-    std::size_t length;                         // of the log left
-    std::vector<std::string> cutSessionAnswers; // empty: the cut session is not listed
+    std::size_t length;                          // of the log left
+    std::vector<std::string> cutSessionAnswers;  // empty: the cut session is not listed
   };
   const std::size_t wrongAt = first.size() + start.size() + right.size();
   const std::size_t markAt = wrongAt + wrong.size();
@@ -243,8 +247,7 @@ TEST(SessionReader, ReadingStopsWhereNoStartRecordBeginsASession) {
 TEST(SessionReader, EveryCutOfALogGivesADefinedResult) {
   // Record boundaries of a log of three sessions; a cut anywhere else is damage.
   const std::vector<std::string> records = {
-      Start("Petrov", "5A", 7), Right(), Wrong("Москва"_cp), Mark("4"),
-      Start("Orlova", "6B", 7), Wrong(""), Abort(),
+      Start("Petrov", "5A", 7), Right(), Wrong("Москва"_cp), Mark("4"), Start("Orlova", "6B", 7), Wrong(""), Abort(),
       Start("Ivanov", "5A", 7), Right(), Mark("0"),
   };
   std::string log;
@@ -356,8 +359,8 @@ TEST(SessionReader, ASessionCutInsideItsStartStampIsListedAsDamaged) {
 }
 
 TEST(SessionReader, AFilterKeepsTheSessionsItAccepts) {
-  const std::string log = Start("A", "5A", 7) + Mark("4") + Start("B", "6B", 3) + Right() + Abort() +
-                          Start("C", "15A", 7) + Mark("5");
+  const std::string log =
+      Start("A", "5A", 7) + Mark("4") + Start("B", "6B", 3) + Right() + Abort() + Start("C", "15A", 7) + Mark("5");
   const TSessionList every = ReadSessionsWhere(log, [](std::uint8_t, std::string_view) { return true; });
   EXPECT_EQ(Headers(every), (std::vector<std::string>{HeaderOf("A", "5A"), HeaderOf("B", "6B"), HeaderOf("C", "15A")}));
   EXPECT_EQ(every.Damage, TLogDamage::None);

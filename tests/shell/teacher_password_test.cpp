@@ -87,10 +87,10 @@ TEST(TeacherPassword, ADamagedRecordRefusesEveryPassword) {
       std::string("garbage"),
       std::string("$argon2id$\0x", 12),
       std::string(300, 'x'),
-      std::string(5000, 'x'),                                        // larger than any record
-      WithCost("m=1048576,t=2,p=1"),                                 // a gigabyte per check
-      WithCost("m=65536,t=100,p=1"),                                 // minutes per check
-      WithCost("m=65536,t=2,p=4"),                                   // lanes this program never writes
+      std::string(5000, 'x'),         // larger than any record
+      WithCost("m=1048576,t=2,p=1"),  // a gigabyte per check
+      WithCost("m=65536,t=100,p=1"),  // minutes per check
+      WithCost("m=65536,t=2,p=4"),    // lanes this program never writes
       "$argon2i$v=19$m=65536,t=2,p=1$c29tZXNhbHRzb21lc2FsdA$" + std::string(43, 'A'),  // another algorithm
   };
   for (const std::string& damaged : cases) {
@@ -178,4 +178,3 @@ TEST(TeacherPassword, ACutRecordCountsAsDamaged) {
   dir.Write(TTeacherPassword::kFileName, record + "\n");
   EXPECT_TRUE(TTeacherPassword::Read(folder).CheckTeacherPassword("SECRET"));
 }
-

@@ -48,8 +48,7 @@ class FailingFolder final : public platform::DataFolder {
   std::size_t ReadingCalls() const { return reads_; }
 
   platform::FileRead ReadAll(std::string_view name, std::uint64_t limit = platform::kDefaultReadLimit) const override;
-  std::optional<std::string> ReadAt(std::string_view name, std::uint64_t offset,
-                                    std::size_t length) const override;
+  std::optional<std::string> ReadAt(std::string_view name, std::uint64_t offset, std::size_t length) const override;
   std::optional<std::uint64_t> SizeOf(std::string_view name) const override;
   bool Exists(std::string_view name) const override;
   bool Replace(std::string_view name, std::string_view bytes) override;

@@ -19,7 +19,9 @@ struct FormatCase {
 
 TEST(Formatter, ExactWidthFields) {
   const std::string longName = "Abcdefghijklmnopqrstuvwxyz0123";  // 30 characters
-  const std::string markText = "\x0C" "3";                         // a mark record: mark byte, digit
+  const std::string markText =
+      "\x0C"
+      "3";  // a mark record: mark byte, digit
   const FormatCase cases[] = {
       {"plain text passes", "no fields", {}, "no fields"},
       {"%s as long as the text", "[%s]", {"abc"}, "[abc]"},

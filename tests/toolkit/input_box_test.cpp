@@ -12,9 +12,7 @@
 using testing_support::ClientToScreen;
 using testing_support::TToolkitHarness;
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(InputBox, LoweredBordersAroundAFilledBoxAndAnOpenFrame) {
   TDialog dialog(TRect{100, 100, 500, 300}, "Boxes");
@@ -27,8 +25,8 @@ TEST(InputBox, LoweredBordersAroundAFilledBoxAndAnOpenFrame) {
   const auto sample = [&](const TUiScreen& s, const TRect& r, TPixels& out) {
     const TPoint a = ClientToScreen(dialog, r.a), b = ClientToScreen(dialog, r.b);
     const auto at = [&](int x, int y) { return s.Buffer().At(x, y); };
-    out = {at(a.x, a.y), at(a.x + 20, a.y), at(a.x, a.y + 5), at(a.x + 20, b.y - 1), at(b.x - 1, a.y + 5),
-           at(a.x + 20, a.y + 5)};
+    out = {at(a.x, a.y),          at(a.x + 20, a.y),    at(a.x, a.y + 5),
+           at(a.x + 20, b.y - 1), at(b.x - 1, a.y + 5), at(a.x + 20, a.y + 5)};
   };
   std::vector<std::string> roles;
   TToolkitHarness h(TUiScript()

@@ -98,12 +98,20 @@ TEST(InputLine, EditingKeysAndSelection) {
       {"Left stops at the start", "ab", 10, {k(kbLeft), c('X')}, "Xab", 1},
       {"Home after End", "abc", 10, {k(kbEnd), k(kbHome), c('X')}, "Xabc", 1},
       {"typing replaces the selection", "abcdef", 10, {k(kbShiftRight), k(kbShiftRight), c('X')}, "Xcdef", 1},
-      {"Backspace deletes the selection", "abcdef", 10,
-       {k(kbEnd), k(kbShiftLeft), k(kbShiftLeft), k(kbShiftLeft), k(kbBack)}, "abc", 3},
+      {"Backspace deletes the selection",
+       "abcdef",
+       10,
+       {k(kbEnd), k(kbShiftLeft), k(kbShiftLeft), k(kbShiftLeft), k(kbBack)},
+       "abc",
+       3},
       {"Del deletes the selection", "abcdef", 10, {k(kbRight), k(kbShiftEnd), k(kbDel)}, "a", 1},
       {"Shift+Home selects to the start", "abcdef", 10, {k(kbEnd), k(kbShiftHome), c('Z')}, "Z", 1},
-      {"a plain move ends the selection", "abcdef", 10,
-       {k(kbShiftRight), k(kbShiftRight), k(kbRight), c('X')}, "abcXdef", 4},
+      {"a plain move ends the selection",
+       "abcdef",
+       10,
+       {k(kbShiftRight), k(kbShiftRight), k(kbRight), c('X')},
+       "abcXdef",
+       4},
       {"full line: typing does nothing", "abcdef", 6, {k(kbEnd), c('g')}, "abcdef", 6},
       {"full line: a selection makes room", "abcdef", 6, {k(kbShiftRight), c('Z')}, "Zbcdef", 1},
       {"SetText cuts to the maximum", "abcdefgh", 4, {k(kbEnd)}, "abcd", 4},
@@ -113,8 +121,10 @@ TEST(InputLine, EditingKeysAndSelection) {
     d.line.SetText(tc.start);
     TUiScript script;
     for (const TEvent& e : tc.input) {
-      if (e.keyCode == kbNoKey) script.Char(e.charCode);
-      else script.Key(e.keyCode);
+      if (e.keyCode == kbNoKey)
+        script.Char(e.charCode);
+      else
+        script.Key(e.keyCode);
     }
     TToolkitHarness h(std::move(script.Key(kbEnter)));
     EXPECT_EQ(h.Exec(d.dialog), cmOK) << tc.name;

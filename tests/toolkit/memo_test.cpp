@@ -73,12 +73,13 @@ TEST(Memo, TypingEnterBackspaceAndDelete) {
   cases.push_back({"Delete", "abc", TUiScript().Key(kbDel), "bc"});
   cases.push_back({"Delete at a line end removes the break", "ab\r\ncd", TUiScript().Key(kbEnd).Key(kbDel), "abcd"});
   cases.push_back({"Delete at the end does nothing", "ab", TUiScript().Key(kbCtrlPgDn).Key(kbDel), "ab"});
-  cases.push_back({"Backspace then Enter", "ab\r\ncd",
-                   TUiScript().Key(kbDown).Key(kbBack).Key(kbEnter).Type("x"), "ab\r\nxcd"});
+  cases.push_back(
+      {"Backspace then Enter", "ab\r\ncd", TUiScript().Key(kbDown).Key(kbBack).Key(kbEnter).Type("x"), "ab\r\nxcd"});
   cases.push_back({"control characters are not typed", "", TUiScript().Char(7).Char(13).Char(10).Type("a"), "a"});
   cases.push_back({"Tab is left to the dialog", "", TUiScript().Key(kbTab).Type("a"), "a"});
   // Texts from damaged files may hold a CR or LF alone: each ends a line.
-  cases.push_back({"a lone CR or LF ends a line", "a\rb\nc", TUiScript().Key(kbDown).Key(kbDown).Type("X"), "a\rb\nXc"});
+  cases.push_back(
+      {"a lone CR or LF ends a line", "a\rb\nc", TUiScript().Key(kbDown).Key(kbDown).Type("X"), "a\rb\nXc"});
   cases.push_back({"a lone CR and LF brought together become one break", "\rX\n",
                    TUiScript().Key(kbRight).Key(kbDel).Type("y").Key(kbRight).Type("z"), "y\r\nz"});
   RunEditCases(cases);
@@ -88,12 +89,12 @@ TEST(Memo, CursorMovement) {
   std::vector<TEditCase> cases;
   cases.push_back({"Right", "abc", TUiScript().Key(kbRight).Type("X"), "aXbc"});
   cases.push_back({"Left at the start stays", "abc", TUiScript().Key(kbLeft).Type("X"), "Xabc"});
-  cases.push_back({"Right across a line end", "ab\r\ncd",
-                   TUiScript().Key(kbRight).Key(kbRight).Key(kbRight).Type("X"), "ab\r\nXcd"});
+  cases.push_back({"Right across a line end", "ab\r\ncd", TUiScript().Key(kbRight).Key(kbRight).Key(kbRight).Type("X"),
+                   "ab\r\nXcd"});
   cases.push_back({"Left across a line end", "ab\r\ncd", TUiScript().Key(kbDown).Key(kbLeft).Type("X"), "abX\r\ncd"});
   cases.push_back({"Right at the end stays", "ab", TUiScript().Key(kbCtrlPgDn).Key(kbRight).Type("X"), "abX"});
-  cases.push_back({"End and Home", "abc\r\ndef",
-                   TUiScript().Key(kbDown).Key(kbEnd).Type("X").Key(kbHome).Type("Y"), "abc\r\nYdefX"});
+  cases.push_back({"End and Home", "abc\r\ndef", TUiScript().Key(kbDown).Key(kbEnd).Type("X").Key(kbHome).Type("Y"),
+                   "abc\r\nYdefX"});
   cases.push_back({"Down keeps the column", "abcdef\r\nabcdef",
                    TUiScript().Key(kbRight).Key(kbRight).Key(kbRight).Key(kbDown).Type("X"), "abcdef\r\nabcXdef"});
   cases.push_back({"Down to a shorter line goes to its end", "abcdef\r\nab\r\nabcdef",
@@ -104,17 +105,18 @@ TEST(Memo, CursorMovement) {
                    TUiScript().Key(kbCtrlPgDn).Key(kbLeft).Key(kbUp).Key(kbUp).Type("X"), "abcdeXf\r\n\r\nabcdef"});
   cases.push_back({"typing sets a new column", "abcdef\r\nabcdef",
                    TUiScript().Key(kbEnd).Key(kbDown).Key(kbHome).Type("X").Key(kbUp).Type("Y"), "aYbcdef\r\nXabcdef"});
-  cases.push_back({"Up on the first line stays", "abc\r\ndef", TUiScript().Key(kbRight).Key(kbUp).Type("X"), "aXbc\r\ndef"});
+  cases.push_back(
+      {"Up on the first line stays", "abc\r\ndef", TUiScript().Key(kbRight).Key(kbUp).Type("X"), "aXbc\r\ndef"});
   cases.push_back({"Down on the last line stays", "abc\r\ndef",
                    TUiScript().Key(kbDown).Key(kbRight).Key(kbDown).Type("X"), "abc\r\ndXef"});
   cases.push_back({"Ctrl+PgDn to the end, Ctrl+PgUp to the start", "ab\r\ncd",
                    TUiScript().Key(kbCtrlPgDn).Type("X").Key(kbCtrlPgUp).Type("Y"), "Yab\r\ncdX"});
-  cases.push_back({"PgDn moves by the visible rows", Lines(10),
-                   TUiScript().Key(kbPgDn).Type("X"), "L0\r\nL1\r\nL2\r\nXL3\r\nL4\r\nL5\r\nL6\r\nL7\r\nL8\r\nL9"});
-  cases.push_back({"PgDn stops at the last line", Lines(4),
-                   TUiScript().Key(kbPgDn).Key(kbPgDn).Type("X"), "L0\r\nL1\r\nL2\r\nXL3"});
-  cases.push_back({"PgUp moves by the visible rows", Lines(10),
-                   TUiScript().Key(kbCtrlPgDn).Key(kbPgUp).Type("X"), "L0\r\nL1\r\nL2\r\nL3\r\nL4\r\nL5\r\nL6X\r\nL7\r\nL8\r\nL9"});
+  cases.push_back({"PgDn moves by the visible rows", Lines(10), TUiScript().Key(kbPgDn).Type("X"),
+                   "L0\r\nL1\r\nL2\r\nXL3\r\nL4\r\nL5\r\nL6\r\nL7\r\nL8\r\nL9"});
+  cases.push_back({"PgDn stops at the last line", Lines(4), TUiScript().Key(kbPgDn).Key(kbPgDn).Type("X"),
+                   "L0\r\nL1\r\nL2\r\nXL3"});
+  cases.push_back({"PgUp moves by the visible rows", Lines(10), TUiScript().Key(kbCtrlPgDn).Key(kbPgUp).Type("X"),
+                   "L0\r\nL1\r\nL2\r\nL3\r\nL4\r\nL5\r\nL6X\r\nL7\r\nL8\r\nL9"});
   RunEditCases(cases);
 }
 
@@ -180,7 +182,9 @@ TEST(Memo, ScrollsToKeepTheCursorInView) {
       {"one line below", Lines(10), TUiScript().Key(kbDown).Key(kbDown).Key(kbDown), {"L1", "L2", "L3"}},
       {"the end", Lines(10), TUiScript().Key(kbCtrlPgDn), {"L7", "L8", "L9"}},
       {"a page down", Lines(10), TUiScript().Key(kbPgDn), {"L3", "L4", "L5"}},
-      {"sideways at a long line's end", longLine + "\r\nshort", TUiScript().Key(kbEnd),
+      {"sideways at a long line's end",
+       longLine + "\r\nshort",
+       TUiScript().Key(kbEnd),
        {longLine.substr(longLine.size() - kColumns + 1)}},
       {"back to the start of the line", longLine, TUiScript().Key(kbEnd).Key(kbHome), {longLine.substr(0, kColumns)}},
   };
@@ -230,10 +234,15 @@ TEST(Memo, ReadOnlyMemoTakesNeitherFocusNorKeys) {
 TEST(Memo, DescribesItsText) {
   TViewInfo shown;
   TMemoDialog dialog("");
-  TToolkitHarness h(TUiScript().Type("Да").Key(kbEnter).Type("нет").Check([&](const TUiScreen& s) {
-    const TViewInfo modal = s.Modal();
-    if (const TViewInfo* memo = FindView(modal, "memo")) shown = *memo;
-  }).Key(kbEsc));
+  TToolkitHarness h(TUiScript()
+                        .Type("Да")
+                        .Key(kbEnter)
+                        .Type("нет")
+                        .Check([&](const TUiScreen& s) {
+                          const TViewInfo modal = s.Modal();
+                          if (const TViewInfo* memo = FindView(modal, "memo")) shown = *memo;
+                        })
+                        .Key(kbEsc));
   h.Exec(dialog);
   EXPECT_EQ(shown.role, "memo");
   EXPECT_EQ(TextUtf8(shown), "Да\r\nнет");
@@ -289,9 +298,12 @@ TEST(Memo, AReadOnlyMemoScrollsByTheWheelAndShowsArrowsForMoreRows) {
   const auto look = [&](const TUiScreen& s) {
     TShown seen;
     for (const TTextRun& run : s.Buffer().TextRuns()) {
-      if (run.text == std::string(1, TMemo::kMoreAbove)) seen.above = true;
-      else if (run.text == std::string(1, TMemo::kMoreBelow)) seen.below = true;
-      else if (run.text != "Memo" && run.text != "F1-Help") seen.rows.push_back(run.text);
+      if (run.text == std::string(1, TMemo::kMoreAbove))
+        seen.above = true;
+      else if (run.text == std::string(1, TMemo::kMoreBelow))
+        seen.below = true;
+      else if (run.text != "Memo" && run.text != "F1-Help")
+        seen.rows.push_back(run.text);
     }
     shown.push_back(seen);
   };

@@ -13,28 +13,36 @@ using testing_support::TToolkitHarness;
 namespace {
 
 enum : std::uint16_t {
-  cmTakeTests = 100, cmEditItems, cmPackItems, cmEditPupils, cmStatistics, cmDeleteStatistics, cmExit,
-  cmPrint = 200, cmQuitProgram,
+  cmTakeTests = 100,
+  cmEditItems,
+  cmPackItems,
+  cmEditPupils,
+  cmStatistics,
+  cmDeleteStatistics,
+  cmExit,
+  cmPrint = 200,
+  cmQuitProgram,
 };
-
 
 // The teacher's main menu: three letters are shared by two items each.
 std::vector<TMenuItem> TeacherMenu() {
   return {
-      TMenuItem::Command("~В~ыполнять задания"_cp, cmTakeTests),        // row 0
-      TMenuItem::Separator(),                             // row 1
-      TMenuItem::Command("~Р~едактор вопросов"_cp, cmEditItems),        // row 2
-      TMenuItem::Command("~У~паковка вопросов"_cp, cmPackItems),        // row 3
-      TMenuItem::Command("~Р~едактор учащихся"_cp, cmEditPupils),       // row 4
-      TMenuItem::Separator(),                             // row 5
-      TMenuItem::Command("~С~татистика"_cp, cmStatistics),              // row 6
+      TMenuItem::Command("~В~ыполнять задания"_cp, cmTakeTests),            // row 0
+      TMenuItem::Separator(),                                               // row 1
+      TMenuItem::Command("~Р~едактор вопросов"_cp, cmEditItems),            // row 2
+      TMenuItem::Command("~У~паковка вопросов"_cp, cmPackItems),            // row 3
+      TMenuItem::Command("~Р~едактор учащихся"_cp, cmEditPupils),           // row 4
+      TMenuItem::Separator(),                                               // row 5
+      TMenuItem::Command("~С~татистика"_cp, cmStatistics),                  // row 6
       TMenuItem::Command("~У~даление статистики "_cp, cmDeleteStatistics),  // row 7
-      TMenuItem::Separator(),                             // row 8
-      TMenuItem::Command("~В~ыход"_cp, cmExit),                         // row 9
+      TMenuItem::Separator(),                                               // row 8
+      TMenuItem::Command("~В~ыход"_cp, cmExit),                             // row 9
   };
 }
 
-std::vector<TMenuItem> LatinMenu() { return {TMenuItem::Command("~P~rint", cmPrint, "F5"), TMenuItem::Command("~Q~uit", cmQuitProgram)}; }
+std::vector<TMenuItem> LatinMenu() {
+  return {TMenuItem::Command("~P~rint", cmPrint, "F5"), TMenuItem::Command("~Q~uit", cmQuitProgram)};
+}
 
 // A menu box is centred on the screen.
 TPoint MenuOrigin(const TMenuBox& menu) {
@@ -92,10 +100,14 @@ TEST(MenuBox, SmallCyrillicLetterLeavesTheMenuOpenAndUnchanged) {
   std::string role;
   int highlighted = -2;
   TMenuBox menu(TeacherMenu());
-  TToolkitHarness h(TUiScript().Key(kbDown).Char(0xA2).Check([&](const TUiScreen& s) {
-    role = s.ModalRole();
-    highlighted = MenuOn(s).selected;
-  }).Key(kbEsc));
+  TToolkitHarness h(TUiScript()
+                        .Key(kbDown)
+                        .Char(0xA2)
+                        .Check([&](const TUiScreen& s) {
+                          role = s.ModalRole();
+                          highlighted = MenuOn(s).selected;
+                        })
+                        .Key(kbEsc));
   EXPECT_EQ(menu.Execute(h.program.Desktop()), 0);
   EXPECT_EQ(role, "menu");
   EXPECT_EQ(highlighted, 2);
@@ -107,17 +119,16 @@ TEST(MenuBox, ArrowsSkipSeparatorsAndWrapAround) {
   cases.push_back({"Down skips the separator", TeacherMenu, TUiScript().Key(kbDown).Key(kbEnter), cmEditItems});
   cases.push_back({"Down with Shift held alike", TeacherMenu,
                    TUiScript().Key(kbShiftDown).Key(kbShiftDown).Key(kbShiftUp).Key(kbEnter), cmEditItems});
-  cases.push_back({"three Downs", TeacherMenu,
-                   TUiScript().Key(kbDown).Key(kbDown).Key(kbDown).Key(kbEnter), cmEditPupils});
+  cases.push_back(
+      {"three Downs", TeacherMenu, TUiScript().Key(kbDown).Key(kbDown).Key(kbDown).Key(kbEnter), cmEditPupils});
   cases.push_back({"four Downs skip the second separator", TeacherMenu,
                    TUiScript().Key(kbDown).Key(kbDown).Key(kbDown).Key(kbDown).Key(kbEnter), cmStatistics});
   cases.push_back({"Up from the first wraps to the last", TeacherMenu, TUiScript().Key(kbUp).Key(kbEnter), cmExit});
   cases.push_back({"Down from the last wraps to the first", TeacherMenu,
                    TUiScript().Key(kbEnd).Key(kbDown).Key(kbEnter), cmTakeTests});
-  cases.push_back({"Up from the last skips the separator", TeacherMenu,
-                   TUiScript().Key(kbEnd).Key(kbUp).Key(kbEnter), cmDeleteStatistics});
-  cases.push_back({"Up above a separator", TeacherMenu,
-                   TUiScript().Key(kbDown).Key(kbUp).Key(kbEnter), cmTakeTests});
+  cases.push_back({"Up from the last skips the separator", TeacherMenu, TUiScript().Key(kbEnd).Key(kbUp).Key(kbEnter),
+                   cmDeleteStatistics});
+  cases.push_back({"Up above a separator", TeacherMenu, TUiScript().Key(kbDown).Key(kbUp).Key(kbEnter), cmTakeTests});
   cases.push_back({"Home", TeacherMenu, TUiScript().Key(kbEnd).Key(kbHome).Key(kbEnter), cmTakeTests});
   cases.push_back({"End", TeacherMenu, TUiScript().Key(kbEnd).Key(kbEnter), cmExit});
   cases.push_back({"unbound keys do nothing", TeacherMenu,
@@ -141,7 +152,10 @@ TEST(MenuBox, MenuWithoutItemsOnlyLeavesWithZero) {
   std::vector<TMenuCase> cases;
   cases.push_back({"no rows at all", [] { return std::vector<TMenuItem>{}; },
                    TUiScript().Key(kbDown).Key(kbUp).Key(kbHome).Key(kbEnd).Key(kbEnter).Char('x').Key(kbEsc), 0});
-  cases.push_back({"separators only", [] { return std::vector<TMenuItem>{TMenuItem::Separator(), TMenuItem::Separator()}; },
+  cases.push_back({"separators only",
+                   [] {
+                     return std::vector<TMenuItem>{TMenuItem::Separator(), TMenuItem::Separator()};
+                   },
                    TUiScript().Key(kbDown).Key(kbUp).Key(kbEnd).Key(kbEnter).Click({320, 240}).Key(kbEsc), 0});
   RunCases(cases);
 }
@@ -163,7 +177,8 @@ TEST(MenuBox, ClickOnAnItemChoosesItAndOnASeparatorNothing) {
   TMenuBox probe(TeacherMenu());
   std::vector<TMenuCase> cases;
   cases.push_back({"first item", TeacherMenu, TUiScript().Click(RowCentre(probe, 0)), cmTakeTests});
-  cases.push_back({"an item under separators", TeacherMenu, TUiScript().Click(RowCentre(probe, 7)), cmDeleteStatistics});
+  cases.push_back(
+      {"an item under separators", TeacherMenu, TUiScript().Click(RowCentre(probe, 7)), cmDeleteStatistics});
   cases.push_back({"last item", TeacherMenu, TUiScript().Click(RowCentre(probe, 9)), cmExit});
   cases.push_back({"separator, then Esc", TeacherMenu, TUiScript().Click(RowCentre(probe, 5)).Key(kbEsc), 0});
   cases.push_back({"separator, then Enter on the first item", TeacherMenu,
@@ -176,12 +191,13 @@ TEST(MenuBox, ClickOnAnItemChoosesItAndOnASeparatorNothing) {
 TEST(MenuBox, DescribesItsRowsWithoutTildesAndTheHighlight) {
   TViewInfo shown;
   TMenuBox menu(TeacherMenu());
-  TToolkitHarness h(TUiScript().Key(kbDown).Key(kbDown).Check([&](const TUiScreen& s) { shown = MenuOn(s); }).Key(kbEsc));
+  TToolkitHarness h(
+      TUiScript().Key(kbDown).Key(kbDown).Check([&](const TUiScreen& s) { shown = MenuOn(s); }).Key(kbEsc));
   EXPECT_EQ(menu.Execute(h.program.Desktop()), 0);
   EXPECT_EQ(shown.role, "menu");
-  EXPECT_EQ(ItemsUtf8(shown), (std::vector<std::string>{"Выполнять задания", "", "Редактор вопросов",
-                                                        "Упаковка вопросов", "Редактор учащихся", "", "Статистика",
-                                                        "Удаление статистики ", "", "Выход"}));
+  EXPECT_EQ(ItemsUtf8(shown),
+            (std::vector<std::string>{"Выполнять задания", "", "Редактор вопросов", "Упаковка вопросов",
+                                      "Редактор учащихся", "", "Статистика", "Удаление статистики ", "", "Выход"}));
   EXPECT_EQ(shown.selected, 3);
 }
 
@@ -189,10 +205,12 @@ TEST(MenuBox, IsCentredAndSizedToItsContent) {
   TViewInfo shown;
   std::vector<std::string> lines;
   TMenuBox menu(TeacherMenu());
-  TToolkitHarness h(TUiScript().Check([&](const TUiScreen& s) {
-    shown = MenuOn(s);
-    lines = s.TextLines();
-  }).Key(kbEsc));
+  TToolkitHarness h(TUiScript()
+                        .Check([&](const TUiScreen& s) {
+                          shown = MenuOn(s);
+                          lines = s.TextLines();
+                        })
+                        .Key(kbEsc));
   menu.Execute(h.program.Desktop());
   EXPECT_EQ(shown.bounds.a, MenuOrigin(menu));
   // The longest text, 19 characters, fits with room on both sides.
@@ -206,14 +224,14 @@ TEST(MenuBox, IsCentredAndSizedToItsContent) {
   for (const auto& line : lines)
     if (line != "F1-Help") shownRows.push_back(line);
   EXPECT_EQ(shownRows, (std::vector<std::string>{"Выполнять задания", "Редактор вопросов", "Упаковка вопросов",
-                                                 "Редактор учащихся", "Статистика", "Удаление статистики ",
-                                                 "Выход"}));
+                                                 "Редактор учащихся", "Статистика", "Удаление статистики ", "Выход"}));
 }
 
 TEST(MenuBox, KeyLabelsAreRightAligned) {
   std::vector<TTextRun> runs;
   TMenuBox menu({TMenuItem::Command("~С~охранить задание "_cp, 1, "F2"), TMenuItem::Command("~Н~овое задание "_cp, 2),
-                 TMenuItem::Command("~С~ледующее задание "_cp, 3, "Pg Dn"), TMenuItem::Command("~У~далить задание   "_cp, 4, "F8")});
+                 TMenuItem::Command("~С~ледующее задание "_cp, 3, "Pg Dn"),
+                 TMenuItem::Command("~У~далить задание   "_cp, 4, "F8")});
   TToolkitHarness h(TUiScript().Check([&](const TUiScreen& s) { runs = s.Buffer().TextRuns(); }).Key(kbEsc));
   menu.Execute(h.program.Desktop());
   std::vector<int> rightEdges;
@@ -232,10 +250,13 @@ TEST(MenuBox, HighlightedItemIsDrawnWhiteOnBlue) {
   };
   std::map<std::string, TShownRow> rows;
   TMenuBox menu(LatinMenu());
-  TToolkitHarness h(TUiScript().Key(kbDown).Check([&](const TUiScreen& s) {
-    for (const auto& run : s.Buffer().TextRuns())
-      rows[run.text] = {run.color, s.Buffer().At(run.where.x - 2, run.where.y + 1)};
-  }).Key(kbEsc));
+  TToolkitHarness h(TUiScript()
+                        .Key(kbDown)
+                        .Check([&](const TUiScreen& s) {
+                          for (const auto& run : s.Buffer().TextRuns())
+                            rows[run.text] = {run.color, s.Buffer().At(run.where.x - 2, run.where.y + 1)};
+                        })
+                        .Key(kbEsc));
   menu.Execute(h.program.Desktop());
   ASSERT_TRUE(rows.count("Print") && rows.count("Quit"));
   EXPECT_EQ(rows["Print"].text, clBlack);

@@ -84,11 +84,11 @@ TEST(MessageBox, ResultsOfEveryButtonSet) {
        [] { return TUiScript().Click(ButtonCentre(mfConfirmation | mfYesNo, "Да")); }, cmYes},
 
       {"Yes/Cancel: Enter", mfConfirmation | mfYesCancel, [] { return TUiScript().Key(kbEnter); }, cmYes},
-      {"Yes/Cancel: Right, Enter", mfConfirmation | mfYesCancel,
-       [] { return TUiScript().Key(kbRight).Key(kbEnter); }, cmCancel},
+      {"Yes/Cancel: Right, Enter", mfConfirmation | mfYesCancel, [] { return TUiScript().Key(kbRight).Key(kbEnter); },
+       cmCancel},
       {"Yes/Cancel: Д", mfConfirmation | mfYesCancel, [] { return TUiScript().Type("Д"); }, cmYes},
-      {"Yes/Cancel: н is no button here", mfConfirmation | mfYesCancel,
-       [] { return TUiScript().Type("н").Key(kbEsc); }, cmCancel},
+      {"Yes/Cancel: н is no button here", mfConfirmation | mfYesCancel, [] { return TUiScript().Type("н").Key(kbEsc); },
+       cmCancel},
       {"Yes/Cancel: click Cancel", mfConfirmation | mfYesCancel,
        [] { return TUiScript().Click(ButtonCentre(mfConfirmation | mfYesCancel, "Отмена")); }, cmCancel},
 
@@ -157,9 +157,8 @@ TEST(MessageBox, TitledByKindWithTheTextAndButtons) {
 
 TEST(MessageBox, SizedToTheTextAndCentredOnTheDesktop) {
   // The mark box: five lines, the first centred.
-  const std::string text = FormatStr("\x03%s\r%s%d\r%s%d\r\r%s%d",
-                                     {"РЕЗУЛЬТАТ"_cp, "Набрано баллов: "_cp, 7, "из возможных "_cp, 10,
-                                      "Ваша отметка: "_cp, 4});
+  const std::string text = FormatStr("\x03%s\r%s%d\r%s%d\r\r%s%d", {"РЕЗУЛЬТАТ"_cp, "Набрано баллов: "_cp, 7,
+                                                                    "из возможных "_cp, 10, "Ваша отметка: "_cp, 4});
   std::vector<std::string> lines;
   const TViewInfo box = ShowAndLook(text, mfWarning | mfOKButton, &lines);
   for (const char* line : {"РЕЗУЛЬТАТ", "Набрано баллов: 7", "из возможных 10", "Ваша отметка: 4"})
@@ -198,17 +197,14 @@ TEST(MessageBox, AShortTextIsWideEnoughForTheButtonsAndALongOneWraps) {
   // Every word is on the screen, none cut off at the right.
   std::string joined;
   for (const auto& line : lines) joined += line + " ";
-  for (int i = 0; i < 40; ++i)
-    EXPECT_NE(joined.find("word" + std::to_string(i) + " "), std::string::npos) << i;
+  for (int i = 0; i < 40; ++i) EXPECT_NE(joined.find("word" + std::to_string(i) + " "), std::string::npos) << i;
 }
 
 TEST(MessageBox, PictureOverTheDesktop) {
   const std::filesystem::path file = std::filesystem::path(ZUNTA_BINARY_DIR) / "message_box.png";
   std::filesystem::remove(file);
   bool saved = false;
-  TToolkitHarness h(TUiScript()
-                        .Check([&](const TUiScreen& s) { saved = s.SavePng(file); })
-                        .Key(kbEnter));
+  TToolkitHarness h(TUiScript().Check([&](const TUiScreen& s) { saved = s.SavePng(file); }).Key(kbEnter));
   EXPECT_EQ(MessageBox(h.program, "Вы уклоняетесь от выполнения заданий.\rХотите прекратить сеанс работы?"_cp,
                        mfConfirmation | mfYesNo),
             cmYes);

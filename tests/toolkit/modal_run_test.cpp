@@ -71,11 +71,8 @@ TEST(ModalRun, PostedEventSlotKeepsOnlyTheLastPost) {
 
 TEST(ModalRun, NestedRunsReturnInOrderAndChecksSeeTheTopView) {
   std::string titleSeen;
-  TToolkitHarness h(TUiScript()
-                        .Char('5')
-                        .Check([&](const TUiScreen& s) { titleSeen = s.ModalTitle(); })
-                        .Char('2')
-                        .Char('4'));
+  TToolkitHarness h(
+      TUiScript().Char('5').Check([&](const TUiScreen& s) { titleSeen = s.ModalTitle(); }).Char('2').Char('4'));
   struct TOuter : TDigitDialog {
     std::uint16_t inner = 0;
     void HandleEvent(TEvent& event) override {

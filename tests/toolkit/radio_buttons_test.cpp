@@ -99,7 +99,8 @@ TEST(RadioButtons, ClickChoosesTheItemUnderThePointer) {
 
 TEST(RadioButtons, ClickFocusesThemInADialogWithAnotherControl) {
   TDialog dialog(TRect{100, 100, 500, 300}, "Radio");
-  auto& other = dialog.Insert(std::make_unique<TRadioButtons>(TRect{20, 80, 270, 112}, std::vector<std::string>{"x", "y"}));
+  auto& other =
+      dialog.Insert(std::make_unique<TRadioButtons>(TRect{20, 80, 270, 112}, std::vector<std::string>{"x", "y"}));
   auto& radio = dialog.Insert(std::make_unique<TRadioButtons>(kRadioBounds, KindItems()));
   ASSERT_TRUE(other.GetState(sfFocused));
   TToolkitHarness h(TUiScript().Click(ClientToScreen(dialog, {40, kRadioBounds.a.y + 24})).Key(kbDown).Key(kbEsc));

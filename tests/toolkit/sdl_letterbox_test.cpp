@@ -86,9 +86,9 @@ TEST(SdlLetterbox, EveryWindowSizeKeepsTheAspectAndFits) {
 }
 
 TEST(SdlLetterbox, WindowPixelsMapBackToScreenPixels) {
-  const TLetterbox wide = FitPicture(1920, 1080);   // factor 2 at (320, 60)
-  const TLetterbox exact = FitPicture(640, 480);    // factor 1, no margins
-  const TLetterbox small = FitPicture(320, 240);    // shrunk by half
+  const TLetterbox wide = FitPicture(1920, 1080);  // factor 2 at (320, 60)
+  const TLetterbox exact = FitPicture(640, 480);   // factor 1, no margins
+  const TLetterbox small = FitPicture(320, 240);   // shrunk by half
   struct Case {
     const char* name;
     const TLetterbox& box;
@@ -125,12 +125,8 @@ TEST(SdlLetterbox, ClampedMappingPinsToTheNearestEdge) {
   struct Case {
     TPoint window, expected;
   } cases[] = {
-      {{0, 0}, {0, 0}},
-      {{5000, 5000}, {639, 479}},
-      {{100, 540}, {0, 240}},
-      {{960, 1079}, {320, 479}},
-      {{-300, 700}, {0, 320}},
-      {{960, 540}, {320, 240}},
+      {{0, 0}, {0, 0}},          {{5000, 5000}, {639, 479}}, {{100, 540}, {0, 240}},
+      {{960, 1079}, {320, 479}}, {{-300, 700}, {0, 320}},    {{960, 540}, {320, 240}},
   };
   for (const auto& c : cases) EXPECT_EQ(AreaToScreenClamped(c.window, wide), c.expected);
   EXPECT_EQ(AreaToScreenClamped({10, 10}, FitPicture(0, 0)), (TPoint{0, 0}));
@@ -140,10 +136,20 @@ TEST(SdlLetterbox, FirstWindowIsTheLargestWholeFactorTheDesktopAllows) {
   struct Case {
     int width, height, scale;
   } cases[] = {
-      {800, 600, 1},  {1024, 768, 1}, {1280, 1024, 1}, {1366, 768, 1}, {1920, 1080, 2},
-      {1600, 1200, 2}, {1920, 1200, 2}, {2560, 1440, 2}, {2560, 1600, 3}, {3840, 2160, 4},
+      {800, 600, 1},
+      {1024, 768, 1},
+      {1280, 1024, 1},
+      {1366, 768, 1},
+      {1920, 1080, 2},
+      {1600, 1200, 2},
+      {1920, 1200, 2},
+      {2560, 1440, 2},
+      {2560, 1600, 3},
+      {3840, 2160, 4},
       // A desktop smaller than the picture still gets the picture's size.
-      {640, 480, 1}, {320, 200, 1}, {0, 0, 1},
+      {640, 480, 1},
+      {320, 200, 1},
+      {0, 0, 1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(InitialWindowScale(c.width, c.height), c.scale) << c.width << "x" << c.height;

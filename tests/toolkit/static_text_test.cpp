@@ -41,14 +41,28 @@ TEST(StaticText, LayoutBreaksCentresAndWraps) {
       {"LF CR is two breaks", "ab\n\rcd", 20, {{"ab", false}, {"", false}, {"cd", false}}},
       {"empty line kept", "ab\r\rcd", 20, {{"ab", false}, {"", false}, {"cd", false}}},
       {"break at the end starts no line", "ab\r", 20, {{"ab", false}}},
-      {"byte 3 centres its line", "\x03" "ab\rcd", 20, {{"ab", true}, {"cd", false}}},
-      {"byte 3 inside a line is a character", "a\x03" "b", 20, {{"a\x03" "b", false}}},
+      {"byte 3 centres its line",
+       "\x03"
+       "ab\rcd",
+       20,
+       {{"ab", true}, {"cd", false}}},
+      {"byte 3 inside a line is a character",
+       "a\x03"
+       "b",
+       20,
+       {{"a\x03"
+         "b",
+         false}}},
       {"wraps at the last space that fits", "one two three", 8, {{"one two", false}, {"three", false}}},
       {"a space right at the width", "abcd efgh", 4, {{"abcd", false}, {"efgh", false}}},
       {"spaces at the break dropped", "ab   cd", 3, {{"ab", false}, {"cd", false}}},
       {"long word cut hard", "abcdefghij", 4, {{"abcd", false}, {"efgh", false}, {"ij", false}}},
       {"leading spaces then a long word", "  abcdefgh", 5, {{"  abc", false}, {"defgh", false}}},
-      {"centred line wraps into centred lines", "\x03" "aa bb cc", 5, {{"aa bb", true}, {"cc", true}}},
+      {"centred line wraps into centred lines",
+       "\x03"
+       "aa bb cc",
+       5,
+       {{"aa bb", true}, {"cc", true}}},
       {"no wrapping without columns", "one two three", 0, {{"one two three", false}}},
   };
   for (const auto& c : cases) EXPECT_EQ(TStaticText::Layout(c.text, c.columns), c.expected) << c.name;

@@ -218,12 +218,10 @@ TEST(LabFolder, PackingWaitsForNoRunningSession) {
   const std::string texts = h.Data().Read("VOData.Dat") + "dead";
   h.Data().Write("VOData.Dat", texts);
   platform::DiskFolder pupilsPc(h.Data().Path());
-  auto session =
-      std::make_unique<std::unique_ptr<platform::FolderLock>>(pupilsPc.Lock(session::kRunningSessionsLock,
-                                                                            platform::LockKind::kShared,
-                                                                            platform::LockWait::kWait));
+  auto session = std::make_unique<std::unique_ptr<platform::FolderLock>>(
+      pupilsPc.Lock(session::kRunningSessionsLock, platform::LockKind::kShared, platform::LockWait::kWait));
   TUiScript s;
-  s.Key(kbEnter);  // the empty password
+  s.Key(kbEnter);                          // the empty password
   s.Key(kbDown).Key(kbDown).Key(kbEnter);  // "Упаковка вопросов"
   s.Check([&](const TUiScreen& screen) {
      EXPECT_TRUE(screen.Shows("Идёт тестирование. Упаковать вопросы можно, когда все"));
@@ -253,8 +251,7 @@ TEST(LabFolder, APupilsProgramSeesTheBankSavedSince) {
     platform::DiskFolder teachersPc(h.Data().Path());
     bank::TItemIndex index;
     index.LoadIndex(teachersPc);
-    bank::TIndexRecord* item =
-        index.InsertRecord(std::make_unique<bank::TIndexRecord>(2, bank::kMessageItem), nullptr);
+    bank::TIndexRecord* item = index.InsertRecord(std::make_unique<bank::TIndexRecord>(2, bank::kMessageItem), nullptr);
     ASSERT_TRUE(bank::WriteItem(teachersPc, index, *item, bank::ItemData{"New", "", "", {}}));
   });
   s.Key(kbEnter).Key(kbEnter).Key(kbEnter);  // menu, class, pupil

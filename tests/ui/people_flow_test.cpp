@@ -59,16 +59,15 @@ TEST(PeopleFlow, DeletingClassesAsksAndRemovesTheirPupilFiles) {
   h.Data().Write("Clas1.dat", PupilRecord("Иванов"_cp));
   h.Data().Write("Clas2.dat", PupilRecord("Петров"_cp));
   TUiScript s = PupilEditor();
-  s.Key(kbEnd).Key(kbDel).Check([](const TUiScreen& screen) {
-    EXPECT_TRUE(screen.Shows("Действительно хотите удалить 6Б?"));
-  });
-  s.Key(kbEnter);               // "Отмена", where the box opens
+  s.Key(kbEnd).Key(kbDel).Check(
+      [](const TUiScreen& screen) { EXPECT_TRUE(screen.Shows("Действительно хотите удалить 6Б?")); });
+  s.Key(kbEnter);  // "Отмена", where the box opens
   ExpectList(s, {"5А", "6Б"}, 1);
   s.Key(kbDel).Key(kbLeft).Key(kbEnter);  // "Да": the last entry goes, the focus follows
   ExpectList(s, {"5А"}, 0);
   s.Key(kbDel).Type("Д");
   ExpectList(s, {}, -1);
-  s.Key(kbDel).Key(kbEnter);    // nothing to delete, nothing asked
+  s.Key(kbDel).Key(kbEnter);  // nothing to delete, nothing asked
   ExpectList(s, {}, -1);
   Finish(s);
   ASSERT_EQ(h.Run(std::move(s), {"/T"}).exitCode, 0);
@@ -167,9 +166,8 @@ TEST(PeopleFlow, AChangeThatCannotBeSavedIsReportedAndChangesNothing) {
   AddName(s, "6Б").Check([&](const TUiScreen& screen) { reports += screen.Shows("Изменение не сохранено"); });
   s.Key(kbEnter);
   ExpectList(s, {"5А"}, 0);
-  s.Key(kbDel).Key(kbLeft).Key(kbEnter).Check([&](const TUiScreen& screen) {
-    reports += screen.Shows("Изменение не сохранено");
-  });
+  s.Key(kbDel).Key(kbLeft).Key(kbEnter).Check(
+      [&](const TUiScreen& screen) { reports += screen.Shows("Изменение не сохранено"); });
   s.Key(kbEnter);
   ExpectList(s, {"5А"}, 0);
   Finish(s);

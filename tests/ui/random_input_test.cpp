@@ -23,9 +23,9 @@ std::string SampleSchool() {
 // Mostly the keys the program uses, some typing and clicks, now and then the
 // window's close box.
 TUiScript RandomScript(std::uint32_t seed, int steps) {
-  static constexpr std::uint16_t kKeys[] = {kbEnter, kbEnter, kbEnter, kbEsc, kbDown, kbUp, kbPgUp, kbPgDn,
-                                            kbHome, kbEnd, kbIns, kbDel, kbTab, kbLeft, kbRight, kbBack,
-                                            kbF1, kbShiftF3, kbShiftTab};
+  static constexpr std::uint16_t kKeys[] = {kbEnter, kbEnter, kbEnter, kbEsc,     kbDown,    kbUp,  kbPgUp,
+                                            kbPgDn,  kbHome,  kbEnd,   kbIns,     kbDel,     kbTab, kbLeft,
+                                            kbRight, kbBack,  kbF1,    kbShiftF3, kbShiftTab};
   std::mt19937 random(seed);
   TUiScript script;
   for (int i = 0; i < steps; ++i) {
@@ -36,8 +36,10 @@ TUiScript RandomScript(std::uint32_t seed, int steps) {
       script.Char(static_cast<std::uint8_t>(32 + random() % 224));
     } else if (roll < 98) {
       const TPoint where{static_cast<int>(random() % 640), static_cast<int>(random() % 480)};
-      if (random() % 4 == 0) script.DoubleClick(where);
-      else script.Click(where);
+      if (random() % 4 == 0)
+        script.DoubleClick(where);
+      else
+        script.Click(where);
     } else {
       script.CloseWindow();
     }

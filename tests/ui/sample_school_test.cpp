@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <set>
 #include <iterator>
+#include <set>
 
 #include "bank/item_index.h"
 #include "bank/test_list.h"

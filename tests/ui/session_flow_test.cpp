@@ -85,9 +85,16 @@ end
   Leave(s);
   const TZuntaRun run = h.Run(std::move(s));
   ASSERT_EQ(run.exitCode, 0) << run.failure;
-  const std::string expected = std::string("\x0C\x1A" "Ivanov (5A)\x07", 14) +
+  const std::string expected = std::string(
+                                   "\x0C\x1A"
+                                   "Ivanov (5A)\x07",
+                                   14) +
                                std::string("\x15\x00\x0C\x00\xCD\x07\x0A\x00\x1E\x00\x05\x00", 12) +
-                               "\x01\x01" "\x03\x02" "12" "\x02\x0C" "3" +
+                               "\x01\x01"
+                               "\x03\x02"
+                               "12"
+                               "\x02\x0C"
+                               "3" +
                                std::string("\x15\x00\x0C\x00\xCD\x07\x0A\x00\x29\x00\x00\x00", 12);
   EXPECT_EQ(h.Data().Read("Statist.prn"), expected);
 }
@@ -99,15 +106,23 @@ TEST(SessionFlow, PageUpGoesBackOnlyToMessagesAndTheMarkCountsEveryItemOnce) {
   auto note = [&](const TUiScreen& screen) { seen.push_back(ItemText(screen)); };
   TUiScript s;
   StartFirstTest(s)
-      .Check(note)            // M
-      .Key(kbPgUp).Check(note)  // the first item: nothing
-      .Key(kbEnter).Check(note)  // A
-      .Key(kbPgUp).Check(note)   // back to M
-      .Key(kbEnter).Check(note)  // A again
-      .Key(kbEnter).Key(kbEnter)  // right, box
-      .Check(note)                // B
-      .Key(kbPgUp).Check(note)    // A is answered: nothing
-      .Type("5").Key(kbEnter).Key(kbEnter)
+      .Check(note)  // M
+      .Key(kbPgUp)
+      .Check(note)  // the first item: nothing
+      .Key(kbEnter)
+      .Check(note)  // A
+      .Key(kbPgUp)
+      .Check(note)  // back to M
+      .Key(kbEnter)
+      .Check(note)  // A again
+      .Key(kbEnter)
+      .Key(kbEnter)  // right, box
+      .Check(note)   // B
+      .Key(kbPgUp)
+      .Check(note)  // A is answered: nothing
+      .Type("5")
+      .Key(kbEnter)
+      .Key(kbEnter)
       .Check([](const TUiScreen& screen) {
         EXPECT_TRUE(screen.Shows("Набрано баллов: 2"));
         EXPECT_TRUE(screen.Shows("из возможных 5"));
@@ -127,25 +142,27 @@ TEST(SessionFlow, AbandoningAsksAndDecliningShowsTheItemAfresh) {
   h.BuildSchool(kMab);
   TUiScript s;
   StartFirstTest(s)
-      .Key(kbEnter)                         // M
-      .Key(kbEnter).Key(kbEnter)            // A right
-      .Type("9")                            // B, typed but not confirmed
+      .Key(kbEnter)  // M
+      .Key(kbEnter)
+      .Key(kbEnter)  // A right
+      .Type("9")     // B, typed but not confirmed
       .Key(kbEsc)
       .Check([](const TUiScreen& screen) {
         EXPECT_EQ(MenuRows(screen), (std::vector<std::string>{"Вернуться к заданию", "Прервать выполнение"}));
       })
-      .Key(kbEnter)                         // back to the item: nothing changed
+      .Key(kbEnter)  // back to the item: nothing changed
       .Check([](const TUiScreen& screen) {
         const TViewInfo modal = screen.Modal();
         const TViewInfo* line = FindView(modal, "input");
         ASSERT_NE(line, nullptr);
         EXPECT_EQ(TextUtf8(*line), "9");
       })
-      .Key(kbEsc).Key(kbDown).Key(kbEnter)  // abort
-      .Check([](const TUiScreen& screen) {
-        EXPECT_TRUE(screen.Shows("Вы уклоняетесь от выполнения заданий."));
-      })
-      .Key(kbRight).Key(kbEnter)            // No
+      .Key(kbEsc)
+      .Key(kbDown)
+      .Key(kbEnter)  // abort
+      .Check([](const TUiScreen& screen) { EXPECT_TRUE(screen.Shows("Вы уклоняетесь от выполнения заданий.")); })
+      .Key(kbRight)
+      .Key(kbEnter)  // No
       .Check([](const TUiScreen& screen) {
         EXPECT_EQ(ItemText(screen), "Question B");
         const TViewInfo modal = screen.Modal();
@@ -153,8 +170,10 @@ TEST(SessionFlow, AbandoningAsksAndDecliningShowsTheItemAfresh) {
         ASSERT_NE(line, nullptr);
         EXPECT_EQ(TextUtf8(*line), "");
       })
-      .Key(kbEsc).Key(kbDown).Key(kbEnter)
-      .Key(kbEnter)                         // Yes
+      .Key(kbEsc)
+      .Key(kbDown)
+      .Key(kbEnter)
+      .Key(kbEnter)  // Yes
       .Check([](const TUiScreen& screen) { EXPECT_EQ(screen.ModalRole(), "menu"); });
   Leave(s);
   const TZuntaRun run = h.Run(std::move(s));
@@ -169,11 +188,14 @@ TEST(SessionFlow, TeacherModeShowsTheBoxesAndWritesNothing) {
     if (logExists) h.Data().Write("Statist.prn", RightRecord());
     bool sawWrong = false, sawResult = false;
     TUiScript s;
-    s.Key(kbEnter)   // empty password
+    s.Key(kbEnter)     // empty password
         .Key(kbEnter)  // take tests: straight to the chooser
         .Key(kbEnter)  // test 1
-        .Key(kbEnter).Key(kbEnter).Key(kbEnter)
-        .Type("7").Key(kbEnter)
+        .Key(kbEnter)
+        .Key(kbEnter)
+        .Key(kbEnter)
+        .Type("7")
+        .Key(kbEnter)
         .Check([&](const TUiScreen& screen) { sawWrong = screen.Shows("Неправильно"); })
         .Key(kbEnter)
         .Check([&](const TUiScreen& screen) { sawResult = screen.Shows("Ваша отметка: 2"); })
@@ -290,11 +312,13 @@ TEST(SessionFlow, EscapeRulesOfIdentificationAndChoice) {
       .Check([](const TUiScreen& screen) { EXPECT_EQ(screen.ModalTitle(), "Классы (группы)"); })
       .Key(kbEsc)
       .Check([](const TUiScreen& screen) { EXPECT_EQ(screen.ModalRole(), "menu"); })
-      .Key(kbEnter).Key(kbEnter)
+      .Key(kbEnter)
+      .Key(kbEnter)
       .Check([](const TUiScreen& screen) { EXPECT_EQ(screen.ModalTitle(), "5A"); })
       .Key(kbEsc)
       .Check([](const TUiScreen& screen) { EXPECT_EQ(screen.ModalTitle(), "Классы (группы)"); })
-      .Key(kbEnter).Key(kbEnter)
+      .Key(kbEnter)
+      .Key(kbEnter)
       .Check([](const TUiScreen& screen) {
         EXPECT_EQ(screen.ModalTitle(), "Список");
         EXPECT_EQ(ListEntries(screen), std::vector<std::string>{"Контрольная  1"});
@@ -318,12 +342,22 @@ TEST(SessionFlow, ALogThatCannotBeWrittenIsReportedAndTheSessionGoesOn) {
   };
   TUiScript s;
   StartFirstTest(s)
-      .Check(count).Key(kbEnter)                    // start record failed
-      .Key(kbEnter)                                 // M
-      .Key(kbEnter).Key(kbEnter).Check(count).Key(kbEnter)  // A right, box, failure
-      .Type("10").Key(kbEnter).Key(kbEnter).Check(count).Key(kbEnter)
+      .Check(count)
+      .Key(kbEnter)  // start record failed
+      .Key(kbEnter)  // M
+      .Key(kbEnter)
+      .Key(kbEnter)
+      .Check(count)
+      .Key(kbEnter)  // A right, box, failure
+      .Type("10")
+      .Key(kbEnter)
+      .Key(kbEnter)
+      .Check(count)
+      .Key(kbEnter)
       .Check([](const TUiScreen& screen) { EXPECT_TRUE(screen.Shows("Ваша отметка: 5")); })
-      .Key(kbEnter).Check(count).Key(kbEnter);
+      .Key(kbEnter)
+      .Check(count)
+      .Key(kbEnter);
   Leave(s);
   const TZuntaRun run = h.Run(std::move(s));
   ASSERT_EQ(run.exitCode, 0) << run.failure;
@@ -357,7 +391,10 @@ end
       .Check([](const TUiScreen& screen) { EXPECT_EQ(ItemText(screen), "No lines"); })
       .Key(kbEnter)
       .Check([](const TUiScreen& screen) { EXPECT_EQ(ItemText(screen), "Last"); })
-      .Type("y").Key(kbEnter).Key(kbEnter).Key(kbEnter);
+      .Type("y")
+      .Key(kbEnter)
+      .Key(kbEnter)
+      .Key(kbEnter);
   Leave(s);
   ASSERT_EQ(h.Run(std::move(s)).exitCode, 0);
   EXPECT_EQ(h.Data().Read("Statist.prn"), IvanovStarts(1) + RightRecord() + MarkAtStart('5'));

@@ -18,9 +18,16 @@ using namespace testing_support;
 namespace {
 
 const std::vector<std::string> kPupilMenu = {"Выполнять задания", "Выход"};
-const std::vector<std::string> kTeacherMenu = {
-    "Выполнять задания", "", "Редактор вопросов", "Упаковка вопросов", "Редактор учащихся", "",
-    "Статистика", "Удаление статистики ", "", "Выход"};
+const std::vector<std::string> kTeacherMenu = {"Выполнять задания",
+                                               "",
+                                               "Редактор вопросов",
+                                               "Упаковка вопросов",
+                                               "Редактор учащихся",
+                                               "",
+                                               "Статистика",
+                                               "Удаление статистики ",
+                                               "",
+                                               "Выход"};
 
 std::string SignOff() { return cp866::ToUtf8("ZUNTA, версия 2.0: работа завершена."_cp) + "\n\n"; }
 
@@ -115,11 +122,11 @@ TEST(ShellFlow, LeavingTheMainMenuWithoutAChoiceOpensItAgain) {
   };
   TUiScript s;
   s.Key(kbEsc).Check(seeMenu);
-  s.Click({5, 100}).Check(seeMenu);           // outside the menu box
-  s.Key(kbF1).Check(seeMenu);                 // help: there is none
-  s.Click({100, 470}).Check(seeMenu);         // the status line's "Esc-Меню"
+  s.Click({5, 100}).Check(seeMenu);    // outside the menu box
+  s.Key(kbF1).Check(seeMenu);          // help: there is none
+  s.Click({100, 470}).Check(seeMenu);  // the status line's "Esc-Меню"
   s.Key(kbShiftF3).Check(seeMenu);
-  s.Char(0xA2).Check(seeMenu);                // small в chooses nothing
+  s.Char(0xA2).Check(seeMenu);  // small в chooses nothing
   Leave(s);
   const TZuntaRun run = h.Run(std::move(s));
   EXPECT_EQ(run.exitCode, 0) << run.failure;
@@ -130,10 +137,10 @@ TEST(ShellFlow, CapitalVeChoosesTheFirstItemNeverTheExit) {
   TZuntaHarness h;
   std::string title;
   TUiScript s;
-  s.Key(kbEnter)                                            // empty password
-      .Char(0x82)                                           // capital В
+  s.Key(kbEnter)   // empty password
+      .Char(0x82)  // capital В
       .Check([&](const TUiScreen& screen) { title = screen.ModalTitle(); })
-      .Key(kbEsc);                                          // leave the test chooser
+      .Key(kbEsc);  // leave the test chooser
   Leave(s);
   const TZuntaRun run = h.Run(std::move(s), {"/T"});
   EXPECT_EQ(run.exitCode, 0) << run.failure;
@@ -143,8 +150,8 @@ TEST(ShellFlow, CapitalVeChoosesTheFirstItemNeverTheExit) {
 TEST(ShellFlow, DeletingTheStatisticsAsksFirst) {
   auto deleteStatistics = [](TZuntaHarness& h, std::vector<std::uint16_t> answerKeys) {
     TUiScript s;
-    s.Key(kbEnter);                                   // empty password
-    for (int i = 0; i < 5; ++i) s.Key(kbDown);        // to "Удаление статистики "
+    s.Key(kbEnter);                             // empty password
+    for (int i = 0; i < 5; ++i) s.Key(kbDown);  // to "Удаление статистики "
     s.Key(kbEnter).Check([](const TUiScreen& screen) {
       EXPECT_TRUE(screen.Shows("Действительно хотите удалить сведения о выполнении работ?"));
     });
@@ -183,7 +190,8 @@ TEST(ShellFlow, ClosingTheWindowDuringAnActivityIsIgnored) {
   TZuntaHarness h;
   std::string title;
   TUiScript s;
-  s.Key(kbEnter).Char(0x82)  // teacher mode, then the test chooser
+  s.Key(kbEnter)
+      .Char(0x82)  // teacher mode, then the test chooser
       .CloseWindow()
       .Check([&](const TUiScreen& screen) { title = screen.ModalTitle(); })
       .Key(kbEsc);
@@ -204,7 +212,8 @@ TEST(ShellFlow, AnUnusableRecordExplainsItselfAndKeepsPupilMode) {
       {"damaged", [](TempFolder& d) { d.Write(shell::TTeacherPassword::kFileName, "x"); }, "повреждён"},
       {"a folder", [](TempFolder& d) { std::filesystem::create_directory(d / shell::TTeacherPassword::kFileName); },
        "не файл"},
-      {"a FIFO", [](TempFolder& d) { ASSERT_EQ(::mkfifo(d.PathOf(shell::TTeacherPassword::kFileName).c_str(), 0600), 0); },
+      {"a FIFO",
+       [](TempFolder& d) { ASSERT_EQ(::mkfifo(d.PathOf(shell::TTeacherPassword::kFileName).c_str(), 0600), 0); },
        "не файл"},
   };
   for (const auto& c : cases) {

@@ -44,7 +44,7 @@ class TUiScript {
   TUiScript& Decide(DecideFn decide);
 
   struct Step {
-    TEvent event;            // evNothing for a check
+    TEvent event;  // evNothing for a check
     CheckFn check;
     DecideFn decide;
     std::uint64_t delayMs;    // time that passes before the event

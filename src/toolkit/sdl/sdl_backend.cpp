@@ -21,19 +21,58 @@ struct TSameValue {
   std::int32_t ours, sdl;
 };
 constexpr TSameValue kSameValues[] = {
-    {skBackspace, SDLK_BACKSPACE}, {skTab, SDLK_TAB}, {skReturn, SDLK_RETURN}, {skEscape, SDLK_ESCAPE},
-    {skDelete, SDLK_DELETE}, {skF1, SDLK_F1}, {skF2, SDLK_F2}, {skF3, SDLK_F3}, {skF4, SDLK_F4},
-    {skF5, SDLK_F5}, {skF6, SDLK_F6}, {skF7, SDLK_F7}, {skF8, SDLK_F8}, {skF9, SDLK_F9},
-    {skF10, SDLK_F10}, {skF11, SDLK_F11}, {skF12, SDLK_F12}, {skInsert, SDLK_INSERT},
-    {skHome, SDLK_HOME}, {skPageUp, SDLK_PAGEUP}, {skEnd, SDLK_END}, {skPageDown, SDLK_PAGEDOWN},
-    {skRight, SDLK_RIGHT}, {skLeft, SDLK_LEFT}, {skDown, SDLK_DOWN}, {skUp, SDLK_UP},
-    {skKeypadEnter, SDLK_KP_ENTER}, {skKeypad1, SDLK_KP_1}, {skKeypad2, SDLK_KP_2},
-    {skKeypad3, SDLK_KP_3}, {skKeypad4, SDLK_KP_4}, {skKeypad5, SDLK_KP_5}, {skKeypad6, SDLK_KP_6},
-    {skKeypad7, SDLK_KP_7}, {skKeypad8, SDLK_KP_8}, {skKeypad9, SDLK_KP_9}, {skKeypad0, SDLK_KP_0},
-    {skKeypadPeriod, SDLK_KP_PERIOD}, {ssC, SDL_SCANCODE_C}, {ssV, SDL_SCANCODE_V}, {ssX, SDL_SCANCODE_X},
-    {smLeftShift, KMOD_LSHIFT}, {smRightShift, KMOD_RSHIFT}, {smLeftCtrl, KMOD_LCTRL},
-    {smRightCtrl, KMOD_RCTRL}, {smLeftAlt, KMOD_LALT}, {smRightAlt, KMOD_RALT}, {smLeftGui, KMOD_LGUI},
-    {smRightGui, KMOD_RGUI}, {smNumLock, KMOD_NUM}, {smCapsLock, KMOD_CAPS}, {smAltGr, KMOD_MODE},
+    {skBackspace, SDLK_BACKSPACE},
+    {skTab, SDLK_TAB},
+    {skReturn, SDLK_RETURN},
+    {skEscape, SDLK_ESCAPE},
+    {skDelete, SDLK_DELETE},
+    {skF1, SDLK_F1},
+    {skF2, SDLK_F2},
+    {skF3, SDLK_F3},
+    {skF4, SDLK_F4},
+    {skF5, SDLK_F5},
+    {skF6, SDLK_F6},
+    {skF7, SDLK_F7},
+    {skF8, SDLK_F8},
+    {skF9, SDLK_F9},
+    {skF10, SDLK_F10},
+    {skF11, SDLK_F11},
+    {skF12, SDLK_F12},
+    {skInsert, SDLK_INSERT},
+    {skHome, SDLK_HOME},
+    {skPageUp, SDLK_PAGEUP},
+    {skEnd, SDLK_END},
+    {skPageDown, SDLK_PAGEDOWN},
+    {skRight, SDLK_RIGHT},
+    {skLeft, SDLK_LEFT},
+    {skDown, SDLK_DOWN},
+    {skUp, SDLK_UP},
+    {skKeypadEnter, SDLK_KP_ENTER},
+    {skKeypad1, SDLK_KP_1},
+    {skKeypad2, SDLK_KP_2},
+    {skKeypad3, SDLK_KP_3},
+    {skKeypad4, SDLK_KP_4},
+    {skKeypad5, SDLK_KP_5},
+    {skKeypad6, SDLK_KP_6},
+    {skKeypad7, SDLK_KP_7},
+    {skKeypad8, SDLK_KP_8},
+    {skKeypad9, SDLK_KP_9},
+    {skKeypad0, SDLK_KP_0},
+    {skKeypadPeriod, SDLK_KP_PERIOD},
+    {ssC, SDL_SCANCODE_C},
+    {ssV, SDL_SCANCODE_V},
+    {ssX, SDL_SCANCODE_X},
+    {smLeftShift, KMOD_LSHIFT},
+    {smRightShift, KMOD_RSHIFT},
+    {smLeftCtrl, KMOD_LCTRL},
+    {smRightCtrl, KMOD_RCTRL},
+    {smLeftAlt, KMOD_LALT},
+    {smRightAlt, KMOD_RALT},
+    {smLeftGui, KMOD_LGUI},
+    {smRightGui, KMOD_RGUI},
+    {smNumLock, KMOD_NUM},
+    {smCapsLock, KMOD_CAPS},
+    {smAltGr, KMOD_MODE},
 };
 static_assert(std::all_of(std::begin(kSameValues), std::end(kSameValues),
                           [](const TSameValue& v) { return v.ours == v.sdl; }),
@@ -152,8 +191,8 @@ std::string TSdlBackend::Open(const TSdlOptions& options) {
 
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_) return SdlError("не удалось рисовать в окне");
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                               kScreenWidth, kScreenHeight);
+  texture_ =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
   if (!texture_) return SdlError("не удалось создать текстуру изображения");
   SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
 
@@ -303,17 +342,12 @@ void TSdlBackend::Translate(const SDL_Event& event) {
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-          ShowFrame();
-          break;
-        default:
-          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: ShowFrame(); break;
+        default: break;
       }
       break;
     case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET:
-      ShowFrame();
-      break;
+    case SDL_RENDER_DEVICE_RESET: ShowFrame(); break;
     case SDL_KEYDOWN: {
       const std::uint16_t modifiers = event.key.keysym.mod;
       suppressText_ = SuppressesTypedText(modifiers);
@@ -337,17 +371,10 @@ void TSdlBackend::Translate(const SDL_Event& event) {
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      TranslateMouseButton(event);
-      break;
-    case SDL_MOUSEMOTION:
-      TranslateMouseMotion(event);
-      break;
-    case SDL_MOUSEWHEEL:
-      TranslateMouseWheel(event);
-      break;
-    default:
-      break;
+    case SDL_MOUSEBUTTONUP: TranslateMouseButton(event); break;
+    case SDL_MOUSEMOTION: TranslateMouseMotion(event); break;
+    case SDL_MOUSEWHEEL: TranslateMouseWheel(event); break;
+    default: break;
   }
 }
 
