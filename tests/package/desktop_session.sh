@@ -17,31 +17,23 @@
 # bounded.
 set -u
 
-fail() {
-  echo "desktop_session: $*" >&2
-  exit 1
-}
+# shellcheck source-path=SCRIPTDIR source=../support/x_session.bash
+source "$(dirname "$0")/../support/x_session.bash"
 
 if [ "${1:-}" != "--inside" ]; then
   entry=${1:?usage: desktop_session.sh ENTRY-FILE ROOT pupil\|teacher OUTPUT-FILE}
   root=${2?}
   mode=${3:?}
   output=${4:?}
-  for tool in xvfb-run xdotool timeout; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps installs it)"
-  done
-  timeout -k 5 100 xvfb-run -a -s "-screen 0 1600x1200x24" bash "$0" --inside "$entry" "$root" "$mode" "$output"
-  status=$?
-  [ $status -eq 124 ] && fail "$mode: timed out"
-  exit $status
+  need_tools xvfb-run xdotool timeout
+  run_inside_x --label "$mode" 100 "$entry" "$root" "$mode" "$output"
 fi
 
 entry=$2
 root=$3
 mode=$4
 output=$5
-# SDL's OpenGL driver leaves a few untraceable bytes at exit in a sanitizer build.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+quiet_gl_leaks
 
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
 [ -n "$exec_line" ] || fail "$entry has no Exec line"
@@ -50,23 +42,7 @@ command[0]=$root${command[0]}
 
 LANG=C.UTF-8 "${command[@]}" >"$output" 2>"$output.err" &
 pid=$!
-wid=$(timeout 20 xdotool search --sync --class '^zunta$' | head -n 1)
-if [ -z "$wid" ]; then
-  kill $pid 2>/dev/null
-  cat "$output.err" >&2
-  fail "$mode: no zunta window appeared"
-fi
-xdotool windowfocus --sync "$wid" 2>/dev/null
-# The pointer in a corner highlights no menu item.
-xdotool mousemove 0 0
-sleep 0.5
-
-press() {
-  for key in "$@"; do
-    xdotool key "$key"
-    sleep 0.4
-  done
-}
+find_zunta_window $pid "$output.err" "$mode: no zunta window appeared"
 
 case $mode in
   pupil)
@@ -83,19 +59,9 @@ case $mode in
   *) fail "unknown mode $mode" ;;
 esac
 
-for _ in $(seq 1 50); do
-  kill -0 $pid 2>/dev/null || break
-  sleep 0.2
-done
-if kill -0 $pid 2>/dev/null; then
-  kill $pid
+if ! await_end $pid; then
   wait $pid 2>/dev/null
   fail "$mode: zunta did not end through its exit item"
 fi
-wait $pid
-status=$?
-if [ $status -ne 0 ]; then
-  cat "$output.err" >&2
-  fail "$mode: exit code $status"
-fi
+await_success $pid "$output.err" || fail "$mode: exit code $status"
 exit 0

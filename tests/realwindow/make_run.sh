@@ -9,37 +9,22 @@
 # Every wait is bounded, so the test fails instead of hanging.
 set -u
 
-fail() {
-  echo "make_run: $*" >&2
-  exit 1
-}
+# shellcheck source-path=SCRIPTDIR source=../support/x_session.bash
+source "$(dirname "$0")/../support/x_session.bash"
 
 if [ "${1:-}" != "--inside" ]; then
   build=$(cd "${1:?usage: make_run.sh BUILD-DIR}" && pwd)
   root=$(cd "$(dirname "$0")/../.." && pwd)
-  for tool in xvfb-run xdotool timeout make cmp; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps installs it)"
-  done
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
-  timeout -k 5 200 xvfb-run -a -s "-screen 0 1600x1200x24" bash "$0" --inside "$root" "$build" "$work"
-  status=$?
-  [ $status -eq 124 ] && fail "timed out"
-  exit $status
+  need_tools xvfb-run xdotool timeout make cmp
+  make_work_folder
+  run_inside_x 200 "$root" "$build" "$work"
 fi
 
 root=$2
 build=$3
 work=$4
 run=$work/run
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-
-press() {
-  for key in "$@"; do
-    xdotool key "$key"
-    sleep 0.4
-  done
-}
+quiet_gl_leaks
 
 # Runs `make run` with ARGS=$1, waits for the window and plays the keys that
 # follow (a word "type:TEXT" types TEXT), then waits for make to end.
@@ -49,27 +34,15 @@ make_run() {
   make -C "$root" --no-print-directory run BUILD="$build" RUN_DIR="$run" ARGS="$args" \
     >"$work/make.out" 2>"$work/make.err" &
   local pid=$!
-  local wid
-  wid=$(timeout 60 xdotool search --sync --class '^zunta$' | head -n 1)
-  [ -n "$wid" ] || { kill $pid; cat "$work/make.err" >&2; fail "no zunta window appeared for ARGS=$args"; }
-  xdotool windowfocus --sync "$wid" 2>/dev/null
-  xdotool mousemove 0 0
-  sleep 0.5
+  find_zunta_window $pid "$work/make.err" "no zunta window appeared for ARGS=$args" 60
   for step in "$@"; do
     case $step in
       type:*) xdotool type --delay 100 "${step#type:}"; sleep 0.3 ;;
       *) press "$step" ;;
     esac
   done
-  for _ in $(seq 1 50); do
-    kill -0 $pid 2>/dev/null || break
-    sleep 0.2
-  done
-  if kill -0 $pid 2>/dev/null; then
-    kill $pid
-    fail "zunta did not end for ARGS=$args"
-  fi
-  wait $pid || { cat "$work/make.err" >&2; fail "make run ARGS=$args failed"; }
+  await_end $pid || fail "zunta did not end for ARGS=$args"
+  await_success $pid "$work/make.err" || fail "make run ARGS=$args failed"
 }
 
 # 1. The first run makes the folder; the teacher confirms the empty password

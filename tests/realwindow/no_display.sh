@@ -7,20 +7,15 @@
 #   bash no_display.sh BUILD-DIR
 set -u
 
-fail() {
-  echo "no_display: $*" >&2
-  exit 1
-}
+# shellcheck source-path=SCRIPTDIR source=../support/x_session.bash
+source "$(dirname "$0")/../support/x_session.bash"
 
 build=$(cd "${1:?usage: no_display.sh BUILD-DIR}" && pwd)
 probe=$build/window_probe
 [ -x "$probe" ] || fail "$probe is not built"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+make_work_folder
 
-# See window_probe.sh: the system's graphics libraries keep a few bytes that a
-# sanitizer build would report as leaks.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+quiet_gl_leaks
 
 timeout -k 5 30 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$work" \
   "$probe" "$work/result.txt" 2>"$work/probe.err"

@@ -10,37 +10,23 @@
 set -u
 export LC_ALL=C
 
-fail() {
-  echo "teacher_writes_pupil_takes: $*" >&2
-  exit 1
-}
+# shellcheck source-path=SCRIPTDIR source=../support/x_session.bash
+source "$(dirname "$0")/../support/x_session.bash"
 
 if [ "${1:-}" != "--inside" ]; then
   build=$(cd "${1:?usage: teacher_writes_pupil_takes.sh BUILD-DIR}" && pwd)
-  [ -x "$build/zunta" ] || fail "$build/zunta is not built"
-  for tool in xvfb-run xdotool timeout od; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps installs it)"
-  done
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
-  timeout -k 5 110 xvfb-run -a -s "-screen 0 1600x1200x24" bash "$0" --inside "$build/zunta" "$work"
-  status=$?
-  [ $status -eq 124 ] && fail "timed out"
-  exit $status
+  need_built "$build" zunta
+  need_tools xvfb-run xdotool timeout od
+  make_work_folder
+  run_inside_x 110 "$build/zunta" "$work"
 fi
 
 zunta=$2
 work=$3
-# SDL's OpenGL driver leaves a few untraceable bytes at exit in a sanitizer build.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+quiet_gl_leaks
 cd "$work" || fail "no work folder"
 
-press() {
-  for key in "$@"; do
-    xdotool key "$key"
-    sleep 0.3
-  done
-}
+press_pause=0.3
 
 type_text() {
   xdotool type --delay 40 "$1"
@@ -51,27 +37,13 @@ type_text() {
 start() {
   LANG=C.UTF-8 "$zunta" "$@" >stdout.txt 2>stderr.txt &
   pid=$!
-  wid=$(timeout 20 xdotool search --sync --class '^zunta$' | head -n 1)
-  [ -n "$wid" ] || { kill $pid; cat stderr.txt >&2; fail "no zunta window appeared"; }
-  xdotool windowfocus --sync "$wid" 2>/dev/null
-  # Park the pointer in a corner so it highlights no menu item.
-  xdotool mousemove 0 0
-  sleep 0.5
+  find_zunta_window $pid stderr.txt "no zunta window appeared"
 }
 
 # Waits for zunta to end through its exit item.
 finish() {
-  for _ in $(seq 1 50); do
-    kill -0 $pid 2>/dev/null || break
-    sleep 0.2
-  done
-  if kill -0 $pid 2>/dev/null; then
-    kill $pid
-    fail "zunta did not end through its exit item ($1)"
-  fi
-  wait $pid
-  status=$?
-  [ $status -eq 0 ] || { cat stderr.txt >&2; fail "exit code $status ($1)"; }
+  await_end $pid || fail "zunta did not end through its exit item ($1)"
+  await_success $pid stderr.txt || fail "exit code $status ($1)"
 }
 
 # The teacher, on a fresh folder whose password is empty.

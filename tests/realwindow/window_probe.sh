@@ -8,35 +8,23 @@
 # Every wait is bounded, so the test fails instead of hanging.
 set -u
 
-fail() {
-  echo "window_probe: $*" >&2
-  exit 1
-}
+# shellcheck source-path=SCRIPTDIR source=../support/x_session.bash
+source "$(dirname "$0")/../support/x_session.bash"
 
 if [ "${1:-}" != "--inside" ]; then
   build=${1:?usage: window_probe.sh BUILD-DIR}
   probe=$build/window_probe
   [ -x "$probe" ] || fail "$probe is not built"
-  for tool in xvfb-run xdotool timeout iconv od; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps installs it)"
-  done
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
+  need_tools xvfb-run xdotool timeout iconv od
+  make_work_folder
   # A desktop of 1600 x 1200 leaves room for the picture enlarged twice.
-  timeout -k 5 100 xvfb-run -a -s "-screen 0 1600x1200x24" bash "$0" --inside "$probe" "$work"
-  status=$?
-  [ $status -eq 124 ] && fail "timed out"
-  exit $status
+  run_inside_x 100 "$probe" "$work"
 fi
 
 # Inside the virtual X server.
 probe=$2
 work=$3
-
-# The system's OpenGL driver, which SDL loads and unloads again, keeps a few
-# bytes that the leak checker of a sanitizer build reports against a module
-# that is gone; address and undefined-behaviour checks stay on.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+quiet_gl_leaks
 
 pid=""
 wid=""

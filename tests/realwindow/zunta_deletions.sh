@@ -12,21 +12,14 @@
 # Every wait is bounded, so the test fails instead of hanging.
 set -u
 
-fail() {
-  echo "zunta_deletions: $*" >&2
-  exit 1
-}
+# shellcheck source-path=SCRIPTDIR source=../support/x_session.bash
+source "$(dirname "$0")/../support/x_session.bash"
 
 if [ "${1:-}" != "--inside" ]; then
   build=$(cd "${1:?usage: zunta_deletions.sh BUILD-DIR}" && pwd)
-  for program in zunta zunta-sample; do
-    [ -x "$build/$program" ] || fail "$build/$program is not built"
-  done
-  for tool in xvfb-run xdotool timeout cmp; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps installs it)"
-  done
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
+  need_built "$build" zunta zunta-sample
+  need_tools xvfb-run xdotool timeout cmp
+  make_work_folder
   long=""
   for word in $(seq 10 34); do long="$long${long:+ }ответ$word"; done
   {
@@ -34,16 +27,12 @@ if [ "${1:-}" != "--inside" ]; then
     printf '+%s.\nДа\nНет\nНе знаю\nend\n' "$long"
   } >"$work/school.txt"
   "$build/zunta-sample" "$work/school.txt" "$work" || fail "cannot build the school"
-  timeout -k 5 100 xvfb-run -a -s "-screen 0 1600x1200x24" bash "$0" --inside "$build/zunta" "$work"
-  status=$?
-  [ $status -eq 124 ] && fail "timed out"
-  exit $status
+  run_inside_x 100 "$build/zunta" "$work"
 fi
 
 zunta=$2
 work=$3
-# SDL's OpenGL driver leaves a few untraceable bytes at exit in a sanitizer build.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+quiet_gl_leaks
 
 cd "$work" || fail "no work folder"
 # Иванов И. of 5А started test 1 on 21.12.1997 at 10:30:05 and got mark 4
@@ -59,18 +48,8 @@ cp Clas1.dat pupils-before
 
 LANG=C.UTF-8 "$zunta" /T >stdout.txt 2>stderr.txt &
 pid=$!
-wid=$(timeout 20 xdotool search --sync --class '^zunta$' | head -n 1)
-[ -n "$wid" ] || { kill $pid; cat stderr.txt >&2; fail "no zunta window appeared"; }
-xdotool windowfocus --sync "$wid" 2>/dev/null
-xdotool mousemove 0 0
-sleep 0.5
+find_zunta_window $pid stderr.txt "no zunta window appeared"
 
-press() {
-  for key in "$@"; do
-    xdotool key "$key"
-    sleep 0.4
-  done
-}
 shot() {
   [ -n "${ZUNTA_SHOTS:-}" ] || return 0
   xwd -root -silent >"$ZUNTA_SHOTS/$1.xwd"
@@ -96,20 +75,9 @@ press Escape Down Return               # the session menu: abort
 press Return                           # "Да"
 press End Return                       # the main menu: "Выход"
 
-for _ in $(seq 1 50); do
-  kill -0 $pid 2>/dev/null || break
-  sleep 0.2
-done
-if kill -0 $pid 2>/dev/null; then
-  kill $pid
-  fail "zunta did not end through its exit item"
-fi
-wait $pid
-status=$?
-[ $status -eq 0 ] || { cat stderr.txt >&2; fail "exit code $status"; }
-
-printf 'ZUNTA, версия 2.0: работа завершена.\n\n' >expected.txt
-cmp -s stdout.txt expected.txt || fail "unexpected console output: $(od -c stdout.txt | head -5)"
+await_end $pid || fail "zunta did not end through its exit item"
+await_success $pid stderr.txt || fail "exit code $status"
+expect_sign_off stdout.txt
 [ -f Statist.prn ] && [ ! -s Statist.prn ] || fail "Statist.prn is not empty after the deletion"
 cmp -s Statist.bak log-before || fail "Statist.bak is not the deleted log"
 [ "$(stat -c %a Statist.bak)" = 640 ] || fail "Statist.bak has mode $(stat -c %a Statist.bak), not the log's 640"

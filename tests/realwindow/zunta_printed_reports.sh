@@ -16,30 +16,19 @@
 # Every wait is bounded, so the test fails instead of hanging.
 set -u
 
-me=zunta_printed_reports
-fail() {
-  echo "$me: $*" >&2
-  exit 1
-}
+# shellcheck source-path=SCRIPTDIR source=../support/x_session.bash
+source "$(dirname "$0")/../support/x_session.bash"
 
 if [ "${1:-}" != "--inside" ]; then
   build=$(cd "${1:?usage: zunta_printed_reports.sh BUILD-DIR}" && pwd)
   root=$(cd "$(dirname "$0")/../.." && pwd)
-  for program in zunta zunta-sample; do
-    [ -x "$build/$program" ] || fail "$build/$program is not built"
-  done
-  for tool in xvfb-run xdotool timeout cmp od iconv pdftotext pdffonts pdftoppm; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps installs it)"
-  done
-  work=$(mktemp -d)
+  need_built "$build" zunta zunta-sample
+  need_tools xvfb-run xdotool timeout cmp od iconv pdftotext pdffonts pdftoppm
+  make_work_folder
   chmod 0755 "$work"  # the private CUPS server's jobs run as lp
-  trap 'rm -rf "$work"' EXIT
   mkdir "$work/school"
   "$build/zunta-sample" "$root/samples/school.txt" "$work/school" >/dev/null || fail "cannot build the sample school"
-  timeout -k 5 110 xvfb-run -a -s "-screen 0 1600x1200x24" bash "$0" --inside "$build/zunta" "$work"
-  status=$?
-  [ $status -eq 124 ] && fail "timed out"
-  exit $status
+  run_inside_x 110 "$build/zunta" "$work"
 fi
 
 zunta=$2
@@ -47,16 +36,10 @@ work=$3
 # Lengths below count characters.
 export LC_ALL=C.UTF-8
 school=$work/school
-# SDL's OpenGL driver leaves a few untraceable bytes at exit in a sanitizer build.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+quiet_gl_leaks
 unset ZUNTA_PRINTER CUPS_SERVER
 
-press() {
-  for key in "$@"; do
-    xdotool key "$key"
-    sleep 0.3
-  done
-}
+press_pause=0.3
 
 type_text() {
   xdotool type --delay 100 "$1"
@@ -67,33 +50,15 @@ type_text() {
 start_zunta() {
   (cd "$school" && LANG=C.UTF-8 exec "$zunta" "$@" >"$work/stdout.txt" 2>"$work/stderr.txt") &
   pid=$!
-  # Found by its class: with a UTF-8 locale the title is stored as UTF-8,
-  # which xdotool's name search does not read.
-  local wid
-  wid=$(timeout 20 xdotool search --sync --class '^zunta$' | head -n 1)
-  [ -n "$wid" ] || { kill $pid; cat "$work/stderr.txt" >&2; fail "no zunta window appeared"; }
-  xdotool windowfocus --sync "$wid" 2>/dev/null
-  # Park the pointer in a corner so it highlights no menu item.
-  xdotool mousemove 0 0
-  sleep 0.5
+  find_zunta_window $pid "$work/stderr.txt" "no zunta window appeared"
 }
 
 # finish_zunta WHAT: leaves through the main menu's exit item and checks the sign-off.
 finish_zunta() {
   press End Return
-  for _ in $(seq 1 50); do
-    kill -0 $pid 2>/dev/null || break
-    sleep 0.2
-  done
-  if kill -0 $pid 2>/dev/null; then
-    kill $pid
-    fail "$1: zunta did not end through its exit item"
-  fi
-  wait $pid
-  local status=$?
-  [ $status -eq 0 ] || { cat "$work/stderr.txt" >&2; fail "$1: exit code $status"; }
-  printf 'ZUNTA, версия 2.0: работа завершена.\n\n' >"$work/expected-stdout.txt"
-  cmp -s "$work/stdout.txt" "$work/expected-stdout.txt" || fail "$1: unexpected console output: $(od -c "$work/stdout.txt" | head -5)"
+  await_end $pid || fail "$1: zunta did not end through its exit item"
+  await_success $pid "$work/stderr.txt" || fail "$1: exit code $status"
+  expect_sign_off "$work/stdout.txt" "$1"
 }
 
 # The teacher opens the results of test 2 in class 5А and prints them, then

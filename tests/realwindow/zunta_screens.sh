@@ -10,22 +10,15 @@
 # Every wait is bounded, so the test fails instead of hanging.
 set -u
 
-fail() {
-  echo "zunta_screens: $*" >&2
-  exit 1
-}
+# shellcheck source-path=SCRIPTDIR source=../support/x_session.bash
+source "$(dirname "$0")/../support/x_session.bash"
 
 if [ "${1:-}" != "--inside" ]; then
   build=$(cd "${1:?usage: zunta_screens.sh BUILD-DIR}" && pwd)
   here=$(cd "$(dirname "$0")" && pwd)
-  for program in zunta zunta-sample; do
-    [ -x "$build/$program" ] || fail "$build/$program is not built"
-  done
-  for tool in xvfb-run xdotool xwd python3 timeout; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps installs it)"
-  done
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
+  need_built "$build" zunta zunta-sample
+  need_tools xvfb-run xdotool xwd python3 timeout
+  make_work_folder
   {
     printf 'class 5А\npupil Иванов И.\n'
     printf 'test 1\nmessage\n'
@@ -36,23 +29,13 @@ if [ "${1:-}" != "--inside" ]; then
   } >"$work/school.txt"
   mkdir "$work/data"
   "$build/zunta-sample" "$work/school.txt" "$work/data" >/dev/null || fail "cannot build the school"
-  timeout -k 5 100 xvfb-run -a -s "-screen 0 1600x1200x24" bash "$0" --inside "$build" "$work" "$here"
-  status=$?
-  [ $status -eq 124 ] && fail "timed out"
-  exit $status
+  run_inside_x 100 "$build" "$work" "$here"
 fi
 
 build=$2
 work=$3
 here=$4
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-
-press() {
-  for key in "$@"; do
-    xdotool key "$key"
-    sleep 0.4
-  done
-}
+quiet_gl_leaks
 
 # A picture of the whole X screen, as build/realwindow_NAME.png.
 picture() {
@@ -79,11 +62,7 @@ expect_geometry() {
 cd "$work/data" || fail "no data folder"
 ZUNTA_FULLSCREEN=1 LANG=C.UTF-8 "$build/zunta" >"$work/stdout.txt" 2>"$work/stderr.txt" &
 pid=$!
-wid=$(timeout 20 xdotool search --sync --class '^zunta$' | head -n 1)
-[ -n "$wid" ] || { kill $pid; cat "$work/stderr.txt" >&2; fail "no zunta window appeared"; }
-xdotool windowfocus --sync "$wid" 2>/dev/null
-xdotool mousemove 0 0
-sleep 0.5
+find_zunta_window $pid "$work/stderr.txt" "no zunta window appeared"
 
 expect_geometry "0,0 1600x1200" "full screen from the start"
 picture fullscreen_menu
@@ -104,15 +83,8 @@ picture fixed_answer
 press Escape Down Return Return  # abort the session, "Да"
 press End Return                 # "Выход"
 
-for _ in $(seq 1 50); do
-  kill -0 $pid 2>/dev/null || break
-  sleep 0.2
-done
-if kill -0 $pid 2>/dev/null; then
-  kill $pid
-  fail "zunta did not end through its exit item"
-fi
-wait $pid || { cat "$work/stderr.txt" >&2; fail "zunta failed"; }
+await_end $pid || fail "zunta did not end through its exit item"
+await_success $pid "$work/stderr.txt" || fail "zunta failed"
 for name in fullscreen_menu test_chooser long_message long_message_scrolled fixed_answer; do
   [ -s "$build/realwindow_$name.png" ] || fail "no picture $name"
 done

@@ -10,33 +10,22 @@
 # Every wait is bounded, so the test fails instead of hanging.
 set -u
 
-fail() {
-  echo "zunta_statistics: $*" >&2
-  exit 1
-}
+# shellcheck source-path=SCRIPTDIR source=../support/x_session.bash
+source "$(dirname "$0")/../support/x_session.bash"
 
 if [ "${1:-}" != "--inside" ]; then
   build=$(cd "${1:?usage: zunta_statistics.sh BUILD-DIR}" && pwd)
   root=$(cd "$(dirname "$0")/../.." && pwd)
-  for program in zunta zunta-sample; do
-    [ -x "$build/$program" ] || fail "$build/$program is not built"
-  done
-  for tool in xvfb-run xdotool timeout cmp; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps installs it)"
-  done
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
+  need_built "$build" zunta zunta-sample
+  need_tools xvfb-run xdotool timeout cmp
+  make_work_folder
   "$build/zunta-sample" "$root/samples/school.txt" "$work" || fail "cannot build the sample school"
-  timeout -k 5 100 xvfb-run -a -s "-screen 0 1600x1200x24" bash "$0" --inside "$build/zunta" "$work"
-  status=$?
-  [ $status -eq 124 ] && fail "timed out"
-  exit $status
+  run_inside_x 100 "$build/zunta" "$work"
 fi
 
 zunta=$2
 work=$3
-# SDL's OpenGL driver leaves a few untraceable bytes at exit in a sanitizer build.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+quiet_gl_leaks
 # No printer: the reports meet the not-ready box at once.
 unset ZUNTA_PRINTER
 
@@ -51,18 +40,7 @@ cp Statist.prn log-before
 
 LANG=C.UTF-8 "$zunta" /T >stdout.txt 2>stderr.txt &
 pid=$!
-wid=$(timeout 20 xdotool search --sync --class '^zunta$' | head -n 1)
-[ -n "$wid" ] || { kill $pid; cat stderr.txt >&2; fail "no zunta window appeared"; }
-xdotool windowfocus --sync "$wid" 2>/dev/null
-xdotool mousemove 0 0
-sleep 0.5
-
-press() {
-  for key in "$@"; do
-    xdotool key "$key"
-    sleep 0.4
-  done
-}
+find_zunta_window $pid stderr.txt "no zunta window appeared"
 
 press Return                # the empty teacher password
 press Down Down Down Down Return  # "Статистика"
@@ -77,19 +55,8 @@ press Escape                # the test chooser
 press Escape                # the class list
 press End Return            # the main menu: "Выход"
 
-for _ in $(seq 1 50); do
-  kill -0 $pid 2>/dev/null || break
-  sleep 0.2
-done
-if kill -0 $pid 2>/dev/null; then
-  kill $pid
-  fail "zunta did not end through its exit item"
-fi
-wait $pid
-status=$?
-[ $status -eq 0 ] || { cat stderr.txt >&2; fail "exit code $status"; }
-
-printf 'ZUNTA, версия 2.0: работа завершена.\n\n' >expected.txt
-cmp -s stdout.txt expected.txt || fail "unexpected console output: $(od -c stdout.txt | head -5)"
+await_end $pid || fail "zunta did not end through its exit item"
+await_success $pid stderr.txt || fail "exit code $status"
+expect_sign_off stdout.txt
 cmp -s Statist.prn log-before || fail "the statistics changed the session log"
 echo "zunta_statistics: passed"
