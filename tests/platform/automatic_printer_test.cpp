@@ -7,17 +7,13 @@
 #include <cstdlib>
 #include <memory>
 
+#include "support/printer_checks.h"
 #include "support/private_cups_server.h"
 #include "support/temp_folder.h"
 
 using namespace platform;
 using testing_support::PrivateCupsServer;
-
-namespace {
-
-int Reduced(std::uint8_t status) { return (status & 0xB8) ^ 0x90; }
-
-}  // namespace
+using testing_support::Reduced;
 
 TEST(AutomaticPrinter, WithNothingFoundThereIsNoPrinterAndTheTeacherIsAskedOnTheFirstCharacter) {
   testing_support::TempFolder dir;

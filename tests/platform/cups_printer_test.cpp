@@ -9,24 +9,16 @@
 #include "platform/cp866.h"
 #include "platform/open_printer.h"
 #include "support/pdf_text.h"
+#include "support/printer_checks.h"
 #include "support/private_cups_server.h"
 #include "support/temp_folder.h"
 
 using namespace platform;
+using testing_support::PrintReport;
 using testing_support::PrivateCupsServer;
+using testing_support::Reduced;
 
 namespace {
-
-int Reduced(std::uint8_t status) { return (status & 0xB8) ^ 0x90; }
-
-void PrintReport(PrinterPort& printer, const ReportInfo& report, std::string_view bytes, bool completed = true) {
-  printer.BeginReport(report);
-  for (const char c : bytes) {
-    ASSERT_EQ(Reduced(printer.Status()), 0);
-    printer.Send(static_cast<std::uint8_t>(c));
-  }
-  printer.EndReport(completed);
-}
 
 // A results report as the printer gets it, followed by every byte value.
 std::string ReportBytes() {

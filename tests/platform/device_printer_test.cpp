@@ -8,16 +8,16 @@
 
 #include <string>
 
+#include "support/printer_checks.h"
 #include "support/temp_folder.h"
 
 using namespace platform;
+using testing_support::Reduced;
 namespace ps = platform::printer_status;
 
 namespace {
 
 // The status the reports reduce: (status AND 0xB8) XOR 0x90, 0 when ready.
-int Reduced(std::uint8_t status) { return (status & 0xB8) ^ 0x90; }
-
 struct PortCase {
   const char* description;
   int portStatus;     // what LPGETSTATUS gives

@@ -5,23 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "support/printer_checks.h"
 #include "support/temp_folder.h"
 
 using namespace platform;
+using testing_support::PrintBytes;
+using testing_support::Reduced;
 
-namespace {
-
-int Reduced(std::uint8_t status) { return (status & 0xB8) ^ 0x90; }
-
-// What the reports do with each byte: ask for the status, send when ready.
-void Print(PrinterPort& printer, std::string_view bytes) {
-  for (const char c : bytes) {
-    ASSERT_EQ(Reduced(printer.Status()), 0);
-    printer.Send(static_cast<std::uint8_t>(c));
-  }
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(FilePrinter, AppendsTheRawBytesOfEveryReport) {
   testing_support::TempFolder dir;
@@ -30,13 +21,13 @@ TEST(FilePrinter, AppendsTheRawBytesOfEveryReport) {
   std::string all;
   for (int i = 0; i < 256; ++i) all += static_cast<char>(i);
   printer.BeginReport({"9A", 5});
-  Print(printer,
-        "\x1B"
-        "E9A\x1B"
-        "F\r\n");
+  PrintBytes(printer,
+             "\x1B"
+             "E9A\x1B"
+             "F\r\n");
   printer.EndReport(true);
   printer.BeginReport({"9A", 5});
-  Print(printer, all);
+  PrintBytes(printer, all);
   printer.EndReport(true);
   EXPECT_EQ(dir.Read("out.prn"),
             "before\n\x1B"
@@ -49,7 +40,7 @@ TEST(FilePrinter, ACancelledReportKeepsWhatWasPrinted) {
   testing_support::TempFolder dir;
   FilePrinter printer(dir / "out.prn");
   printer.BeginReport({});
-  Print(printer, "half");
+  PrintBytes(printer, "half");
   printer.EndReport(false);
   EXPECT_EQ(dir.Read("out.prn"), "half");
 }
@@ -92,12 +83,12 @@ TEST(FilePrinter, AWriteErrorReadsNotReadyAndTheByteIsSentOnceItCanBe) {
   int reader = ::open(dir.PathOf("pipe").c_str(), O_RDONLY | O_NONBLOCK);
   FilePrinter printer(dir / "pipe");
   printer.BeginReport({});
-  Print(printer, "ab");
+  PrintBytes(printer, "ab");
   ::close(reader);
   printer.Send('c');
   EXPECT_EQ(Reduced(printer.Status()), 0x18);
   reader = ::open(dir.PathOf("pipe").c_str(), O_RDONLY | O_NONBLOCK);
-  Print(printer, "d");
+  PrintBytes(printer, "d");
   printer.EndReport(true);
   char buffer[16] = {};
   const ssize_t n = ::read(reader, buffer, sizeof buffer);

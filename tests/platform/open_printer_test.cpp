@@ -2,16 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/printer_checks.h"
 #include "support/temp_folder.h"
 
 using namespace platform;
+using testing_support::Reduced;
 using Port = PrinterSetting::Port;
-
-namespace {
-
-int Reduced(std::uint8_t status) { return (status & 0xB8) ^ 0x90; }
-
-}  // namespace
 
 TEST(PrinterSetting, NamesThePort) {
   struct {

@@ -10,23 +10,14 @@
 
 #include "platform/cp866.h"
 #include "support/pdf_text.h"
+#include "support/printer_checks.h"
 #include "support/temp_folder.h"
 
 using namespace platform;
+using testing_support::PrintReport;
+using testing_support::Reduced;
 
 namespace {
-
-int Reduced(std::uint8_t status) { return (status & 0xB8) ^ 0x90; }
-
-// A report as the reports send it: status before every byte.
-void PrintReport(PrinterPort& printer, const ReportInfo& report, std::string_view bytes, bool completed = true) {
-  printer.BeginReport(report);
-  for (const char c : bytes) {
-    ASSERT_EQ(Reduced(printer.Status()), 0);
-    printer.Send(static_cast<std::uint8_t>(c));
-  }
-  printer.EndReport(completed);
-}
 
 std::set<std::string> Names(const std::filesystem::path& folder) {
   std::set<std::string> names;

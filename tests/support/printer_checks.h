@@ -1,0 +1,35 @@
+// What the tests of the printer ports do as the printed reports do: reduce a
+// port's status to the bits the reports look at, and send a report byte by
+// byte, asking for the status before each.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/printer.h"
+
+namespace testing_support {
+
+// 0 when the printer is ready; else busy 0x80, out of paper 0x20, not
+// selected 0x10, I/O error 0x08, combined.
+inline int Reduced(std::uint8_t status) { return (status & 0xB8) ^ 0x90; }
+
+// Sends `bytes`, each after a status read that must find the printer ready.
+inline void PrintBytes(platform::PrinterPort& printer, std::string_view bytes) {
+  for (const char c : bytes) {
+    ASSERT_EQ(Reduced(printer.Status()), 0);
+    printer.Send(static_cast<std::uint8_t>(c));
+  }
+}
+
+// One whole report: framed by BeginReport and EndReport(completed).
+inline void PrintReport(platform::PrinterPort& printer, const platform::ReportInfo& report, std::string_view bytes,
+                        bool completed = true) {
+  printer.BeginReport(report);
+  PrintBytes(printer, bytes);
+  printer.EndReport(completed);
+}
+
+}  // namespace testing_support
