@@ -12,8 +12,6 @@ using namespace platform;
 using testing_support::PrintBytes;
 using testing_support::Reduced;
 
-namespace {}  // namespace
-
 TEST(FilePrinter, AppendsTheRawBytesOfEveryReport) {
   testing_support::TempFolder dir;
   dir.Write("out.prn", "before\n");
