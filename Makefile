@@ -60,14 +60,16 @@ test-plain: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-asan: deps
-	@cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZUNTA_SANITIZE=ON -DZUNTA_BENCHMARKS=OFF >/dev/null
+	@cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZUNTA_SANITIZE=ON -DZUNTA_BENCHMARKS=OFF \
+	  -DZUNTA_PRECOMPILED_HEADERS=ON >/dev/null
 	@$(ASAN_PRIORITY) cmake --build $(ASAN) -j $(JOBS)
 	@cd $(ASAN) && $(ASAN_PRIORITY) ctest --output-on-failure -j $(JOBS) -LE 'realwindow|scripts'
 
 # The libFuzzer targets of fuzz/, built with clang, each run for a fixed
 # number of inputs.
 test-fuzz: deps
-	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ) -G Ninja -DZUNTA_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ) -G Ninja -DZUNTA_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug \
+	  -DZUNTA_PRECOMPILED_HEADERS=ON >/dev/null
 	@$(FUZZ_PRIORITY) cmake --build $(FUZZ) -j $(JOBS) --target fuzzers
 	@$(FUZZ_PRIORITY) scripts/run-fuzzers $(FUZZ)
 
