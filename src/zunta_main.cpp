@@ -33,10 +33,10 @@ int main(int argc, char** argv) {
   // loaded when a report first goes to one; why it cannot be used goes to
   // standard error, and such a printer reads as not ready.
   platform::TerminalConsole errors(stderr, console.WritesCp866());
-  platform::PrintingModule printing(platform::PrintingModulePlaces(platform::RunningProgram()),
-                                    [&errors](const std::string& why) {
-                                      errors.WriteLine(cp866::FromUtf8("zunta: печать в PDF и через CUPS недоступна: " + why));
-                                    });
+  platform::PrintingModule printing(
+      platform::PrintingModulePlaces(platform::RunningProgram()), [&errors](const std::string& why) {
+        errors.WriteLine(cp866::FromUtf8("zunta: печать в PDF и через CUPS недоступна: " + why));
+      });
   // The printer is named by ZUNTA_PRINTER; see the README.
   const std::unique_ptr<platform::PrinterPort> printer =
       platform::OpenPrinter(std::getenv("ZUNTA_PRINTER"), clock, printing);

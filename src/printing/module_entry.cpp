@@ -18,7 +18,7 @@ std::unique_ptr<platform::PrinterPort> OpenCups(const std::string& destination, 
 }
 
 constexpr platform::PrintingPorts kPorts{
-    platform::kPrintingPortsInterface, sizeof(platform::PrintingPorts), ZUNTA_VERSION, OpenPdf, OpenCups,
+    platform::kPrintingPortsInterface,   sizeof(platform::PrintingPorts), ZUNTA_VERSION, OpenPdf, OpenCups,
     printing::CupsHasDefaultDestination,
 };
 

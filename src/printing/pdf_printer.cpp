@@ -63,7 +63,8 @@ std::string ReportFileStem(const ReportInfo& report, platform::Date date) {
   return stem + day;
 }
 
-PdfPrinter::PdfPrinter(std::filesystem::path path, const platform::Clock& clock) : path_(std::move(path)), clock_(clock) {}
+PdfPrinter::PdfPrinter(std::filesystem::path path, const platform::Clock& clock)
+    : path_(std::move(path)), clock_(clock) {}
 
 bool PdfPrinter::IsFolder() const {
   std::error_code ec;

@@ -86,8 +86,11 @@ TEST(OpenPrinter, AsksForThePrintingModuleOnlyWhenAReportNeedsIt) {
     std::string setting;
     bool needsTheModule;
   } const cases[] = {
-      {"file:" + dir.PathOf("out.prn"), false}, {"dev:" + dir.PathOf("missing"), false}, {"lpt1", false},
-      {"pdf:" + dir.PathOf("out.pdf"), true},   {"cups:dotmatrix", true},
+      {"file:" + dir.PathOf("out.prn"), false},
+      {"dev:" + dir.PathOf("missing"), false},
+      {"lpt1", false},
+      {"pdf:" + dir.PathOf("out.pdf"), true},
+      {"cups:dotmatrix", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.setting);

@@ -148,9 +148,10 @@ class PrinterProbe : public ::testing::Test {
  protected:
   void SetUp() override { ::unsetenv("ZUNTA_PRINTER"); }
   static testing_support::CommandResult Print(const std::filesystem::path& probe, const std::string& setting) {
-    return RunCommand({probe.string(), "\x1B"
-                                       "E9A\x1B"
-                                       "F\r\n\x0C\r\n"},
+    return RunCommand({probe.string(),
+                       "\x1B"
+                       "E9A\x1B"
+                       "F\r\n\x0C\r\n"},
                       {"ZUNTA_PRINTER=" + setting});
   }
   TempFolder dir_;
