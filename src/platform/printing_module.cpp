@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <system_error>
 
@@ -22,13 +23,17 @@ namespace platform {
 namespace {
 
 // Why the file, or the folder it is in, could have been put there or
-// changed by another user than the one running the program and root; empty
-// when neither could.
+// changed by someone the program itself is not in the hands of: anyone but
+// root, the user running it and the owner of the program's file. Empty when
+// nobody else could.
 std::string WhyNotTrusted(const std::filesystem::path& file) {
+  struct stat program {};
+  const bool programKnown = ::stat("/proc/self/exe", &program) == 0;
   for (const std::filesystem::path& path : {file, file.parent_path()}) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return path.string() + ": " + std::strerror(errno);
-    if (info.st_uid != 0 && info.st_uid != ::geteuid()) return path.string() + " принадлежит другому пользователю";
+    if (info.st_uid != 0 && info.st_uid != ::geteuid() && !(programKnown && info.st_uid == program.st_uid))
+      return path.string() + " принадлежит другому пользователю";
     if ((info.st_mode & S_IWOTH) != 0) return path.string() + " открыт для записи всем";
   }
   return {};

@@ -192,3 +192,17 @@ TEST_F(PrinterProbe, WithoutTheModulePdfAndCupsAreNotReadyAndTheProgramSaysWhy) 
             "E9A\x1B"
             "F\r\n\x0C\r\n");
 }
+
+// An installation that a user other than root made (make install into a
+// folder of a lab's administrator) prints for everyone who runs it.
+TEST_F(PrinterProbe, AModuleOfTheOwnerOfTheProgramIsLoaded) {
+  if (::geteuid() != 0) GTEST_SKIP() << "Skipped: only root can give files to another user";
+  for (const char* name : {"printer_probe", "zunta-printing.so"}) {
+    std::filesystem::copy_file(kBuild / name, dir_ / name);
+    ASSERT_EQ(::chown(dir_.PathOf(name).c_str(), 65534, 65534), 0);
+  }
+  const auto result = Print(dir_ / "printer_probe", "pdf:" + dir_.PathOf("report.pdf"));
+  EXPECT_EQ(result.exitCode, 0) << result.errors;
+  EXPECT_EQ(result.errors, "");
+  EXPECT_TRUE(dir_.Has("report.pdf"));
+}
