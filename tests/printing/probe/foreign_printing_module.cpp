@@ -1,18 +1,22 @@
 // Modules that are not the printing module of this build, for the tests of
-// its loading. FOREIGN_KIND chooses: 1 a table of another interface, 2 a
-// table of another program version, 3 no entry point at all.
+// its loading: a table of another interface (FOREIGN_OTHER_INTERFACE), a
+// table of another program version (FOREIGN_OTHER_VERSION), or no entry
+// point at all (FOREIGN_NO_ENTRY).
 #include "platform/printing_ports.h"
 #include "version.h"
 
-#if FOREIGN_KIND == 1 || FOREIGN_KIND == 2
+#ifndef FOREIGN_NO_ENTRY
 namespace {
 
-#if FOREIGN_KIND == 1
+#ifdef FOREIGN_OTHER_INTERFACE
 constexpr std::uint32_t kInterface = platform::kPrintingPortsInterface + 1;
-constexpr const char* kProgramVersion = ZUNTA_VERSION;
 #else
 constexpr std::uint32_t kInterface = platform::kPrintingPortsInterface;
+#endif
+#ifdef FOREIGN_OTHER_VERSION
 constexpr const char* kProgramVersion = ZUNTA_VERSION ".1";
+#else
+constexpr const char* kProgramVersion = ZUNTA_VERSION;
 #endif
 constexpr platform::PrintingPorts kPorts{kInterface, sizeof(platform::PrintingPorts), kProgramVersion, nullptr, nullptr,
                                          nullptr};
