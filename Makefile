@@ -89,7 +89,8 @@ bench: deps
 	@cmake --build $(BENCH) -j $(JOBS)
 	@scripts/run-benchmarks $(BENCH)
 
-# Installs zunta, korvel (and zunta-data) under PREFIX; DESTDIR is honoured.
+# Installs zunta, its printing module, korvel (and zunta-data) under PREFIX;
+# DESTDIR is honoured.
 install: deps
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -100,7 +101,8 @@ package: deps
 	@export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
 	  cmake -S . -B $(PACKAGE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DZUNTA_TESTS=OFF \
 	    -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
-	    -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+	    -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	    -DCMAKE_MODULE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" >/dev/null
 	@cmake --build $(PACKAGE) -j $(JOBS)
 	@cd $(PACKAGE) && cpack -G DEB
 	@lintian --fail-on error $(PACKAGE)/zunta_*.deb

@@ -53,6 +53,14 @@ void BM_PlainRead_IndexFile(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainRead_IndexFile)->Unit(benchmark::kMillisecond);
 
+// The same read in pieces of 1 MiB, as the data folder reads: faster still,
+// for fewer calls.
+void BM_PlainReadInMiBPieces_IndexFile(benchmark::State& state) {
+  bench_support::PlainRead(state, IndexFolder().PathOf("Indexes.Dat"), std::size_t{1} << 20);
+  bench_support::SetBaseline(state, "BM_PlainRead_IndexFile");
+}
+BENCHMARK(BM_PlainReadInMiBPieces_IndexFile)->Unit(benchmark::kMillisecond);
+
 // The same read into memory the process has never touched, as at start-up:
 // each round maps a new block as big as the file and reads the file into it.
 void BM_PlainReadIntoFreshMemory_IndexFile(benchmark::State& state) {

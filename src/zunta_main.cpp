@@ -8,6 +8,7 @@
 #include "platform/cp866.h"
 #include "platform/data_folder.h"
 #include "platform/open_printer.h"
+#include "platform/printing_module.h"
 #include "program/zunta_program.h"
 #include "program/zunta_window.h"
 #include "toolkit/sdl/sdl_backend.h"
@@ -28,8 +29,17 @@ int main(int argc, char** argv) {
                             return std::move(opening.backend);
                           },
                           std::nullopt};
+  // PDF documents and CUPS queues are reached through the printing module,
+  // loaded when a report first goes to one; why it cannot be used goes to
+  // standard error, and such a printer reads as not ready.
+  platform::TerminalConsole errors(stderr, console.WritesCp866());
+  platform::PrintingModule printing(
+      platform::PrintingModulePlaces(platform::RunningProgram()), [&errors](const std::string& why) {
+        errors.WriteLine(cp866::FromUtf8("zunta: печать в PDF и через CUPS недоступна: " + why));
+      });
   // The printer is named by ZUNTA_PRINTER; see the README.
-  const std::unique_ptr<platform::PrinterPort> printer = platform::OpenPrinter(std::getenv("ZUNTA_PRINTER"), clock);
+  const std::unique_ptr<platform::PrinterPort> printer =
+      platform::OpenPrinter(std::getenv("ZUNTA_PRINTER"), clock, printing);
   services.printer = printer.get();
   return RunZunta(parameters, services);
 }

@@ -1,36 +1,29 @@
 #include "bank/item_index.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "bank/bank_files.h"
 #include "platform/byte_writer.h"
 
 namespace bank {
-namespace {
-
-// The loop that fills the block decodes whole records only, each taken as
-// its 19 bytes, so it reads the words directly rather than through a checked
-// reader.
-std::uint32_t Uint32Le(const unsigned char* bytes) {
-  return std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 | std::uint32_t{bytes[2]} << 16 |
-         std::uint32_t{bytes[3]} << 24;
-}
-
-std::int32_t Int32Le(const unsigned char* bytes) {
-  return static_cast<std::int32_t>(std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 |
-                                   std::uint32_t{bytes[2]} << 16 | std::uint32_t{bytes[3]} << 24);
-}
-
-}  // namespace
 
 // 19 bytes of fields, the flags and the step to the next of the test: a
-// million records take 24 MB.
-static_assert(sizeof(TIndexRecord) == 24);
+// million records take 24 MB. WordsOfFileRecord relies on the order.
+static_assert(sizeof(TIndexRecord) == 24 && sizeof(TIndexRecordFields) == 24);
+static_assert(offsetof(TIndexRecordFields, State) == 3 && offsetof(TIndexRecordFields, TextPos) == 4 &&
+              offsetof(TIndexRecordFields, AnswerPos) == 8 && offsetof(TIndexRecordFields, Reserved) == 12 &&
+              offsetof(TIndexRecordFields, NextInTestStep) == 20);
 
 namespace {
 
@@ -102,14 +95,6 @@ void TItemIndex::SetNextInTest(TIndexRecord* record, TIndexRecord* next) {
   }
 }
 
-TIndexRecord::TIndexRecord(const TIndexRecord& other)
-    : Test(other.Test),
-      Kind(other.Kind),
-      Points(other.Points),
-      TextPos(other.TextPos),
-      AnswerPos(other.AnswerPos),
-      Reserved(other.Reserved) {}
-
 void AppendRecordBytes(std::string& out, const TIndexRecord& record) {
   platform::AppendByte(out, record.Test);
   platform::AppendByte(out, record.Kind);
@@ -126,40 +111,136 @@ struct TIndexRecord::TFromFile {
   TFromFile() = default;
 };
 
-// The first three fields are taken from one word, so that the compiler
-// writes them and the state in one store.
-TIndexRecord::TIndexRecord(const TFromFile&, const unsigned char* bytes)
-    : Test(static_cast<std::uint8_t>(Uint32Le(bytes))),
-      Kind(static_cast<std::uint8_t>(Uint32Le(bytes) >> 8)),
-      Points(static_cast<std::uint8_t>(Uint32Le(bytes) >> 16)),
-      State(kLinked | kNextAdjacent),
-      TextPos(Int32Le(bytes + 3)),
-      AnswerPos(Int32Le(bytes + 7)),
-      NextInTestStep(0) {
-  std::memcpy(Reserved.data(), bytes + 11, Reserved.size());
+namespace {
+
+// On a little-endian machine a record in memory is the file's 19 bytes with
+// the flags put in after the third and the step to the next of the test
+// after the last: three words, put together from three loads.
+constexpr bool kRecordsAreFileWords = std::endian::native == std::endian::little;
+using TRecordWords = std::array<std::uint64_t, 3>;
+
+TRecordWords WordsOfFileRecord(const unsigned char* bytes, std::uint8_t state, std::int32_t step) {
+  std::uint64_t head = 0;
+  std::uint64_t middle = 0;
+  std::uint32_t tail = 0;
+  std::memcpy(&head, bytes, sizeof head);
+  std::memcpy(&middle, bytes + 7, sizeof middle);
+  std::memcpy(&tail, bytes + 15, sizeof tail);
+  return {(head & 0xFF'FFFF) | std::uint64_t{state} << 24 | (head >> 24) << 32, middle,
+          tail | std::uint64_t{static_cast<std::uint32_t>(step)} << 32};
+}
+
+// Writes the record of `words` at `place`. The record is an implicit-lifetime
+// type, so it exists once its bytes are written.
+void StoreRecord(TIndexRecord* place, const TRecordWords& words) {
+  std::memcpy(static_cast<void*>(place), words.data(), sizeof words);
+}
+
+// Writes two neighbouring records, the first at a 16-byte boundary. Where the
+// processor has them, with stores that bypass the cache: the block is larger
+// than the cache and is not read again while it is filled, so the cache
+// would only fetch each line before it is overwritten. StoreRecordsDone
+// orders them before what follows.
+void StoreTwoRecords(TIndexRecord* place, const TRecordWords& first, const TRecordWords& second) {
+#if defined(__SSE2__)
+  auto* const lines = reinterpret_cast<__m128i*>(place);
+  _mm_stream_si128(lines, _mm_set_epi64x(static_cast<long long>(first[1]), static_cast<long long>(first[0])));
+  _mm_stream_si128(lines + 1, _mm_set_epi64x(static_cast<long long>(second[0]), static_cast<long long>(first[2])));
+  _mm_stream_si128(lines + 2, _mm_set_epi64x(static_cast<long long>(second[2]), static_cast<long long>(second[1])));
+#else
+  StoreRecord(place, first);
+  StoreRecord(place + 1, second);
+#endif
+}
+
+void StoreRecordsDone() {
+#if defined(__SSE2__)
+  _mm_sfence();
+#endif
+}
+
+}  // namespace
+
+// Makes, at `place` in the block, the record of the file bytes at `bytes`
+// the field by field way, where the words do not match the layout.
+void TItemIndex::MakeFileRecord(TIndexRecord* place, const unsigned char* bytes, std::int32_t step) {
+  const auto int32At = [bytes](std::size_t at) {
+    return static_cast<std::int32_t>(std::uint32_t{bytes[at]} | std::uint32_t{bytes[at + 1]} << 8 |
+                                     std::uint32_t{bytes[at + 2]} << 16 | std::uint32_t{bytes[at + 3]} << 24);
+  };
+  TIndexRecordFields fields{bytes[0],   bytes[1],   bytes[2], TIndexRecord::kLinkedFromFile,
+                            int32At(3), int32At(7), {},       step};
+  std::memcpy(fields.Reserved.data(), bytes + 11, fields.Reserved.size());
+  std::construct_at(place, TIndexRecord::TFromFile(), fields);
 }
 
 // The records are trivially destroyed, so the block is only given back.
-static_assert(std::is_trivially_destructible_v<TIndexRecord>);
+static_assert(std::is_trivially_destructible_v<TIndexRecord> && std::is_trivially_copyable_v<TIndexRecordFields>);
 void TItemIndex::TBlockRelease::operator()(TIndexRecord* block) const { ::operator delete(block); }
 
 void TItemIndex::AppendLoaded(const unsigned char* data, std::size_t count) {
-  // Local copies, which the stores into the records cannot touch, so they
-  // stay in registers and the cache line of the index.
-  std::array<TIndexRecord*, 256> last = lastOfTest_;
-  TIndexRecord* node = loaded_.get() + loadedCount_;
-  for (const unsigned char* const end = data + count * kIndexRecordSize; data != end;
-       data += kIndexRecordSize, ++node) {
-    std::construct_at(node, TIndexRecord::TFromFile(), data);
-    TIndexRecord*& lastOfTest = last[data[0]];
-    if (lastOfTest) {
-      lastOfTest->NextInTestStep = static_cast<std::int32_t>(node - lastOfTest);
-    } else {
-      firstOfTest_[data[0]] = node;
+  // The piece is walked backwards, so that each record's step to the next of
+  // its test is known when the record is written, and no record is written
+  // twice; only the last record of each test before the piece is linked
+  // afterwards to the first of the piece.
+  constexpr std::uint32_t kNone = UINT32_MAX;
+  std::array<std::uint32_t, 256> nextOfTest;  // nearest one further on in the piece
+  std::array<std::uint32_t, 256> lastOfTestInPiece;
+  nextOfTest.fill(kNone);
+  TIndexRecord* const block = loaded_.get();
+  const auto first = static_cast<std::uint32_t>(loadedCount_);
+  // The records are taken from the last one back: `at` is the place in the
+  // block of the one at `bytes`.
+  std::uint32_t at = first + static_cast<std::uint32_t>(count);
+  const unsigned char* bytes = data + count * kIndexRecordSize;
+  // Steps back one record; its step to the next of its test.
+  const auto stepBack = [&] {
+    --at;
+    bytes -= kIndexRecordSize;
+    const std::uint32_t next = std::exchange(nextOfTest[bytes[0]], at);
+    if (next != kNone) return static_cast<std::int32_t>(next - at);
+    lastOfTestInPiece[bytes[0]] = at;
+    return std::int32_t{0};
+  };
+  if constexpr (kRecordsAreFileWords) {
+    const auto wordsBack = [&] {
+      const std::int32_t step = stepBack();
+      return WordsOfFileRecord(bytes, TIndexRecord::kLinkedFromFile, step);
+    };
+    // Records are written in pairs that start at an even place of the
+    // block, a 16-byte boundary; one whose partner is outside the piece is
+    // written alone.
+    static_assert(2 * sizeof(TIndexRecord) % 16 == 0 && __STDCPP_DEFAULT_NEW_ALIGNMENT__ % 16 == 0);
+    if (at > first && at % 2 == 1) {
+      const TRecordWords last = wordsBack();
+      StoreRecord(block + at, last);
     }
-    lastOfTest = node;
+    while (at >= first + 2) {
+      const TRecordWords second = wordsBack();
+      const TRecordWords firstOfPair = wordsBack();
+      StoreTwoRecords(block + at, firstOfPair, second);
+    }
+    if (at > first) {
+      const TRecordWords only = wordsBack();
+      StoreRecord(block + at, only);
+    }
+    StoreRecordsDone();
+  } else {
+    while (at > first) {
+      const std::int32_t step = stepBack();
+      MakeFileRecord(block + at, bytes, step);
+    }
   }
-  lastOfTest_ = last;
+  for (std::size_t test = 0; test < nextOfTest.size(); ++test) {
+    if (nextOfTest[test] == kNone) continue;
+    TIndexRecord* const firstInPiece = block + nextOfTest[test];
+    if (TIndexRecord* const before = lastOfTest_[test]) {
+      before->NextInTestStep = static_cast<std::int32_t>(firstInPiece - before);
+    } else {
+      firstOfTest_[test] = firstInPiece;
+    }
+    lastOfTest_[test] = block + lastOfTestInPiece[test];
+  }
   loadedCount_ += count;
 }
 

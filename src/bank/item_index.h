@@ -47,53 +47,68 @@ inline constexpr std::size_t kIndexRecordSize = 19;
 // than 255 tests hold. A larger file is damaged.
 inline constexpr std::uint64_t kMaxIndexFileSize = kIndexRecordSize * (std::uint64_t{1} << 24);
 
-// One record: the 19 bytes of the file (test, kind, points, two little-endian
-// signed 32-bit positions into the text file, 8 reserved bytes that are kept
-// as read) plus the links of the index. The test number is fixed when the
-// node is made, since the index files the node under it.
-class TIndexRecord {
+// The 24 bytes of a record in memory: the 19 bytes of the file (test, kind,
+// points, two little-endian signed 32-bit positions into the text file, 8
+// reserved bytes that are kept as read), in the order of the file but for
+// the byte the index keeps its flags in after the third, and the step to the
+// next record of the test. Plain data, so that a record read from the file
+// is made from its bytes in whole words.
+struct TIndexRecordFields {
+  const std::uint8_t Test;
+  std::uint8_t Kind;
+  std::uint8_t Points;
+  std::uint8_t State;  // the index's flags, see TIndexRecord::TState
+  std::int32_t TextPos;
+  std::int32_t AnswerPos;
+  std::array<std::uint8_t, 8> Reserved;
+  // Records from this one forward to the next of its test in the same block;
+  // 0 when that is far or there is none.
+  std::int32_t NextInTestStep;
+};
+
+// One record: the fields of the file plus the links of the index. The test
+// number is fixed when the node is made, since the index files the node under
+// it.
+class TIndexRecord : private TIndexRecordFields {
  public:
   // A new record of `test` and `kind`; every other field is zero.
-  explicit TIndexRecord(std::uint8_t test, std::uint8_t kind = kMessageItem) : Test(test), Kind(kind) {}
+  explicit TIndexRecord(std::uint8_t test, std::uint8_t kind = kMessageItem)
+      : TIndexRecordFields{test, kind, 0, 0, 0, 0, {}, 0} {}
   // A copy holds the same fields and is not linked anywhere.
-  TIndexRecord(const TIndexRecord& other);
-  // For the index alone, which reads the file: the record of the 19 file
-  // bytes at `bytes`, linked, its next record in file order the next one in
-  // the block.
+  TIndexRecord(const TIndexRecord& other)
+      : TIndexRecordFields{other.Test, other.Kind, other.Points, 0, other.TextPos, other.AnswerPos, other.Reserved, 0} {
+  }
+  // For the index alone, which reads the file: the record of `fields`.
   struct TFromFile;
-  TIndexRecord(const TFromFile&, const unsigned char* bytes);
+  TIndexRecord(const TFromFile&, const TIndexRecordFields& fields) : TIndexRecordFields(fields) {}
   TIndexRecord& operator=(const TIndexRecord&) = delete;
 
-  const std::uint8_t Test;
-  std::uint8_t Kind = kMessageItem;
-  std::uint8_t Points = 0;
+  using TIndexRecordFields::AnswerPos;
+  using TIndexRecordFields::Kind;
+  using TIndexRecordFields::Points;
+  using TIndexRecordFields::Reserved;
+  using TIndexRecordFields::Test;
+  using TIndexRecordFields::TextPos;
 
  private:
   friend class TItemIndex;
+  // Trivial, which makes the record an implicit-lifetime type: the index
+  // makes the records of the file by writing their bytes. Moving would keep
+  // the links, so only the index may.
+  TIndexRecord(TIndexRecord&&) = default;
 
-  // What the index knows of the record, in the byte before TextPos, which
-  // alignment leaves free. Whole bytes are written, never single bits, so
-  // that filling the block needs no read of what was there.
+  // What the index knows of the record. Whole bytes are written, never
+  // single bits, so that filling the block needs no read of what was there.
   enum TState : std::uint8_t {
     kLinked = 1,
     kMadeByEditor = 2,    // rather than read from the file
     kNextAdjacent = 4,    // the next record in file order is the next one in the block
     kNextFar = 8,         // the next record in file order is in the far links
     kNextInTestFar = 16,  // the next record of the test is in the far links
+    kLinkedFromFile = kLinked | kNextAdjacent,
   };
   bool Has(TState flag) const { return (State & flag) != 0; }
   void Set(TState flag, bool on) { State = static_cast<std::uint8_t>(on ? State | flag : State & ~flag); }
-  std::uint8_t State = 0;
-
- public:
-  std::int32_t TextPos = 0;
-  std::int32_t AnswerPos = 0;
-  std::array<std::uint8_t, 8> Reserved{};
-
- private:
-  // Records from this one forward to the next of its test in the same block;
-  // 0 when that is far or there is none.
-  std::int32_t NextInTestStep = 0;
 };
 
 // Appends the 19 file bytes of `record`.
@@ -167,6 +182,8 @@ class TItemIndex {
   // Appends the `count` records of the file bytes at `data` to the loaded
   // block and to the chains of their tests.
   void AppendLoaded(const unsigned char* data, std::size_t count);
+  // Makes at `place` the record of the file bytes at `bytes`, field by field.
+  static void MakeFileRecord(TIndexRecord* place, const unsigned char* bytes, std::int32_t step);
   bool InBlock(const TIndexRecord* record) const;
   void SetNext(TIndexRecord* record, TIndexRecord* next);
   void SetNextInTest(TIndexRecord* record, TIndexRecord* next);

@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include "platform/cups_printer.h"
 #include "platform/device_printer.h"
 #include "platform/no_printer.h"
 
@@ -26,13 +25,15 @@ AutomaticPrinterPlaces UsualPrinterPlaces() {
   return places;
 }
 
-AutomaticPrinter::AutomaticPrinter(AutomaticPrinterPlaces places) : places_(std::move(places)) {}
+AutomaticPrinter::AutomaticPrinter(PrintingPortsSource& printing, AutomaticPrinterPlaces places)
+    : printing_(printing), places_(std::move(places)) {}
 
 AutomaticPrinter::~AutomaticPrinter() = default;
 
 void AutomaticPrinter::Choose() {
   std::string choice;
-  if (CupsHasDefaultDestination(places_.cupsServer)) {
+  const PrintingPorts* ports = printing_.Ports();
+  if (ports && ports->cupsHasDefaultDestination(places_.cupsServer)) {
     choice = "cups";
   } else {
     for (const auto& device : places_.devices) {
@@ -48,7 +49,7 @@ void AutomaticPrinter::Choose() {
   if (port_ && inReport_) port_->EndReport(false);
   chosen_ = choice;
   if (choice == "cups")
-    port_ = std::make_unique<CupsPrinter>("", CupsDocumentFormat::kAutomatic, places_.cupsServer);
+    port_ = ports->openCups("", CupsDocumentFormat::kAutomatic, places_.cupsServer);
   else if (!choice.empty())
     port_ = std::make_unique<DevicePrinter>(choice);
   else

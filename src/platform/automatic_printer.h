@@ -1,7 +1,9 @@
 // The printer when none is named: the CUPS default destination if there is
 // one, else the first printer device node that exists, else none. Chosen
 // afresh for every report, and again while none is found, so a printer
-// switched on or plugged in while the program runs is found.
+// switched on or plugged in while the program runs is found. CUPS is reached
+// through the printing module, which is loaded when a report first looks for
+// it; without the module only the device nodes are looked at.
 #pragma once
 
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "platform/printer.h"
+#include "platform/printing_module.h"
 
 namespace platform {
 
@@ -23,7 +26,7 @@ AutomaticPrinterPlaces UsualPrinterPlaces();
 
 class AutomaticPrinter final : public PrinterPort {
  public:
-  explicit AutomaticPrinter(AutomaticPrinterPlaces places = UsualPrinterPlaces());
+  explicit AutomaticPrinter(PrintingPortsSource& printing, AutomaticPrinterPlaces places = UsualPrinterPlaces());
   ~AutomaticPrinter() override;
   std::uint8_t Status() override;
   std::uint8_t Send(std::uint8_t byte) override;
@@ -35,6 +38,7 @@ class AutomaticPrinter final : public PrinterPort {
 
  private:
   void Choose();
+  PrintingPortsSource& printing_;
   AutomaticPrinterPlaces places_;
   std::string chosen_;
   std::unique_ptr<PrinterPort> port_;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <memory>
 #include <random>
 #include <utility>
 
@@ -138,13 +139,20 @@ FileDescriptor OpenWholeFile(const std::filesystem::path& path, std::uint64_t li
   return fd;
 }
 
-// Reads the open file to its end, `limit` bytes at most, handing each piece
-// to `consume` until it returns false.
-ReadStatus ReadPieces(const FileDescriptor& fd, std::uint64_t limit, const DataFolder::PieceReader& consume) {
-  char buffer[1 << 16];
+// Reads the open file of `size` bytes to its end, `limit` bytes at most,
+// handing each piece to `consume` until it returns false. Pieces are up to
+// 1 MiB: large enough that the calls cost nothing beside the copying, small
+// enough to stay in the processor's cache while the reader works on them; a
+// small file takes a buffer only as large as itself.
+ReadStatus ReadPieces(const FileDescriptor& fd, std::uint64_t size, std::uint64_t limit,
+                      const DataFolder::PieceReader& consume) {
+  constexpr std::uint64_t kLargestPiece = std::uint64_t{1} << 20;
+  // One byte more than the file, so that a file read whole ends with one call.
+  const auto bufferSize = static_cast<std::size_t>(std::min(size + 1, kLargestPiece));
+  const auto buffer = std::make_unique_for_overwrite<char[]>(bufferSize);
   std::uint64_t total = 0;
   for (;;) {
-    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+    const ssize_t n = ::read(fd.get(), buffer.get(), bufferSize);
     if (n < 0) {
       if (errno == EINTR) continue;
       return ReadStatus::kUnreadable;
@@ -152,7 +160,7 @@ ReadStatus ReadPieces(const FileDescriptor& fd, std::uint64_t limit, const DataF
     if (n == 0) return ReadStatus::kRead;
     total += static_cast<std::uint64_t>(n);
     if (total > limit) return ReadStatus::kTooLarge;  // grew while being read
-    if (!consume(std::string_view(buffer, static_cast<std::size_t>(n)))) return ReadStatus::kRead;
+    if (!consume(std::string_view(buffer.get(), static_cast<std::size_t>(n)))) return ReadStatus::kRead;
   }
 }
 
@@ -166,7 +174,7 @@ FileRead DiskFolder::ReadAll(std::string_view name, std::uint64_t limit) const {
   if (result.status != ReadStatus::kRead) return result;
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(size));
-  result.status = ReadPieces(fd, limit, [&](std::string_view piece) {
+  result.status = ReadPieces(fd, size, limit, [&](std::string_view piece) {
     bytes.append(piece);
     return true;
   });
@@ -180,7 +188,7 @@ ReadStatus DiskFolder::ReadInPieces(std::string_view name, const PieceReader& co
   std::uint64_t size = 0;
   const FileDescriptor fd = OpenWholeFile(Resolve(name), limit, status, size);
   if (status != ReadStatus::kRead) return status;
-  return ReadPieces(fd, limit, consume);
+  return ReadPieces(fd, size, limit, consume);
 }
 
 std::optional<std::string> DiskFolder::ReadAt(std::string_view name, std::uint64_t offset, std::size_t length) const {

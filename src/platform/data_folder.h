@@ -142,7 +142,7 @@ class DiskFolder final : public DataFolder {
   explicit DiskFolder(std::filesystem::path directory);
 
   FileRead ReadAll(std::string_view name, std::uint64_t limit = kDefaultReadLimit) const override;
-  // Pieces of 64 KiB read into one buffer.
+  // Pieces of up to 1 MiB read into one buffer.
   ReadStatus ReadInPieces(std::string_view name, const PieceReader& consume,
                           std::uint64_t limit = kDefaultReadLimit) const override;
   std::optional<std::string> ReadAt(std::string_view name, std::uint64_t offset, std::size_t length) const override;

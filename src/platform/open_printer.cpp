@@ -5,8 +5,8 @@
 #include "platform/automatic_printer.h"
 #include "platform/device_printer.h"
 #include "platform/file_printer.h"
+#include "platform/module_printer.h"
 #include "platform/no_printer.h"
-#include "platform/pdf_printer.h"
 
 namespace platform {
 namespace {
@@ -48,20 +48,26 @@ PrinterSetting ParsePrinterSetting(const char* setting) {
   return {PrinterSetting::Port::kNone, {}, CupsDocumentFormat::kAutomatic};
 }
 
-std::unique_ptr<PrinterPort> OpenPrinter(const PrinterSetting& setting, const Clock& clock) {
+std::unique_ptr<PrinterPort> OpenPrinter(const PrinterSetting& setting, const Clock& clock,
+                                         PrintingPortsSource& printing) {
   switch (setting.port) {
-    case PrinterSetting::Port::kAutomatic: return std::make_unique<AutomaticPrinter>();
+    case PrinterSetting::Port::kAutomatic: return std::make_unique<AutomaticPrinter>(printing);
     case PrinterSetting::Port::kNone: return std::make_unique<NoPrinter>();
     case PrinterSetting::Port::kFile: return std::make_unique<FilePrinter>(setting.target);
-    case PrinterSetting::Port::kPdf: return std::make_unique<PdfPrinter>(setting.target, clock);
-    case PrinterSetting::Port::kCups: return std::make_unique<CupsPrinter>(setting.target, setting.format);
+    case PrinterSetting::Port::kPdf:
+      return std::make_unique<ModulePrinter>(
+          printing, [path = setting.target, &clock](const PrintingPorts& ports) { return ports.openPdf(path, clock); });
+    case PrinterSetting::Port::kCups:
+      return std::make_unique<ModulePrinter>(printing, [setting](const PrintingPorts& ports) {
+        return ports.openCups(setting.target, setting.format, {});
+      });
     case PrinterSetting::Port::kDevice: return std::make_unique<DevicePrinter>(setting.target);
   }
   return std::make_unique<NoPrinter>();
 }
 
-std::unique_ptr<PrinterPort> OpenPrinter(const char* setting, const Clock& clock) {
-  return OpenPrinter(ParsePrinterSetting(setting), clock);
+std::unique_ptr<PrinterPort> OpenPrinter(const char* setting, const Clock& clock, PrintingPortsSource& printing) {
+  return OpenPrinter(ParsePrinterSetting(setting), clock, printing);
 }
 
 }  // namespace platform

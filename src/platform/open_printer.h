@@ -15,8 +15,9 @@
 #include <string>
 
 #include "platform/clock.h"
-#include "platform/cups_printer.h"
 #include "platform/printer.h"
+#include "platform/printing_module.h"
+#include "platform/printing_ports.h"
 
 namespace platform {
 
@@ -30,8 +31,10 @@ struct PrinterSetting {
 PrinterSetting ParsePrinterSetting(const char* setting);
 
 // Opens nothing yet: every port looks for its printer when asked for the
-// status.
-std::unique_ptr<PrinterPort> OpenPrinter(const PrinterSetting& setting, const Clock& clock);
-std::unique_ptr<PrinterPort> OpenPrinter(const char* setting, const Clock& clock);
+// status. The PDF and CUPS ports (and the automatic one, for CUPS) take the
+// printing module from `printing` then.
+std::unique_ptr<PrinterPort> OpenPrinter(const PrinterSetting& setting, const Clock& clock,
+                                         PrintingPortsSource& printing);
+std::unique_ptr<PrinterPort> OpenPrinter(const char* setting, const Clock& clock, PrintingPortsSource& printing);
 
 }  // namespace platform

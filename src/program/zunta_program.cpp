@@ -1,5 +1,7 @@
 #include "program/zunta_program.h"
 
+#include <future>
+
 #include "bank/bank_files.h"
 #include "bank/item_packing.h"
 #include "people/class_list.h"
@@ -28,7 +30,6 @@ int RunZunta(const std::vector<std::string>& parameters, TZuntaServices& service
   // Sessions of programs that stopped without ending them reach the log.
   session::RecoverJournals(context.folder);
   bank::RecoverInterruptedPacking(context.folder);
-  context.index.LoadIndex(context.folder);
 
   const shell::TTeacherPassword password = shell::TTeacherPassword::Read(context.folder);
 
@@ -39,8 +40,13 @@ int RunZunta(const std::vector<std::string>& parameters, TZuntaServices& service
     return 0;
   }
 
+  // The index is read while the screen opens, which touches no data file, so
+  // that the first frame does not wait for a large index as well.
+  std::future<void> indexLoaded =
+      std::async(std::launch::async, [&context] { context.index.LoadIndex(context.folder); });
   std::string whyNot;
   std::unique_ptr<TScreenBackend> screen = services.openScreen(whyNot);
+  indexLoaded.get();
   if (!screen) {
     services.console.WriteLine("Не удалось открыть экран: "_cp);
     services.console.WriteLine(cp866::FromUtf8(whyNot));

@@ -20,6 +20,7 @@ struct TZuntaServices {
   const platform::Clock& clock;
   platform::Console& console;
   // Opens the screen; nothing when it cannot be opened (the text says why).
+  // It touches no data file: the item index is read meanwhile.
   std::function<std::unique_ptr<TScreenBackend>(std::string& whyNot)> openScreen;
   // The random seed; by default one from the time of day.
   std::optional<std::uint32_t> seed;

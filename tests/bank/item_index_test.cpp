@@ -283,21 +283,32 @@ TEST_F(ItemIndexTest, FailedSaveKeepsTheOldFileWhole) {
   EXPECT_EQ(temp.Read("Indexes.Dat"), IndexRecord(2, 0, 0, 12, 0));
 }
 
-// A file of many pieces as the disk hands them over: records cut by the end
-// of a piece are whole in the index, and every record is in its test's chain.
+// A file of several pieces as the disk hands them over (pieces of 1 MiB,
+// which cut records and fall on odd and even places): every record is
+// whole in the index, and in its test's chain, across the pieces too; test
+// 200 has one record in each piece.
 TEST_F(ItemIndexTest, LoadsAFileLongerThanOnePieceRecordForRecord) {
+  constexpr std::uint32_t kRecords = 120'000;
+  constexpr std::uint32_t kSparseEvery = 50'000;
   std::string file;
-  for (std::uint32_t i = 0; i < 20000; ++i)
-    file += IndexRecord(static_cast<std::uint8_t>(1 + i % 7), static_cast<std::uint8_t>(i % 3), 5, i, i * 2,
+  for (std::uint32_t i = 0; i < kRecords; ++i) {
+    const auto test = static_cast<std::uint8_t>(i % kSparseEvery == 7 ? 200 : 1 + i % 7);
+    file += IndexRecord(test, static_cast<std::uint8_t>(i % 3), 5, i, i * 2,
                         {static_cast<std::uint8_t>(i), 0, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(i >> 8)});
+  }
+  ASSERT_GT(file.size(), 2u << 20);
   Load(file);
-  ASSERT_EQ(index.Count(), 20000u);
+  ASSERT_EQ(index.Count(), kRecords);
   EXPECT_EQ(index.IndexBytes(), file);
-  for (std::uint8_t test = 1; test <= 7; ++test) {
-    std::uint32_t expected = test - 1u;
-    for (const TIndexRecord* node = index.FirstOfTest(test); node; node = index.NextOfTest(node), expected += 7)
-      ASSERT_EQ(node->TextPos, static_cast<std::int32_t>(expected)) << int{test};
-    EXPECT_EQ(expected, (test - 1u) + 7 * ((20000 - (test - 1u) + 6) / 7)) << int{test};
+  for (const std::uint8_t test : std::array<std::uint8_t, 4>{1, 4, 7, 200}) {
+    std::vector<std::int32_t> expected;
+    for (std::uint32_t i = 0; i < kRecords; ++i)
+      if ((i % kSparseEvery == 7 ? 200 : 1 + i % 7) == test) expected.push_back(static_cast<std::int32_t>(i));
+    std::vector<std::int32_t> chain;
+    for (const TIndexRecord* node = index.FirstOfTest(test); node; node = index.NextOfTest(node))
+      chain.push_back(node->TextPos);
+    EXPECT_EQ(chain, expected) << int{test};
+    EXPECT_EQ(index.PrevOfTest(nullptr, test)->TextPos, expected.back()) << int{test};
   }
 }
 

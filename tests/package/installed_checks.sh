@@ -1,8 +1,9 @@
 #!/bin/bash
 # Checks an installation of zunta as a user and an IT person meet it: the
-# files in place, the desktop entries, the icons, the manual pages, the data
-# folder the entries choose, and both entries starting zunta in its mode in
-# a real window.
+# files in place, what zunta loads (the printing libraries only through its
+# printing module, which prints from where it is installed), the desktop
+# entries, the icons, the manual pages, the data folder the entries choose,
+# and both entries starting zunta in its mode in a real window.
 #
 #   bash installed_checks.sh ROOT PREFIX SOURCE-DIR BUILD-DIR
 #
@@ -25,7 +26,7 @@ tree=$root$prefix
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-for tool in desktop-file-validate man od; do
+for tool in desktop-file-validate man od ldd; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps installs it)"
 done
 
@@ -36,8 +37,13 @@ version=$(sed -n 's/^#define ZUNTA_VERSION "\(.*\)"$/\1/p' "$source/src/version.
 programs=(zunta korvel)
 [ -x "$build/zunta-data" ] && programs+=(zunta-data)
 sizes=(16 22 24 32 48 64 128 256)
+# The printing module's folder, as the build was configured (lib, or
+# lib/<multiarch> for the prefix /usr).
+libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")
+[ -n "$libdir" ] || fail "$build/CMakeCache.txt names no CMAKE_INSTALL_LIBDIR"
+module=$libdir/zunta/zunta-printing.so
 expected=(libexec/zunta/zunta-start share/applications/zunta.desktop share/applications/zunta-teacher.desktop
-  share/doc/zunta/copyright share/doc/zunta/changelog.gz)
+  share/doc/zunta/copyright share/doc/zunta/changelog.gz "$module")
 for program in "${programs[@]}"; do
   expected+=("bin/$program" "share/man/man1/$program.1.gz" "share/man/ru/man1/$program.1.gz")
 done
@@ -50,6 +56,7 @@ for program in "${programs[@]}" zunta-start; do
   [ "$program" = zunta-start ] && file=$tree/libexec/zunta/zunta-start
   [ -x "$file" ] || fail "$file is not executable"
 done
+[ "$(stat -c %a "$tree/$module")" = 644 ] || fail "$tree/$module has the mode $(stat -c %a "$tree/$module"), not 644"
 grep -q 'Uni2-VGA16' "$tree/share/doc/zunta/copyright" || fail "the copyright file does not name the font's origin"
 grep -q 'Bolkhovityanov' "$tree/share/doc/zunta/copyright" || fail "the copyright file lacks the font's licence"
 
@@ -62,7 +69,29 @@ for size in "${sizes[@]}"; do
   [ "${header:32:16}" = "$hex$hex" ] || fail "$file is not ${size}x${size}: ${header:32:16}"
 done
 
-# 3. The desktop entries.
+# 3. What zunta loads: the printing libraries (cairo, libcups) only through
+# its module, when a report needs them; the PNG writer of the tests never.
+libraries=$(ldd "$tree/bin/zunta") || fail "ldd cannot read $tree/bin/zunta"
+for library in libcairo libcups libpng libfontconfig libgnutls; do
+  grep -q "^[[:space:]]*$library[.-]" <<<"$libraries" && fail "zunta loads $library at start-up: $libraries"
+done
+libraries=$(ldd "$tree/$module") || fail "ldd cannot read $tree/$module"
+for library in libcairo libcups; do
+  grep -q "^[[:space:]]*$library[.-]" <<<"$libraries" || fail "the printing module does not link $library: $libraries"
+done
+# The module is found where the installation put it, from the programs'
+# folder: a program of the build that prints as zunta does, in a copy of the
+# tree's layout, prints a PDF through it.
+if [ -x "$build/printer_probe" ]; then
+  mkdir -p "$work/layout/bin" "$work/layout/$libdir/zunta"
+  cp "$build/printer_probe" "$work/layout/bin/"
+  cp "$tree/$module" "$work/layout/$module"
+  printed=$(ZUNTA_PRINTER="pdf:$work/probe.pdf" "$work/layout/bin/printer_probe" x 2>&1) ||
+    fail "no report through the installed printing module: $printed"
+  [ "$(head -c 5 "$work/probe.pdf" 2>/dev/null)" = "%PDF-" ] || fail "the installed printing module wrote no PDF"
+fi
+
+# 4. The desktop entries.
 launcher=$prefix/libexec/zunta/zunta-start
 for entry in zunta zunta-teacher; do
   file=$tree/share/applications/$entry.desktop
@@ -76,7 +105,7 @@ grep -Fqx "Exec=$launcher" "$tree/share/applications/zunta.desktop" || fail "the
 grep -Fqx "Exec=$launcher /T" "$tree/share/applications/zunta-teacher.desktop" ||
   fail "the teacher's entry does not start with /T"
 
-# 4. The manual pages render without a warning and name their program.
+# 5. The manual pages render without a warning and name their program.
 for program in "${programs[@]}"; do
   for language in man1 ru/man1; do
     page=$tree/share/man/$language/$program.1.gz
@@ -87,7 +116,7 @@ for program in "${programs[@]}"; do
   done
 done
 
-# 5. The data folder the launcher chooses.
+# 6. The data folder the launcher chooses.
 sign_off=$(printf 'ZUNTA, версия %s: работа завершена.\n\n' "$version")
 usage=$(printf 'Неправильно указаны параметры.\n  Формат записи: ZUNTA /T[:пароль]\n')
 # Runs the launcher with a fresh home and the given environment; two
@@ -129,7 +158,7 @@ start XDG_DATA_HOME="$work/blocked-file/data"
 grep -q "^zunta: .*$work/blocked-file/data/zunta" "$work/err" || fail "no message for the folder that cannot be made"
 [ -s "$work/out" ] && fail "zunta was started without its data folder"
 
-# 6. Both entries in a real window on a fresh data folder.
+# 7. Both entries in a real window on a fresh data folder.
 entries=$tree/share/applications
 rm -rf "$work/home" && mkdir "$work/home"
 # Runs one entry in MODE with the data folder named by DATA (empty: the

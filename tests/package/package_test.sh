@@ -37,7 +37,8 @@ field() { dpkg-deb -f "$package" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "the package has version $(field Version), not $version"
 [ -n "$(field Maintainer)" ] || fail "the package names no maintainer"
 depends=$(field Depends)
-for library in libc6 libsdl2-2.0-0 libsodium23 libstdc++6; do
+# The printing libraries come through the printing module.
+for library in libc6 libsdl2-2.0-0 libsodium23 libstdc++6 libcairo2 libcups2; do
   case ", $depends," in
     *", $library "* | *", $library,"*) ;;
     *) fail "Depends lacks $library: $depends" ;;
@@ -62,8 +63,10 @@ page=$(man -w zunta) || fail "man does not find zunta"
 MANPAGER=cat MANWIDTH=80 LC_ALL=C.UTF-8 man zunta 2>/dev/null | grep -q 'classroom testing program' ||
   fail "man zunta does not show the page"
 
-files=$(dpkg-query -L zunta | grep -v '^/usr\(/share\(/doc\|/man\(/ru\)\?\(/man1\)\?\|/icons\(/hicolor\(/[0-9x]*\(/apps\)\?\)\?\)\?\|/applications\)\?\|/bin\|/libexec\)\?$')
+files=$(dpkg-query -L zunta |
+  grep -v '^/usr\(/share\(/doc\|/man\(/ru\)\?\(/man1\)\?\|/icons\(/hicolor\(/[0-9x]*\(/apps\)\?\)\?\)\?\|/applications\)\?\|/bin\|/libexec\|/lib\(/[a-z0-9_]*-linux-[a-z0-9_]*\)\?\)\?$')
 grep -Fqx /usr/bin/zunta <<<"$files" || fail "the package's file list lacks /usr/bin/zunta"
+grep -q '^/usr/lib/.*/zunta/zunta-printing\.so$' <<<"$files" || fail "the package's file list lacks the printing module"
 dpkg --purge zunta >/dev/null || fail "dpkg --purge failed"
 installed=""
 dpkg-query -W -f='${Status}' zunta 2>/dev/null | grep -q 'installed' && fail "the package is still installed"

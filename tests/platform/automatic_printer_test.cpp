@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "support/printer_checks.h"
+#include "support/printing_sources.h"
 #include "support/private_cups_server.h"
 #include "support/temp_folder.h"
 
@@ -17,7 +18,8 @@ using testing_support::Reduced;
 
 TEST(AutomaticPrinter, WithNothingFoundThereIsNoPrinterAndTheTeacherIsAskedOnTheFirstCharacter) {
   testing_support::TempFolder dir;
-  AutomaticPrinter printer({dir.PathOf("no-server.sock"), {dir / "usb-lp0", dir / "lp0"}});
+  testing_support::CountingPrintingPorts printing(ZUNTA_BINARY_DIR);
+  AutomaticPrinter printer(printing, {dir.PathOf("no-server.sock"), {dir / "usb-lp0", dir / "lp0"}});
   printer.BeginReport({"9A", 5});
   EXPECT_EQ(Reduced(printer.Status()), 0x10);  // not selected
   EXPECT_EQ(printer.Chosen(), "");
@@ -27,8 +29,9 @@ TEST(AutomaticPrinter, WithNothingFoundThereIsNoPrinterAndTheTeacherIsAskedOnThe
 TEST(AutomaticPrinter, WithoutCupsTheFirstDeviceNodeThatExists) {
   testing_support::TempFolder dir;
   dir.Write("plain-file", "");  // not a device node: passed over
+  testing_support::CountingPrintingPorts printing(ZUNTA_BINARY_DIR);
   AutomaticPrinter printer(
-      {dir.PathOf("no-server.sock"), {dir / "usb-lp0", dir / "plain-file", "/dev/null", "/dev/zero"}});
+      printing, {dir.PathOf("no-server.sock"), {dir / "usb-lp0", dir / "plain-file", "/dev/null", "/dev/zero"}});
   printer.BeginReport({"9A", 5});
   EXPECT_EQ(Reduced(printer.Status()), 0);
   EXPECT_EQ(printer.Chosen(), "/dev/null");
@@ -37,7 +40,8 @@ TEST(AutomaticPrinter, WithoutCupsTheFirstDeviceNodeThatExists) {
 
 TEST(AutomaticPrinter, APrinterPluggedInWhileTheTeacherIsAskedIsFoundOnOk) {
   testing_support::TempFolder dir;
-  AutomaticPrinter printer({dir.PathOf("no-server.sock"), {dir / "lp0"}});
+  testing_support::CountingPrintingPorts printing(ZUNTA_BINARY_DIR);
+  AutomaticPrinter printer(printing, {dir.PathOf("no-server.sock"), {dir / "lp0"}});
   printer.BeginReport({"9A", 5});
   ASSERT_EQ(Reduced(printer.Status()), 0x10);
   if (::mknod(dir.PathOf("lp0").c_str(), S_IFCHR | 0600, makedev(1, 3)) != 0)
@@ -56,7 +60,8 @@ TEST(AutomaticPrinter, TheCupsDefaultDestinationComesFirst) {
   ::unsetenv("PRINTER");
   ASSERT_TRUE(server.Running()) << server.Failure();
   ASSERT_TRUE(server.AddRawQueue("dotmatrix")) << server.Failure();
-  AutomaticPrinter printer({server.Socket(), {"/dev/null"}});
+  testing_support::CountingPrintingPorts printing(ZUNTA_BINARY_DIR);
+  AutomaticPrinter printer(printing, {server.Socket(), {"/dev/null"}});
   ASSERT_EQ(Reduced(printer.Status()), 0);
   EXPECT_EQ(printer.Chosen(), "/dev/null");  // a queue that is not the default one is not taken
 
@@ -75,4 +80,18 @@ TEST(AutomaticPrinter, TheCupsDefaultDestinationComesFirst) {
             "\x1B"
             "E9A\x1B"
             "F\r\n\x0C\r\n");
+}
+
+// The module is loaded when a report looks for CUPS, not when the port is
+// made; without it the device nodes are still found.
+TEST(AutomaticPrinter, LooksForCupsThroughThePrintingModuleOnlyWhenAReportBegins) {
+  testing_support::TempFolder dir;
+  testing_support::CountingPrintingPorts printing;
+  AutomaticPrinter printer(printing, {dir.PathOf("no-server.sock"), {dir / "usb-lp0", "/dev/null"}});
+  EXPECT_EQ(printing.Asked(), 0);
+  printer.BeginReport({"9A", 5});
+  EXPECT_GT(printing.Asked(), 0);
+  EXPECT_EQ(Reduced(printer.Status()), 0);
+  EXPECT_EQ(printer.Chosen(), "/dev/null");
+  printer.EndReport(true);
 }

@@ -71,6 +71,9 @@ allowed=(
   'patcher/probe_scan.h|"patcher/probe_target.h"'
   'patcher/probe_scan.h|"version.h"'
   'platform/probe_service.h|"version.h"'
+  'printing/probe_port.h|"platform/probe_target.h"'
+  'printing/probe_port.h|<cairo.h>'
+  'printing/probe_port.h|<cups/cups.h>'
   'zunta_main.cpp|"program/probe_target.h"'
   'korvel_main.cpp|"patcher/probe_target.h"'
 )
@@ -88,6 +91,11 @@ refused=(
   'toolkit/headless/probe_screen.h|"session/probe_target.h"|toolkit/headless may not include session'
   'platform/probe_service.h|"toolkit/probe_target.h"|platform may not include toolkit'
   'platform/probe_service.h|"bank/probe_target.h"|platform may not include bank'
+  'platform/probe_service.h|"printing/probe_target.h"|platform may not include printing'
+  'program/probe_wiring.h|"printing/probe_target.h"|program may not include printing'
+  'printing/probe_port.h|"toolkit/probe_target.h"|printing may not include toolkit'
+  'platform/probe_service.h|<cairo.h>|only printing may include cairo.h'
+  'platform/probe_service.h|<cups/cups.h>|only printing may include cups/cups.h'
   'patcher/probe_scan.h|"platform/probe_target.h"|patcher may not include platform'
   'kit/probe_prompt.h|"shell/probe_target.h"|kit may not include shell'
   'kit/probe_prompt.h|"people/probe_target.h"|kit may not include people'
@@ -134,9 +142,9 @@ grep -qxF "src/stats/report_format.h: screen-free, yet reaches the toolkit: stat
   "$work/out" || fail "screen-free format: got $(cat "$work/out")"
 
 # A folder that has no layer yet is named, so it gets its rules.
-prepare printing/probe_port.h '"platform/probe_target.h"'
+prepare scanning/probe_port.h '"platform/probe_target.h"'
 run && fail "a folder without a layer passes"
-grep -qxF "src/printing/probe_port.h: has no layer: add it to ARROWS in scripts/check-includes" \
+grep -qxF "src/scanning/probe_port.h: has no layer: add it to ARROWS in scripts/check-includes" \
   "$work/out" || fail "folder without a layer: got $(cat "$work/out")"
 
 prepare probe_tool_main.cpp '"platform/probe_target.h"'

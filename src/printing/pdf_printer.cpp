@@ -1,14 +1,15 @@
-#include "platform/pdf_printer.h"
+#include "printing/pdf_printer.h"
 
 #include <cstdio>
 
 #include "platform/atomic_file.h"
 #include "platform/cp866.h"
-#include "platform/pdf_report.h"
+#include "printing/pdf_report.h"
 
-namespace platform {
+namespace printing {
 
-using namespace printer_status;
+using namespace platform::printer_status;
+using platform::ReportInfo;
 
 namespace {
 
@@ -48,7 +49,7 @@ std::string SafeClassName(const std::string& className) {
 
 }  // namespace
 
-std::string ReportFileStem(const ReportInfo& report, Date date) {
+std::string ReportFileStem(const ReportInfo& report, platform::Date date) {
   std::string stem = SafeClassName(report.className);
   if (!stem.empty()) stem += '_';
   if (report.test > 0) {
@@ -62,7 +63,8 @@ std::string ReportFileStem(const ReportInfo& report, Date date) {
   return stem + day;
 }
 
-PdfPrinter::PdfPrinter(std::filesystem::path path, const Clock& clock) : path_(std::move(path)), clock_(clock) {}
+PdfPrinter::PdfPrinter(std::filesystem::path path, const platform::Clock& clock)
+    : path_(std::move(path)), clock_(clock) {}
 
 bool PdfPrinter::IsFolder() const {
   std::error_code ec;
@@ -70,9 +72,9 @@ bool PdfPrinter::IsFolder() const {
 }
 
 bool PdfPrinter::CanWrite() const {
-  if (IsFolder()) return CanCreateFileIn(path_);
+  if (IsFolder()) return platform::CanCreateFileIn(path_);
   const std::filesystem::path folder = path_.parent_path();
-  return CanCreateFileIn(folder.empty() ? "." : folder);
+  return platform::CanCreateFileIn(folder.empty() ? "." : folder);
 }
 
 std::uint8_t PdfPrinter::Status() {
@@ -97,13 +99,13 @@ void PdfPrinter::EndReport(bool completed) {
   if (completed && Status() == kReady) {
     if (const auto pdf = RenderReportPdf(bytes_, report_)) {
       if (IsFolder())
-        CreateFileAtomically(path_, ReportFileStem(report_, clock_.Today()), ".pdf", *pdf);
+        platform::CreateFileAtomically(path_, ReportFileStem(report_, clock_.Today()), ".pdf", *pdf);
       else
-        ReplaceFileAtomically(path_, *pdf);
+        platform::ReplaceFileAtomically(path_, *pdf);
     }
   }
   bytes_.clear();
   writable_ = false;
 }
 
-}  // namespace platform
+}  // namespace printing

@@ -1,4 +1,4 @@
-#include "platform/pdf_report.h"
+#include "printing/pdf_report.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "support/temp_folder.h"
 
 using namespace platform;
+using namespace printing;
 using testing_support::PdfPageLines;
 
 namespace {

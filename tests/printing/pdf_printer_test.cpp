@@ -1,4 +1,4 @@
-#include "platform/pdf_printer.h"
+#include "printing/pdf_printer.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -14,6 +14,7 @@
 #include "support/temp_folder.h"
 
 using namespace platform;
+using namespace printing;
 using testing_support::PrintReport;
 using testing_support::Reduced;
 

@@ -1,4 +1,4 @@
-#include "platform/cups_printer.h"
+#include "printing/cups_printer.h"
 
 #include <cups/cups.h>
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "support/temp_folder.h"
 
 using namespace platform;
+using namespace printing;
 using testing_support::PrintReport;
 using testing_support::PrivateCupsServer;
 using testing_support::Reduced;
@@ -34,6 +35,12 @@ std::string ReportBytes() {
 }
 
 const ReportInfo kClass9A{cp866::FromUtf8("9А"), 5};
+
+// The ports of the module as this test program links them.
+class LinkedPrintingPorts final : public PrintingPortsSource {
+ public:
+  const PrintingPorts* Ports() override { return zunta_printing_ports(); }
+};
 
 }  // namespace
 
@@ -173,7 +180,8 @@ TEST_F(CupsPrinterTest, TheSettingPrintsThroughTheServerTheEnvironmentNames) {
   ::setenv("CUPS_SERVER", server_->Socket().c_str(), 1);
   cupsSetServer(nullptr);  // forget a server looked up before
   const FixedClock clock({2026, 12, 23}, {10, 15, 0, 0});
-  const auto printer = OpenPrinter("cups:dotmatrix", clock);
+  LinkedPrintingPorts printing;
+  const auto printer = OpenPrinter("cups:dotmatrix", clock, printing);
   PrintReport(*printer, kClass9A, ReportBytes());
   ::unsetenv("CUPS_SERVER");
   cupsSetServer(nullptr);

@@ -9,26 +9,25 @@
 #include <string>
 
 #include "platform/printer.h"
+#include "platform/printing_ports.h"
 
-namespace platform {
-
-enum class CupsDocumentFormat { kAutomatic, kRaw, kPdf };
+namespace printing {
 
 // Whether a queue gets the raw bytes: forced so, or the queue has no driver
 // (CUPS names its model "Local Raw Printer").
-bool CupsQueueTakesRawBytes(CupsDocumentFormat format, const char* makeAndModel);
+bool CupsQueueTakesRawBytes(platform::CupsDocumentFormat format, const char* makeAndModel);
 
 // Whether the server has a default destination. An empty server means the
 // user's usual one.
 bool CupsHasDefaultDestination(const std::string& server);
 
-class CupsPrinter final : public PrinterPort {
+class CupsPrinter final : public platform::PrinterPort {
  public:
   // destination: "NAME" or "NAME/INSTANCE"; empty for the default destination.
-  CupsPrinter(std::string destination, CupsDocumentFormat format, std::string server = {});
+  CupsPrinter(std::string destination, platform::CupsDocumentFormat format, std::string server = {});
   std::uint8_t Status() override;
   std::uint8_t Send(std::uint8_t byte) override;
-  void BeginReport(const ReportInfo& report) override;
+  void BeginReport(const platform::ReportInfo& report) override;
   void EndReport(bool completed) override;
 
  private:
@@ -40,11 +39,11 @@ class CupsPrinter final : public PrinterPort {
   bool SendJob(const ReadyQueue& queue) const;
 
   std::string destination_;
-  CupsDocumentFormat format_;
+  platform::CupsDocumentFormat format_;
   std::string server_;
-  ReportInfo report_;
+  platform::ReportInfo report_;
   std::string bytes_;
   std::optional<ReadyQueue> queue_;  // found ready in this report
 };
 
-}  // namespace platform
+}  // namespace printing

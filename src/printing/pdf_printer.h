@@ -8,30 +8,30 @@
 #include "platform/clock.h"
 #include "platform/printer.h"
 
-namespace platform {
+namespace printing {
 
 // The name of a report's file in a folder, without the extension: class,
 // test and date, with nothing of the class name that a file name cannot
 // carry or that would hide the file ("9А_контрольная_05_2026-12-23"). UTF-8.
-std::string ReportFileStem(const ReportInfo& report, Date date);
+std::string ReportFileStem(const platform::ReportInfo& report, platform::Date date);
 
-class PdfPrinter final : public PrinterPort {
+class PdfPrinter final : public platform::PrinterPort {
  public:
   // A path that is a folder, or ends with '/', takes one new file per report.
-  PdfPrinter(std::filesystem::path path, const Clock& clock);
+  PdfPrinter(std::filesystem::path path, const platform::Clock& clock);
   std::uint8_t Status() override;
   std::uint8_t Send(std::uint8_t byte) override;
-  void BeginReport(const ReportInfo& report) override;
+  void BeginReport(const platform::ReportInfo& report) override;
   void EndReport(bool completed) override;
 
  private:
   bool IsFolder() const;
   bool CanWrite() const;
   std::filesystem::path path_;
-  const Clock& clock_;
-  ReportInfo report_;
+  const platform::Clock& clock_;
+  platform::ReportInfo report_;
   std::string bytes_;
   bool writable_ = false;  // found writable in this report
 };
 
-}  // namespace platform
+}  // namespace printing

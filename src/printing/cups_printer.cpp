@@ -1,4 +1,4 @@
-#include "platform/cups_printer.h"
+#include "printing/cups_printer.h"
 
 #include <cups/cups.h>
 
@@ -6,11 +6,13 @@
 #include <memory>
 
 #include "platform/cp866.h"
-#include "platform/pdf_report.h"
+#include "printing/pdf_report.h"
 
-namespace platform {
+namespace printing {
 
-using namespace printer_status;
+using namespace platform::printer_status;
+using platform::CupsDocumentFormat;
+using platform::ReportInfo;
 
 namespace {
 
@@ -136,4 +138,4 @@ void CupsPrinter::EndReport(bool completed) {
   queue_.reset();
 }
 
-}  // namespace platform
+}  // namespace printing

@@ -1,4 +1,4 @@
-#include "platform/pdf_report.h"
+#include "printing/pdf_report.h"
 
 #include <cairo-ft.h>
 #include <cairo-pdf.h>
@@ -16,7 +16,14 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-namespace platform {
+namespace printing {
+
+using platform::kReportColumns;
+using platform::kReportLinesPerPage;
+using platform::ReportInfo;
+using platform::ReportPage;
+using platform::ReportRun;
+
 namespace {
 
 constexpr double kA4Width = 595.28;  // points
@@ -130,7 +137,7 @@ std::string ReportTitle(const ReportInfo& report) {
 }
 
 std::optional<std::string> RenderReportPdf(std::string_view reportBytes, const ReportInfo& report) {
-  const std::vector<ReportPage> pages = LayOutReport(reportBytes);
+  const std::vector<ReportPage> pages = platform::LayOutReport(reportBytes);
   std::string pdf;
   cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(AppendToString, &pdf, kA4Width, kA4Height);
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, ReportTitle(report).c_str());
@@ -158,4 +165,4 @@ std::optional<std::string> RenderReportPdf(std::string_view reportBytes, const R
   return pdf;
 }
 
-}  // namespace platform
+}  // namespace printing

@@ -1,0 +1,29 @@
+// Modules that are not the printing module of this build, for the tests of
+// its loading: a table of another interface (FOREIGN_OTHER_INTERFACE), a
+// table of another program version (FOREIGN_OTHER_VERSION), or no entry
+// point at all (FOREIGN_NO_ENTRY).
+#include "platform/printing_ports.h"
+#include "version.h"
+
+#ifndef FOREIGN_NO_ENTRY
+namespace {
+
+#ifdef FOREIGN_OTHER_INTERFACE
+constexpr std::uint32_t kInterface = platform::kPrintingPortsInterface + 1;
+#else
+constexpr std::uint32_t kInterface = platform::kPrintingPortsInterface;
+#endif
+#ifdef FOREIGN_OTHER_VERSION
+constexpr const char* kProgramVersion = ZUNTA_VERSION ".1";
+#else
+constexpr const char* kProgramVersion = ZUNTA_VERSION;
+#endif
+constexpr platform::PrintingPorts kPorts{kInterface, sizeof(platform::PrintingPorts), kProgramVersion, nullptr, nullptr,
+                                         nullptr};
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) const platform::PrintingPorts* zunta_printing_ports() {
+  return &kPorts;
+}
+#endif

@@ -1,0 +1,43 @@
+// A small program for the tests of the printing module: it prints one report
+// to the printer ZUNTA_PRINTER names, opened as zunta opens it, with the
+// printing module found from this program's own folder. It links none of the
+// module's code, so a report to a PDF file or a CUPS queue goes out only
+// through the module.
+//
+//   printer_probe REPORT-BYTES
+//
+// Writes "printed" once every byte went out, or "not ready XX" (the reduced
+// status in hex) for the first byte the printer did not take; why the module
+// cannot be used goes to standard error, as zunta writes it. Exit codes: 0
+// printed, 1 not ready, 2 bad command line.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/open_printer.h"
+#include "platform/printing_module.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: printer_probe REPORT-BYTES\n");
+    return 2;
+  }
+  const platform::SystemClock clock;
+  platform::PrintingModule printing(platform::PrintingModulePlaces(platform::RunningProgram()),
+                                    [](const std::string& why) { std::fprintf(stderr, "%s\n", why.c_str()); });
+  const auto printer = platform::OpenPrinter(std::getenv("ZUNTA_PRINTER"), clock, printing);
+  printer->BeginReport({"9A", 5});
+  for (const char* byte = argv[1]; *byte != '\0'; ++byte) {
+    const int reduced = (printer->Status() & 0xB8) ^ 0x90;
+    if (reduced != 0) {
+      std::printf("not ready %02X\n", static_cast<unsigned>(reduced));
+      printer->EndReport(false);
+      return 1;
+    }
+    printer->Send(static_cast<std::uint8_t>(*byte));
+  }
+  printer->EndReport(true);
+  std::printf("printed\n");
+  return 0;
+}
