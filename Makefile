@@ -42,24 +42,36 @@ sample: build-run
 
 # The quick checks of the tree come first, then the long stages. These are
 # independent: they build and run side by side, and each one's output is
-# shown whole when it ends.
+# shown whole when it ends. What ends in the longest wait goes first: the
+# plain stage's tests include real windows that take half a minute of waiting
+# once it is built, and the fuzz stage ends with its slowest target alone;
+# the sanitizer stage, at the lowest priority, takes the processors they
+# leave.
 test: check
-	@$(MAKE) --no-print-directory -j3 --output-sync=target test-plain test-asan test-fuzz
+	@$(MAKE) --no-print-directory -j3 --output-sync=target test-plain test-asan test-fuzz \
+	  FUZZ_PRIORITY="nice -n 5" ASAN_PRIORITY="nice -n 10"
+
+# What runs the fuzz and sanitizer stages: plain on their own, at a lower
+# priority beside the other stages in `make test`.
+FUZZ_PRIORITY ?=
+ASAN_PRIORITY ?=
 
 test-plain: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-asan: deps
-	@cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZUNTA_SANITIZE=ON -DZUNTA_BENCHMARKS=OFF >/dev/null
-	@cmake --build $(ASAN) -j $(JOBS)
-	@cd $(ASAN) && ctest --output-on-failure -j $(JOBS) -LE 'realwindow|scripts'
+	@cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZUNTA_SANITIZE=ON -DZUNTA_BENCHMARKS=OFF \
+	  -DZUNTA_PRECOMPILED_HEADERS=ON >/dev/null
+	@$(ASAN_PRIORITY) cmake --build $(ASAN) -j $(JOBS)
+	@cd $(ASAN) && $(ASAN_PRIORITY) ctest --output-on-failure -j $(JOBS) -LE 'realwindow|scripts'
 
 # The libFuzzer targets of fuzz/, built with clang, each run for a fixed
 # number of inputs.
 test-fuzz: deps
-	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ) -G Ninja -DZUNTA_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
-	@cmake --build $(FUZZ) -j $(JOBS) --target fuzzers
-	@scripts/run-fuzzers $(FUZZ)
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ) -G Ninja -DZUNTA_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug \
+	  -DZUNTA_PRECOMPILED_HEADERS=ON >/dev/null
+	@$(FUZZ_PRIORITY) cmake --build $(FUZZ) -j $(JOBS) --target fuzzers
+	@$(FUZZ_PRIORITY) scripts/run-fuzzers $(FUZZ)
 
 # Includes along the layers of src/ (rules at the top of scripts/check-includes),
 # and every C++ file formatted as .clang-format says.

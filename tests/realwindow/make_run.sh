@@ -2,7 +2,9 @@
 # `make run` twice in a row keeps what the first run left in its data
 # folder: a teacher password set in the first run opens teacher mode in the
 # second, and a session log is still there; `make sample` starts the folder
-# afresh. Runs under a virtual X server on a temporary RUN_DIR.
+# afresh. Runs under a virtual X server on a temporary RUN_DIR. On a tree
+# built already, `make run` builds nothing: the other tests run its
+# programs meanwhile.
 #
 #   bash make_run.sh BUILD-DIR
 #
@@ -26,6 +28,15 @@ work=$4
 run=$work/run
 quiet_gl_leaks
 
+# The programs `make run` builds, each with its inode and time of change.
+programs() {
+  local program
+  for program in zunta zunta-sample zunta-printing.so; do
+    stat -c '%n %i %y' "$build/$program" 2>/dev/null || echo "$build/$program is not built"
+  done
+}
+built=$(programs)
+
 # Runs `make run` with ARGS=$1, waits for the window and plays the keys that
 # follow (a word "type:TEXT" types TEXT), then waits for make to end.
 make_run() {
@@ -43,6 +54,8 @@ make_run() {
   done
   await_end $pid || fail "zunta did not end for ARGS=$args"
   await_success $pid "$work/make.err" || fail "make run ARGS=$args failed"
+  [ "$(programs)" = "$built" ] ||
+    fail "make run ARGS=$args built its programs again; build the tree (make build) before the tests"
 }
 
 # 1. The first run makes the folder; the teacher confirms the empty password

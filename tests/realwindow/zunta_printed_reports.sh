@@ -1,17 +1,23 @@
 #!/bin/bash
-# The printed reports from a real window. On a fresh sample school two pupils
-# take test 2 (Иванов И. abandons it after a right and a wrong answer,
-# Петрова А. finishes it); then the teacher opens "Статистика", prints the
-# results list and both sessions with F5, once to each printer port:
-#   file:PATH  the bytes of the three reports, byte for byte;
-#   pdf:DIR    two PDF documents whose text is the reports' lines, with the
-#              emphasized lines in the bold face, each page rendering;
-#   cups:NAME  a raw queue of a CUPS server of the test's own gets the same
-#              bytes as file: (only as root with cupsd installed; otherwise
-#              skipped with the reason).
-# Also checks that the statistics left the session log as the pupils wrote it.
+# The printed reports from a real window, in parts that run as tests of
+# their own (the printing parts side by side, each on a copy of what the
+# first one left):
+#   sessions  on a fresh sample school two pupils take test 2 (Иванов И.
+#             abandons it after a right and a wrong answer, Петрова А.
+#             finishes it); the school with their session log is left in
+#             BUILD-DIR/printed-reports-school for the other parts;
+#   file, pdf, cups  the teacher opens "Статистика", prints the results list
+#             and both sessions with F5 to one printer port:
+#     file:PATH  the bytes of the three reports, byte for byte;
+#     pdf:DIR    two PDF documents whose text is the reports' lines, with the
+#                emphasized lines in the bold face, each page rendering;
+#     cups:NAME  a raw queue of a CUPS server of the test's own gets the same
+#                bytes as file: (only as root with cupsd installed; otherwise
+#                skipped with the reason, exit code 77).
+# Each printing part also checks that the statistics left the session log as
+# the pupils wrote it.
 #
-#   bash zunta_printed_reports.sh BUILD-DIR
+#   bash zunta_printed_reports.sh BUILD-DIR sessions|file|pdf|cups
 #
 # Every wait is bounded, so the test fails instead of hanging.
 set -u
@@ -19,20 +25,59 @@ set -u
 # shellcheck source-path=SCRIPTDIR source=../support/x_session.bash
 source "$(dirname "$0")/../support/x_session.bash"
 
+# cups_unavailable: why the private CUPS server cannot run here; nothing
+# when it can.
+cups_unavailable() {
+  [ "$(id -u)" -eq 0 ] || { echo "not root"; return; }
+  for program in /usr/sbin/cupsd /usr/lib/cups/daemon/cups-exec; do
+    [ -x $program ] || { echo "$program is not installed (package cups-daemon)"; return; }
+  done
+  command -v lpadmin >/dev/null || { echo "lpadmin is not installed (package cups-client)"; return; }
+  getent passwd lp >/dev/null || { echo "there is no user lp to run the jobs"; return; }
+}
+
 if [ "${1:-}" != "--inside" ]; then
-  build=$(cd "${1:?usage: zunta_printed_reports.sh BUILD-DIR}" && pwd)
+  usage="usage: zunta_printed_reports.sh BUILD-DIR sessions|file|pdf|cups"
+  build=$(cd "${1:?$usage}" && pwd)
+  part=${2:?$usage}
+  me="$me $part"
   root=$(cd "$(dirname "$0")/../.." && pwd)
-  need_built "$build" zunta zunta-sample
-  need_tools xvfb-run xdotool timeout cmp od iconv pdftotext pdffonts pdftoppm
+  shared=$build/printed-reports-school
+  case $part in
+    sessions)
+      need_built "$build" zunta zunta-sample
+      need_tools xvfb-run xdotool timeout od iconv
+      ;;
+    file | pdf | cups)
+      need_built "$build" zunta
+      need_tools xvfb-run xdotool timeout cmp od iconv pdftotext pdffonts pdftoppm
+      [ -f "$shared/Statist.prn" ] || fail "no sessions in $shared: the sessions part runs first"
+      ;;
+    *) fail "$usage" ;;
+  esac
+  if [ "$part" = cups ]; then
+    why=$(cups_unavailable)
+    if [ -n "$why" ]; then
+      echo "$me: not checked: $why"
+      exit 77
+    fi
+  fi
   make_work_folder
   chmod 0755 "$work"  # the private CUPS server's jobs run as lp
-  mkdir "$work/school"
-  "$build/zunta-sample" "$root/samples/school.txt" "$work/school" >/dev/null || fail "cannot build the sample school"
-  run_inside_x 110 "$build/zunta" "$work"
+  if [ "$part" = sessions ]; then
+    mkdir "$work/school"
+    "$build/zunta-sample" "$root/samples/school.txt" "$work/school" >/dev/null || fail "cannot build the sample school"
+  else
+    cp -r "$shared" "$work/school" || fail "cannot copy $shared"
+  fi
+  run_inside_x 110 "$build/zunta" "$work" "$part" "$shared"
 fi
 
 zunta=$2
 work=$3
+part=$4
+shared=$5
+me="$me $part"
 # Lengths below count characters.
 export LC_ALL=C.UTF-8
 school=$work/school
@@ -53,12 +98,12 @@ start_zunta() {
   find_zunta_window $pid "$work/stderr.txt" "no zunta window appeared"
 }
 
-# finish_zunta WHAT: leaves through the main menu's exit item and checks the sign-off.
+# finish_zunta: leaves through the main menu's exit item and checks the sign-off.
 finish_zunta() {
   press End Return
-  await_end $pid || fail "$1: zunta did not end through its exit item"
-  await_success $pid "$work/stderr.txt" || fail "$1: exit code $status"
-  expect_sign_off "$work/stdout.txt" "$1"
+  await_end $pid || fail "zunta did not end through its exit item"
+  await_success $pid "$work/stderr.txt" || fail "exit code $status"
+  expect_sign_off "$work/stdout.txt"
 }
 
 # The teacher opens the results of test 2 in class 5А and prints them, then
@@ -80,31 +125,34 @@ print_everything() {
   press Escape                     # the class list
 }
 
-# --- Two pupils take test 2: 7 x 8, minutes in an hour, an even number.
 cd "$work" || fail "no work folder"
-start_zunta
-press Return Return Return       # "Выполнять задания", 5А, Иванов И.
-press Down Return Return         # test 2; its message item
-type_text 56
-press Return Return              # right; the box
-type_text 61
-press Return Return              # wrong; the box
-press Escape Down Return Return  # the session menu: abort; "Да"
-press Return Return Down Return  # "Выполнять задания", 5А, Петрова А.
-press Down Return Return         # test 2; its message item
-type_text 56
-press Return Return
-type_text 60
-press Return Return
-press Return Return              # the first of the shuffled choices; the box
-press Return                     # the mark
-finish_zunta "pupils"
+log=$school/Statist.prn
+
+# --- Two pupils take test 2: 7 x 8, minutes in an hour, an even number.
+if [ "$part" = sessions ]; then
+  start_zunta
+  press Return Return Return       # "Выполнять задания", 5А, Иванов И.
+  press Down Return Return         # test 2; its message item
+  type_text 56
+  press Return Return              # right; the box
+  type_text 61
+  press Return Return              # wrong; the box
+  press Escape Down Return Return  # the session menu: abort; "Да"
+  press Return Return Down Return  # "Выполнять задания", 5А, Петрова А.
+  press Down Return Return         # test 2; its message item
+  type_text 56
+  press Return Return
+  type_text 60
+  press Return Return
+  press Return Return              # the first of the shuffled choices; the box
+  press Return                     # the mark
+  finish_zunta
+fi
 
 # --- What the log holds: the records' layouts, with the stamps and the
-# shuffled choice of Петрова left open.
-log=$school/Statist.prn
+# shuffled choice of Петрова left open. Checked after the pupils, read again
+# by each printing part for the reports it expects.
 [ -f "$log" ] || fail "the pupils left no session log"
-cp "$log" "$work/log-before"
 hex=$(od -An -tx1 -v "$log" | tr -d ' \n')
 cp866_hex() { printf '%s' "$1" | iconv -f UTF-8 -t CP866 | od -An -tx1 -v | tr -d ' \n'; }
 ivanov=$(cp866_hex "Иванов И. (5А)")
@@ -124,6 +172,15 @@ case $third in
   *) fail "unexpected third answer of Петрова: $third in $hex" ;;
 esac
 [ "${hex: -30:6}" = "020c3$mark" ] || fail "Петрова's mark is not $mark: $hex"
+
+# The school the pupils left, for the printing parts: whole or not at all.
+if [ "$part" = sessions ]; then
+  rm -rf "$shared" "$shared.new"
+  { cp -r "$school" "$shared.new" && mv "$shared.new" "$shared"; } || fail "cannot leave the school in $shared"
+  echo "$me: passed"
+  exit 0
+fi
+cp "$log" "$work/log-before"
 
 # stamp OFFSET FORMAT: the day, month, two-digit year, hour and minute of the
 # stamp at OFFSET in the log, through FORMAT.
@@ -180,65 +237,6 @@ petrova_report+="Отметка за работу: $mark${CRLF}${CRLF}"
 printf '%s' "$results_report$ivanov_report$petrova_report" | iconv -f UTF-8 -t CP866 >"$work/expected.prn" ||
   fail "cannot encode the expected reports"
 
-# --- file: the raw bytes.
-export ZUNTA_PRINTER=file:$work/printed.prn
-start_zunta /T
-print_everything
-finish_zunta "file:"
-[ -f "$work/printed.prn" ] || fail "file: nothing was printed"
-cmp "$work/printed.prn" "$work/expected.prn" >&2 ||
-  fail "file: the reports differ: $(od -c "$work/printed.prn" | head -40)"
-
-# --- pdf: one document per report in the folder.
-mkdir "$work/pdf"
-export ZUNTA_PRINTER=pdf:$work/pdf
-start_zunta /T
-print_everything
-finish_zunta "pdf:"
-# The text a report's lines give on paper: no control codes, the empty lines
-# above and below the print taken away.
-paper_text() {
-  printf '%s' "$1" | tr -d '\r\f' | sed "s/${ESC}[EF]//g" | awk 'NF { seen = 1 } seen' |
-    sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'
-}
-# pdftotext on the report's character grid, its margin and trailing blanks
-# taken away.
-pdf_text() {
-  pdftotext -fixed 6.0205 -enc UTF-8 "$1" - | tr -d '\f' | LC_ALL=C awk '
-    { lines[NR] = $0; sub(/ +$/, "", lines[NR]) }
-    lines[NR] != "" { match(lines[NR], /^ */); if (margin == "" || RLENGTH < margin) margin = RLENGTH }
-    END { for (i = 1; i <= NR; ++i) print substr(lines[i], margin + 1) }' |
-    awk 'NF { seen = 1 } seen' | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'
-}
-# Named after class, test and the day of printing; later reports of the day
-# get a number.
-count=$(find "$work/pdf" -name '*.pdf' | wc -l)
-[ "$count" -eq 3 ] || fail "pdf: $count documents instead of 3: $(ls "$work/pdf")"
-first=$(cd "$work/pdf" && ls 5А_контрольная_02_[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9].pdf 2>/dev/null)
-[ -n "$first" ] || fail "pdf: no document named after class, test and day: $(ls "$work/pdf")"
-stem=${first%.pdf}
-pdfs=("$work/pdf/$stem.pdf" "$work/pdf/${stem}_2.pdf" "$work/pdf/${stem}_3.pdf")
-reports=("$results_report" "$ivanov_report" "$petrova_report")
-for i in 0 1 2; do
-  pdf=${pdfs[$i]}
-  [ -f "$pdf" ] || fail "pdf: no $pdf among: $(ls "$work/pdf")"
-  diff <(pdf_text "$pdf") <(paper_text "${reports[$i]}") >&2 || fail "pdf: the text of $pdf differs"
-  fonts=$(pdffonts "$pdf" | tail -n +3 | awk '{ sub(/^[A-Z][A-Z][A-Z][A-Z][A-Z][A-Z][+]/, "", $1); print $1 }' | sort -u | tr '\n' ' ')
-  [ "$fonts" = "DejaVuSansMono DejaVuSansMono-Bold " ] || fail "pdf: $pdf uses the fonts $fonts"
-  pdftoppm -r 50 -png -f 1 -l 1 "$pdf" "$work/page$i" || fail "pdf: $pdf does not render"
-  [ -s "$work/page$i-1.png" ] || fail "pdf: $pdf rendered no page"
-done
-
-# --- cups: a raw queue of a private CUPS server.
-cups_unavailable() {
-  [ "$(id -u)" -eq 0 ] || { echo "not root"; return; }
-  for program in /usr/sbin/cupsd /usr/lib/cups/daemon/cups-exec; do
-    [ -x $program ] || { echo "$program is not installed (package cups-daemon)"; return; }
-  done
-  command -v lpadmin >/dev/null || { echo "lpadmin is not installed (package cups-client)"; return; }
-  getent passwd lp >/dev/null || { echo "there is no user lp to run the jobs"; return; }
-}
-
 # start_cups DIR: a cupsd with its configuration, spool, logs and socket in
 # DIR and nothing of the machine's; its queues copy every job to DIR/out/NAME.
 start_cups() {
@@ -270,32 +268,82 @@ start_cups() {
   return 1
 }
 
-why=$(cups_unavailable)
-if [ -n "$why" ]; then
-  echo "$me: cups: not checked: $why"
-else
-  cups=$work/cups
-  start_cups "$cups" || fail "cups: the private server did not start: $(cat "$cups"/log/*)"
-  trap 'kill $cups_pid 2>/dev/null; wait $cups_pid 2>/dev/null' EXIT
-  lpadmin -h "$cups/cups.sock" -p dotmatrix -v "capture:$cups/out/dotmatrix" -E 2>/dev/null ||
-    fail "cups: cannot add the raw queue"
-  export CUPS_SERVER=$cups/cups.sock ZUNTA_PRINTER=cups:dotmatrix
-  start_zunta /T
-  print_everything
-  finish_zunta "cups:"
-  for _ in $(seq 1 100); do
-    [ "$(lpstat -h "$cups/cups.sock" -W completed -o dotmatrix 2>/dev/null | wc -l)" -ge 3 ] && break
-    sleep 0.1
-  done
-  [ -f "$cups/out/dotmatrix" ] || fail "cups: the queue got nothing: $(cat "$cups/log/error_log" 2>/dev/null)"
-  cmp "$cups/out/dotmatrix" "$work/expected.prn" >&2 ||
-    fail "cups: the queue got other bytes: $(od -c "$cups/out/dotmatrix" | head -40)"
-  jobs=$(lpstat -h "$cups/cups.sock" -W completed -o dotmatrix | wc -l)
-  [ "$jobs" -eq 3 ] || fail "cups: $jobs jobs instead of one per report"
-  kill $cups_pid
-  wait $cups_pid 2>/dev/null
-  unset CUPS_SERVER
-fi
+# The text a report's lines give on paper: no control codes, the empty lines
+# above and below the print taken away.
+paper_text() {
+  printf '%s' "$1" | tr -d '\r\f' | sed "s/${ESC}[EF]//g" | awk 'NF { seen = 1 } seen' |
+    sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'
+}
+# pdftotext on the report's character grid, its margin and trailing blanks
+# taken away.
+pdf_text() {
+  pdftotext -fixed 6.0205 -enc UTF-8 "$1" - | tr -d '\f' | LC_ALL=C awk '
+    { lines[NR] = $0; sub(/ +$/, "", lines[NR]) }
+    lines[NR] != "" { match(lines[NR], /^ */); if (margin == "" || RLENGTH < margin) margin = RLENGTH }
+    END { for (i = 1; i <= NR; ++i) print substr(lines[i], margin + 1) }' |
+    awk 'NF { seen = 1 } seen' | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'
+}
+
+case $part in
+  # --- file: the raw bytes.
+  file)
+    export ZUNTA_PRINTER=file:$work/printed.prn
+    start_zunta /T
+    print_everything
+    finish_zunta
+    [ -f "$work/printed.prn" ] || fail "nothing was printed"
+    cmp "$work/printed.prn" "$work/expected.prn" >&2 ||
+      fail "the reports differ: $(od -c "$work/printed.prn" | head -40)"
+    ;;
+  # --- pdf: one document per report in the folder.
+  pdf)
+    mkdir "$work/pdf"
+    export ZUNTA_PRINTER=pdf:$work/pdf
+    start_zunta /T
+    print_everything
+    finish_zunta
+    # Named after class, test and the day of printing; later reports of the day
+    # get a number.
+    count=$(find "$work/pdf" -name '*.pdf' | wc -l)
+    [ "$count" -eq 3 ] || fail "$count documents instead of 3: $(ls "$work/pdf")"
+    first=$(cd "$work/pdf" && ls 5А_контрольная_02_[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9].pdf 2>/dev/null)
+    [ -n "$first" ] || fail "no document named after class, test and day: $(ls "$work/pdf")"
+    stem=${first%.pdf}
+    pdfs=("$work/pdf/$stem.pdf" "$work/pdf/${stem}_2.pdf" "$work/pdf/${stem}_3.pdf")
+    reports=("$results_report" "$ivanov_report" "$petrova_report")
+    for i in 0 1 2; do
+      pdf=${pdfs[$i]}
+      [ -f "$pdf" ] || fail "no $pdf among: $(ls "$work/pdf")"
+      diff <(pdf_text "$pdf") <(paper_text "${reports[$i]}") >&2 || fail "the text of $pdf differs"
+      fonts=$(pdffonts "$pdf" | tail -n +3 | awk '{ sub(/^[A-Z][A-Z][A-Z][A-Z][A-Z][A-Z][+]/, "", $1); print $1 }' | sort -u | tr '\n' ' ')
+      [ "$fonts" = "DejaVuSansMono DejaVuSansMono-Bold " ] || fail "$pdf uses the fonts $fonts"
+      pdftoppm -r 50 -png -f 1 -l 1 "$pdf" "$work/page$i" || fail "$pdf does not render"
+      [ -s "$work/page$i-1.png" ] || fail "$pdf rendered no page"
+    done
+    ;;
+  # --- cups: a raw queue of a private CUPS server.
+  cups)
+    cups=$work/cups
+    start_cups "$cups" || fail "the private server did not start: $(cat "$cups"/log/*)"
+    trap 'kill $cups_pid 2>/dev/null; wait $cups_pid 2>/dev/null' EXIT
+    lpadmin -h "$cups/cups.sock" -p dotmatrix -v "capture:$cups/out/dotmatrix" -E 2>/dev/null ||
+      fail "cannot add the raw queue"
+    export CUPS_SERVER=$cups/cups.sock ZUNTA_PRINTER=cups:dotmatrix
+    start_zunta /T
+    print_everything
+    finish_zunta
+    for _ in $(seq 1 100); do
+      [ "$(lpstat -h "$cups/cups.sock" -W completed -o dotmatrix 2>/dev/null | wc -l)" -ge 3 ] && break
+      sleep 0.1
+    done
+    [ -f "$cups/out/dotmatrix" ] || fail "the queue got nothing: $(cat "$cups/log/error_log" 2>/dev/null)"
+    cmp "$cups/out/dotmatrix" "$work/expected.prn" >&2 ||
+      fail "the queue got other bytes: $(od -c "$cups/out/dotmatrix" | head -40)"
+    jobs=$(lpstat -h "$cups/cups.sock" -W completed -o dotmatrix | wc -l)
+    [ "$jobs" -eq 3 ] || fail "$jobs jobs instead of one per report"
+    ;;
+
+esac
 
 cmp -s "$log" "$work/log-before" || fail "the statistics changed the session log"
 echo "$me: passed"

@@ -169,6 +169,11 @@ std::string TSdlBackend::Open(const TSdlOptions& options) {
   // environment's SDL_VIDEODRIVER still takes precedence over this default.
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   if (!wayland || !*wayland) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
+  // SDL keeps the X error handler it finds when it starts and puts it back
+  // when it shuts down, just before it closes the display, while errors about
+  // the last requests may still arrive: the handler it finds is ours, so
+  // leaving never ends in Xlib's handler either.
+  XSetErrorHandler(PassOverXError);
   // No driver that could start: there is nothing to show a window on.
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return kNoDisplay;
   videoStarted_ = true;
