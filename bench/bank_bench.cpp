@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "bank/item_index.h"
-#include "bank/item_packing.h"
-#include "bank/test_list.h"
-#include "bank/text_blocks.h"
+#include "data/bank/item_index.h"
+#include "data/bank/item_packing.h"
+#include "data/bank/test_list.h"
+#include "data/bank/text_blocks.h"
 #include "plain_read.h"
 #include "platform/data_folder.h"
 #include "support/layout_bytes.h"

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/data_folder.h"
-#include "session/log_kinds.h"
-#include "session/session_log.h"
+#include "data/session/log_kinds.h"
+#include "data/session/session_log.h"
 #include "support/temp_folder.h"
 
 namespace {

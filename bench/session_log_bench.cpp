@@ -14,9 +14,9 @@
 
 #include "plain_read.h"
 #include "platform/data_folder.h"
-#include "session/log_kinds.h"
-#include "session/session_log.h"
-#include "session/session_reader.h"
+#include "data/session/log_kinds.h"
+#include "data/session/session_log.h"
+#include "data/session/session_reader.h"
 #include "support/temp_folder.h"
 
 namespace {

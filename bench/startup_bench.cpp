@@ -12,7 +12,7 @@
 #include "platform/console.h"
 #include "platform/data_folder.h"
 #include "program/zunta_program.h"
-#include "shell/teacher_password.h"
+#include "data/teacher_password.h"
 #include "support/layout_bytes.h"
 #include "support/temp_folder.h"
 #include "toolkit/headless/headless_backend.h"

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "bank/answer_list.h"
-#include "bank/answer_parsing.h"
-#include "bank/item_data.h"
+#include "data/bank/answer_list.h"
+#include "data/bank/answer_parsing.h"
+#include "data/bank/item_data.h"
 #include "fuzz_input.h"
 #include "kit/shuffled_collection.h"
 #include "platform/random.h"

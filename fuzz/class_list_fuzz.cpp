@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "memory_folder.h"
-#include "people/class_list.h"
-#include "people/pupil_list.h"
+#include "data/people/class_list.h"
+#include "data/people/pupil_list.h"
 #include "platform/cp866.h"
 #include "require.h"
 

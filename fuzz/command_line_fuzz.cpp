@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "kit/text_utils.h"
+#include "text/text_utils.h"
 #include "require.h"
 #include "shell/command_line.h"
 

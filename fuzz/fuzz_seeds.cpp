@@ -12,21 +12,21 @@
 #include <string_view>
 #include <vector>
 
-#include "bank/bank_files.h"
-#include "bank/item_data.h"
-#include "bank/item_index.h"
-#include "bank/item_packing.h"
-#include "bank/item_text_file.h"
-#include "bank/text_blocks.h"
+#include "data/bank/bank_files.h"
+#include "data/bank/item_data.h"
+#include "data/bank/item_index.h"
+#include "data/bank/item_packing.h"
+#include "data/bank/item_text_file.h"
+#include "data/bank/text_blocks.h"
 #include "kit/commands.h"
 #include "memory_folder.h"
 #include "patcher/sequences.h"
-#include "people/class_list.h"
-#include "people/pupil_list.h"
+#include "data/people/class_list.h"
+#include "data/people/pupil_list.h"
 #include "platform/byte_writer.h"
 #include "platform/cp866.h"
 #include "platform/data_folder.h"
-#include "session/session_log.h"
+#include "data/session/session_log.h"
 
 namespace {
 

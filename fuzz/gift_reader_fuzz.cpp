@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "bank/item_index.h"
+#include "data/bank/item_index.h"
 #include "datatool/gift_reader.h"
 #include "datatool/test_export.h"
 #include "datatool/test_import.h"

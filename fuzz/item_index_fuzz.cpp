@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "bank/bank_files.h"
-#include "bank/item_index.h"
+#include "data/bank/bank_files.h"
+#include "data/bank/item_index.h"
 #include "memory_folder.h"
 #include "require.h"
 

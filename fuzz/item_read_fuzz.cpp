@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "bank/answer_list.h"
-#include "bank/bank_files.h"
-#include "bank/item_data.h"
-#include "bank/item_index.h"
-#include "bank/item_text_file.h"
+#include "data/bank/answer_list.h"
+#include "data/bank/bank_files.h"
+#include "data/bank/item_data.h"
+#include "data/bank/item_index.h"
+#include "data/bank/item_text_file.h"
 #include "fuzz_input.h"
 #include "memory_folder.h"
 #include "require.h"

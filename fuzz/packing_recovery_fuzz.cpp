@@ -14,11 +14,11 @@
 #include <string_view>
 #include <vector>
 
-#include "bank/bank_files.h"
-#include "bank/item_data.h"
-#include "bank/item_index.h"
-#include "bank/item_packing.h"
-#include "bank/item_text_file.h"
+#include "data/bank/bank_files.h"
+#include "data/bank/item_data.h"
+#include "data/bank/item_index.h"
+#include "data/bank/item_packing.h"
+#include "data/bank/item_text_file.h"
 #include "fuzz_input.h"
 #include "memory_folder.h"
 #include "require.h"

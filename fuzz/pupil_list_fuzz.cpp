@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "memory_folder.h"
-#include "people/pupil_list.h"
+#include "data/people/pupil_list.h"
 #include "platform/byte_writer.h"
 #include "platform/cp866.h"
 #include "require.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/report_layout.h"
+#include "printing/report_layout.h"
 #include "require.h"
 
 using fuzzing::Require;

@@ -7,13 +7,13 @@
 #include <string_view>
 
 #include "fuzz_input.h"
-#include "people/pupil_list.h"
+#include "data/people/pupil_list.h"
 #include "require.h"
-#include "session/session_reader.h"
-#include "stats/report_printer.h"
-#include "stats/report_texts.h"
-#include "stats/result_lines.h"
-#include "stats/session_texts.h"
+#include "data/session/session_reader.h"
+#include "results/report_printer.h"
+#include "results/report_texts.h"
+#include "results/result_lines.h"
+#include "results/session_texts.h"
 
 using fuzzing::Require;
 

@@ -9,9 +9,9 @@
 #include "memory_folder.h"
 #include "platform/cp866.h"
 #include "require.h"
-#include "session/log_kinds.h"
-#include "session/session_log.h"
-#include "session/session_reader.h"
+#include "data/session/log_kinds.h"
+#include "data/session/session_log.h"
+#include "data/session/session_reader.h"
 
 using fuzzing::Require;
 

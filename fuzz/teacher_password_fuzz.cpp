@@ -10,7 +10,7 @@
 
 #include "memory_folder.h"
 #include "require.h"
-#include "shell/teacher_password.h"
+#include "data/teacher_password.h"
 
 using fuzzing::Require;
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "bank/item_data.h"
-#include "bank/text_blocks.h"
+#include "data/bank/item_data.h"
+#include "data/bank/text_blocks.h"
 #include "require.h"
 
 using fuzzing::Require;

@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "platform/data_folder.h"
-#include "program/sample_school.h"
+#include "datatool/sample_school.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "bank/item_index.h"
+#include "data/bank/item_index.h"
 #include "datatool/join.h"
 #include "platform/cp866.h"
 

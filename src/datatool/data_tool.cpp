@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "bank/bank_editing.h"
-#include "bank/item_index.h"
+#include "data/bank/bank_editing.h"
+#include "data/bank/item_index.h"
 #include "datatool/analysis_report.h"
 #include "datatool/command_line.h"
 #include "datatool/csv_table.h"
@@ -19,11 +19,11 @@
 #include "datatool/test_export.h"
 #include "datatool/test_import.h"
 #include "datatool/text_encoding.h"
-#include "people/class_list.h"
+#include "data/people/class_list.h"
 #include "platform/cp866.h"
 #include "platform/data_folder.h"
-#include "program/data_file_names.h"
-#include "session/session_reader.h"
+#include "data/data_file_names.h"
+#include "data/session/session_reader.h"
 
 namespace datatool {
 namespace {

@@ -7,21 +7,21 @@
 #include <set>
 #include <utility>
 
-#include "bank/bank_files.h"
-#include "bank/item_data.h"
-#include "bank/item_index.h"
-#include "bank/test_list.h"
-#include "bank/text_blocks.h"
+#include "data/bank/bank_files.h"
+#include "data/bank/item_data.h"
+#include "data/bank/item_index.h"
+#include "data/bank/test_list.h"
+#include "data/bank/text_blocks.h"
 #include "datatool/join.h"
 #include "datatool/session_facts.h"
 #include "datatool/stopped_journals.h"
-#include "people/class_list.h"
-#include "people/pupil_list.h"
+#include "data/people/class_list.h"
+#include "data/people/pupil_list.h"
 #include "platform/cp866.h"
-#include "program/data_file_names.h"
-#include "session/session_log.h"
-#include "session/session_reader.h"
-#include "shell/teacher_password.h"
+#include "data/data_file_names.h"
+#include "data/session/session_log.h"
+#include "data/session/session_reader.h"
+#include "data/teacher_password.h"
 
 namespace datatool {
 namespace {

@@ -5,8 +5,8 @@
 #include <map>
 #include <set>
 
-#include "bank/answer_list.h"
-#include "bank/item_text_file.h"
+#include "data/bank/answer_list.h"
+#include "data/bank/item_text_file.h"
 
 namespace datatool {
 namespace {

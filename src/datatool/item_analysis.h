@@ -27,7 +27,7 @@
 #include <utility>
 #include <vector>
 
-#include "bank/item_index.h"
+#include "data/bank/item_index.h"
 #include "datatool/session_facts.h"
 #include "platform/data_folder.h"
 

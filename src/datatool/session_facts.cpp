@@ -4,9 +4,9 @@
 #include <iterator>
 
 #include "platform/cp866.h"
-#include "session/log_kinds.h"
-#include "session/mark.h"
-#include "session/session_log.h"
+#include "data/session/log_kinds.h"
+#include "data/session/mark.h"
+#include "data/session/session_log.h"
 
 namespace datatool {
 namespace {

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "people/class_list.h"
-#include "session/log_stamp.h"
-#include "session/session_reader.h"
+#include "data/people/class_list.h"
+#include "data/session/log_stamp.h"
+#include "data/session/session_reader.h"
 
 namespace datatool {
 

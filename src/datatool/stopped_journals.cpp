@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "session/session_journal.h"
+#include "data/session/session_journal.h"
 
 namespace datatool {
 

@@ -1,8 +1,8 @@
 #include "datatool/test_export.h"
 
-#include "bank/answer_list.h"
-#include "bank/answer_parsing.h"
-#include "bank/item_text_file.h"
+#include "data/bank/answer_list.h"
+#include "data/bank/answer_parsing.h"
+#include "data/bank/item_text_file.h"
 #include "datatool/gift_writer.h"
 #include "datatool/join.h"
 #include "platform/cp866.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "bank/item_index.h"
+#include "data/bank/item_index.h"
 #include "datatool/gift_reader.h"
 #include "platform/data_folder.h"
 

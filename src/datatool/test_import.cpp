@@ -6,10 +6,10 @@
 #include <optional>
 #include <vector>
 
-#include "bank/answer_parsing.h"
-#include "bank/bank_files.h"
-#include "bank/item_data.h"
-#include "bank/text_blocks.h"
+#include "data/bank/answer_parsing.h"
+#include "data/bank/bank_files.h"
+#include "data/bank/item_data.h"
+#include "data/bank/text_blocks.h"
 #include "datatool/gift_reader.h"
 #include "datatool/join.h"
 #include "datatool/text_encoding.h"

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "bank/item_index.h"
+#include "data/bank/item_index.h"
 #include "platform/data_folder.h"
 
 namespace datatool {

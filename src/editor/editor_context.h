@@ -3,7 +3,7 @@
 // folder with the bank's two files, and the item index.
 #pragma once
 
-#include "bank/item_index.h"
+#include "data/bank/item_index.h"
 #include "kit/app_menus.h"
 #include "platform/data_folder.h"
 #include "toolkit/program.h"

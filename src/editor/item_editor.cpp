@@ -1,6 +1,6 @@
 #include "editor/item_editor.h"
 
-#include "bank/item_text_file.h"
+#include "data/bank/item_text_file.h"
 #include "kit/commands.h"
 #include "kit/difficulty_dialog.h"
 #include "platform/cp866.h"

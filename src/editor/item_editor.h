@@ -20,8 +20,8 @@
 #include <string>
 #include <string_view>
 
-#include "bank/item_data.h"
-#include "bank/item_index.h"
+#include "data/bank/item_data.h"
+#include "data/bank/item_index.h"
 #include "editor/editor_context.h"
 #include "toolkit/label.h"
 #include "toolkit/memo.h"

@@ -2,7 +2,7 @@
 
 #include "people/deletion_questions.h"
 #include "people/name_prompt.h"
-#include "people/pupil_list.h"
+#include "data/people/pupil_list.h"
 #include "platform/cp866.h"
 
 TClassListDialog::TClassListDialog(TPeopleContext& context)

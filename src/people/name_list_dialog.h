@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "kit/app_state.h"
-#include "people/name_list.h"
+#include "data/people/name_list.h"
 #include "toolkit/list_box.h"
 #include "toolkit/window.h"
 

@@ -2,7 +2,7 @@
 
 #include "kit/key_dialog.h"
 #include "kit/labeled_line.h"
-#include "people/name_list.h"
+#include "data/people/name_list.h"
 
 std::optional<std::string> AskForName(TGroup& owner, std::string_view label) {
   TKeyDialog dialog(540, 80, "");

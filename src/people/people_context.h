@@ -3,7 +3,7 @@
 #pragma once
 
 #include "kit/app_state.h"
-#include "people/class_list.h"
+#include "data/people/class_list.h"
 #include "platform/data_folder.h"
 
 struct TPeopleContext {

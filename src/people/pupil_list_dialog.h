@@ -4,7 +4,7 @@
 
 #include "people/name_list_dialog.h"
 #include "people/people_context.h"
-#include "people/pupil_list.h"
+#include "data/people/pupil_list.h"
 
 class TPupilListDialog : public TNameListDialog {
  public:

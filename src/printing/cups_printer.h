@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/printer.h"
-#include "platform/printing_ports.h"
+#include "printers/printer.h"
+#include "printers/printing_ports.h"
 
 namespace printing {
 

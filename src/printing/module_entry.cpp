@@ -1,7 +1,7 @@
 // The one function the printing module exports: the table of its ports.
 #include <memory>
 
-#include "platform/printing_ports.h"
+#include "printers/printing_ports.h"
 #include "printing/cups_printer.h"
 #include "printing/pdf_printer.h"
 #include "version.h"

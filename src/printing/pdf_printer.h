@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/clock.h"
-#include "platform/printer.h"
+#include "printers/printer.h"
 
 namespace printing {
 

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "platform/cp866.h"
-#include "platform/report_layout.h"
+#include "printing/report_layout.h"
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>

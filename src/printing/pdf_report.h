@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/printer.h"
+#include "printers/printer.h"
 
 namespace printing {
 

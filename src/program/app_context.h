@@ -6,12 +6,12 @@
 
 #include <cstdint>
 
-#include "bank/item_index.h"
+#include "data/bank/item_index.h"
 #include "kit/app_state.h"
-#include "people/class_list.h"
+#include "data/people/class_list.h"
 #include "platform/clock.h"
 #include "platform/data_folder.h"
-#include "platform/printer.h"
+#include "printers/printer.h"
 #include "platform/random.h"
 
 struct TAppContext {

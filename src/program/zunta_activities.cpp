@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "bank/bank_editing.h"
-#include "bank/bank_files.h"
-#include "bank/item_packing.h"
+#include "data/bank/bank_editing.h"
+#include "data/bank/bank_files.h"
+#include "data/bank/item_packing.h"
 #include "editor/edit_test.h"
 #include "people/pupil_editor.h"
 #include "platform/cp866.h"
-#include "session/session_journal.h"
+#include "data/session/session_journal.h"
 #include "session/take_test.h"
 #include "stats/browse_statistics.h"
 #include "toolkit/message_box.h"

@@ -2,21 +2,21 @@
 
 #include <future>
 
-#include "bank/bank_files.h"
-#include "bank/item_packing.h"
-#include "people/class_list.h"
-#include "people/pupil_list.h"
+#include "data/bank/bank_files.h"
+#include "data/bank/item_packing.h"
+#include "data/people/class_list.h"
+#include "data/people/pupil_list.h"
 #include "platform/cp866.h"
-#include "platform/no_printer.h"
+#include "printers/no_printer.h"
 #include "platform/random.h"
 #include "program/app_context.h"
-#include "program/data_file_names.h"
+#include "data/data_file_names.h"
 #include "program/zunta_activities.h"
-#include "session/session_log.h"
-#include "session/session_log_reset.h"
+#include "data/session/session_log.h"
+#include "data/session/session_log_reset.h"
 #include "shell/command_line.h"
 #include "shell/console_lines.h"
-#include "shell/teacher_password.h"
+#include "data/teacher_password.h"
 #include "shell/testing_app.h"
 
 int RunZunta(const std::vector<std::string>& parameters, TZuntaServices& services) {

@@ -12,7 +12,7 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/data_folder.h"
-#include "platform/printer.h"
+#include "printers/printer.h"
 #include "toolkit/backend.h"
 
 struct TZuntaServices {

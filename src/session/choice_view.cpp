@@ -1,6 +1,6 @@
 #include "session/choice_view.h"
 
-#include "bank/item_text_file.h"
+#include "data/bank/item_text_file.h"
 #include "platform/cp866.h"
 #include "toolkit/input_box.h"
 #include "toolkit/wrapping_list_box.h"

@@ -3,7 +3,7 @@
 // whatever text the other lines have.
 #pragma once
 
-#include "bank/answer_list.h"
+#include "data/bank/answer_list.h"
 #include "kit/shuffled_collection.h"
 #include "session/item_view.h"
 #include "toolkit/list_box.h"

@@ -1,7 +1,7 @@
 #include "session/fixed_answer_view.h"
 
-#include "bank/item_text_file.h"
-#include "kit/text_utils.h"
+#include "data/bank/item_text_file.h"
+#include "text/text_utils.h"
 #include "platform/cp866.h"
 #include "toolkit/input_box.h"
 

@@ -1,7 +1,7 @@
 #include "session/item_view.h"
 
 #include "kit/commands.h"
-#include "kit/program_texts.h"
+#include "text/program_texts.h"
 #include "platform/cp866.h"
 #include "toolkit/input_box.h"
 #include "toolkit/program.h"

@@ -14,8 +14,8 @@
 #include <optional>
 #include <string>
 
-#include "bank/item_data.h"
-#include "bank/item_index.h"
+#include "data/bank/item_data.h"
+#include "data/bank/item_index.h"
 #include "session/session_context.h"
 #include "session/session_recorder.h"
 #include "toolkit/label.h"

@@ -1,6 +1,6 @@
 #include "session/message_view.h"
 
-#include "bank/item_text_file.h"
+#include "data/bank/item_text_file.h"
 #include "kit/commands.h"
 #include "platform/cp866.h"
 #include "toolkit/static_text.h"

@@ -4,7 +4,7 @@
 // need for identifying the pupil.
 #pragma once
 
-#include "bank/item_index.h"
+#include "data/bank/item_index.h"
 #include "kit/app_menus.h"
 #include "kit/app_state.h"
 #include "people/people_context.h"

@@ -7,7 +7,7 @@
 
 #include "kit/app_state.h"
 #include "platform/data_folder.h"
-#include "session/session_reader.h"
+#include "data/session/session_reader.h"
 #include "toolkit/program.h"
 
 session::TSessionList LoadSessionsForResults(TProgram& program, const platform::DataFolder& folder, std::uint8_t test,

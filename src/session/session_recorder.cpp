@@ -2,7 +2,7 @@
 
 #include "kit/commands.h"
 #include "platform/cp866.h"
-#include "session/mark.h"
+#include "data/session/mark.h"
 #include "toolkit/message_box.h"
 
 TSessionRecorder::TSessionRecorder(TProgram& program, platform::DataFolder& folder, const platform::Clock& clock,

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "kit/app_state.h"
-#include "session/session_log.h"
+#include "data/session/session_log.h"
 #include "toolkit/program.h"
 
 class TSessionRecorder {

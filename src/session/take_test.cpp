@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "bank/test_chooser.h"
+#include "kit/test_chooser.h"
 #include "kit/commands.h"
 #include "people/class_list_dialog.h"
 #include "people/pupil_list_dialog.h"
@@ -10,7 +10,7 @@
 #include "session/choice_view.h"
 #include "session/fixed_answer_view.h"
 #include "session/message_view.h"
-#include "session/session_journal.h"
+#include "data/session/session_journal.h"
 #include "toolkit/message_box.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "shell/command_line.h"
 
-#include "kit/text_utils.h"
+#include "text/text_utils.h"
 
 namespace shell {
 

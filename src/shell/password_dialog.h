@@ -2,7 +2,7 @@
 // password is the stored one, with cmCancel otherwise.
 #pragma once
 
-#include "shell/teacher_password.h"
+#include "data/teacher_password.h"
 #include "toolkit/window.h"
 
 class TPasswordLine;

@@ -2,8 +2,8 @@
 
 #include "kit/commands.h"
 #include "platform/cp866.h"
-#include "session/session_journal.h"
-#include "session/session_log_reset.h"
+#include "data/session/session_journal.h"
+#include "data/session/session_log_reset.h"
 #include "shell/menus.h"
 #include "shell/password_dialog.h"
 #include "toolkit/menu_box.h"

@@ -9,7 +9,7 @@
 #include "kit/app_state.h"
 #include "platform/data_folder.h"
 #include "shell/activities.h"
-#include "shell/teacher_password.h"
+#include "data/teacher_password.h"
 #include "toolkit/program.h"
 
 class TMenuBox;

@@ -1,6 +1,6 @@
 #include "stats/browse_statistics.h"
 
-#include "bank/test_chooser.h"
+#include "kit/test_chooser.h"
 #include "people/class_list_dialog.h"
 #include "stats/results_dialog.h"
 

@@ -1,8 +1,8 @@
 #include "stats/print_reports.h"
 
 #include "platform/cp866.h"
-#include "stats/report_printer.h"
-#include "stats/report_texts.h"
+#include "results/report_printer.h"
+#include "results/report_texts.h"
 #include "stats/results_dialog.h"
 #include "stats/session_dialog.h"
 #include "stats/status_window.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/printer.h"
+#include "printers/printer.h"
 #include "stats/stats_context.h"
 
 class TResultsDialog;

@@ -1,12 +1,12 @@
 #include "stats/results_dialog.h"
 
 #include "kit/commands.h"
-#include "people/pupil_list.h"
+#include "data/people/pupil_list.h"
 #include "platform/cp866.h"
 #include "session/session_loading.h"
 #include "stats/print_reports.h"
 #include "stats/session_dialog.h"
-#include "toolkit/formatter.h"
+#include "text/formatter.h"
 #include "toolkit/message_box.h"
 
 namespace {

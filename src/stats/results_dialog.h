@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "session/session_reader.h"
-#include "stats/result_lines.h"
+#include "data/session/session_reader.h"
+#include "results/result_lines.h"
 #include "stats/results_list_box.h"
 #include "stats/stats_context.h"
 #include "toolkit/window.h"

@@ -4,7 +4,7 @@
 #include "platform/cp866.h"
 #include "stats/framed_text.h"
 #include "stats/print_reports.h"
-#include "stats/session_texts.h"
+#include "results/session_texts.h"
 #include "toolkit/input_box.h"
 
 namespace {

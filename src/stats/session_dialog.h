@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "stats/answer_list_box.h"
-#include "stats/result_lines.h"
+#include "results/result_lines.h"
 #include "stats/stats_context.h"
 #include "toolkit/static_text.h"
 #include "toolkit/window.h"

@@ -3,12 +3,12 @@
 
 #include <cstdint>
 
-#include "bank/item_index.h"
+#include "data/bank/item_index.h"
 #include "kit/app_menus.h"
 #include "kit/app_state.h"
 #include "people/people_context.h"
 #include "platform/data_folder.h"
-#include "platform/printer.h"
+#include "printers/printer.h"
 #include "toolkit/program.h"
 
 // What the statistics work with: the program they run on and the menus of

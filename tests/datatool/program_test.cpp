@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "bank/bank_editing.h"
+#include "data/bank/bank_editing.h"
 #include "datatool/data_tool.h"
 #include "platform/console.h"
 #include "platform/cp866.h"

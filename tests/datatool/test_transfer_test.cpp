@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "bank/item_index.h"
+#include "data/bank/item_index.h"
 #include "datatool/test_export.h"
 #include "datatool/test_import.h"
 #include "platform/cp866.h"

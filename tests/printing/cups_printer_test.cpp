@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "platform/cp866.h"
-#include "platform/open_printer.h"
+#include "printers/open_printer.h"
 #include "support/pdf_text.h"
 #include "support/printer_checks.h"
 #include "support/private_cups_server.h"

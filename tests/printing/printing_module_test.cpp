@@ -1,4 +1,4 @@
-#include "platform/printing_module.h"
+#include "printers/printing_module.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

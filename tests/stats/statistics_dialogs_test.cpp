@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "stats/log_records.h"
+#include "support/log_records.h"
 #include "stats/print_reports.h"
 #include "stats/results_dialog.h"
 #include "stats/session_dialog.h"

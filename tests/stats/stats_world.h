@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "bank/item_index.h"
+#include "data/bank/item_index.h"
 #include "people/people_context.h"
 #include "platform/data_folder.h"
-#include "platform/printer.h"
+#include "printers/printer.h"
 #include "shell/menus.h"
 #include "stats/stats_context.h"
 #include "support/temp_folder.h"

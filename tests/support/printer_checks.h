@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/printer.h"
+#include "printers/printer.h"
 
 namespace testing_support {
 

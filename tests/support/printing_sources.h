@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/printing_module.h"
+#include "printers/printing_module.h"
 
 namespace testing_support {
 

@@ -7,7 +7,7 @@
 
 #include "platform/cp866.h"
 #include "support/toolkit_harness.h"
-#include "toolkit/formatter.h"
+#include "text/formatter.h"
 #include "toolkit/program.h"
 
 using testing_support::TToolkitHarness;

@@ -8,9 +8,9 @@
 
 #include <filesystem>
 
-#include "bank/bank_editing.h"
-#include "bank/item_index.h"
-#include "bank/item_text_file.h"
+#include "data/bank/bank_editing.h"
+#include "data/bank/item_index.h"
+#include "data/bank/item_text_file.h"
 #include "platform/cp866.h"
 #include "support/failing_folder.h"
 #include "ui/ui_checks.h"

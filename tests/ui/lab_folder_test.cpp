@@ -15,16 +15,16 @@
 #include <thread>
 #include <vector>
 
-#include "bank/item_index.h"
-#include "bank/item_text_file.h"
+#include "data/bank/item_index.h"
+#include "data/bank/item_text_file.h"
 #include "kit/commands.h"
-#include "people/pupil_list.h"
+#include "data/people/pupil_list.h"
 #include "platform/cp866.h"
 #include "platform/data_folder.h"
-#include "program/sample_school.h"
-#include "session/session_journal.h"
-#include "session/session_log.h"
-#include "session/session_reader.h"
+#include "datatool/sample_school.h"
+#include "data/session/session_journal.h"
+#include "data/session/session_log.h"
+#include "data/session/session_reader.h"
 #include "support/temp_folder.h"
 #include "ui/ui_checks.h"
 #include "ui/zunta_harness.h"

@@ -1,8 +1,8 @@
 // Packing the item file from the teacher's main menu.
 #include <gtest/gtest.h>
 
-#include "bank/item_index.h"
-#include "bank/item_text_file.h"
+#include "data/bank/item_index.h"
+#include "data/bank/item_text_file.h"
 #include "support/failing_folder.h"
 #include "ui/ui_checks.h"
 #include "ui/zunta_harness.h"

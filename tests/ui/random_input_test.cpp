@@ -6,9 +6,9 @@
 #include <iterator>
 #include <random>
 
-#include "bank/item_index.h"
-#include "people/class_list.h"
-#include "session/session_reader.h"
+#include "data/bank/item_index.h"
+#include "data/people/class_list.h"
+#include "data/session/session_reader.h"
 #include "ui/zunta_harness.h"
 
 using namespace testing_support;

@@ -1,5 +1,5 @@
 // The sample school builder behind `make run`.
-#include "program/sample_school.h"
+#include "datatool/sample_school.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <iterator>
 #include <set>
 
-#include "bank/item_index.h"
-#include "bank/test_list.h"
-#include "people/class_list.h"
-#include "people/pupil_list.h"
+#include "data/bank/item_index.h"
+#include "data/bank/test_list.h"
+#include "data/people/class_list.h"
+#include "data/people/pupil_list.h"
 #include "support/temp_folder.h"
 
 using testing_support::TempFolder;

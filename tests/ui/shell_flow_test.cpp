@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "platform/cp866.h"
-#include "shell/teacher_password.h"
+#include "data/teacher_password.h"
 #include "ui/ui_checks.h"
 #include "ui/zunta_harness.h"
 

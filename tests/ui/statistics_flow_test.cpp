@@ -7,8 +7,8 @@
 #include <iterator>
 
 #include "platform/cp866.h"
-#include "platform/printer.h"
-#include "stats/log_records.h"
+#include "printers/printer.h"
+#include "support/log_records.h"
 #include "ui/ui_checks.h"
 #include "ui/zunta_harness.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/cp866.h"
-#include "program/sample_school.h"
+#include "datatool/sample_school.h"
 #include "program/zunta_program.h"
 #include "toolkit/headless/headless_backend.h"
 

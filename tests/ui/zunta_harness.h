@@ -9,7 +9,7 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/data_folder.h"
-#include "platform/printer.h"
+#include "printers/printer.h"
 #include "support/temp_folder.h"
 #include "toolkit/headless/ui_script.h"
 

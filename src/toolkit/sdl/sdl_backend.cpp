@@ -12,7 +12,7 @@
 
 #include "toolkit/clipboard_text.h"
 #include "toolkit/colors.h"
-#include "toolkit/sdl_input_mapping.h"
+#include "toolkit/sdl/sdl_input_mapping.h"
 
 // The mapping names SDL's key and modifier values without including SDL;
 // they must agree.

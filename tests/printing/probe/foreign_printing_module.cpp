@@ -2,7 +2,7 @@
 // its loading: a table of another interface (FOREIGN_OTHER_INTERFACE), a
 // table of another program version (FOREIGN_OTHER_VERSION), or no entry
 // point at all (FOREIGN_NO_ENTRY).
-#include "platform/printing_ports.h"
+#include "printers/printing_ports.h"
 #include "version.h"
 
 #ifndef FOREIGN_NO_ENTRY

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "platform/clock.h"
-#include "platform/open_printer.h"
-#include "platform/printing_module.h"
+#include "printers/open_printer.h"
+#include "printers/printing_module.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -1,0 +1,13 @@
+#include "data/bank/bank_files.h"
+
+namespace bank {
+
+bool IndexSwitchPending(const platform::DataFolder& folder) {
+  return folder.Exists(kNewIndexFileName) && !folder.Exists(kNewTextFileName);
+}
+
+std::string_view CurrentIndexFileName(const platform::DataFolder& folder) {
+  return IndexSwitchPending(folder) ? kNewIndexFileName : kIndexFileName;
+}
+
+}  // namespace bank

@@ -1,0 +1,42 @@
+#include "data/session/mark.h"
+
+#include <cassert>
+
+#include "platform/cp866.h"
+
+namespace session {
+
+std::optional<int> ComputeMark(std::uint16_t rightPoints, std::uint16_t wrongPoints) {
+  // 32 bits: neither the total nor ten times the right points can overflow.
+  const std::uint32_t total = std::uint32_t{rightPoints} + wrongPoints;
+  if (total == 0) return std::nullopt;
+  const std::uint32_t mark = (10 * std::uint32_t{rightPoints} + total) / (2 * total);
+  return mark == 0 ? 1 : static_cast<int>(mark);
+}
+
+std::string MarkRecordText(std::optional<int> mark) {
+  if (!mark) return std::string(1, kNoMarkDigit);
+  assert(*mark >= 1 && *mark <= 5);
+  return std::string(1, static_cast<char>('0' + *mark));
+}
+
+std::string MarkResultText(std::uint16_t rightPoints, std::uint16_t wrongPoints) {
+  const std::uint32_t total = std::uint32_t{rightPoints} + wrongPoints;
+  const std::optional<int> mark = ComputeMark(rightPoints, wrongPoints);
+  std::string text;
+  text.push_back(kTextCentred);
+  text.append("РЕЗУЛЬТАТ"_cp);
+  text.push_back(kTextLineBreak);
+  text.append("Набрано баллов: "_cp).append(std::to_string(rightPoints));
+  text.push_back(kTextLineBreak);
+  text.append("из возможных "_cp).append(std::to_string(total));
+  text.push_back(kTextLineBreak);
+  text.push_back(kTextLineBreak);
+  if (mark)
+    text.append("Ваша отметка: "_cp).append(std::to_string(*mark));
+  else
+    text.append("Отметка не выставляется"_cp);
+  return text;
+}
+
+}  // namespace session

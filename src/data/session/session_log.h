@@ -1,0 +1,88 @@
+// The session log Statist.prn: one record per event of a test session,
+// appended whole and made durable before the call returns, so that a crash
+// never leaves half a record behind.
+//
+// Every record begins with a counted text (a length byte, then 1 to 255
+// bytes) whose first character is its kind (see log_kinds.h):
+//   start   lmStart pupil " (" class ")", test byte, stamp
+//   right   lmRight
+//   wrong   lmWrong answer (at most 254 characters of it)
+//   abort   lmAbort, stamp
+//   mark    lmMark digit, stamp
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/byte_writer.h"
+#include "platform/clock.h"
+#include "platform/data_folder.h"
+#include "data/session/log_kinds.h"
+#include "data/session/log_stamp.h"
+#include "data/session/session_journal.h"
+
+namespace session {
+
+inline constexpr std::string_view kSessionLogName = "Statist.prn";
+// A record text is a counted string.
+inline constexpr std::size_t kMaxLogText = platform::kMaxCountedLength;
+
+// What a record holds besides its kind; each kind reads only its own fields.
+struct TLogInfo {
+  std::string_view Text{};       // lmWrong: the answer given; lmMark: the mark as text
+  std::uint8_t Test = 0;         // lmStart: the test being taken
+  std::string_view PupilName{};  // lmStart
+  std::string_view ClassName{};  // lmStart
+};
+
+// " (" class ")": how a start text ends, and how the reader tells the
+// sessions of a class.
+std::string ClassTag(std::string_view className);
+// lmStart pupil " (" class ")", cut to kMaxLogText.
+std::string StartText(std::string_view pupilName, std::string_view className);
+
+// The bytes of one record of the given kind, or nothing for a value that is
+// no kind. The stamp is used by the start, abort and mark records only.
+std::optional<std::string> BuildLogRecord(TLogKind kind, const TLogInfo& info, const TLogStamp& stamp);
+
+// Writes the records of test sessions into the data folder: each session's
+// records first to its journal (session_journal.h), then, when it ends, to
+// the log in one piece. Where no journal can be made (a folder the pupils may
+// not create files in), the records go to the log one by one.
+class TSessionLog {
+ public:
+  // In teacher mode nothing is ever written; a missing log is still created
+  // empty.
+  TSessionLog(platform::DataFolder& folder, const platform::Clock& clock, bool teacherMode);
+  // A session not ended goes to the log as it stands, unfinished.
+  ~TSessionLog();
+  TSessionLog(const TSessionLog&) = delete;
+  TSessionLog& operator=(const TSessionLog&) = delete;
+
+  // Records one record stamped with the clock's date and time now, durably.
+  // True when the record is stored (in teacher mode, always: nothing was to
+  // be written); for an end record (abort, mark), when the whole session is
+  // in the log. False when it could not be stored, which leaves the log as it
+  // was, or for a value that is no kind; the caller tells the pupil to call
+  // the teacher and the session goes on.
+  bool WriteLogRecord(TLogKind kind, const TLogInfo& info = {});
+
+  // Creates the log with length 0 when it is missing; an existing log is not
+  // touched. True when the log exists afterwards.
+  bool EnsureLogExists();
+
+  bool TeacherMode() const { return teacherMode_; }
+
+ private:
+  bool Store(TLogKind kind, const std::string& record);
+
+  platform::DataFolder& folder_;
+  const platform::Clock& clock_;
+  bool teacherMode_;
+  std::unique_ptr<TSessionJournal> journal_;  // of the session running, if any
+};
+
+}  // namespace session

@@ -1,0 +1,47 @@
+#include "data/session/session_reader.h"
+
+#include "data/session/session_log.h"
+#include "data/session/session_scanner.h"
+
+namespace session {
+namespace {
+
+// The statistics' match: the test, and a start text that ends with the class's tag.
+TSessionWanted OfTestAndClass(std::uint8_t test, std::string_view className) {
+  return [test, classTag = ClassTag(className)](std::uint8_t sessionTest, std::string_view header) {
+    return sessionTest == test && header.ends_with(classTag);
+  };
+}
+
+}  // namespace
+
+TSessionList ReadSessionsWhere(std::string_view logBytes, const TSessionWanted& wanted) {
+  TSessionScanner scanner(wanted);
+  scanner.Take(logBytes);
+  return scanner.Finish();
+}
+
+TSessionList ReadSessions(std::string_view logBytes, std::uint8_t test, std::string_view currentClassName) {
+  return ReadSessionsWhere(logBytes, OfTestAndClass(test, currentClassName));
+}
+
+TSessionList LoadSessionsWhere(const platform::DataFolder& folder, const TSessionWanted& wanted) {
+  TSessionScanner scanner(wanted);
+  const platform::ReadStatus status =
+      folder.ReadInPieces(kSessionLogName, [&](std::string_view piece) { return scanner.Take(piece); });
+  if (status == platform::ReadStatus::kMissing) return {};
+  if (status != platform::ReadStatus::kRead) {
+    // There, but unreadable, not a file or too large: nothing can be listed.
+    TSessionList list;
+    list.DataDamaged = true;
+    list.Damage = TLogDamage::Unreadable;
+    return list;
+  }
+  return scanner.Finish();
+}
+
+TSessionList LoadSessions(const platform::DataFolder& folder, std::uint8_t test, std::string_view currentClassName) {
+  return LoadSessionsWhere(folder, OfTestAndClass(test, currentClassName));
+}
+
+}  // namespace session

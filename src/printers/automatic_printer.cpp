@@ -1,0 +1,83 @@
+#include "printers/automatic_printer.h"
+
+#include <sys/stat.h>
+
+#include "printers/device_printer.h"
+#include "printers/no_printer.h"
+
+namespace platform {
+namespace {
+
+constexpr int kUsbPrinterNodes = 16;
+constexpr int kParallelPortNodes = 4;
+
+bool IsDeviceNode(const std::filesystem::path& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 && S_ISCHR(info.st_mode);
+}
+
+}  // namespace
+
+AutomaticPrinterPlaces UsualPrinterPlaces() {
+  AutomaticPrinterPlaces places;
+  for (int i = 0; i < kUsbPrinterNodes; ++i) places.devices.push_back("/dev/usb/lp" + std::to_string(i));
+  for (int i = 0; i < kParallelPortNodes; ++i) places.devices.push_back("/dev/lp" + std::to_string(i));
+  return places;
+}
+
+AutomaticPrinter::AutomaticPrinter(PrintingPortsSource& printing, AutomaticPrinterPlaces places)
+    : printing_(printing), places_(std::move(places)) {}
+
+AutomaticPrinter::~AutomaticPrinter() = default;
+
+void AutomaticPrinter::Choose() {
+  std::string choice;
+  const PrintingPorts* ports = printing_.Ports();
+  if (ports && ports->cupsHasDefaultDestination(places_.cupsServer)) {
+    choice = "cups";
+  } else {
+    for (const auto& device : places_.devices) {
+      if (IsDeviceNode(device)) {
+        choice = device.string();
+        break;
+      }
+    }
+  }
+  // The port in use stays while the choice is the same: a device is not
+  // closed under a printer still taking the last report.
+  if (port_ && choice == chosen_) return;
+  if (port_ && inReport_) port_->EndReport(false);
+  chosen_ = choice;
+  if (choice == "cups")
+    port_ = ports->openCups("", CupsDocumentFormat::kAutomatic, places_.cupsServer);
+  else if (!choice.empty())
+    port_ = std::make_unique<DevicePrinter>(choice);
+  else
+    port_ = std::make_unique<NoPrinter>();
+  if (inReport_) port_->BeginReport(report_);
+}
+
+std::uint8_t AutomaticPrinter::Status() {
+  if (!port_ || chosen_.empty()) Choose();
+  return port_->Status();
+}
+
+std::uint8_t AutomaticPrinter::Send(std::uint8_t byte) {
+  if (!port_) Choose();
+  return port_->Send(byte);
+}
+
+void AutomaticPrinter::BeginReport(const ReportInfo& report) {
+  inReport_ = false;
+  Choose();
+  report_ = report;
+  inReport_ = true;
+  port_->BeginReport(report);
+}
+
+void AutomaticPrinter::EndReport(bool completed) {
+  if (port_) port_->EndReport(completed);
+  inReport_ = false;
+}
+
+}  // namespace platform

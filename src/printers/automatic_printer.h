@@ -1,0 +1,49 @@
+// The printer when none is named: the CUPS default destination if there is
+// one, else the first printer device node that exists, else none. Chosen
+// afresh for every report, and again while none is found, so a printer
+// switched on or plugged in while the program runs is found. CUPS is reached
+// through the printing module, which is loaded when a report first looks for
+// it; without the module only the device nodes are looked at.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "printers/printer.h"
+#include "printers/printing_module.h"
+
+namespace platform {
+
+struct AutomaticPrinterPlaces {
+  std::string cupsServer;  // empty: the user's usual server
+  std::vector<std::filesystem::path> devices;
+};
+
+// The USB printers, then the parallel ports.
+AutomaticPrinterPlaces UsualPrinterPlaces();
+
+class AutomaticPrinter final : public PrinterPort {
+ public:
+  explicit AutomaticPrinter(PrintingPortsSource& printing, AutomaticPrinterPlaces places = UsualPrinterPlaces());
+  ~AutomaticPrinter() override;
+  std::uint8_t Status() override;
+  std::uint8_t Send(std::uint8_t byte) override;
+  void BeginReport(const ReportInfo& report) override;
+  void EndReport(bool completed) override;
+
+  // What was chosen: "cups", a device path, or "" for none; for tests.
+  const std::string& Chosen() const { return chosen_; }
+
+ private:
+  void Choose();
+  PrintingPortsSource& printing_;
+  AutomaticPrinterPlaces places_;
+  std::string chosen_;
+  std::unique_ptr<PrinterPort> port_;
+  bool inReport_ = false;
+  ReportInfo report_;
+};
+
+}  // namespace platform

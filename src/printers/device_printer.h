@@ -1,0 +1,47 @@
+// A printer reached through its device node: a parallel port (/dev/lpN), a
+// USB printer (/dev/usb/lpN), or any other node or pipe that takes bytes.
+// The status comes from the LPGETSTATUS ioctl where the device has one.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include "printers/printer.h"
+#include "printers/printer_output.h"
+
+namespace platform {
+
+enum class PrinterDeviceKind {
+  kParallelPort,  // the lp driver: the port's status register
+  kUsbPrinter,    // usblp: the IEEE 1284 port status of the USB printer class
+  kOther,         // no status of its own; only writes tell
+};
+
+// The kind of a device from its file type and device number.
+PrinterDeviceKind PrinterDeviceKindOf(mode_t mode, dev_t device);
+
+// The PC BIOS status byte from the status that LPGETSTATUS gives.
+std::uint8_t StatusFromParallelPort(int portStatus);
+std::uint8_t StatusFromUsbPrinter(int portStatus);
+
+class DevicePrinter final : public PrinterPort {
+ public:
+  explicit DevicePrinter(std::filesystem::path device, std::chrono::milliseconds stallLimit = std::chrono::seconds(20));
+  std::uint8_t Status() override;
+  std::uint8_t Send(std::uint8_t byte) override;
+  void EndReport(bool completed) override;
+
+ private:
+  bool Open();
+  std::uint8_t DeviceStatus();
+  std::filesystem::path device_;
+  PrinterDeviceKind kind_ = PrinterDeviceKind::kOther;
+  std::optional<std::chrono::steady_clock::time_point> readySince_;
+  PrinterOutput output_;
+};
+
+}  // namespace platform

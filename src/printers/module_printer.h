@@ -1,0 +1,33 @@
+// A printer port of the printing module (PDF documents, CUPS queues), made
+// when a report first asks for it, so that the module is loaded then and not
+// at start-up. Without a usable module the printer reads as off line: a
+// report asks the teacher to prepare it, and Cancel ends the report.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "printers/printer.h"
+#include "printers/printing_module.h"
+
+namespace platform {
+
+class ModulePrinter final : public PrinterPort {
+ public:
+  using Make = std::function<std::unique_ptr<PrinterPort>(const PrintingPorts&)>;
+
+  ModulePrinter(PrintingPortsSource& printing, Make make);
+  std::uint8_t Status() override;
+  std::uint8_t Send(std::uint8_t byte) override;
+  void BeginReport(const ReportInfo& report) override;
+  void EndReport(bool completed) override;
+
+ private:
+  // The module's port, made on the first call; nothing without the module.
+  PrinterPort* Port();
+  PrintingPortsSource& printing_;
+  Make make_;
+  std::unique_ptr<PrinterPort> port_;
+};
+
+}  // namespace platform

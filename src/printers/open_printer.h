@@ -1,0 +1,40 @@
+// The printer port named by a setting (the ZUNTA_PRINTER environment
+// variable):
+//   file:PATH       raw bytes appended to a file or named pipe
+//   pdf:PATH        a PDF document per report: the file PATH, or new files in
+//                   the folder PATH
+//   cups:NAME       a CUPS queue; cups: alone for the default destination;
+//                   ?raw or ?pdf at the end overrides what the queue is given
+//   dev:PATH        a printer device node; /dev/... may be named alone
+//   (unset, empty)  the CUPS default destination, else the first printer
+//                   device node, else none
+// Any other setting names no printer.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/clock.h"
+#include "printers/printer.h"
+#include "printers/printing_module.h"
+#include "printers/printing_ports.h"
+
+namespace platform {
+
+struct PrinterSetting {
+  enum class Port { kAutomatic, kNone, kFile, kPdf, kCups, kDevice };
+  Port port = Port::kAutomatic;
+  std::string target;  // the path, or the queue name (empty: the default destination)
+  CupsDocumentFormat format = CupsDocumentFormat::kAutomatic;
+};
+
+PrinterSetting ParsePrinterSetting(const char* setting);
+
+// Opens nothing yet: every port looks for its printer when asked for the
+// status. The PDF and CUPS ports (and the automatic one, for CUPS) take the
+// printing module from `printing` then.
+std::unique_ptr<PrinterPort> OpenPrinter(const PrinterSetting& setting, const Clock& clock,
+                                         PrintingPortsSource& printing);
+std::unique_ptr<PrinterPort> OpenPrinter(const char* setting, const Clock& clock, PrintingPortsSource& printing);
+
+}  // namespace platform

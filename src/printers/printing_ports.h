@@ -1,0 +1,50 @@
+// The printer ports that need cairo or libcups (PDF documents, CUPS queues)
+// live in a module of their own, zunta-printing.so, which the program loads
+// only when a report first goes to one of them: starting the program does
+// not pay for loading those libraries. This is what the module gives: one
+// table of factories, returned by its one exported function.
+//
+// Program and module are built together from one tree. The table names the
+// interface and the program version it was built for, and the program takes
+// no other.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/clock.h"
+#include "printers/printer.h"
+
+namespace platform {
+
+// What a CUPS queue is given: decided by the queue, or forced either way.
+enum class CupsDocumentFormat { kAutomatic, kRaw, kPdf };
+
+// Changed whenever the table or a type it passes changes.
+inline constexpr std::uint32_t kPrintingPortsInterface = 1;
+
+struct PrintingPorts {
+  std::uint32_t interface;     // kPrintingPortsInterface of the module's build
+  std::size_t size;            // sizeof(PrintingPorts) there
+  const char* programVersion;  // ZUNTA_VERSION there
+  // A PDF document per report: the file `path`, or new files in the folder `path`.
+  std::unique_ptr<PrinterPort> (*openPdf)(const std::filesystem::path& path, const Clock& clock);
+  // A job per report to a CUPS queue ("NAME", "NAME/INSTANCE", or empty for
+  // the default destination) of `server` (empty: the user's usual one).
+  std::unique_ptr<PrinterPort> (*openCups)(const std::string& destination, CupsDocumentFormat format,
+                                           const std::string& server);
+  bool (*cupsHasDefaultDestination)(const std::string& server);
+};
+
+// The name of the module's exported function, and the symbol version it is
+// exported with (src/printing/module_exports.map): changed with the interface.
+inline constexpr char kPrintingPortsEntry[] = "zunta_printing_ports";
+inline constexpr char kPrintingPortsEntryVersion[] = "ZUNTA_PRINTING_1";
+
+}  // namespace platform
+
+// The module's one exported function: its table, the same on every call.
+extern "C" const platform::PrintingPorts* zunta_printing_ports();

@@ -1,0 +1,43 @@
+// The texts of one session as the session view and its printed account show
+// them: the heading, the test, the start and end, the result, and the
+// answers one by one.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/session/session_reader.h"
+#include "results/result_lines.h"
+
+namespace stats {
+
+enum class TSessionPart {
+  Heading = 1,  // the line's name column and the class name
+  Test,         // "Контрольная" and the test number
+  Start,        // "Начало работы: ..."
+  End,          // "Конец работы: ..."
+  Result,       // the mark, or how the work ended without one
+};
+
+// One of the five texts about the session of `line` (which has a session).
+std::string SessionText(const TResultLine& line, std::string_view className, TSessionPart part);
+
+// The k-th answer record's text of the session, in the order the items were
+// answered (k from 1), its kind character first; nothing when there is no
+// k-th answer.
+std::optional<std::string_view> NthAnswer(const session::TSessionRecord& session, int k);
+
+// "Вопрос" k "    выполнен " and " ПРАВИЛЬНО" or "НЕПРАВИЛЬНО", by the
+// answer record's kind.
+std::string AnswerLine(int k, std::string_view answerRecord);
+
+// The answer lines of the session, in answer order.
+std::vector<std::string> AnswerLines(const session::TSessionRecord& session);
+
+// What the pupil entered for answer k: the record's text without its kind
+// character; empty for a right answer or when there is no k-th answer.
+std::string EnteredText(const session::TSessionRecord& session, int k);
+
+}  // namespace stats

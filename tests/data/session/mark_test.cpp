@@ -1,0 +1,66 @@
+#include "data/session/mark.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/cp866.h"
+
+namespace session {
+namespace {
+
+struct MarkCase {
+  std::uint16_t right;
+  std::uint16_t wrong;
+  std::optional<int> mark;
+};
+
+TEST(Mark, RoundsFivePointsTimesTheShareHalfUpAndNeverBelowOne) {
+  const MarkCase cases[] = {
+      {3, 3, 3},            // 2.5 rounds up
+      {0, 5, 1},            // 0 becomes 1
+      {1, 9, 1},            // 0.5 rounds up
+      {7, 3, 4},            // 3.5
+      {9, 1, 5},            // 4.5
+      {2, 5, 1},            // 1.43
+      {10, 0, 5},           // all right
+      {1, 1, 3},            // 2.5
+      {65535, 65535, 3},    // the total needs more than 16 bits
+      {65535, 0, 5},        // ten times the right points too
+      {0, 0, std::nullopt}  // nothing carried points: no mark
+  };
+  for (const MarkCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.right << " of " << c.right + c.wrong);
+    EXPECT_EQ(ComputeMark(c.right, c.wrong), c.mark);
+  }
+}
+
+TEST(Mark, RecordTextIsTheDigitOrZeroForNoMark) {
+  EXPECT_EQ(MarkRecordText(1), "1");
+  EXPECT_EQ(MarkRecordText(5), "5");
+  EXPECT_EQ(MarkRecordText(std::nullopt), "0");
+}
+
+TEST(Mark, ResultTextHasFiveLinesTheFirstCentred) {
+  const std::string expected = std::string("\x03") + std::string("РЕЗУЛЬТАТ"_cp) + "\r" +
+                               std::string("Набрано баллов: 7"_cp) + "\r" + std::string("из возможных 10"_cp) + "\r" +
+                               "\r" + std::string("Ваша отметка: 4"_cp);
+  EXPECT_EQ(MarkResultText(7, 3), expected);
+}
+
+TEST(Mark, ResultTextWithoutPointsSaysNoMarkIsGiven) {
+  const std::string expected = std::string("\x03") + std::string("РЕЗУЛЬТАТ"_cp) + "\r" +
+                               std::string("Набрано баллов: 0"_cp) + "\r" + std::string("из возможных 0"_cp) + "\r" +
+                               "\r" + std::string("Отметка не выставляется"_cp);
+  EXPECT_EQ(MarkResultText(0, 0), expected);
+}
+
+TEST(Mark, ResultTextCountsTheTotalBeyondSixteenBits) {
+  const std::string text = MarkResultText(65535, 65535);
+  EXPECT_NE(text.find("из возможных 131070"_cp), std::string::npos);
+  EXPECT_NE(text.find("Ваша отметка: 3"_cp), std::string::npos);
+}
+
+}  // namespace
+}  // namespace session

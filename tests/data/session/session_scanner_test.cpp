@@ -1,0 +1,102 @@
+#include "data/session/session_scanner.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/data_folder.h"
+#include "data/session/session_log.h"
+#include "data/session/session_reader.h"
+#include "support/layout_bytes.h"
+#include "support/temp_folder.h"
+
+namespace session {
+namespace {
+
+using namespace testing_support;
+
+// Everything a list says, as text, so two lists can be compared whole.
+std::string Describe(const TSessionList& list) {
+  std::ostringstream out;
+  out << "damaged " << list.DataDamaged << " how " << static_cast<int>(list.Damage) << " at " << list.DamageAt << "\n";
+  for (const TSessionRecord& s : list.Sessions) {
+    out << s.Header << " test " << int{s.Test} << " start " << s.Start.Day << "." << s.Start.Month << "."
+        << s.Start.Year << " " << s.Start.Hour << ":" << s.Start.Minute << ":" << s.Start.Second << " end " << s.End.Day
+        << "." << s.End.Minute << "." << s.End.Second << " interrupted " << s.Interrupted << " damaged " << s.Damaged
+        << " texts";
+    for (const std::string_view text : s.Answers) out << " [" << text << "]";
+    out << "\n";
+  }
+  return out.str();
+}
+
+// The sessions of test 7 taken by class 5A.
+bool Of7And5A(std::uint8_t test, std::string_view header) { return test == 7 && header.ends_with(" (5A)"); }
+
+TSessionList InPieces(std::string_view log, std::size_t pieceSize) {
+  TSessionScanner scanner(Of7And5A);
+  for (std::size_t at = 0; at < log.size(); at += pieceSize)
+    if (!scanner.Take(log.substr(at, pieceSize))) break;
+  return scanner.Finish();
+}
+
+// A log of kept and other sessions: ended by a mark or an abort, one left
+// without an end record, long and empty answers.
+std::string MixedLog() {
+  const std::string start = LogStamp(21, 12, 1997, 10, 30, 5), end = LogStamp(21, 12, 1997, 10, 41, 0);
+  return StartRecord("Ivanov", "5A", 7, start) + RightRecord() + WrongRecord("12") + MarkRecord("3", end) +
+         StartRecord("Petrov", "5B", 7, start) + WrongRecord(std::string(200, 'x')) + AbortRecord(end) +
+         StartRecord("Sidorov", "5A", 7, start) + RightRecord() + WrongRecord("") +
+         StartRecord("Orlov", "5A", 3, start) + RightRecord() + MarkRecord("5", end) +
+         StartRecord("Kuzina", "5A", 7, start) + WrongRecord(std::string(254, 'y')) + RightRecord() +
+         MarkRecord("4", end);
+}
+
+// The log cut after every byte, read in pieces of every kind of size: the
+// same sessions, the same damage as the whole log in one piece.
+TEST(SessionScanner, PiecesCutAnywhereReadLikeTheWholeLog) {
+  const std::string log = MixedLog();
+  for (std::size_t length = 0; length <= log.size(); ++length) {
+    const std::string_view cut = std::string_view(log).substr(0, length);
+    const std::string whole = Describe(ReadSessions(cut, 7, "5A"));
+    for (const std::size_t pieceSize : {1u, 2u, 3u, 5u, 13u, 64u, 271u, 1000u})
+      ASSERT_EQ(Describe(InPieces(cut, pieceSize)), whole) << "cut to " << length << ", pieces of " << pieceSize;
+  }
+}
+
+TEST(SessionScanner, TheWholeLogKeepsTheSessionsOfTheTestAndClass) {
+  const TSessionList list = ReadSessions(MixedLog(), 7, "5A");
+  EXPECT_FALSE(list.DataDamaged);
+  ASSERT_EQ(list.Sessions.size(), 3u);
+  EXPECT_EQ(list.Sessions[0].Answers.size(), 3u);
+  EXPECT_TRUE(list.Sessions[1].Interrupted);
+  EXPECT_EQ(list.Sessions[2].Answers.front(), MarkText("4"));
+}
+
+// Damage stops the reading: no more pieces are asked for.
+TEST(SessionScanner, StopsTakingPiecesAtDamage) {
+  const std::string log = MixedLog() + Counted(RightText()) + std::string(5000, 'z');
+  TSessionScanner scanner(Of7And5A);
+  std::size_t taken = 0;
+  for (std::size_t at = 0; at < log.size(); at += 100, ++taken)
+    if (!scanner.Take(std::string_view(log).substr(at, 100))) break;
+  EXPECT_LT(taken, log.size() / 100);
+  EXPECT_TRUE(scanner.Finish().DataDamaged);
+}
+
+// Read from the disk in the folder's pieces, a log of many of them.
+TEST(SessionScanner, LoadSessionsReadsALongLogFromTheDisk) {
+  std::string log;
+  while (log.size() < 300000) log += MixedLog();
+  TempFolder temp;
+  temp.Write(std::string(kSessionLogName), log);
+  platform::DiskFolder folder(temp.Path());
+  EXPECT_EQ(Describe(LoadSessions(folder, 7, "5A")), Describe(ReadSessions(log, 7, "5A")));
+  EXPECT_EQ(LoadSessions(folder, 7, "5A").Sessions.size(), 3 * (log.size() / MixedLog().size()));
+}
+
+}  // namespace
+}  // namespace session

@@ -1,0 +1,17 @@
+#include "printers/printer.h"
+
+#include <gtest/gtest.h>
+
+using platform::ScriptedPrinter;
+namespace printer_status = platform::printer_status;
+
+TEST(Printer, ScriptedPrinterPlaysItsStatesAndKeepsWhatWasPrintedWhileReady) {
+  ScriptedPrinter printer(
+      {printer_status::kBusy, printer_status::kReady, printer_status::kPaperOut, printer_status::kReady});
+  EXPECT_EQ(printer.Status(), printer_status::kBusy);
+  EXPECT_EQ(printer.Send('A'), printer_status::kReady);
+  EXPECT_EQ(printer.Send('B'), printer_status::kPaperOut);
+  EXPECT_EQ(printer.Send('C'), printer_status::kReady);
+  EXPECT_EQ(printer.Send('D'), printer_status::kReady);  // the last state stays
+  EXPECT_EQ(printer.Printed(), "ACD");
+}
