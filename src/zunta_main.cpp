@@ -10,7 +10,7 @@
 #include "printers/open_printer.h"
 #include "printers/printing_module.h"
 #include "program/zunta_program.h"
-#include "program/zunta_window.h"
+#include "program/window/zunta_window.h"
 #include "toolkit/sdl/sdl_backend.h"
 
 int main(int argc, char** argv) {

@@ -1,6 +1,6 @@
 // The window zunta asks of the SDL back-end: its title and when it starts in
 // full screen.
-#include "program/zunta_window.h"
+#include "program/window/zunta_window.h"
 
 #include <gtest/gtest.h>
 

@@ -20,7 +20,7 @@
 #include "platform/clock.h"
 #include "platform/cp866.h"
 #include "platform/data_folder.h"
-#include "program/zunta_window.h"
+#include "program/window/zunta_window.h"
 #include "toolkit/program.h"
 #include "toolkit/sdl/sdl_backend.h"
 #include "toolkit/status_line.h"

@@ -1,4 +1,4 @@
-#include "program/zunta_window.h"
+#include "program/window/zunta_window.h"
 
 #include <cstdlib>
 #include <string_view>
