@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/data_folder.h"
 #include "data/session/log_kinds.h"
 #include "data/session/session_log.h"
+#include "platform/data_folder.h"
 #include "support/temp_folder.h"
 
 namespace {

@@ -12,11 +12,11 @@
 #include <random>
 #include <string>
 
-#include "plain_read.h"
-#include "platform/data_folder.h"
 #include "data/session/log_kinds.h"
 #include "data/session/session_log.h"
 #include "data/session/session_reader.h"
+#include "plain_read.h"
+#include "platform/data_folder.h"
 #include "support/temp_folder.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <memory>
 
+#include "data/teacher_password.h"
 #include "plain_read.h"
 #include "platform/console.h"
 #include "platform/data_folder.h"
 #include "program/zunta_program.h"
-#include "data/teacher_password.h"
 #include "support/layout_bytes.h"
 #include "support/temp_folder.h"
 #include "toolkit/headless/headless_backend.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "memory_folder.h"
 #include "data/people/class_list.h"
 #include "data/people/pupil_list.h"
+#include "memory_folder.h"
 #include "platform/cp866.h"
 #include "require.h"
 

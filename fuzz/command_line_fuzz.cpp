@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "text/text_utils.h"
 #include "require.h"
 #include "shell/command_line.h"
+#include "text/text_utils.h"
 
 using fuzzing::Require;
 

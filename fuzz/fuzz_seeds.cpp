@@ -18,15 +18,15 @@
 #include "data/bank/item_packing.h"
 #include "data/bank/item_text_file.h"
 #include "data/bank/text_blocks.h"
+#include "data/people/class_list.h"
+#include "data/people/pupil_list.h"
+#include "data/session/session_log.h"
 #include "kit/commands.h"
 #include "memory_folder.h"
 #include "patcher/sequences.h"
-#include "data/people/class_list.h"
-#include "data/people/pupil_list.h"
 #include "platform/byte_writer.h"
 #include "platform/cp866.h"
 #include "platform/data_folder.h"
-#include "data/session/session_log.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "memory_folder.h"
 #include "data/people/pupil_list.h"
+#include "memory_folder.h"
 #include "platform/byte_writer.h"
 #include "platform/cp866.h"
 #include "require.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "fuzz_input.h"
 #include "data/people/pupil_list.h"
-#include "require.h"
 #include "data/session/session_reader.h"
+#include "fuzz_input.h"
+#include "require.h"
 #include "results/report_printer.h"
 #include "results/report_texts.h"
 #include "results/result_lines.h"

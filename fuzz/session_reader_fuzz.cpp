@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "data/session/log_kinds.h"
+#include "data/session/session_log.h"
+#include "data/session/session_reader.h"
 #include "fuzz_input.h"
 #include "memory_folder.h"
 #include "platform/cp866.h"
 #include "require.h"
-#include "data/session/log_kinds.h"
-#include "data/session/session_log.h"
-#include "data/session/session_reader.h"
 
 using fuzzing::Require;
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "data/teacher_password.h"
 #include "memory_folder.h"
 #include "require.h"
-#include "data/teacher_password.h"
 
 using fuzzing::Require;
 

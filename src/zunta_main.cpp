@@ -9,8 +9,8 @@
 #include "platform/data_folder.h"
 #include "printers/open_printer.h"
 #include "printers/printing_module.h"
-#include "program/zunta_program.h"
 #include "program/window/zunta_window.h"
+#include "program/zunta_program.h"
 #include "toolkit/sdl/sdl_backend.h"
 
 int main(int argc, char** argv) {

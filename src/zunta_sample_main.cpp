@@ -4,8 +4,8 @@
 #include <iostream>
 #include <iterator>
 
-#include "platform/data_folder.h"
 #include "datatool/sample_school.h"
+#include "platform/data_folder.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

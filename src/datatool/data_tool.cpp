@@ -5,6 +5,9 @@
 
 #include "data/bank/bank_editing.h"
 #include "data/bank/item_index.h"
+#include "data/data_file_names.h"
+#include "data/people/class_list.h"
+#include "data/session/session_reader.h"
 #include "datatool/analysis_report.h"
 #include "datatool/command_line.h"
 #include "datatool/csv_table.h"
@@ -19,11 +22,8 @@
 #include "datatool/test_export.h"
 #include "datatool/test_import.h"
 #include "datatool/text_encoding.h"
-#include "data/people/class_list.h"
 #include "platform/cp866.h"
 #include "platform/data_folder.h"
-#include "data/data_file_names.h"
-#include "data/session/session_reader.h"
 
 namespace datatool {
 namespace {

@@ -12,16 +12,16 @@
 #include "data/bank/item_index.h"
 #include "data/bank/test_list.h"
 #include "data/bank/text_blocks.h"
-#include "datatool/join.h"
-#include "datatool/session_facts.h"
-#include "datatool/stopped_journals.h"
+#include "data/data_file_names.h"
 #include "data/people/class_list.h"
 #include "data/people/pupil_list.h"
-#include "platform/cp866.h"
-#include "data/data_file_names.h"
 #include "data/session/session_log.h"
 #include "data/session/session_reader.h"
 #include "data/teacher_password.h"
+#include "datatool/join.h"
+#include "datatool/session_facts.h"
+#include "datatool/stopped_journals.h"
+#include "platform/cp866.h"
 
 namespace datatool {
 namespace {

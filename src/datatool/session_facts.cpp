@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <iterator>
 
-#include "platform/cp866.h"
 #include "data/session/log_kinds.h"
 #include "data/session/mark.h"
 #include "data/session/session_log.h"
+#include "platform/cp866.h"
 
 namespace datatool {
 namespace {

@@ -1,8 +1,8 @@
 #include "people/class_list_dialog.h"
 
+#include "data/people/pupil_list.h"
 #include "people/deletion_questions.h"
 #include "people/name_prompt.h"
-#include "data/people/pupil_list.h"
 #include "platform/cp866.h"
 
 TClassListDialog::TClassListDialog(TPeopleContext& context)

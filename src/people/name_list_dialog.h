@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "kit/app_state.h"
 #include "data/people/name_list.h"
+#include "kit/app_state.h"
 #include "toolkit/list_box.h"
 #include "toolkit/window.h"
 

@@ -1,8 +1,8 @@
 #include "people/name_prompt.h"
 
+#include "data/people/name_list.h"
 #include "kit/key_dialog.h"
 #include "kit/labeled_line.h"
-#include "data/people/name_list.h"
 
 std::optional<std::string> AskForName(TGroup& owner, std::string_view label) {
   TKeyDialog dialog(540, 80, "");

@@ -2,8 +2,8 @@
 // current selection they set, and the program's one class collection.
 #pragma once
 
-#include "kit/app_state.h"
 #include "data/people/class_list.h"
+#include "kit/app_state.h"
 #include "platform/data_folder.h"
 
 struct TPeopleContext {

@@ -2,9 +2,9 @@
 // mode, adds and deletes pupils.
 #pragma once
 
+#include "data/people/pupil_list.h"
 #include "people/name_list_dialog.h"
 #include "people/people_context.h"
-#include "data/people/pupil_list.h"
 
 class TPupilListDialog : public TNameListDialog {
  public:

@@ -7,12 +7,12 @@
 #include <cstdint>
 
 #include "data/bank/item_index.h"
-#include "kit/app_state.h"
 #include "data/people/class_list.h"
+#include "kit/app_state.h"
 #include "platform/clock.h"
 #include "platform/data_folder.h"
-#include "printers/printer.h"
 #include "platform/random.h"
+#include "printers/printer.h"
 
 struct TAppContext {
   TAppContext(platform::DataFolder& dataFolder, const platform::Clock& programClock, std::uint32_t seed,

@@ -1,7 +1,7 @@
 #include "results/report_texts.h"
 
-#include "platform/cp866.h"
 #include "data/session/log_kinds.h"
+#include "platform/cp866.h"
 #include "results/report_printer.h"
 #include "results/session_texts.h"
 

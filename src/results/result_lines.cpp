@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "data/people/name_list.h"
-#include "platform/cp866.h"
 #include "data/session/log_kinds.h"
 #include "data/session/mark.h"
 #include "data/session/session_log.h"
+#include "platform/cp866.h"
 #include "text/formatter.h"
 
 namespace stats {

@@ -1,8 +1,8 @@
 #include "results/session_texts.h"
 
-#include "platform/cp866.h"
 #include "data/session/log_kinds.h"
 #include "data/session/mark.h"
+#include "platform/cp866.h"
 #include "text/formatter.h"
 
 namespace stats {

@@ -1,8 +1,8 @@
 #include "session/fixed_answer_view.h"
 
 #include "data/bank/item_text_file.h"
-#include "text/text_utils.h"
 #include "platform/cp866.h"
+#include "text/text_utils.h"
 #include "toolkit/input_box.h"
 
 TFixedAnswerView::TFixedAnswerView(TSessionContext& context, TSessionRecorder& recorder,

@@ -1,8 +1,8 @@
 #include "session/item_view.h"
 
 #include "kit/commands.h"
-#include "text/program_texts.h"
 #include "platform/cp866.h"
+#include "text/program_texts.h"
 #include "toolkit/input_box.h"
 #include "toolkit/program.h"
 

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
+#include "data/session/session_reader.h"
 #include "kit/app_state.h"
 #include "platform/data_folder.h"
-#include "data/session/session_reader.h"
 #include "toolkit/program.h"
 
 session::TSessionList LoadSessionsForResults(TProgram& program, const platform::DataFolder& folder, std::uint8_t test,

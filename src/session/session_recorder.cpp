@@ -1,8 +1,8 @@
 #include "session/session_recorder.h"
 
+#include "data/session/mark.h"
 #include "kit/commands.h"
 #include "platform/cp866.h"
-#include "data/session/mark.h"
 #include "toolkit/message_box.h"
 
 TSessionRecorder::TSessionRecorder(TProgram& program, platform::DataFolder& folder, const platform::Clock& clock,

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "kit/app_state.h"
 #include "data/session/session_log.h"
+#include "kit/app_state.h"
 #include "toolkit/program.h"
 
 class TSessionRecorder {

@@ -2,15 +2,15 @@
 
 #include <memory>
 
-#include "kit/test_chooser.h"
+#include "data/session/session_journal.h"
 #include "kit/commands.h"
+#include "kit/test_chooser.h"
 #include "people/class_list_dialog.h"
 #include "people/pupil_list_dialog.h"
 #include "platform/cp866.h"
 #include "session/choice_view.h"
 #include "session/fixed_answer_view.h"
 #include "session/message_view.h"
-#include "data/session/session_journal.h"
 #include "toolkit/message_box.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "shell/testing_app.h"
 
-#include "kit/commands.h"
-#include "platform/cp866.h"
 #include "data/session/session_journal.h"
 #include "data/session/session_log_reset.h"
+#include "kit/commands.h"
+#include "platform/cp866.h"
 #include "shell/menus.h"
 #include "shell/password_dialog.h"
 #include "toolkit/menu_box.h"

@@ -5,11 +5,11 @@
 
 #include <string>
 
+#include "data/teacher_password.h"
 #include "kit/app_menus.h"
 #include "kit/app_state.h"
 #include "platform/data_folder.h"
 #include "shell/activities.h"
-#include "data/teacher_password.h"
 #include "toolkit/program.h"
 
 class TMenuBox;

@@ -1,7 +1,7 @@
 #include "stats/results_dialog.h"
 
-#include "kit/commands.h"
 #include "data/people/pupil_list.h"
+#include "kit/commands.h"
 #include "platform/cp866.h"
 #include "session/session_loading.h"
 #include "stats/print_reports.h"

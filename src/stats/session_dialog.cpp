@@ -2,9 +2,9 @@
 
 #include "kit/commands.h"
 #include "platform/cp866.h"
+#include "results/session_texts.h"
 #include "stats/framed_text.h"
 #include "stats/print_reports.h"
-#include "results/session_texts.h"
 #include "toolkit/input_box.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "stats/answer_list_box.h"
 #include "results/result_lines.h"
+#include "stats/answer_list_box.h"
 #include "stats/stats_context.h"
 #include "toolkit/static_text.h"
 #include "toolkit/window.h"

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "data/bank/item_index.h"
+#include "data/session/session_reader.h"
 #include "datatool/analysis_report.h"
 #include "datatool/data_tool.h"
 #include "datatool/session_facts.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/data_folder.h"
-#include "data/session/session_reader.h"
 #include "support/layout_bytes.h"
 #include "support/temp_folder.h"
 

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "support/log_records.h"
 #include "stats/print_reports.h"
 #include "stats/results_dialog.h"
 #include "stats/session_dialog.h"
 #include "stats/stats_world.h"
+#include "support/log_records.h"
 #include "ui/ui_checks.h"
 
 using namespace testing_support;

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "platform/cp866.h"
 #include "data/teacher_password.h"
+#include "platform/cp866.h"
 #include "ui/ui_checks.h"
 #include "ui/zunta_harness.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/cp866.h"
 #include "datatool/sample_school.h"
+#include "platform/cp866.h"
 #include "program/zunta_program.h"
 #include "toolkit/headless/headless_backend.h"
 

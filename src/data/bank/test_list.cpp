@@ -1,7 +1,7 @@
 #include "data/bank/test_list.h"
 
-#include "text/program_texts.h"
 #include "platform/cp866.h"
+#include "text/program_texts.h"
 
 namespace bank {
 

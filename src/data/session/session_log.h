@@ -17,12 +17,12 @@
 #include <string>
 #include <string_view>
 
-#include "platform/byte_writer.h"
-#include "platform/clock.h"
-#include "platform/data_folder.h"
 #include "data/session/log_kinds.h"
 #include "data/session/log_stamp.h"
 #include "data/session/session_journal.h"
+#include "platform/byte_writer.h"
+#include "platform/clock.h"
+#include "platform/data_folder.h"
 
 namespace session {
 

@@ -19,10 +19,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/cp866.h"
-#include "platform/data_folder.h"
 #include "data/session/answer_texts.h"
 #include "data/session/log_stamp.h"
+#include "platform/cp866.h"
+#include "platform/data_folder.h"
 
 namespace session {
 

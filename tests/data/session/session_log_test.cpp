@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "data/session/log_kinds.h"
+#include "data/session/mark.h"
 #include "platform/clock.h"
 #include "platform/cp866.h"
 #include "platform/data_folder.h"
-#include "data/session/log_kinds.h"
-#include "data/session/mark.h"
 #include "support/failing_folder.h"
 #include "support/layout_bytes.h"
 #include "support/temp_folder.h"

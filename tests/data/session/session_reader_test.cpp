@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/data_folder.h"
 #include "data/session/log_kinds.h"
 #include "data/session/session_log.h"
+#include "platform/clock.h"
+#include "platform/data_folder.h"
 #include "support/layout_bytes.h"
 #include "support/temp_folder.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/data_folder.h"
 #include "data/session/session_log.h"
 #include "data/session/session_reader.h"
+#include "platform/data_folder.h"
 #include "support/layout_bytes.h"
 #include "support/temp_folder.h"
 
