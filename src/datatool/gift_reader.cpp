@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "data/bank/bank_files.h"
+
 #include "platform/cp866.h"
 
 namespace datatool {
@@ -68,34 +70,41 @@ bool IsWeight(const TTokens& tokens, std::size_t begin, std::size_t end) {
 }
 
 struct TLine {
-  std::size_t Number;
+  std::size_t Number = 0;
   std::string_view Text;
 };
 
+// More questions than one test can hold are never read.
+constexpr std::size_t kMaxQuestions = bank::kMaxItemsPerTest;
+
 class TGiftParser {
  public:
-  explicit TGiftParser(std::string_view utf8) {
-    if (utf8.starts_with("\xEF\xBB\xBF")) utf8.remove_prefix(3);
-    std::size_t number = 1;
-    while (!utf8.empty()) {
-      const std::size_t end = utf8.find('\n');
-      std::string_view line = utf8.substr(0, end);
-      if (line.ends_with('\r')) line.remove_suffix(1);
-      lines_.push_back({number++, line});
-      if (end == std::string_view::npos) break;
-      utf8.remove_prefix(end + 1);
-    }
+  explicit TGiftParser(std::string_view utf8) : rest_(utf8) {
+    if (rest_.starts_with("\xEF\xBB\xBF")) rest_.remove_prefix(3);
+    ended_ = rest_.empty();
   }
 
   TGiftFile Read() {
     std::vector<TLine> block;
-    for (const TLine& line : lines_) {
+    std::size_t blockBytes = 0;
+    for (TLine line; NextLine(line);) {
       const std::string_view trimmed = Trimmed(line.Text);
       if (trimmed.starts_with("//")) {
         if (!ReadComment(line.Number, trimmed)) return Failed();
       } else if (trimmed.empty()) {
         if (!Finish(block)) return Failed();
+        blockBytes = 0;
       } else {
+        // A question far longer than an item can hold is refused before it
+        // is taken apart, so that a huge file without blank lines costs no
+        // more memory than the file itself.
+        blockBytes += line.Text.size() + 1;
+        if (blockBytes > kLongestQuestion) {
+          Fail(block.empty() ? line.Number : block.front().Number,
+               "вопрос длиннее 64 КиБ: в задание столько не поместится (нет ли пропущенной пустой строки между "
+               "вопросами?)"_cp);
+          return Failed();
+        }
         block.push_back(line);
       }
     }
@@ -104,6 +113,27 @@ class TGiftParser {
   }
 
  private:
+  // A question's lines together, names and escapes included, are at most
+  // this long: far more than the 1024 bytes of text and answers an item
+  // holds, in any spelling.
+  static constexpr std::size_t kLongestQuestion = std::size_t{64} << 10;
+
+  // The next line of the text, without its line break; false at the end.
+  bool NextLine(TLine& line) {
+    if (ended_) return false;
+    const std::size_t end = rest_.find('\n');
+    std::string_view text = rest_.substr(0, end);
+    if (text.ends_with('\r')) text.remove_suffix(1);
+    line = {lineNumber_++, text};
+    if (end == std::string_view::npos) {
+      ended_ = true;
+    } else {
+      rest_.remove_prefix(end + 1);
+      ended_ = rest_.empty();
+    }
+    return true;
+  }
+
   TGiftFile Failed() {
     file_.Questions.clear();
     return std::move(file_);
@@ -136,6 +166,8 @@ class TGiftParser {
     // A category line names a place in another system's question bank.
     if (Trimmed(lines.front().Text).starts_with("$CATEGORY:")) lines.erase(lines.begin());
     if (lines.empty()) return true;
+    if (questionNumber_ == kMaxQuestions)
+      return Fail(lines.front().Number, "в файле больше 65536 вопросов: в одном тесте столько заданий не бывает"_cp);
     ++questionNumber_;
     return ReadQuestion(lines);
   }
@@ -276,7 +308,9 @@ class TGiftParser {
     return true;
   }
 
-  std::vector<TLine> lines_;
+  std::string_view rest_;
+  std::size_t lineNumber_ = 1;
+  bool ended_ = false;
   TGiftFile file_;
   std::optional<int> pendingPoints_;
   std::size_t questionNumber_ = 0;

@@ -98,6 +98,14 @@ class TItemMaker {
     }
     std::string text;
     for (const char c : converted.Text) {
+      // A control character (a tab, a bell, an escape, a zero byte) would
+      // be drawn as a symbol no pupil can type: an answer holding one could
+      // never be given right.
+      if ((static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\r') || c == '\x7F') {
+        Refuse(Join(std::string(what), ": управляющий символ "_cp, CodePointName(static_cast<unsigned char>(c)),
+                    " (табуляция, звонок, Esc и подобные) не допускается"_cp));
+        return std::nullopt;
+      }
       if (c == '\n') text.push_back('\r');
       text.push_back(c);
     }
@@ -157,6 +165,16 @@ TImportResult ImportGift(platform::DataFolder& folder, bank::TItemIndex& index, 
   }
 
   if (!index.Readable()) return Failure("файл Indexes.Dat есть, но прочитать его нельзя"_cp);
+  // What the files can hold: a test's items are reached by 16-bit positions,
+  // and the index has room for so many records in all.
+  std::size_t inTest = 0;
+  for (const bank::TIndexRecord* r = index.FirstOfTest(test); r; r = index.NextOfTest(r)) ++inTest;
+  if (inTest + items.size() > bank::kMaxItemsPerTest)
+    return Failure(Join("в тесте "_cp, std::to_string(test), " уже "_cp, std::to_string(inTest),
+                        " заданий; вместе с новыми их было бы больше "_cp, std::to_string(bank::kMaxItemsPerTest),
+                        ", а больше в одном тесте не бывает"_cp));
+  if (index.Count() + items.size() > bank::kMaxIndexFileSize / bank::kIndexRecordSize)
+    return Failure("файл Indexes.Dat стал бы больше, чем позволяет его формат"_cp);
   const std::uint64_t start = folder.SizeOf(bank::kTextFileName).value_or(0);
   std::string blocks;
   std::vector<std::unique_ptr<bank::TIndexRecord>> records;

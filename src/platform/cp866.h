@@ -58,6 +58,14 @@ constexpr char32_t DecodeUtf8(std::string_view text, std::size_t& pos) {
     }
     cp = (cp << 6) | (next & 0x3F);
   }
+  // A code point in more bytes than it needs ("C0 AF" for "/"), a surrogate
+  // half, or one beyond U+10FFFF is no UTF-8: such a sequence could smuggle a
+  // character past a check of the bytes.
+  constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+  if (cp < kSmallest[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
+    ++pos;
+    return 0xFFFD;
+  }
   pos += extra + 1;
   return cp;
 }

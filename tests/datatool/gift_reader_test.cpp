@@ -160,3 +160,33 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace datatool
+
+namespace datatool {
+namespace {
+
+// A question longer than any item can hold is refused at its first line
+// before it is taken apart: a file without blank lines costs no more memory
+// than itself.
+TEST(GiftReader, RefusesAQuestionFarLongerThanAnItem) {
+  std::string gift = "Short {=a}\n\n";
+  for (int i = 0; i < 70000; ++i) gift += "line without end\n";
+  const TGiftFile file = ReadGift(gift);
+  ASSERT_TRUE(file.Error);
+  EXPECT_EQ(file.Error->Line, 3u);
+  EXPECT_NE(file.Error->Message.find("64 КиБ"_cp), std::string::npos) << cp866::ToUtf8(file.Error->Message);
+  EXPECT_TRUE(file.Questions.empty());
+}
+
+TEST(GiftReader, ReadsAsManyQuestionsAsATestHoldsAndNoMore) {
+  std::string gift;
+  for (int i = 0; i < 65536; ++i) gift += "Q\n\n";
+  EXPECT_EQ(ReadGift(gift).Questions.size(), 65536u);
+  gift += "One too many\n";
+  const TGiftFile file = ReadGift(gift);
+  ASSERT_TRUE(file.Error);
+  EXPECT_EQ(file.Error->Line, 65536u * 2 + 1);
+  EXPECT_NE(file.Error->Message.find("65536"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace datatool

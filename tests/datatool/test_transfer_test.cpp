@@ -168,7 +168,13 @@ INSTANTIATE_TEST_SUITE_P(
         TLimitCase{"WrongAnswerBeginningWithPlus", "Q {=a ~+b}\n", "\"+\""},
         TLimitCase{"AnswerOverTwoLines", "Q {=one\\ntwo}\n", "одну строку"_cp},
         TLimitCase{"ChoiceLineWithACarriageReturn", "Q {=one\rtwo ~three}\n", "одну строку"_cp},
-        TLimitCase{"ARefusedKind", "Q {#5}\n", "числовые"_cp}),
+        TLimitCase{"ARefusedKind", "Q {#5}\n", "числовые"_cp},
+        TLimitCase{"TabInAFixedAnswer", "Q {=a\tb}\n", "U+0009"},
+        TLimitCase{"BellInTheText", "Ring\a? {=5}\n", "U+0007"},
+        TLimitCase{"EscapeInAChoice", "Q {=a ~b\x1B}\n", "U+001B"},
+        TLimitCase{"ZeroByteInAnAnswer", std::string("Q {=a\0b}\n", 9), "U+0000"},
+        TLimitCase{"DeleteInTheText", "Q\x7F {=a}\n", "U+007F"},
+        TLimitCase{"OverlongSlash", "Q \xC0\xAF {=5}\n", "UTF-8"}),
     [](const ::testing::TestParamInfo<TLimitCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST(GiftImport, AcceptsTheLimitsExactly) {
@@ -273,6 +279,31 @@ TEST(GiftExport, ShowsAChoiceItemAsThePupilSeesIt) {
   temp.Write("VOData.Dat", text + TextBlock("+a\r\n\r\nb\r\n+c\r\n"));
   temp.Write("Indexes.Dat", IndexRecord(1, 1, 2, 0, static_cast<std::uint32_t>(text.size())));
   EXPECT_EQ(Export(temp, 1), "// Контрольная 1\n\n// points: 2\nQ {\n\t~a\n\t~b\n\t=c\n}\n\n");
+}
+
+}  // namespace
+}  // namespace datatool
+
+namespace datatool {
+namespace {
+
+// A test's items are reached by 16-bit positions: an import that would give
+// a test more than 65 536 items is refused, one that fills it exactly is not.
+TEST(GiftImport, NeverGivesATestMoreItemsThanItsPositionsReach) {
+  for (const std::size_t present : {std::size_t{65535}, std::size_t{65536}}) {
+    testing_support::TempFolder temp;
+    std::string index;
+    for (std::size_t i = 0; i < present; ++i) index += testing_support::IndexRecord(5, 0, 0, 0, 0);
+    temp.Write("Indexes.Dat", index);
+    const TImportResult result = Import(temp, "One more.\n");
+    SCOPED_TRACE(present);
+    EXPECT_EQ(result.Ok, present < 65536) << cp866::ToUtf8(result.Error);
+    if (present == 65536) {
+      EXPECT_NE(result.Error.find("65536"), std::string::npos) << cp866::ToUtf8(result.Error);
+      EXPECT_EQ(temp.Read("Indexes.Dat"), index);
+      EXPECT_FALSE(temp.Has("VOData.Dat"));
+    }
+  }
 }
 
 }  // namespace

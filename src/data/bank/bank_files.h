@@ -32,6 +32,9 @@ inline constexpr std::string_view kNewTextFileName = "VOData.$$$";
 inline constexpr std::string_view kNewIndexFileName = "Indexes.$$$";
 // Text positions are 32-bit: a larger text file cannot be addressed.
 inline constexpr std::uint64_t kMaxTextFileSize = std::uint64_t{1} << 32;
+// The items of one test are reached by 16-bit positions (from 0), in this
+// program and in the old one: a test never gets more items than that.
+inline constexpr std::uint32_t kMaxItemsPerTest = std::uint32_t{1} << 16;
 
 // True when a packing switched the text file and stopped before switching the
 // index: `Indexes.$$$` exists and `VOData.$$$` does not.

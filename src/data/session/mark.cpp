@@ -6,11 +6,11 @@
 
 namespace session {
 
-std::optional<int> ComputeMark(std::uint16_t rightPoints, std::uint16_t wrongPoints) {
-  // 32 bits: neither the total nor ten times the right points can overflow.
-  const std::uint32_t total = std::uint32_t{rightPoints} + wrongPoints;
+std::optional<int> ComputeMark(TPointSum rightPoints, TPointSum wrongPoints) {
+  // 64 bits: neither the total nor ten times the right points can overflow.
+  const std::uint64_t total = std::uint64_t{rightPoints} + wrongPoints;
   if (total == 0) return std::nullopt;
-  const std::uint32_t mark = (10 * std::uint32_t{rightPoints} + total) / (2 * total);
+  const std::uint64_t mark = (10 * std::uint64_t{rightPoints} + total) / (2 * total);
   return mark == 0 ? 1 : static_cast<int>(mark);
 }
 
@@ -20,8 +20,8 @@ std::string MarkRecordText(std::optional<int> mark) {
   return std::string(1, static_cast<char>('0' + *mark));
 }
 
-std::string MarkResultText(std::uint16_t rightPoints, std::uint16_t wrongPoints) {
-  const std::uint32_t total = std::uint32_t{rightPoints} + wrongPoints;
+std::string MarkResultText(TPointSum rightPoints, TPointSum wrongPoints) {
+  const std::uint64_t total = std::uint64_t{rightPoints} + wrongPoints;
   const std::optional<int> mark = ComputeMark(rightPoints, wrongPoints);
   std::string text;
   text.push_back(kTextCentred);

@@ -14,9 +14,13 @@ inline constexpr char kTextCentred = '\x03';
 // What the mark record holds when a session has no mark: a digit no mark has.
 inline constexpr char kNoMarkDigit = '0';
 
+// The points of a session's right and of its wrong answers: sums of up to 99
+// points for each item of a test, which the index allows 2^24 of.
+using TPointSum = std::uint32_t;
+
 // 5 * right / total rounded to the nearest whole number, an exact half
 // upward, at least 1. Nothing when no answered item carried any points.
-std::optional<int> ComputeMark(std::uint16_t rightPoints, std::uint16_t wrongPoints);
+std::optional<int> ComputeMark(TPointSum rightPoints, TPointSum wrongPoints);
 
 // The text of the mark record after its kind: the mark's digit, or
 // kNoMarkDigit for no mark.
@@ -25,6 +29,6 @@ std::string MarkRecordText(std::optional<int> mark);
 // The result box's five lines in cp866, separated by kTextLineBreak: the
 // centred title, the points scored, the points possible, an empty line and
 // the mark (or that no mark is given).
-std::string MarkResultText(std::uint16_t rightPoints, std::uint16_t wrongPoints);
+std::string MarkResultText(TPointSum rightPoints, TPointSum wrongPoints);
 
 }  // namespace session

@@ -11,8 +11,8 @@ namespace session {
 namespace {
 
 struct MarkCase {
-  std::uint16_t right;
-  std::uint16_t wrong;
+  TPointSum right;
+  TPointSum wrong;
   std::optional<int> mark;
 };
 
@@ -28,6 +28,9 @@ TEST(Mark, RoundsFivePointsTimesTheShareHalfUpAndNeverBelowOne) {
       {1, 1, 3},            // 2.5
       {65535, 65535, 3},    // the total needs more than 16 bits
       {65535, 0, 5},        // ten times the right points too
+      {65538, 3762, 5},     // 662 of 700 items right at 99 points: sums past 16 bits
+      {1660944384u, 0, 5},  // 2^24 items of 99 points: ten times it needs 64 bits
+      {830472192u, 830472192u, 3},
       {0, 0, std::nullopt}  // nothing carried points: no mark
   };
   for (const MarkCase& c : cases) {
