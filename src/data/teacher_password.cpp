@@ -68,8 +68,10 @@ TTeacherPassword TTeacherPassword::Read(const platform::DataFolder& folder) {
     case platform::ReadStatus::kTooLarge: password.state_ = TState::Damaged; return password;
     case platform::ReadStatus::kRead: break;
   }
+  // The record is the hash string and the one line feed it is written with
+  // (or none): any other ending is not a record this program wrote.
   std::string& bytes = record.bytes;
-  while (!bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r')) bytes.pop_back();
+  if (bytes.ends_with('\n')) bytes.pop_back();
   if (LooksLikeOurHash(bytes)) {
     password.state_ = TState::InForce;
     password.digest_ = std::move(bytes);

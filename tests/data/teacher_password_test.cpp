@@ -177,4 +177,22 @@ TEST(TeacherPassword, ACutRecordCountsAsDamaged) {
   }
   dir.Write(TTeacherPassword::kFileName, record + "\n");
   EXPECT_TRUE(TTeacherPassword::Read(folder).CheckTeacherPassword("SECRET"));
+  dir.Write(TTeacherPassword::kFileName, record);
+  EXPECT_TRUE(TTeacherPassword::Read(folder).CheckTeacherPassword("SECRET"));
+}
+
+// The record ends in the one line feed it is written with, or in none; a
+// carriage return or more line feeds make it one this program never wrote.
+TEST(TeacherPassword, ARecordWithAnotherEndingCountsAsDamaged) {
+  TempFolder dir;
+  platform::DiskFolder folder(dir.Path());
+  ASSERT_TRUE(TTeacherPassword::SetTeacherPassword(folder, "SECRET"));
+  std::string record = dir.Read(TTeacherPassword::kFileName);
+  ASSERT_TRUE(record.ends_with('\n'));
+  record.pop_back();
+  for (const std::string_view ending : {"\r\n", "\n\n", "\r", "\n\r\n", " \n"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(ending)));
+    dir.Write(TTeacherPassword::kFileName, record + std::string(ending));
+    ExpectRefused(TTeacherPassword::Read(folder), TTeacherPassword::TState::Damaged);
+  }
 }
