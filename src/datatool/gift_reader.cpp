@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "data/bank/bank_files.h"
-
 #include "platform/cp866.h"
 
 namespace datatool {

@@ -35,21 +35,23 @@ TEST(Cp866, DecodesOnlyWellFormedUtf8) {
       {"\xD0\x90", U'А', 2},
       {"\xE2\x80\x94", U'—', 3},
       {"\xF0\x9F\x98\x80", U'\U0001F600', 4},
-      {"\xC0\xAF", 0xFFFD, 1},              // "/" in two bytes
-      {"\xC1\xBF", 0xFFFD, 1},              // U+007F in two bytes
-      {"\xE0\x80\xAF", 0xFFFD, 1},          // "/" in three bytes
-      {"\xE0\x9F\xBF", 0xFFFD, 1},          // U+07FF in three bytes
-      {"\xF0\x80\x80\xAF", 0xFFFD, 1},      // "/" in four bytes
-      {"\xF0\x8F\xBF\xBF", 0xFFFD, 1},      // U+FFFF in four bytes
-      {"\xED\xA0\x80", 0xFFFD, 1},          // U+D800, a surrogate half
-      {"\xED\xBF\xBF", 0xFFFD, 1},          // U+DFFF
-      {"\xF4\x90\x80\x80", 0xFFFD, 1},      // U+110000
-      {"\xEF\xBF\xBD", 0xFFFD, 3},          // U+FFFD itself, well formed
+      {"\xC0\xAF", 0xFFFD, 1},          // "/" in two bytes
+      {"\xC1\xBF", 0xFFFD, 1},          // U+007F in two bytes
+      {"\xE0\x80\xAF", 0xFFFD, 1},      // "/" in three bytes
+      {"\xE0\x9F\xBF", 0xFFFD, 1},      // U+07FF in three bytes
+      {"\xF0\x80\x80\xAF", 0xFFFD, 1},  // "/" in four bytes
+      {"\xF0\x8F\xBF\xBF", 0xFFFD, 1},  // U+FFFF in four bytes
+      {"\xED\xA0\x80", 0xFFFD, 1},      // U+D800, a surrogate half
+      {"\xED\xBF\xBF", 0xFFFD, 1},      // U+DFFF
+      {"\xF4\x90\x80\x80", 0xFFFD, 1},  // U+110000
+      {"\xEF\xBF\xBD", 0xFFFD, 3},      // U+FFFD itself, well formed
   };
   for (const TCase& c : cases) {
     std::size_t pos = 0;
     EXPECT_EQ(cp866::DecodeUtf8(c.bytes, pos), c.first) << testing::PrintToString(c.bytes);
     EXPECT_EQ(pos, c.taken) << testing::PrintToString(c.bytes);
   }
-  EXPECT_EQ(cp866::FromUtf8("a\xC0\xAF" "b"), "ab");
+  EXPECT_EQ(cp866::FromUtf8("a\xC0\xAF"
+                            "b"),
+            "ab");
 }
