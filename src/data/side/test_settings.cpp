@@ -1,6 +1,7 @@
 #include "data/side/test_settings.h"
 
 #include <algorithm>
+#include <set>
 
 #include "data/people/name_list.h"
 #include "platform/cp866.h"
@@ -37,17 +38,15 @@ std::optional<std::string> MarksFault(const TMarkThresholds& marks) {
 }
 
 std::optional<std::string> ClassesFault(const std::vector<std::string>& classes) {
-  for (std::size_t i = 0; i < classes.size(); ++i) {
-    const std::string& name = classes[i];
+  std::set<std::string_view> seen;
+  for (const std::string& name : classes) {
     if (name.empty()) return std::string("пустое название класса"_cp);
     if (name.size() > people::kMaxNameLength)
       return std::string("название класса "_cp) + Quoted(name) + std::string(" длиннее "_cp) +
              std::to_string(people::kMaxNameLength) + std::string(" знаков"_cp);
     if (HasControlCharacter(name))
       return std::string("в названии класса "_cp) + Quoted(name) + std::string(" есть управляющий знак"_cp);
-    if (std::find(classes.begin(), classes.begin() + static_cast<std::ptrdiff_t>(i), name) !=
-        classes.begin() + static_cast<std::ptrdiff_t>(i))
-      return std::string("класс "_cp) + Quoted(name) + std::string(" назван дважды"_cp);
+    if (!seen.insert(name).second) return std::string("класс "_cp) + Quoted(name) + std::string(" назван дважды"_cp);
   }
   return std::nullopt;
 }

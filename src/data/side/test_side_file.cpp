@@ -3,6 +3,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <unordered_set>
 
 #include "data/side/side_file_names.h"
 #include "platform/cp866.h"
@@ -158,11 +159,13 @@ class TReader {
 
   void ReadItems(const TJson& items) {
     if (!items.is_object()) return Bad(kItemsKey, "ожидался объект { ... }"_cp);
+    std::unordered_set<TItemId> seen;
     for (const auto& [key, value] : items.items()) {
       const std::optional<TItemId> id = ParseItemIdText(key);
       const std::string where = Cat({kItemsKey, ".", key});
       if (!id) return Bad(where, "номер вопроса - 16 шестнадцатеричных цифр, не все нули"_cp);
       if (!value.is_object()) return Bad(where, "ожидался объект { ... }"_cp);
+      if (!seen.insert(*id).second) return Bad(where, "этот номер вопроса уже был (в другом регистре букв)"_cp);
       read_.File.Items.push_back({*id, value.dump()});
     }
   }

@@ -262,6 +262,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "поле \"items.12\": номер вопроса"},
         TDamageCase{"ItemZeroId", R"({"format": 1, "items": {"0000000000000000": {}}})", TSideFileState::kBadValue,
                     "items.0000000000000000"},
+        TDamageCase{"ItemIdTwice", R"({"format": 1, "items": {"00000000000000aa": {}, "00000000000000AA": {}}})",
+                    TSideFileState::kBadValue, "items.00000000000000AA\": этот номер вопроса уже был"},
         TDamageCase{"ItemNotAnObject", R"({"format": 1, "items": {"00000000000000aa": 3}})", TSideFileState::kBadValue,
                     "items.00000000000000aa\": ожидался объект"}),
     [](const ::testing::TestParamInfo<TDamageCase>& testCase) { return std::string(testCase.param.name); });
