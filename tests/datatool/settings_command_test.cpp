@@ -14,28 +14,13 @@
 #include "platform/data_folder.h"
 #include "support/layout_bytes.h"
 #include "support/temp_folder.h"
+#include "tool_runs.h"
 
 namespace datatool {
 namespace {
 
 using namespace testing_support;
 using testing_support::TempFolder;
-
-struct TRun {
-  int code = -1;
-  std::string out;  // UTF-8
-  std::string err;  // UTF-8
-};
-
-TRun RunTool(const std::vector<std::string>& arguments, bool argumentsInCp866 = false) {
-  platform::CapturedConsole out, err;
-  TDataToolIo io{out, err, [](std::string_view) { return true; }, argumentsInCp866};
-  TRun run;
-  run.code = RunDataTool(arguments, io);
-  run.out = cp866::ToUtf8(out.Text());
-  run.err = cp866::ToUtf8(err.Text());
-  return run;
-}
 
 // A school whose old files are built from their layouts: test 5 of a
 // message and three answerable items, two classes.

@@ -12,6 +12,7 @@
 #include "platform/data_folder.h"
 #include "support/layout_bytes.h"
 #include "support/temp_folder.h"
+#include "tool_runs.h"
 
 namespace datatool {
 namespace {
@@ -20,13 +21,6 @@ using namespace testing_support;
 using testing_support::TempFolder;
 
 std::array<std::uint8_t, 8> Id(std::uint8_t low) { return {low, 0, 0, 0, 0, 0, 0, 0}; }
-
-std::vector<std::string> Findings(const TempFolder& temp) {
-  std::vector<std::string> lines;
-  for (const std::string& finding : CheckFolder(platform::DiskFolder(temp.Path())).Findings)
-    lines.push_back(cp866::ToUtf8(finding));
-  return lines;
-}
 
 // Test 1 of two items with ids 0xA1 and 0xA2, a class 5A, and side data
 // that all belong.
