@@ -6,6 +6,7 @@
 #include "data/bank/item_index.h"
 #include "data/people/class_list.h"
 #include "data/side/item_ids.h"
+#include "data/side/item_side.h"
 #include "data/side/side_file_names.h"
 #include "data/side/side_log.h"
 #include "data/side/test_side_file.h"
@@ -57,13 +58,17 @@ class TSideChecker {
     if (!read.Usable()) return Find(read.Message);
     const std::string name = side::TestSideFileName(test);
     for (const side::TItemSide& item : read.File.Items) {
-      const bank::TIndexRecord* record = census.RecordOf(item.Id);
       const std::string where = Join(name, ": данные вопроса "_cp, side::ItemIdText(item.Id), ": ");
-      if (census.Holds(item.Id) && !record)
-        Find(Join(where, "этот номер у нескольких записей "_cp, bank::CurrentIndexFileName(folder_),
-                  "; данные не применяются"_cp));
-      else if (!record || record->Test != test)
-        Find(Join(where, "такого вопроса в контрольной "_cp, test, " больше нет; данные не применяются"_cp));
+      switch (side::ItemSideState(census, item.Id, test)) {
+        case side::TItemSideState::kApplies: break;
+        case side::TItemSideState::kIdShared:
+          Find(Join(where, "этот номер у нескольких записей "_cp, bank::CurrentIndexFileName(folder_),
+                    "; данные не применяются"_cp));
+          break;
+        case side::TItemSideState::kItemGone:
+          Find(Join(where, "такого вопроса в контрольной "_cp, test, " больше нет; данные не применяются"_cp));
+          break;
+      }
     }
     if (read.File.Settings.Classes.empty()) return;
     const people::TClassCollection classes = people::LoadClassList(folder_);
