@@ -21,6 +21,8 @@
 #include "data/people/class_list.h"
 #include "data/people/pupil_list.h"
 #include "data/session/session_log.h"
+#include "data/side/side_log.h"
+#include "data/side/test_side_file.h"
 #include "kit/commands.h"
 #include "memory_folder.h"
 #include "patcher/sequences.h"
@@ -287,6 +289,40 @@ TSeeds ReportLayoutSeeds() {
   return {report, "\t\x1B\r\x0C\x0C\x7F\xFF", std::string(300, 'x'), ""};
 }
 
+// Side files as this program writes them, one edited by hand with fields of
+// later versions, damaged ones, and a side log with a record, a repeat and a
+// bad line.
+TSeeds SideFileSeeds() {
+  side::TTestSideFile file;
+  file.Settings.Title = std::string("Дроби"_cp);
+  file.Settings.TimeLimitMinutes = 20;
+  file.Settings.Order = side::TItemOrder::kRandom;
+  file.Settings.Pool = 5;
+  file.Settings.Marks = side::TMarkThresholds{85, 65, 50};
+  file.Settings.Feedback = side::TFeedback::kAtEnd;
+  file.Settings.Attempts = 2;
+  file.Settings.Classes = {std::string("5А"_cp), "7B"};
+  file.Items = {{0x1F2E3D4C5B6A7988, R"({"picture":"a.png","parts":[1,{"x":null}]})"}};
+  const std::string written = side::TestSideFileBytes(file);
+  side::TSideRecord record;
+  record.Journal = ".Statist.pc1.7.jnl";
+  record.LogBytes = 57;
+  record.Test = 5;
+  record.Drawn = {{0, std::nullopt}, {3, 0xAB}};
+  record.Points = {{3, 0xAB, 2, 2}};
+  record.SecondsUsed = 300;
+  record.End = side::TSessionEnd::kMark;
+  record.Mark = 4;
+  const std::string line = side::SideRecordLine(record);
+  return {written,
+          R"({"format": 1, "future": {"a": [true]}, "settings": {"pool": 3, "marks": {"5": 90, "4": 70, "3": 40,)"
+          R"( "curve": 1}}, "items": {"00000000000000aa": {}}})",
+          written.substr(0, written.size() / 2),
+          R"({"format": 2})",
+          R"({"format": 1, "settings": {"order": "sideways"}})",
+          line + line + "garbage\n" + line.substr(0, 30)};
+}
+
 bool WriteSeeds(const std::filesystem::path& root, std::string_view target, const TSeeds& seeds) {
   const std::filesystem::path directory = root / target;
   std::error_code error;
@@ -325,6 +361,7 @@ int main(int argc, char** argv) {
       {"gift_reader_fuzz", GiftReaderSeeds()},
       {"clipboard_paste_fuzz", ClipboardPasteSeeds()},
       {"report_layout_fuzz", ReportLayoutSeeds()},
+      {"side_file_fuzz", SideFileSeeds()},
   };
   for (const auto& [target, seeds] : targets) {
     if (!WriteSeeds(root, target, seeds)) {

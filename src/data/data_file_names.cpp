@@ -7,6 +7,7 @@
 #include "data/people/pupil_list.h"
 #include "data/session/session_log.h"
 #include "data/session/session_log_reset.h"
+#include "data/side/side_file_names.h"
 #include "data/teacher_password.h"
 
 namespace {
@@ -24,6 +25,7 @@ bool IsDataFileName(std::string_view name) {
                                        bank::kNewTextFileName, people::kClassFileName, session::kSessionLogName,
                                        session::kSessionLogBackupName, shell::TTeacherPassword::kFileName})
     if (SameIgnoringAsciiCase(name, known)) return true;
+  if (side::IsSideFileName(name)) return true;
   // A pupil file: the prefix, a class number, the suffix.
   const std::size_t prefix = people::kPupilFilePrefix.size(), suffix = people::kPupilFileSuffix.size();
   if (name.size() <= prefix + suffix || !SameIgnoringAsciiCase(name.substr(0, prefix), people::kPupilFilePrefix) ||

@@ -14,11 +14,9 @@ struct TCommandSpelling {
   const char* Name;
 };
 
-constexpr TCommandSpelling kCommands[] = {{TCommand::Results, "results"},
-                                          {TCommand::Export, "export"},
-                                          {TCommand::Import, "import"},
-                                          {TCommand::Check, "check"},
-                                          {TCommand::Analysis, "analysis"}};
+constexpr TCommandSpelling kCommands[] = {{TCommand::Results, "results"},   {TCommand::Export, "export"},
+                                          {TCommand::Import, "import"},     {TCommand::Check, "check"},
+                                          {TCommand::Analysis, "analysis"}, {TCommand::Settings, "settings"}};
 
 // Every option the command may take, besides --dir and --help.
 bool Allowed(TCommand command, std::string_view option) {
@@ -28,6 +26,7 @@ bool Allowed(TCommand command, std::string_view option) {
     case TCommand::Import: return option == "--test";
     case TCommand::Check: return false;
     case TCommand::Analysis: return option == "--class" || option == "--test" || option == "--csv";
+    case TCommand::Settings: return option == "--test" || IsSettingsOption(option);
     case TCommand::None: return false;
   }
   return false;
@@ -65,6 +64,10 @@ class TParser {
       } else if (argument == "-o" || argument == "--output") {
         if (auto file = value()) line_.Output = *file;
         options.push_back("-o");
+      } else if (IsSettingsOption(argument)) {
+        if (auto setting = value())
+          if (auto fault = ReadSettingsOption(argument, *setting, line_.Settings)) Fail(*fault);
+        options.push_back(argument);
       } else if (argument == "--all" || argument == "--csv") {
         (argument == "--all" ? line_.All : line_.Csv) = true;
         options.push_back(argument);
@@ -133,6 +136,9 @@ class TParser {
       case TCommand::Check: break;
       case TCommand::Analysis:
         if (!line_.ClassName || !line_.Test) Fail(std::string("укажите --class и --test"_cp));
+        break;
+      case TCommand::Settings:
+        if (!line_.Test) Fail(std::string("укажите --test"_cp));
         break;
     }
   }

@@ -6,6 +6,9 @@
 //   import   FILE --test N
 //   check
 //   analysis --class NAME --test N [--csv]
+//   settings --test N [--title T] [--time-limit MIN] [--order stored|random]
+//            [--pool N] [--marks P5,P4,P3] [--feedback each|end]
+//            [--attempts N] [--classes NAME,NAME]
 //
 // --help (or -h) asks for the program's help, or for a command's after it.
 // Long options also take their value as --option=VALUE.
@@ -15,9 +18,11 @@
 #include <string>
 #include <vector>
 
+#include "datatool/settings_options.h"
+
 namespace datatool {
 
-enum class TCommand { None, Results, Export, Import, Check, Analysis };
+enum class TCommand { None, Results, Export, Import, Check, Analysis, Settings };
 
 struct TDataCommandLine {
   TCommand Command = TCommand::None;
@@ -29,7 +34,8 @@ struct TDataCommandLine {
   std::optional<std::string> Output;
   std::optional<std::string> File;
   bool Csv = false;
-  std::string Error;  // cp866: what is wrong with the command line; empty when nothing
+  TSettingsChanges Settings;  // settings: what to change; nothing to only show them
+  std::string Error;          // cp866: what is wrong with the command line; empty when nothing
 
   bool Usable() const { return Error.empty(); }
 };

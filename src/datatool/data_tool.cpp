@@ -18,6 +18,7 @@
 #include "datatool/output_file.h"
 #include "datatool/results_table.h"
 #include "datatool/session_facts.h"
+#include "datatool/settings_command.h"
 #include "datatool/stopped_journals.h"
 #include "datatool/test_export.h"
 #include "datatool/test_import.h"
@@ -59,6 +60,7 @@ class TDataTool {
       case TCommand::Import: return Import();
       case TCommand::Check: return Check();
       case TCommand::Analysis: return Analysis();
+      case TCommand::Settings: return Settings();
       case TCommand::None: break;
     }
     return kExitUsage;
@@ -67,17 +69,20 @@ class TDataTool {
  private:
   void Say(std::string_view message) { io_.err.WriteLine(Join("zunta-data: ", message)); }
 
-  // The class name of the command line in cp866, or nothing (said) when the
-  // terminal's text holds a character cp866 lacks.
-  std::optional<std::string> ClassName() {
-    if (io_.argumentsInCp866) return *line_.ClassName;
-    const TConversion converted = Utf8ToCp866(*line_.ClassName);
+  // A text of the command line in cp866, or nothing (said) when the
+  // terminal's text holds a character cp866 lacks; `where` names it.
+  std::optional<std::string> FromTerminal(const std::string& text, std::string_view where) {
+    if (io_.argumentsInCp866) return text;
+    const TConversion converted = Utf8ToCp866(text);
     if (!converted.Ok()) {
-      Say("в названии класса есть символ, которого нет в кодировке 866"_cp);
+      Say(Join(where, " есть символ, которого нет в кодировке 866"_cp));
       return std::nullopt;
     }
     return converted.Text;
   }
+
+  // The class name of the command line in cp866, or nothing (said).
+  std::optional<std::string> ClassName() { return FromTerminal(*line_.ClassName, "в названии класса"_cp); }
 
   // The sessions of a class no longer listed stay in the log, so a name
   // missing from the class list is only pointed out (a Latin letter typed
@@ -228,6 +233,22 @@ class TDataTool {
     for (const std::string& line : AnalysisLines(analysis, static_cast<std::uint8_t>(*line_.Test), *className))
       io_.out.WriteLine(line);
     return kExitOk;
+  }
+
+  int Settings() {
+    TSettingsRequest request{static_cast<std::uint8_t>(*line_.Test), line_.Settings, std::nullopt, std::nullopt};
+    if (line_.Settings.Title && !(request.Title = FromTerminal(*line_.Settings.Title, "в названии (--title)"_cp)))
+      return kExitUsage;
+    if (line_.Settings.Classes) {
+      const std::optional<std::string> names =
+          FromTerminal(*line_.Settings.Classes, "в названиях классов (--classes)"_cp);
+      if (!names) return kExitUsage;
+      request.Classes = SplitClassNames(*names);
+    }
+    const TSettingsRun run = RunSettings(folder_, request);
+    for (const std::string& message : run.Err) Say(message);
+    for (const std::string& line : run.Out) io_.out.WriteLine(line);
+    return run.ExitCode;
   }
 
   const TDataCommandLine& line_;

@@ -20,6 +20,7 @@
 #include "data/teacher_password.h"
 #include "datatool/join.h"
 #include "datatool/session_facts.h"
+#include "datatool/side_data_check.h"
 #include "datatool/stopped_journals.h"
 #include "platform/cp866.h"
 
@@ -56,6 +57,7 @@ class TChecker {
     CheckTemporaries();
     CheckJournals();
     CheckPassword();
+    for (std::string& finding : CheckSideData(folder_, names_)) Find(std::move(finding));
     return std::move(report_);
   }
 

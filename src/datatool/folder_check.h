@@ -12,7 +12,8 @@
 //     record or holding bytes that begin no session;
 //   - temporary files that a rewrite stopped by a crash left behind, and the
 //     journals of sessions whose program stopped;
-//   - a teacher password record that is there but cannot be used.
+//   - a teacher password record that is there but cannot be used;
+//   - the side data: see side_data_check.h.
 #pragma once
 
 #include <string>

@@ -13,19 +13,13 @@
 #include "platform/data_folder.h"
 #include "support/layout_bytes.h"
 #include "support/temp_folder.h"
+#include "tool_runs.h"
 
 namespace datatool {
 namespace {
 
 using namespace testing_support;
 using testing_support::TempFolder;
-
-std::vector<std::string> Findings(const TempFolder& temp) {
-  std::vector<std::string> lines;
-  for (const std::string& finding : CheckFolder(platform::DiskFolder(temp.Path())).Findings)
-    lines.push_back(cp866::ToUtf8(finding));
-  return lines;
-}
 
 // A sound folder: one item of each kind, a class with its pupils, a whole session.
 void WriteSoundFolder(const TempFolder& temp) {

@@ -17,6 +17,7 @@
 #include "platform/data_folder.h"
 #include "support/layout_bytes.h"
 #include "support/temp_folder.h"
+#include "tool_runs.h"
 
 extern char** environ;
 
@@ -25,26 +26,6 @@ namespace {
 
 using namespace testing_support;
 using testing_support::TempFolder;
-
-struct TRun {
-  int code = -1;
-  std::string out;  // UTF-8
-  std::string err;  // UTF-8
-  std::string written;
-};
-
-TRun RunTool(const std::vector<std::string>& arguments) {
-  platform::CapturedConsole out, err;
-  TRun run;
-  TDataToolIo io{out, err, [&](std::string_view bytes) {
-                   run.written.append(bytes);
-                   return true;
-                 }};
-  run.code = RunDataTool(arguments, io);
-  run.out = cp866::ToUtf8(out.Text());
-  run.err = cp866::ToUtf8(err.Text());
-  return run;
-}
 
 struct TUsageCase {
   const char* name;

@@ -1,0 +1,110 @@
+#include "data/side/side_json.h"
+
+namespace side::json {
+namespace {
+
+constexpr int kMaxLineDepth = 16;
+
+std::optional<std::optional<TItemId>> ItemOf(const TJson& object) {
+  const TJson* item = Member(object, "item");
+  if (!item) return std::optional<TItemId>{};
+  if (!item->is_string()) return std::nullopt;
+  const std::optional<TItemId> id = ParseItemIdText(item->get_ref<const std::string&>());
+  if (!id) return std::nullopt;
+  return std::optional<TItemId>{id};
+}
+
+std::optional<std::uint32_t> PositionOf(const TJson& object) {
+  const TJson* position = Member(object, "position");
+  if (!position) return std::nullopt;
+  const auto value = CountOf(*position, std::numeric_limits<std::uint32_t>::max());
+  if (!value) return std::nullopt;
+  return static_cast<std::uint32_t>(*value);
+}
+
+}  // namespace
+
+const TJson* Member(const TJson& object, std::string_view key) {
+  if (!object.is_object()) return nullptr;
+  const auto found = object.find(std::string(key));
+  return found == object.end() ? nullptr : &*found;
+}
+
+std::optional<std::uint64_t> CountOf(const TJson& value, std::uint64_t most) {
+  if (!value.is_number_unsigned() || value.get<std::uint64_t>() > most) return std::nullopt;
+  return value.get<std::uint64_t>();
+}
+
+TJson OfDrawn(const std::vector<TDrawnItem>& drawn) {
+  TJson list = TJson::array();
+  for (const TDrawnItem& item : drawn) {
+    TJson entry = {{"position", item.Position}};
+    if (item.Id) entry["item"] = ItemIdText(*item.Id);
+    list.push_back(std::move(entry));
+  }
+  return list;
+}
+
+std::optional<std::vector<TDrawnItem>> DrawnOf(const TJson& value) {
+  if (!value.is_array()) return std::nullopt;
+  std::vector<TDrawnItem> drawn;
+  for (const TJson& entry : value) {
+    const auto position = PositionOf(entry);
+    const auto id = ItemOf(entry);
+    if (!position || !id) return std::nullopt;
+    drawn.push_back({*position, *id});
+  }
+  return drawn;
+}
+
+TJson OfPoints(const TItemPoints& points) {
+  TJson entry = {{"position", points.Position}};
+  if (points.Id) entry["item"] = ItemIdText(*points.Id);
+  entry["earned"] = points.Earned;
+  entry["possible"] = points.Possible;
+  return entry;
+}
+
+std::optional<TItemPoints> PointsOf(const TJson& value) {
+  const auto position = PositionOf(value);
+  const auto id = ItemOf(value);
+  const TJson* earned = Member(value, "earned");
+  const TJson* possible = Member(value, "possible");
+  if (!position || !id || !earned || !possible) return std::nullopt;
+  const auto earnedCount = CountOf(*earned), possibleCount = CountOf(*possible);
+  if (!earnedCount || !possibleCount || *earnedCount > *possibleCount) return std::nullopt;
+  return TItemPoints{*position, *id, *earnedCount, *possibleCount};
+}
+
+std::string_view EndWord(TSessionEnd end) {
+  switch (end) {
+    case TSessionEnd::kMark: return "mark";
+    case TSessionEnd::kAbort: return "abort";
+    case TSessionEnd::kTimeUp: return "time_up";
+    case TSessionEnd::kUnfinished: break;
+  }
+  return "unfinished";
+}
+
+std::optional<TSessionEnd> EndOf(const TJson& value) {
+  if (!value.is_string()) return std::nullopt;
+  for (const TSessionEnd end :
+       {TSessionEnd::kMark, TSessionEnd::kAbort, TSessionEnd::kTimeUp, TSessionEnd::kUnfinished})
+    if (value.get_ref<const std::string&>() == EndWord(end)) return end;
+  return std::nullopt;
+}
+
+std::optional<TJson> ParseObjectLine(std::string_view line) {
+  bool tooDeep = false;
+  TJson value = TJson::parse(
+      line,
+      [&](int depth, TJson::parse_event_t, TJson&) {
+        if (depth > kMaxLineDepth) tooDeep = true;
+        return !tooDeep;
+      },
+      false);
+  if (tooDeep || value.is_discarded() || !value.is_object()) return std::nullopt;
+  return value;
+}
+
+}  // namespace side::json
