@@ -2,8 +2,8 @@
 // and commands, saving, deleting and the lifetime of a new record.
 //
 // An editor is a dialog over the desktop for one item. It ends with
-// cmNextItem (PgDn), cmPrevItem (PgUp), cmNewItem, cmLeave or, after the
-// teacher deleted the item, with -1 (0xFFFF). Esc opens the editor menu,
+// cmNextItem (PgDn), cmPrevItem (PgUp), cmNewItem, cmLeave or, once the
+// teacher answered Yes to the deletion question, with cmDeleteItem. Esc opens the editor menu,
 // whose choice comes back as a command; F2 saves and F8 deletes. These keys
 // are taken before the controls see them, so PgUp and PgDn never page a memo.
 // Saving does not end the run, and edits not saved are dropped when it ends.
@@ -29,16 +29,14 @@
 
 class TItemEditor : public TDialog {
  public:
-  // The result after a deletion.
-  static constexpr std::uint16_t kDeleted = 0xFFFF;
-
   ~TItemEditor() override;
 
   void HandleEvent(TEvent& event) override;
   // Asks for the difficulty points (choice and fixed-answer items), stores
   // the item unless it is new and empty, and opens the editor menu again.
   void SaveItem();
-  // Asks whether to delete the item; on Yes deletes it and ends the run with -1.
+  // Asks whether to delete the item; on Yes deletes it and ends the run with
+  // cmDeleteItem.
   void ConfirmDelete();
 
  protected:

@@ -9,7 +9,6 @@ TNameListDialog::TNameListDialog(std::string title, const TModes& modes)
     : TDialog(260, 390, std::move(title)), modes_(modes) {
   list_ = &Insert(std::make_unique<TListBox>(TRect{10, 10, 240, 380}));
   list_->Focus();
-  list_->onChosen = [this](int) { OnEnter(); };
 }
 
 void TNameListDialog::Refresh(int focused) {

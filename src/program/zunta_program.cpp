@@ -58,8 +58,7 @@ int RunZunta(const std::vector<std::string>& parameters, TZuntaServices& service
     TTestingApp app(*screen, context.clock,
                     {context.folder, context.modes, password, commandLine.NewPasswordGiven, commandLine.NewPassword});
     TZuntaActivities activities(app, context);
-    app.SetActivities(activities);
-    app.Run();
+    app.Run(activities);
   }
   screen.reset();
   context.index.FreeIndex();

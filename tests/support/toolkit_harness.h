@@ -27,7 +27,7 @@ struct TToolkitHarness {
   THeadlessBackend backend;
   THarnessProgram program;
   // Runs `view` modally on the desktop and returns its ending command.
-  std::uint16_t Exec(TView& view) { return program.Desktop().ExecView(view); }
+  TCommand Exec(TView& view) { return program.Desktop().ExecView(view); }
 };
 
 // Where the local point `local` of a child of `window` lands on the screen

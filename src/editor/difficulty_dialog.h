@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "toolkit/group.h"
 #include "toolkit/input_line.h"
@@ -12,12 +13,12 @@ class TDifficultyDialog : public TDialog {
  public:
   TDifficultyDialog();
 
-  // The points entered: 1 to 99 once Enter ended the prompt with cmOK, 0
-  // before (or when something else ended the run).
-  std::uint8_t Points() const { return points_; }
+  // The points entered, 1 to 99, once Enter ended the prompt with cmOK.
+  std::optional<std::uint8_t> Points() const { return points_; }
 
-  // Runs the prompt on `owner` and returns the points entered.
-  static std::uint8_t Ask(TGroup& owner);
+  // Runs the prompt on `owner` and returns the points entered; none only
+  // when something other than Enter ended the run.
+  static std::optional<std::uint8_t> Ask(TGroup& owner);
 
  protected:
   bool OnEnter() override;
@@ -25,5 +26,5 @@ class TDifficultyDialog : public TDialog {
 
  private:
   TInputLine* line_;
-  std::uint8_t points_ = 0;
+  std::optional<std::uint8_t> points_;
 };

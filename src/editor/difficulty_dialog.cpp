@@ -1,4 +1,4 @@
-#include "kit/difficulty_dialog.h"
+#include "editor/difficulty_dialog.h"
 
 #include "kit/prompt_layout.h"
 #include "platform/cp866.h"
@@ -17,8 +17,8 @@ bool TDifficultyDialog::OnEnter() {
   return true;
 }
 
-std::uint8_t TDifficultyDialog::Ask(TGroup& owner) {
+std::optional<std::uint8_t> TDifficultyDialog::Ask(TGroup& owner) {
   TDifficultyDialog dialog;
-  owner.ExecView(dialog);
+  if (owner.ExecView(dialog) != cmOK) return std::nullopt;
   return dialog.Points();
 }

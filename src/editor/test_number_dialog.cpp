@@ -1,4 +1,4 @@
-#include "kit/test_number_dialog.h"
+#include "editor/test_number_dialog.h"
 
 #include "kit/prompt_layout.h"
 #include "platform/cp866.h"
@@ -12,14 +12,14 @@ TTestNumberDialog::TTestNumberDialog() : TDialog(370, 80, "", wfClose) {
 bool TTestNumberDialog::OnEnter() {
   // An empty field, 0 or 00 leave the prompt open.
   if (const int number = DigitsValue(*line_)) {
-    number_ = number;
+    number_ = static_cast<std::uint8_t>(number);
     EndModal(cmOK);
   }
   return true;
 }
 
-int TTestNumberDialog::Ask(TGroup& owner) {
+std::optional<std::uint8_t> TTestNumberDialog::Ask(TGroup& owner) {
   TTestNumberDialog dialog;
-  const bool entered = owner.ExecView(dialog) == cmOK && dialog.Number() != 0;
-  return entered ? dialog.Number() : -1;
+  if (owner.ExecView(dialog) != cmOK) return std::nullopt;
+  return dialog.Number();
 }
