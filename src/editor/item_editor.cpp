@@ -55,6 +55,22 @@ void TItemEditor::LoadItem() {
   DistributeData(data);
 }
 
+bank::ItemData TItemEditor::CollectData() const {
+  bank::ItemData data;
+  for (const TBinding& binding : bindings_) data.*binding.Field = binding.Get();
+  return data;
+}
+
+void TItemEditor::DistributeData(const bank::ItemData& data) {
+  for (const TBinding& binding : bindings_) binding.Set(data.*binding.Field);
+}
+
+bool TItemEditor::IsEmpty(const bank::ItemData& data) const {
+  for (const TBinding& binding : bindings_)
+    if (!(data.*binding.Field).empty()) return false;
+  return true;
+}
+
 TMemo& TItemEditor::InsertMemoInBox(const TRect& box) {
   Insert(std::make_unique<TInputBox>(box));
   return Insert(std::make_unique<TMemo>(box.Grown(-1, -1), bank::kMaxTextLength));
@@ -62,6 +78,14 @@ TMemo& TItemEditor::InsertMemoInBox(const TRect& box) {
 
 TLabel& TItemEditor::InsertLabel(const TRect& bounds, std::string_view text, TView* link) {
   return Insert(std::make_unique<TLabel>(bounds, TStaticText::kCenterMark + std::string(text), link));
+}
+
+TMemo& TItemEditor::InsertContentMemo(int bottom) {
+  const int w = ClientWidth();
+  TMemo& memo = InsertMemoInBox({10, 14, w - 20, bottom});
+  InsertLabel({w / 2 - 75, 1, w / 2 + 75, 14}, "Содержание вопроса"_cp, &memo);
+  Bind(memo, &bank::ItemData::Text);
+  return memo;
 }
 
 void TItemEditor::HandleEvent(TEvent& event) {
@@ -98,10 +122,10 @@ void TItemEditor::OnEscape() { Context.menus.ShowEditorMenu(); }
 
 void TItemEditor::SaveItem() {
   const TStoredFields before(*Rec);
-  // The prompt ends only with a number; 0 stands for a run ended otherwise.
-  if (AsksDifficulty()) Rec->Points = TDifficultyDialog::Ask(Context.program.Desktop()).value_or(0);
-  bank::ItemData data;
-  CollectData(data);
+  // A message has no points. The prompt ends only with a number; 0 stands
+  // for a run ended otherwise.
+  if (Rec->Kind != bank::kMessageItem) Rec->Points = TDifficultyDialog::Ask(Context.program.Desktop()).value_or(0);
+  const bank::ItemData data = CollectData();
   if ((InIndex || !IsEmpty(data)) && !StoreItem(data)) {
     before.RestoreTo(*Rec);
     ReportFailure(kNotSaved);

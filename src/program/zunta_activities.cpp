@@ -14,7 +14,20 @@
 #include "toolkit/message_box.h"
 
 TZuntaActivities::TZuntaActivities(TTestingApp& app, TAppContext& context)
-    : app_(app), context_(context), people_{context.folder, context.modes, context.selection, context.classes} {}
+    : app_(app),
+      context_(context),
+      people_{context.folder, context.modes, context.selection, context.classes},
+      session_{.program = app,
+               .menus = app,
+               .folder = context.folder,
+               .clock = context.clock,
+               .random = context.random,
+               .modes = context.modes,
+               .selection = context.selection,
+               .index = context.index,
+               .people = people_},
+      statistics_{app, app, context.folder, context.modes, context.selection, context.index, people_, *context.printer},
+      editor_{app, app, context.folder, context.index} {}
 
 std::optional<bank::TBankEditing> TZuntaActivities::TakeBank() {
   bank::TBankEditing editing = bank::TBankEditing::Take(context_.folder);
@@ -39,40 +52,18 @@ std::unique_ptr<platform::FolderLock> TZuntaActivities::LockOutSessions(std::str
   return noSession;
 }
 
-void TZuntaActivities::TakeTest() {
-  TSessionContext session{.program = app_,
-                          .menus = app_,
-                          .folder = context_.folder,
-                          .clock = context_.clock,
-                          .random = context_.random,
-                          .modes = context_.modes,
-                          .selection = context_.selection,
-                          .index = context_.index,
-                          .people = people_};
-  ::TakeTest(session);
-}
+void TZuntaActivities::TakeTest() { ::TakeTest(session_); }
 
 void TZuntaActivities::EditTest() {
   // The bank is free again before the main menu.
   if (const auto bank = TakeBank()) {
     // The items as they are on disk now, with another teacher's last changes.
     if (context_.index.ChangedOnDisk(context_.folder)) context_.index.LoadIndex(context_.folder);
-    TEditorContext editor{.program = app_, .menus = app_, .folder = context_.folder, .index = context_.index};
-    ::EditTest(editor);
+    ::EditTest(editor_);
   }
 }
 
-void TZuntaActivities::BrowseStatistics() {
-  TStatsContext statistics{.program = app_,
-                           .menus = app_,
-                           .folder = context_.folder,
-                           .modes = context_.modes,
-                           .selection = context_.selection,
-                           .index = context_.index,
-                           .people = people_,
-                           .printer = *context_.printer};
-  ::BrowseStatistics(statistics);
-}
+void TZuntaActivities::BrowseStatistics() { ::BrowseStatistics(statistics_); }
 
 void TZuntaActivities::PupilEditor() { RunPupilEditor(app_.Desktop(), people_); }
 

@@ -9,10 +9,13 @@
 #include <string_view>
 
 #include "data/bank/bank_editing.h"
+#include "editor/editor_context.h"
 #include "people/people_context.h"
 #include "program/app_context.h"
+#include "session/session_context.h"
 #include "shell/activities.h"
 #include "shell/testing_app.h"
+#include "stats/stats_context.h"
 
 class TZuntaActivities final : public TActivities {
  public:
@@ -37,5 +40,9 @@ class TZuntaActivities final : public TActivities {
 
   TTestingApp& app_;
   TAppContext& context_;
+  // Each subsystem's part of the program's context, built once.
   TPeopleContext people_;
+  TSessionContext session_;
+  TStatsContext statistics_;
+  TEditorContext editor_;
 };
