@@ -34,12 +34,6 @@ class TItemEditor : public TDialog {
   ~TItemEditor() override;
 
   void HandleEvent(TEvent& event) override;
-  // Asks for the difficulty points (not for a message), stores the item
-  // unless it is new and empty, and opens the editor menu again.
-  void SaveItem();
-  // Asks whether to delete the item; on Yes deletes it and ends the run with
-  // cmDeleteItem.
-  void ConfirmDelete();
 
  protected:
   // `bottomCut`: how many pixels the dialog leaves free at the desktop's
@@ -80,6 +74,12 @@ class TItemEditor : public TDialog {
     std::function<void(const std::string&)> Set;
   };
 
+  // Asks for the difficulty points (not for a message), stores the item
+  // unless it is new and empty, and opens the editor menu again.
+  void SaveItem();
+  // Asks whether to delete the item; on Yes deletes it and ends the run with
+  // cmDeleteItem.
+  void ConfirmDelete();
   // The bound controls' texts, and back.
   bank::ItemData CollectData() const;
   void DistributeData(const bank::ItemData& data);

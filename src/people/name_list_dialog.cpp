@@ -5,6 +5,20 @@
 #include "toolkit/message_box.h"
 #include "toolkit/program.h"
 
+namespace {
+
+// Tells the teacher that a change could not be written to the data folder.
+void ReportNotSaved(TView& view, people::TAddStatus status) {
+  std::string_view text = "Изменение не сохранено: не удалось записать файл."_cp;
+  if (status == people::TAddStatus::Unreadable)
+    text = "Изменение не сохранено: файл списка есть, но его нельзя прочитать."_cp;
+  else if (status == people::TAddStatus::NoFreeNumber)
+    text = "Класс не добавлен: заняты все 65535 номеров классов."_cp;
+  if (TProgram* program = view.Program()) MessageBox(*program, text, mfError | mfOKButton);
+}
+
+}  // namespace
+
 TNameListDialog::TNameListDialog(std::string title, const TModes& modes)
     : TDialog(260, 390, std::move(title)), modes_(modes) {
   list_ = &Insert(std::make_unique<TListBox>(TRect{10, 10, 240, 380}));
@@ -15,15 +29,6 @@ void TNameListDialog::Refresh(int focused) {
   auto names = Names();
   const int last = static_cast<int>(names.size()) - 1;
   list_->SetList(std::move(names), std::max(0, std::min(focused, last)));
-}
-
-void ReportNotSaved(TView& view, people::TAddStatus status) {
-  std::string_view text = "Изменение не сохранено: не удалось записать файл."_cp;
-  if (status == people::TAddStatus::Unreadable)
-    text = "Изменение не сохранено: файл списка есть, но его нельзя прочитать."_cp;
-  else if (status == people::TAddStatus::NoFreeNumber)
-    text = "Класс не добавлен: заняты все 65535 номеров классов."_cp;
-  if (TProgram* program = view.Program()) MessageBox(*program, text, mfError | mfOKButton);
 }
 
 void TNameListDialog::InsertName() {

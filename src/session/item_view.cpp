@@ -12,9 +12,10 @@ std::string TitleOf(std::uint8_t test) { return std::string(kTestWord) + std::to
 
 constexpr int kLabelWidth = 54, kLabelHeight = 13;
 
-}  // namespace
+// The bounds of every item view: the desktop less its bottom 5 pixels.
+TRect ViewBounds(const TGroup& desktop) { return {0, 0, desktop.Width(), desktop.Height() - 5}; }
 
-TRect TItemView::ViewBounds(const TGroup& desktop) { return {0, 0, desktop.Width(), desktop.Height() - 5}; }
+}  // namespace
 
 TItemView::TItemView(TSessionContext& context, const bank::TIndexRecord& record)
     : TDialog(ViewBounds(context.program.Desktop()), TitleOf(record.Test)), Context(context), Rec(record) {}

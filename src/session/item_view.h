@@ -32,9 +32,6 @@ class TItemView : public TDialog {
   void HandleEvent(TEvent& event) override;
   void Draw(TCanvas& canvas) override;
 
-  // The bounds of every item view: the desktop less its bottom 5 pixels.
-  static TRect ViewBounds(const TGroup& desktop);
-
   // What the view ended with; kRead before it ended.
   const TItemAnswer& Answer() const { return GivenAnswer; }
 

@@ -1,7 +1,6 @@
 #include "session/session_recorder.h"
 
 #include "data/session/mark.h"
-#include "kit/commands.h"
 #include "platform/cp866.h"
 #include "toolkit/message_box.h"
 

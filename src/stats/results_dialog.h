@@ -18,7 +18,6 @@ class TResultsDialog : public TStatisticsDialog {
   // is damaged) and the class's pupils.
   TResultsDialog(TStatsContext& context, std::uint8_t test);
 
-  const stats::TResultLines& ResultLines() const { return resultLines_; }
   const TResultsListBox& ResultList() const { return *resultList_; }
   std::uint8_t Test() const { return test_; }
 

@@ -48,8 +48,7 @@ TSessionDialog::TSessionDialog(TStatsContext& context, const stats::TResultLine&
 
   Insert(std::make_unique<TSunkenFrame>(kAnswerFrame));
   answerBox_ = &Insert(std::make_unique<TListBox>(kAnswerFrame.Grown(-kAnswerInsetX, -kAnswerInsetY)));
-  answerTexts_ = stats::AnswerLines(*line.Session);
-  answerBox_->SetList(answerTexts_);
+  answerBox_->SetList(stats::AnswerLines(*line.Session));
   // The entered text follows the focus in the answers.
   answerBox_->OnSelectionChange = [this](int index) { ShowEntered(index); };
 

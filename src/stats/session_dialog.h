@@ -3,9 +3,6 @@
 // statistics menu prints it; "~В~ыход" ends the dialog with cmLeave.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "results/result_lines.h"
 #include "stats/statistics_dialog.h"
 #include "toolkit/list_box.h"
@@ -17,7 +14,6 @@ class TSessionDialog : public TStatisticsDialog {
   TSessionDialog(TStatsContext& context, const stats::TResultLine& line);
 
   const stats::TResultLine& Line() const { return line_; }
-  const std::vector<std::string>& AnswerTexts() const { return answerTexts_; }
 
  protected:
   void Print() override;
@@ -28,6 +24,5 @@ class TSessionDialog : public TStatisticsDialog {
 
   TListBox* answerBox_;
   const stats::TResultLine& line_;
-  std::vector<std::string> answerTexts_;
   TStaticText* enteredText_;
 };

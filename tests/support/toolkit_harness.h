@@ -3,12 +3,16 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
 
 #include "platform/clock.h"
 #include "toolkit/headless/headless_backend.h"
 #include "toolkit/headless/ui_screen.h"
 #include "toolkit/program.h"
 #include "toolkit/window.h"
+
+// A command in a failed check: its number.
+inline void PrintTo(TCommand command, std::ostream* os) { *os << static_cast<int>(command); }
 
 namespace testing_support {
 

@@ -237,15 +237,17 @@ TEST(ListBox, OnSelectionChangeSeesEveryChange) {
 }
 
 TEST(ListBox, AListOfItsOwnActivatesOnEnterAndADoubleClick) {
-  // A dialog that leaves Enter: the list takes it.
+  // A dialog that leaves Enter: the list takes it. The list comes with its
+  // activation, which the dialog keeps.
   struct TOwnActivation : TDialog {
     TOwnActivation() : TDialog(TRect{100, 50, 340, 200}, "Own") {
-      list = &Insert(std::make_unique<TListBox>(TRect{10, 10, 210, 10 + TListBox::kTopMargin + kRows * kCellHeight}));
-      list->SetList(Entries(30));
-      list->OnActivate = [this](int index) {
+      auto own = std::make_unique<TListBox>(TRect{10, 10, 210, 10 + TListBox::kTopMargin + kRows * kCellHeight});
+      own->SetList(Entries(30));
+      own->OnActivate = [this](int index) {
         activated.push_back(index);
         if (activated.size() == 3) EndModal(cmOK);
       };
+      list = &Insert(std::move(own));
     }
     TPoint RowOnScreen(int row) const {
       return list->MakeGlobal({50, TListBox::kTopMargin + row * kCellHeight + kCellHeight / 2}) +
