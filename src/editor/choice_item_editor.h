@@ -9,14 +9,4 @@ class TChoiceItemEditor : public TItemEditor {
  public:
   TChoiceItemEditor(TEditorContext& context, std::uint8_t test, bank::TIndexRecord* current,
                     const bank::TIndexRecord* following);
-
- protected:
-  void CollectData(bank::ItemData& data) const override;
-  void DistributeData(const bank::ItemData& data) override;
-  // Empty when both the content and the answer variants are.
-  bool IsEmpty(const bank::ItemData& data) const override;
-
- private:
-  TMemo* ContentMemo;
-  TMemo* AnswersMemo;
 };

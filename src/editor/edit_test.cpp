@@ -5,16 +5,16 @@
 
 #include "editor/choice_item_editor.h"
 #include "editor/fixed_answer_item_editor.h"
+#include "editor/item_kind_dialog.h"
 #include "editor/message_item_editor.h"
+#include "editor/test_number_dialog.h"
 #include "kit/commands.h"
-#include "kit/item_kind_dialog.h"
-#include "kit/test_number_dialog.h"
 #include "platform/cp866.h"
 #include "toolkit/message_box.h"
 
 namespace {
 
-std::unique_ptr<TItemEditor> MakeEditor(TEditorContext& context, std::uint16_t kind, std::uint8_t test,
+std::unique_ptr<TItemEditor> MakeEditor(TEditorContext& context, std::uint8_t kind, std::uint8_t test,
                                         bank::TIndexRecord* current, const bank::TIndexRecord* following) {
   switch (kind) {
     case bank::kMessageItem: return std::make_unique<TMessageItemEditor>(context, test, current, following);
@@ -26,33 +26,27 @@ std::unique_ptr<TItemEditor> MakeEditor(TEditorContext& context, std::uint16_t k
 
 }  // namespace
 
-void EditItems(TEditorContext& context) {
+void EditTest(TEditorContext& context) {
   TProgram& program = context.program;
-  const int number = TTestNumberDialog::Ask(program.Desktop());
-  if (number < 0) return;
-  const auto test = static_cast<std::uint8_t>(number & 0xFF);
+  const std::optional<std::uint8_t> number = TTestNumberDialog::Ask(program.Desktop());
+  if (!number) return;
+  const std::uint8_t test = *number;
   std::uint16_t position = 0;
   bank::TIndexRecord* current = context.index.NthOfTest(test, 0);
   bank::TIndexRecord* following = context.index.NthOfTest(test, 1);
-  std::uint16_t command = 0;
+  TCommand command{};
   do {
-    std::uint16_t kind = 0;
-    if (current) {
-      kind = current->Kind;
-    } else {
-      // Over the whole screen. A cancelled prompt reads as cmPrevItem.
-      const std::optional<int> value = TItemKindDialog::Ask(program);
-      kind = value ? static_cast<std::uint16_t>(*value - 1) : std::uint16_t{cmPrevItem};
-    }
-    if (std::unique_ptr<TItemEditor> editor = MakeEditor(context, kind, test, current, following)) {
+    // A new item's kind is asked first, over the whole screen.
+    const std::optional<std::uint8_t> kind = current ? current->Kind : TItemKindDialog::Ask(program);
+    if (!kind) {
+      command = cmPrevItem;  // the kind prompt was cancelled: a step back
+    } else if (std::unique_ptr<TItemEditor> editor = MakeEditor(context, *kind, test, current, following)) {
       command = program.Desktop().ExecView(*editor);
-    } else if (current) {
+    } else {
       // Only a damaged index holds a record of another kind: it has no
       // editor, so it is stepped past in the direction the teacher went.
       MessageBox(program, "Задание неизвестного вида пропущено."_cp, mfWarning | mfOKButton);
       command = command == cmPrevItem && position > 0 ? cmPrevItem : cmNextItem;
-    } else {
-      command = kind;
     }
 
     if (command == cmNextItem && context.index.NthOfTest(test, position)) ++position;
@@ -66,9 +60,4 @@ void EditItems(TEditorContext& context) {
       following = context.index.NthOfTest(test, static_cast<std::uint16_t>(position + 1));
     }
   } while (command != cmLeave);
-}
-
-void EditTest(TEditorContext& context) {
-  EditItems(context);
-  context.menus.ShowMainMenu();
 }

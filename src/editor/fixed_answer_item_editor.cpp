@@ -2,13 +2,13 @@
 
 #include "platform/cp866.h"
 #include "toolkit/input_box.h"
+#include "toolkit/input_line.h"
 
 TFixedAnswerItemEditor::TFixedAnswerItemEditor(TEditorContext& context, std::uint8_t test, bank::TIndexRecord* current,
                                                const bank::TIndexRecord* following)
     : TItemEditor(context, test, current, following, bank::kFixedAnswerItem, std::string("Редактор вопросов"_cp), 5) {
   const int w = ClientWidth(), h = ClientHeight();
-  ContentMemo = &InsertMemoInBox({10, 14, w - 20, h - 70});
-  InsertLabel({w / 2 - 75, 1, w / 2 + 75, 14}, "Содержание вопроса"_cp, ContentMemo);
+  TMemo& content = InsertContentMemo(h - 70);
   // One pixel wider at the right than the box of the layout, so that the
   // line inside, with its 1-pixel text inset, shows all 74 characters; and,
   // as in the item view, one text row high plus its border (2 pixels more
@@ -16,24 +16,11 @@ TFixedAnswerItemEditor::TFixedAnswerItemEditor(TEditorContext& context, std::uin
   // moves up with it.
   const TRect answerBox{16, h - 52, w - 25, h - 32};
   Insert(std::make_unique<TInputBox>(answerBox));
-  AnswerLine = &Insert(std::make_unique<TInputLine>(answerBox.Grown(-1, -1), bank::kMaxAnswerLength));
-  InsertLabel({w / 2 - 22, h - 66, w / 2 + 22, h - 53}, "Ответ"_cp, AnswerLine);
+  auto& answer = Insert(std::make_unique<TInputLine>(answerBox.Grown(-1, -1), bank::kMaxAnswerLength));
+  InsertLabel({w / 2 - 22, h - 66, w / 2 + 22, h - 53}, "Ответ"_cp, &answer);
+  Bind(answer, &bank::ItemData::Answer);
   // From the answer line, the last control, the focus moves on round to the
   // content memo.
-  ContentMemo->Focus();
+  content.Focus();
   LoadItem();
-}
-
-void TFixedAnswerItemEditor::CollectData(bank::ItemData& data) const {
-  data.Text = ContentMemo->Text();
-  data.Answer = AnswerLine->Text();
-}
-
-void TFixedAnswerItemEditor::DistributeData(const bank::ItemData& data) {
-  ContentMemo->SetText(data.Text);
-  AnswerLine->SetText(data.Answer);
-}
-
-bool TFixedAnswerItemEditor::IsEmpty(const bank::ItemData& data) const {
-  return data.TextLen() == 0 && data.Answer.empty();
 }

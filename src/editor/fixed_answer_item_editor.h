@@ -4,20 +4,9 @@
 #pragma once
 
 #include "editor/item_editor.h"
-#include "toolkit/input_line.h"
 
 class TFixedAnswerItemEditor : public TItemEditor {
  public:
   TFixedAnswerItemEditor(TEditorContext& context, std::uint8_t test, bank::TIndexRecord* current,
                          const bank::TIndexRecord* following);
-
- protected:
-  void CollectData(bank::ItemData& data) const override;
-  void DistributeData(const bank::ItemData& data) override;
-  // Empty when both the content and the answer are.
-  bool IsEmpty(const bank::ItemData& data) const override;
-
- private:
-  TMemo* ContentMemo;
-  TInputLine* AnswerLine;
 };

@@ -1,8 +1,8 @@
 #include "editor/item_editor.h"
 
 #include "data/bank/item_text_file.h"
+#include "editor/difficulty_dialog.h"
 #include "kit/commands.h"
-#include "kit/difficulty_dialog.h"
 #include "platform/cp866.h"
 #include "toolkit/input_box.h"
 #include "toolkit/message_box.h"
@@ -55,6 +55,22 @@ void TItemEditor::LoadItem() {
   DistributeData(data);
 }
 
+bank::ItemData TItemEditor::CollectData() const {
+  bank::ItemData data;
+  for (const TBinding& binding : bindings_) data.*binding.Field = binding.Get();
+  return data;
+}
+
+void TItemEditor::DistributeData(const bank::ItemData& data) {
+  for (const TBinding& binding : bindings_) binding.Set(data.*binding.Field);
+}
+
+bool TItemEditor::IsEmpty(const bank::ItemData& data) const {
+  for (const TBinding& binding : bindings_)
+    if (!(data.*binding.Field).empty()) return false;
+  return true;
+}
+
 TMemo& TItemEditor::InsertMemoInBox(const TRect& box) {
   Insert(std::make_unique<TInputBox>(box));
   return Insert(std::make_unique<TMemo>(box.Grown(-1, -1), bank::kMaxTextLength));
@@ -64,54 +80,52 @@ TLabel& TItemEditor::InsertLabel(const TRect& bounds, std::string_view text, TVi
   return Insert(std::make_unique<TLabel>(bounds, TStaticText::kCenterMark + std::string(text), link));
 }
 
+TMemo& TItemEditor::InsertContentMemo(int bottom) {
+  const int w = ClientWidth();
+  TMemo& memo = InsertMemoInBox({10, 14, w - 20, bottom});
+  InsertLabel({w / 2 - 75, 1, w / 2 + 75, 14}, "Содержание вопроса"_cp, &memo);
+  Bind(memo, &bank::ItemData::Text);
+  return memo;
+}
+
 void TItemEditor::HandleEvent(TEvent& event) {
+  // The keys stand for the editor menu's commands.
   if (event.what == evKeyDown) {
     switch (event.keyCode) {
       case kbPgUp: event = TEvent::Command(cmPrevItem); break;
       case kbPgDn: event = TEvent::Command(cmNextItem); break;
-      case kbF2:
-        ClearEvent(event);
-        SaveItem();
-        return;
-      case kbF8:
-        ClearEvent(event);
-        ConfirmDelete();
-        return;
+      case kbF2: event = TEvent::Command(cmSaveItem); break;
+      case kbF8: event = TEvent::Command(cmDeleteItem); break;
       default: break;
     }
   }
-  if (event.what == evCommand) {
-    switch (event.command) {
-      case cmSaveItem:
-        ClearEvent(event);
-        SaveItem();
-        return;
-      case cmDeleteItem:
-        ClearEvent(event);
-        ConfirmDelete();
-        return;
-      case cmNextItem:
-      case cmPrevItem:
-      case cmNewItem:
-      case cmLeave:
-        EndModal(event.command);
-        ClearEvent(event);
-        return;
-      default: break;
-    }
+  if (event.what != evCommand) {
+    TDialog::HandleEvent(event);
+    return;
   }
-  TDialog::HandleEvent(event);
+  const TCommand command = event.command;
+  if (command == cmSaveItem) {
+    ClearEvent(event);
+    SaveItem();
+  } else if (command == cmDeleteItem) {
+    ClearEvent(event);
+    ConfirmDelete();
+  } else if (command == cmNextItem || command == cmPrevItem || command == cmNewItem || command == cmLeave) {
+    ClearEvent(event);
+    EndModal(command);
+  } else {
+    TDialog::HandleEvent(event);
+  }
 }
 
 void TItemEditor::OnEscape() { Context.menus.ShowEditorMenu(); }
 
 void TItemEditor::SaveItem() {
   const TStoredFields before(*Rec);
-  if (AsksDifficulty()) {
-    Rec->Points = TDifficultyDialog::Ask(Context.program.Desktop());
-  }
-  bank::ItemData data;
-  CollectData(data);
+  // A message has no points. The prompt ends only with a number; 0 stands
+  // for a run ended otherwise.
+  if (Rec->Kind != bank::kMessageItem) Rec->Points = TDifficultyDialog::Ask(Context.program.Desktop()).value_or(0);
+  const bank::ItemData data = CollectData();
   if ((InIndex || !IsEmpty(data)) && !StoreItem(data)) {
     before.RestoreTo(*Rec);
     ReportFailure(kNotSaved);
@@ -151,7 +165,7 @@ void TItemEditor::ConfirmDelete() {
     // A new item was never stored: the index stays as it is, and as the file has it.
     Context.index.SaveIndex(Context.folder);
   }
-  EndModal(kDeleted);
+  EndModal(cmDeleteItem);
 }
 
 void TItemEditor::ReportFailure(std::string_view text) { MessageBox(Context.program, text, mfError | mfOKButton); }

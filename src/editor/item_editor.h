@@ -2,8 +2,8 @@
 // and commands, saving, deleting and the lifetime of a new record.
 //
 // An editor is a dialog over the desktop for one item. It ends with
-// cmNextItem (PgDn), cmPrevItem (PgUp), cmNewItem, cmLeave or, after the
-// teacher deleted the item, with -1 (0xFFFF). Esc opens the editor menu,
+// cmNextItem (PgDn), cmPrevItem (PgUp), cmNewItem, cmLeave or, once the
+// teacher answered Yes to the deletion question, with cmDeleteItem. Esc opens the editor menu,
 // whose choice comes back as a command; F2 saves and F8 deletes. These keys
 // are taken before the controls see them, so PgUp and PgDn never page a memo.
 // Saving does not end the run, and edits not saved are dropped when it ends.
@@ -16,9 +16,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/bank/item_data.h"
 #include "data/bank/item_index.h"
@@ -29,17 +31,9 @@
 
 class TItemEditor : public TDialog {
  public:
-  // The result after a deletion.
-  static constexpr std::uint16_t kDeleted = 0xFFFF;
-
   ~TItemEditor() override;
 
   void HandleEvent(TEvent& event) override;
-  // Asks for the difficulty points (choice and fixed-answer items), stores
-  // the item unless it is new and empty, and opens the editor menu again.
-  void SaveItem();
-  // Asks whether to delete the item; on Yes deletes it and ends the run with -1.
-  void ConfirmDelete();
 
  protected:
   // `bottomCut`: how many pixels the dialog leaves free at the desktop's
@@ -47,7 +41,7 @@ class TItemEditor : public TDialog {
   TItemEditor(TEditorContext& context, std::uint8_t test, bank::TIndexRecord* current,
               const bank::TIndexRecord* following, std::uint8_t kind, std::string title, int bottomCut);
 
-  // Reads the item into the controls (the derived constructor calls it
+  // Reads the item into the bound controls (the derived constructor calls it
   // after inserting them); a new item starts empty.
   void LoadItem();
   // Esc opens the editor menu; its choice comes back as a command.
@@ -56,22 +50,46 @@ class TItemEditor : public TDialog {
   TMemo& InsertMemoInBox(const TRect& box);
   // A label at `bounds` whose text starts with the centring byte.
   TLabel& InsertLabel(const TRect& bounds, std::string_view text, TView* link);
+  // The content of a task, from the top down to `bottom`, with its label
+  // "Содержание вопроса" above it, bound to the item's text.
+  TMemo& InsertContentMemo(int bottom);
 
-  // The controls' data, and back.
-  virtual void CollectData(bank::ItemData& data) const = 0;
-  virtual void DistributeData(const bank::ItemData& data) = 0;
-  // Whether a new item holding `data` would store nothing.
-  virtual bool IsEmpty(const bank::ItemData& data) const = 0;
-  virtual bool AsksDifficulty() const { return true; }
+  // Binds a memo or an input line to a text of the item: the control shows
+  // the text when the item is loaded and gives it back when it is saved. A
+  // new item all of whose bound texts are empty stores nothing.
+  template <typename TControl>
+  void Bind(TControl& control, std::string bank::ItemData::*field) {
+    bindings_.push_back(
+        {field, [&control] { return control.Text(); }, [&control](const std::string& text) { control.SetText(text); }});
+  }
 
   // The fields of the item editors are named as the editors are documented
   // (`Rec`, `NextRec`, `InIndex`), so their own additions follow that style.
   TEditorContext& Context;
 
  private:
+  struct TBinding {
+    std::string bank::ItemData::*Field;
+    std::function<std::string()> Get;
+    std::function<void(const std::string&)> Set;
+  };
+
+  // Asks for the difficulty points (not for a message), stores the item
+  // unless it is new and empty, and opens the editor menu again.
+  void SaveItem();
+  // Asks whether to delete the item; on Yes deletes it and ends the run with
+  // cmDeleteItem.
+  void ConfirmDelete();
+  // The bound controls' texts, and back.
+  bank::ItemData CollectData() const;
+  void DistributeData(const bank::ItemData& data);
+  // Whether a new item holding `data` would store nothing.
+  bool IsEmpty(const bank::ItemData& data) const;
   // Writes the item; false (with the record as it was) when that failed.
   bool StoreItem(const bank::ItemData& data);
   void ReportFailure(std::string_view text);
+
+  std::vector<TBinding> bindings_;
 
   bank::TIndexRecord* Rec;
   const bank::TIndexRecord* NextRec;

@@ -5,12 +5,6 @@
 TMessageItemEditor::TMessageItemEditor(TEditorContext& context, std::uint8_t test, bank::TIndexRecord* current,
                                        const bank::TIndexRecord* following)
     : TItemEditor(context, test, current, following, bank::kMessageItem, std::string("Текст-сообщение"_cp), 3) {
-  MessageMemo = &InsertMemoInBox({10, 10, ClientWidth() - 20, ClientHeight() - 45});
+  Bind(InsertMemoInBox({10, 10, ClientWidth() - 20, ClientHeight() - 45}), &bank::ItemData::Text);
   LoadItem();
 }
-
-void TMessageItemEditor::CollectData(bank::ItemData& data) const { data.Text = MessageMemo->Text(); }
-
-void TMessageItemEditor::DistributeData(const bank::ItemData& data) { MessageMemo->SetText(data.Text); }
-
-bool TMessageItemEditor::IsEmpty(const bank::ItemData& data) const { return data.TextLen() == 0; }

@@ -8,14 +8,4 @@ class TMessageItemEditor : public TItemEditor {
  public:
   TMessageItemEditor(TEditorContext& context, std::uint8_t test, bank::TIndexRecord* current,
                      const bank::TIndexRecord* following);
-
- protected:
-  void CollectData(bank::ItemData& data) const override;
-  void DistributeData(const bank::ItemData& data) override;
-  // Empty when the text is.
-  bool IsEmpty(const bank::ItemData& data) const override;
-  bool AsksDifficulty() const override { return false; }
-
- private:
-  TMemo* MessageMemo;
 };

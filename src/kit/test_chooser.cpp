@@ -14,7 +14,6 @@ TTestChooser::TTestChooser(const bank::TItemIndex& index)
   list_ = &Insert(std::make_unique<TListBox>(TRect{x, y, x + kListWidth, y + kListHeight}));
   list_->SetList(bank::TestEntryTexts(index_), 0);
   list_->Focus();
-  list_->onChosen = [this](int) { OnEnter(); };
 }
 
 bool TTestChooser::OnEnter() {
@@ -23,8 +22,8 @@ bool TTestChooser::OnEnter() {
   return true;
 }
 
-int TTestChooser::Choose(TGroup& owner, const bank::TItemIndex& index) {
+std::optional<std::uint8_t> TTestChooser::Choose(TGroup& owner, const bank::TItemIndex& index) {
   TTestChooser chooser(index);
-  const bool chosen = owner.ExecView(chooser) == cmOK && chooser.Chosen();
-  return chosen ? *chooser.Chosen() : -1;
+  if (owner.ExecView(chooser) != cmOK) return std::nullopt;
+  return chooser.Chosen();
 }

@@ -1,6 +1,6 @@
 // The test chooser: the list of tests that have items, built afresh from the
-// item index each time. Choose gives the chosen test number, or -1 when the
-// user gives up (Esc or cmCancel).
+// item index each time. Enter or a double click chooses the focused test; Esc
+// or cmCancel gives up.
 #pragma once
 
 #include <cstdint>
@@ -18,8 +18,9 @@ class TTestChooser : public TDialog {
   // The test chosen, once Enter or a double click ended the run with cmOK.
   std::optional<std::uint8_t> Chosen() const { return chosen_; }
 
-  // Runs a chooser on `owner` and returns the test number or -1.
-  static int Choose(TGroup& owner, const bank::TItemIndex& index);
+  // Runs a chooser on `owner` and returns the test number chosen, or none
+  // when the user gave up.
+  static std::optional<std::uint8_t> Choose(TGroup& owner, const bank::TItemIndex& index);
 
  protected:
   bool OnEnter() override;

@@ -5,19 +5,9 @@
 #include "toolkit/message_box.h"
 #include "toolkit/program.h"
 
-TNameListDialog::TNameListDialog(std::string title, const TModes& modes)
-    : TDialog(260, 390, std::move(title)), modes_(modes) {
-  list_ = &Insert(std::make_unique<TListBox>(TRect{10, 10, 240, 380}));
-  list_->Focus();
-  list_->onChosen = [this](int) { OnEnter(); };
-}
+namespace {
 
-void TNameListDialog::Refresh(int focused) {
-  auto names = Names();
-  const int last = static_cast<int>(names.size()) - 1;
-  list_->SetList(std::move(names), std::max(0, std::min(focused, last)));
-}
-
+// Tells the teacher that a change could not be written to the data folder.
 void ReportNotSaved(TView& view, people::TAddStatus status) {
   std::string_view text = "Изменение не сохранено: не удалось записать файл."_cp;
   if (status == people::TAddStatus::Unreadable)
@@ -25,6 +15,20 @@ void ReportNotSaved(TView& view, people::TAddStatus status) {
   else if (status == people::TAddStatus::NoFreeNumber)
     text = "Класс не добавлен: заняты все 65535 номеров классов."_cp;
   if (TProgram* program = view.Program()) MessageBox(*program, text, mfError | mfOKButton);
+}
+
+}  // namespace
+
+TNameListDialog::TNameListDialog(std::string title, const TModes& modes)
+    : TDialog(260, 390, std::move(title)), modes_(modes) {
+  list_ = &Insert(std::make_unique<TListBox>(TRect{10, 10, 240, 380}));
+  list_->Focus();
+}
+
+void TNameListDialog::Refresh(int focused) {
+  auto names = Names();
+  const int last = static_cast<int>(names.size()) - 1;
+  list_->SetList(std::move(names), std::max(0, std::min(focused, last)));
 }
 
 void TNameListDialog::InsertName() {

@@ -34,7 +34,6 @@ class TNameListDialog : public TDialog {
 
   // Shows the names, the focus on `focused` (clamped to the list).
   void Refresh(int focused);
-  TListBox& List() { return *list_; }
 
  private:
   void InsertName();
@@ -43,6 +42,3 @@ class TNameListDialog : public TDialog {
   const TModes& modes_;
   TListBox* list_;
 };
-
-// Tells the teacher that a change could not be written to the data folder.
-void ReportNotSaved(TView& view, people::TAddStatus status);

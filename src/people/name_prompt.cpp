@@ -1,15 +1,15 @@
 #include "people/name_prompt.h"
 
 #include "data/people/name_list.h"
-#include "kit/key_dialog.h"
-#include "kit/labeled_line.h"
+#include "people/key_dialog.h"
+#include "people/labeled_line.h"
 
 std::optional<std::string> AskForName(TGroup& owner, std::string_view label) {
   TKeyDialog dialog(540, 80, "");
   auto line = std::make_unique<TLabeledLine>(20, 20, label, people::kMaxNameLength, dialog);
   TLabeledLine& inserted = dialog.Insert(std::move(line));
   inserted.Focus();
-  const std::uint16_t result = owner.ExecView(dialog);
+  const TCommand result = owner.ExecView(dialog);
   std::string text = inserted.Text();
   if (result != cmOK || text.empty()) return std::nullopt;
   return text;

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "data/bank/bank_editing.h"
 #include "data/bank/bank_files.h"
 #include "data/bank/item_packing.h"
 #include "data/session/session_journal.h"
+#include "data/session/session_log_reset.h"
 #include "editor/edit_test.h"
 #include "people/pupil_editor.h"
 #include "platform/cp866.h"
@@ -13,78 +13,67 @@
 #include "stats/browse_statistics.h"
 #include "toolkit/message_box.h"
 
-namespace {
-
-std::string BankTakenText(const bank::TBankEditing& editing) {
-  std::string text(std::string_view("Вопросы сейчас изменяет другой учитель"_cp));
-  if (!editing.OtherComputer().empty()) text.append(" (компьютер "_cp).append(editing.OtherComputer()).append(")");
-  text.append(". Попробуйте позже."_cp);
-  return text;
-}
-
-}  // namespace
-
 TZuntaActivities::TZuntaActivities(TTestingApp& app, TAppContext& context)
-    : app_(app), context_(context), people_{context.folder, context.modes, context.selection, context.classes} {}
+    : app_(app),
+      context_(context),
+      people_{context.folder, context.modes, context.selection, context.classes},
+      session_{.program = app,
+               .menus = app,
+               .folder = context.folder,
+               .clock = context.clock,
+               .random = context.random,
+               .modes = context.modes,
+               .selection = context.selection,
+               .index = context.index,
+               .people = people_},
+      statistics_{app, app, context.folder, context.modes, context.selection, context.index, people_, *context.printer},
+      editor_{app, app, context.folder, context.index} {}
 
-void TZuntaActivities::TakeTest() {
-  TSessionContext session{.program = app_,
-                          .menus = app_,
-                          .folder = context_.folder,
-                          .clock = context_.clock,
-                          .random = context_.random,
-                          .modes = context_.modes,
-                          .selection = context_.selection,
-                          .index = context_.index,
-                          .people = people_};
-  ::TakeTest(session);
+std::optional<bank::TBankEditing> TZuntaActivities::TakeBank() {
+  bank::TBankEditing editing = bank::TBankEditing::Take(context_.folder);
+  if (!editing.Held()) {
+    std::string text(std::string_view("Вопросы сейчас изменяет другой учитель"_cp));
+    if (!editing.OtherComputer().empty()) text.append(" (компьютер "_cp).append(editing.OtherComputer()).append(")");
+    text.append(". Попробуйте позже."_cp);
+    MessageBox(app_, text, mfError | mfOKButton);
+    return std::nullopt;
+  }
+  return editing;
 }
+
+std::unique_ptr<platform::FolderLock> TZuntaActivities::LockOutSessions(std::string_view action) {
+  auto noSession =
+      context_.folder.Lock(session::kRunningSessionsLock, platform::LockKind::kExclusive, platform::LockWait::kTry);
+  if (!noSession) {
+    std::string text("Идёт тестирование. "_cp);
+    text.append(action).append(" можно, когда все ученики закончат работу."_cp);
+    MessageBox(app_, text, mfError | mfOKButton);
+  }
+  return noSession;
+}
+
+void TZuntaActivities::TakeTest() { ::TakeTest(session_); }
 
 void TZuntaActivities::EditTest() {
-  {
-    // On a shared folder one teacher at a time changes the bank, and edits
-    // it as it is on disk now; the bank is free again before the main menu.
-    const bank::TBankEditing editing = bank::TBankEditing::Take(context_.folder);
-    if (editing.Held()) {
-      if (context_.index.ChangedOnDisk(context_.folder)) context_.index.LoadIndex(context_.folder);
-      TEditorContext editor{.program = app_, .menus = app_, .folder = context_.folder, .index = context_.index};
-      EditItems(editor);
-    } else {
-      MessageBox(app_, BankTakenText(editing), mfError | mfOKButton);
-    }
+  // The bank is free again before the main menu.
+  if (const auto bank = TakeBank()) {
+    // The items as they are on disk now, with another teacher's last changes.
+    if (context_.index.ChangedOnDisk(context_.folder)) context_.index.LoadIndex(context_.folder);
+    ::EditTest(editor_);
   }
-  app_.ShowMainMenu();
 }
 
-void TZuntaActivities::BrowseStatistics() {
-  TStatsContext statistics{.program = app_,
-                           .menus = app_,
-                           .folder = context_.folder,
-                           .modes = context_.modes,
-                           .selection = context_.selection,
-                           .index = context_.index,
-                           .people = people_,
-                           .printer = *context_.printer};
-  ::BrowseStatistics(statistics);
-}
+void TZuntaActivities::BrowseStatistics() { ::BrowseStatistics(statistics_); }
 
 void TZuntaActivities::PupilEditor() { RunPupilEditor(app_.Desktop(), people_); }
 
 void TZuntaActivities::PackItemTexts() {
-  // On a shared folder: one teacher at a time, and never under a running
-  // session, which may still read the texts that packing moves.
-  const bank::TBankEditing editing = bank::TBankEditing::Take(context_.folder);
-  if (!editing.Held()) {
-    MessageBox(app_, BankTakenText(editing), mfError | mfOKButton);
-    return;
-  }
-  const auto noSession =
-      context_.folder.Lock(session::kRunningSessionsLock, platform::LockKind::kExclusive, platform::LockWait::kTry);
-  if (!noSession) {
-    MessageBox(app_, "Идёт тестирование. Упаковать вопросы можно, когда все ученики закончат работу."_cp,
-               mfError | mfOKButton);
-    return;
-  }
+  // Never under a running session, which may still read the texts that
+  // packing moves.
+  const auto bank = TakeBank();
+  if (!bank) return;
+  const auto noSession = LockOutSessions("Упаковать вопросы"_cp);
+  if (!noSession) return;
   // Pack the bank as it is on disk now, with another teacher's last changes.
   if (context_.index.ChangedOnDisk(context_.folder)) context_.index.LoadIndex(context_.folder);
   const std::uint64_t before = context_.folder.SizeOf(bank::kTextFileName).value_or(0);
@@ -99,4 +88,25 @@ void TZuntaActivities::PackItemTexts() {
   text += std::to_string(after);
   text += " байт."_cp;
   MessageBox(app_, text, mfInformation | mfOKButton);
+}
+
+void TZuntaActivities::DeleteStatistics() {
+  // Not while a session runs on another PC: its records would follow into
+  // the emptied log, headless.
+  const auto noSession = LockOutSessions("Удалить статистику"_cp);
+  if (!noSession) return;
+  const TCommand answer = MessageBox(app_, "Действительно хотите удалить сведения о выполнении работ?"_cp,
+                                     mfConfirmation | mfYesNo | mfLastIsDefault);
+  if (answer != cmYes) return;
+  // The emptied log is kept as Statist.bak; a deletion that could not be done
+  // whole is reported, and then the log holds what it held.
+  switch (session::EmptySessionLog(context_.folder)) {
+    case session::TLogReset::kEmptied: break;
+    case session::TLogReset::kNotCopied:
+      MessageBox(app_, "Статистика не удалена: не удалось записать её копию Statist.bak."_cp, mfError | mfOKButton);
+      break;
+    case session::TLogReset::kNotEmptied:
+      MessageBox(app_, "Статистика не удалена: не удалось записать файл Statist.prn."_cp, mfError | mfOKButton);
+      break;
+  }
 }

@@ -2,13 +2,9 @@
 
 #include <future>
 
-#include "data/bank/bank_files.h"
 #include "data/bank/item_packing.h"
 #include "data/data_file_names.h"
-#include "data/people/class_list.h"
-#include "data/people/pupil_list.h"
-#include "data/session/session_log.h"
-#include "data/session/session_log_reset.h"
+#include "data/session/session_journal.h"
 #include "data/teacher_password.h"
 #include "platform/cp866.h"
 #include "platform/random.h"
@@ -58,8 +54,7 @@ int RunZunta(const std::vector<std::string>& parameters, TZuntaServices& service
     TTestingApp app(*screen, context.clock,
                     {context.folder, context.modes, password, commandLine.NewPasswordGiven, commandLine.NewPassword});
     TZuntaActivities activities(app, context);
-    app.SetActivities(activities);
-    app.Run();
+    app.Run(activities);
   }
   screen.reset();
   context.index.FreeIndex();

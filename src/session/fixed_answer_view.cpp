@@ -1,19 +1,15 @@
 #include "session/fixed_answer_view.h"
 
-#include "data/bank/item_text_file.h"
+#include "data/bank/item_data.h"
 #include "platform/cp866.h"
 #include "text/text_utils.h"
 #include "toolkit/input_box.h"
 
-TFixedAnswerView::TFixedAnswerView(TSessionContext& context, TSessionRecorder& recorder,
-                                   const bank::TIndexRecord& record)
-    : TItemView(context, recorder, record) {
+TFixedAnswerView::TFixedAnswerView(TSessionContext& context, const bank::TIndexRecord& record, const std::string& text,
+                                   std::string rightAnswer)
+    : TItemView(context, record), RightAnswer(std::move(rightAnswer)) {
   const int w = ClientWidth(), h = ClientHeight();
-  bank::ItemData data;
-  bank::ReadItem(context.folder, &record, data, bank::kFixedAnswerViewMode);
-  RightAnswer = data.Answer;
-
-  TMemo& memo = InsertTextMemo({10, 14, w - 20, h - 70}, data.Text);
+  TMemo& memo = InsertTextMemo({10, 14, w - 20, h - 70}, text);
   InsertCentredLabel(1, "Вопрос"_cp, &memo);
   // The answer frame is one text row high plus its border.
   const TRect answerFrame{16, h - 52, w - 26, h - 32};
@@ -24,10 +20,9 @@ TFixedAnswerView::TFixedAnswerView(TSessionContext& context, TSessionRecorder& r
 }
 
 bool TFixedAnswerView::OnEnter() {
-  const std::string typed = AnswerLine->Text();
+  std::string typed = AnswerLine->Text();
   if (typed.empty()) return true;  // nothing to check: the key is ignored
   const bool right = kit::CompareLoose(typed, RightAnswer) == 0;
-  Recorder.Answer(right, typed);
-  EndModal(right ? cmYes : cmNo);
+  EndWith(right ? TItemOutcome::kRight : TItemOutcome::kWrong, std::move(typed));
   return true;
 }

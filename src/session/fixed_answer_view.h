@@ -10,7 +10,9 @@
 
 class TFixedAnswerView : public TItemView {
  public:
-  TFixedAnswerView(TSessionContext& context, TSessionRecorder& recorder, const bank::TIndexRecord& record);
+  // `rightAnswer`: the expected answer, at most 74 characters.
+  TFixedAnswerView(TSessionContext& context, const bank::TIndexRecord& record, const std::string& text,
+                   std::string rightAnswer);
 
  protected:
   // Checks the typed answer; Enter on an empty line is ignored.

@@ -12,15 +12,20 @@ std::string TitleOf(std::uint8_t test) { return std::string(kTestWord) + std::to
 
 constexpr int kLabelWidth = 54, kLabelHeight = 13;
 
+// The bounds of every item view: the desktop less its bottom 5 pixels.
+TRect ViewBounds(const TGroup& desktop) { return {0, 0, desktop.Width(), desktop.Height() - 5}; }
+
 }  // namespace
 
-TRect TItemView::ViewBounds(const TGroup& desktop) { return {0, 0, desktop.Width(), desktop.Height() - 5}; }
+TItemView::TItemView(TSessionContext& context, const bank::TIndexRecord& record)
+    : TDialog(ViewBounds(context.program.Desktop()), TitleOf(record.Test)), Context(context), Rec(record) {}
 
-TItemView::TItemView(TSessionContext& context, TSessionRecorder& recorder, const bank::TIndexRecord& record)
-    : TDialog(ViewBounds(context.program.Desktop()), TitleOf(record.Test)),
-      Context(context),
-      Recorder(recorder),
-      Rec(record) {}
+void TItemView::EndWith(TItemOutcome outcome, std::string text) {
+  GivenAnswer = {outcome, std::move(text)};
+  if (GivenAnswer.Answered() && OnAnswer) OnAnswer(GivenAnswer);
+  // The run's own result says nothing more: Answer() tells what happened.
+  EndModal(cmOK);
+}
 
 TMemo& TItemView::InsertTextMemo(const TRect& frame, const std::string& text) {
   Insert(std::make_unique<TSunkenFrame>(frame));
@@ -64,12 +69,12 @@ bool TItemView::HandleCommonEvent(TEvent& event) {
   if (event.IsKey(kbPgUp)) {
     // Back only to a message item: an answered item is never shown again.
     const bank::TIndexRecord* previous = Context.index.PrevOfTest(&Rec, Rec.Test);
-    if (previous && previous->Kind == bank::kMessageItem) EndModal(cmPrevItem);
+    if (previous && previous->Kind == bank::kMessageItem) EndWith(TItemOutcome::kPreviousItem);
     ClearEvent(event);
     return true;
   }
   if (event.IsCommand(cmLeave)) {
-    EndModal(cmLeave);
+    EndWith(TItemOutcome::kLeave);
     ClearEvent(event);
     return true;
   }

@@ -1,7 +1,11 @@
 // The base of the three item views: a full-screen dialog titled with the
-// test number that shows one item and ends with what the driver does next.
-// Page Up goes back to a preceding message item; Esc opens the session menu,
-// whose "abort" choice comes back as cmLeave and ends the view with it.
+// test number that shows one item, read beforehand by the session driver,
+// and ends with what the driver does next (Answer). Page Up goes back to a
+// preceding message item; Esc opens the session menu, whose "abort" choice
+// comes back as cmLeave and ends the view with kLeave.
+//
+// An answer is handed to OnAnswer while the view is still on the screen, so
+// that the feedback box shows over the item; the view ends after it.
 //
 // The item's text scrolls by rows: Ctrl+Up and Ctrl+Down in every view, Up
 // and Down too where no list takes them, and the mouse wheel over the text.
@@ -11,25 +15,28 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
-#include "data/bank/item_data.h"
 #include "data/bank/item_index.h"
+#include "session/item_answer.h"
 #include "session/session_context.h"
-#include "session/session_recorder.h"
 #include "toolkit/label.h"
 #include "toolkit/memo.h"
 #include "toolkit/window.h"
 
 class TItemView : public TDialog {
  public:
-  TItemView(TSessionContext& context, TSessionRecorder& recorder, const bank::TIndexRecord& record);
+  TItemView(TSessionContext& context, const bank::TIndexRecord& record);
   void HandleEvent(TEvent& event) override;
   void Draw(TCanvas& canvas) override;
 
-  // The bounds of every item view: the desktop less its bottom 5 pixels.
-  static TRect ViewBounds(const TGroup& desktop);
+  // What the view ended with; kRead before it ended.
+  const TItemAnswer& Answer() const { return GivenAnswer; }
+
+  // Told of a right or wrong answer before the view ends with it.
+  std::function<void(const TItemAnswer&)> OnAnswer;
 
  protected:
   // Page Up and the command cmLeave, which every view treats alike, before
@@ -41,6 +48,9 @@ class TItemView : public TDialog {
   bool DropUnseenKey(TEvent& event);
   // Esc opens the session menu.
   void OnEscape() override;
+  // Ends the view with `outcome` (and, for an answer, its text), which is
+  // handed to OnAnswer first when it is an answer.
+  void EndWith(TItemOutcome outcome, std::string text = {});
   // A sunken frame at `frame` with a read-only memo showing `text` inside it.
   TMemo& InsertTextMemo(const TRect& frame, const std::string& text);
   // A label of 54 x 13 pixels centred in the view at `top`.
@@ -49,7 +59,6 @@ class TItemView : public TDialog {
   // The fields of the item views are named as the views are documented
   // (`Rec`, `AnswerLines`, ...), so their own additions follow that style.
   TSessionContext& Context;
-  TSessionRecorder& Recorder;
   const bank::TIndexRecord& Rec;
   // The memo that shows the item's text, once inserted.
   TMemo* TextMemo = nullptr;
@@ -57,4 +66,7 @@ class TItemView : public TDialog {
   bool ArrowsScrollText = true;
   // The frame the view was first drawn in, none before that.
   std::optional<std::uint32_t> FirstFrame;
+
+ private:
+  TItemAnswer GivenAnswer;
 };

@@ -1,30 +1,27 @@
 #include "session/message_view.h"
 
-#include "data/bank/item_text_file.h"
 #include "kit/commands.h"
 #include "platform/cp866.h"
 #include "toolkit/static_text.h"
 
-TMessageView::TMessageView(TSessionContext& context, TSessionRecorder& recorder, const bank::TIndexRecord& record)
-    : TItemView(context, recorder, record) {
+TMessageView::TMessageView(TSessionContext& context, const bank::TIndexRecord& record, const std::string& text)
+    : TItemView(context, record) {
   const int w = ClientWidth(), h = ClientHeight();
   Insert(std::make_unique<TStaticText>(
       TRect{1, h - 39, w - 1, h - 1},
       std::string("\x03<ENTER> - Продолжить;  <PAGE UP> - Предыдущая страница текста"_cp)));
-  bank::ItemData data;
-  bank::ReadItem(context.folder, &record, data, bank::kMessageViewMode);
-  InsertTextMemo({10, 10, w - 20, h - 45}, data.Text);
+  InsertTextMemo({10, 10, w - 20, h - 45}, text);
 }
 
 bool TMessageView::OnEnter() {
-  EndModal(cmOK);
+  EndWith(TItemOutcome::kRead);
   return true;
 }
 
 void TMessageView::HandleEvent(TEvent& event) {
   if (DropUnseenKey(event)) return;
   if (event.IsKey(kbPgDn)) {
-    EndModal(cmOK);
+    EndWith(TItemOutcome::kRead);
     ClearEvent(event);
     return;
   }

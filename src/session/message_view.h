@@ -1,11 +1,13 @@
 // A message item: its text and a hint line; Enter or Page Down go on.
 #pragma once
 
+#include <string>
+
 #include "session/item_view.h"
 
 class TMessageView : public TItemView {
  public:
-  TMessageView(TSessionContext& context, TSessionRecorder& recorder, const bank::TIndexRecord& record);
+  TMessageView(TSessionContext& context, const bank::TIndexRecord& record, const std::string& text);
   void HandleEvent(TEvent& event) override;
 
  protected:

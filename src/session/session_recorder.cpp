@@ -1,7 +1,6 @@
 #include "session/session_recorder.h"
 
 #include "data/session/mark.h"
-#include "kit/commands.h"
 #include "platform/cp866.h"
 #include "toolkit/message_box.h"
 
@@ -22,20 +21,20 @@ void TSessionRecorder::Start(std::uint8_t test) {
   Write(session::lmStart, info);
 }
 
-void TSessionRecorder::Answer(bool right, std::string_view answer) {
-  if (right) {
+void TSessionRecorder::Answer(const TItemAnswer& answer) {
+  if (answer.Outcome == TItemOutcome::kRight) {
     MessageBox(program_, "Правильно"_cp, mfWarning | mfOKButton);
     Write(session::lmRight, {});
   } else {
     MessageBox(program_, "Неправильно"_cp, mfError | mfOKButton);
     session::TLogInfo info;
-    info.Text = answer;
+    info.Text = answer.Text;
     Write(session::lmWrong, info);
   }
 }
 
 bool TSessionRecorder::ConfirmAbandon() {
-  const std::uint16_t answer = MessageBox(
+  const TCommand answer = MessageBox(
       program_, "Вы уклоняетесь от выполнения заданий. Хотите прекратить сеанс работы?"_cp, mfConfirmation | mfYesNo);
   if (answer != cmYes) return false;
   Write(session::lmAbort, {});

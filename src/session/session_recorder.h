@@ -6,10 +6,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "data/session/session_log.h"
 #include "kit/app_state.h"
+#include "session/item_answer.h"
 #include "toolkit/program.h"
 
 class TSessionRecorder {
@@ -19,9 +19,9 @@ class TSessionRecorder {
 
   // The start record of a session of `test`.
   void Start(std::uint8_t test);
-  // Shows "Правильно" or "Неправильно" and records the answer (the answer
-  // text as given, for a wrong one).
-  void Answer(bool right, std::string_view answer);
+  // Shows "Правильно" or "Неправильно" and records the right or wrong
+  // `answer` (with its text, for a wrong one).
+  void Answer(const TItemAnswer& answer);
   // Asks whether the pupil really wants to stop; on Yes records the abort
   // and returns true.
   bool ConfirmAbandon();

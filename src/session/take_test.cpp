@@ -1,9 +1,11 @@
 #include "session/take_test.h"
 
 #include <memory>
+#include <optional>
 
+#include "data/bank/item_text_file.h"
 #include "data/session/session_journal.h"
-#include "kit/commands.h"
+#include "kit/shuffled_collection.h"
 #include "kit/test_chooser.h"
 #include "people/class_list_dialog.h"
 #include "people/pupil_list_dialog.h"
@@ -11,6 +13,7 @@
 #include "session/choice_view.h"
 #include "session/fixed_answer_view.h"
 #include "session/message_view.h"
+#include "session/session_recorder.h"
 #include "toolkit/message_box.h"
 
 namespace {
@@ -27,76 +30,101 @@ bool IdentifyPupil(TSessionContext& context) {
   }
 }
 
-// The test to take and its first item, or nothing when the chooser was left.
-const bank::TIndexRecord* ChooseTest(TSessionContext& context, std::uint8_t& test) {
+void ReportNoSuchTest(TSessionContext& context) {
+  MessageBox(context.program, "Контрольной с таким номером нет."_cp, mfError | mfOKButton);
+}
+
+// A test that has items, or nothing when the chooser was left.
+std::optional<std::uint8_t> ChooseTest(TSessionContext& context) {
   for (;;) {
-    const int chosen = TTestChooser::Choose(context.program.Desktop(), context.index);
-    if (chosen < 0) return nullptr;
-    test = static_cast<std::uint8_t>(chosen);
-    if (const bank::TIndexRecord* first = context.index.NthOfTest(test, 0)) return first;
-    MessageBox(context.program, "Контрольной с таким номером нет."_cp, mfError | mfOKButton);
+    const std::optional<std::uint8_t> test = TTestChooser::Choose(context.program.Desktop(), context.index);
+    if (!test || context.index.NthOfTest(*test, 0)) return test;
+    ReportNoSuchTest(context);
   }
 }
 
-std::unique_ptr<TItemView> MakeView(TSessionContext& context, TSessionRecorder& recorder,
-                                    const bank::TIndexRecord& item) {
+// Lets the answer parser fill the shuffling collection.
+class TShuffledAnswerList final : public bank::TAnswerList {
+ public:
+  explicit TShuffledAnswerList(kit::TShuffledCollection& lines) : lines_(lines) {}
+  const std::string* Insert(std::string line) override { return &lines_.At(lines_.Insert(std::move(line))); }
+  std::size_t Count() const override { return lines_.Count(); }
+  const std::string& At(std::size_t index) const override { return lines_.At(index); }
+  std::optional<std::size_t> IndexOf(const std::string* entry) const override { return lines_.IndexOf(entry); }
+
+ private:
+  kit::TShuffledCollection& lines_;
+};
+
+// The view of the item's kind with the item's texts read from the bank: a
+// choice item's answer lines land in a random order, each showing afresh.
+std::unique_ptr<TItemView> MakeView(TSessionContext& context, const bank::TIndexRecord& item) {
+  bank::ItemData data;
   switch (item.Kind) {
-    case bank::kMessageItem: return std::make_unique<TMessageView>(context, recorder, item);
-    case bank::kChoiceItem: return std::make_unique<TChoiceView>(context, recorder, item);
-    case bank::kFixedAnswerItem: return std::make_unique<TFixedAnswerView>(context, recorder, item);
+    case bank::kMessageItem:
+      bank::ReadItem(context.folder, &item, data, bank::kMessageViewMode);
+      return std::make_unique<TMessageView>(context, item, data.Text);
+    case bank::kChoiceItem: {
+      kit::TShuffledCollection lines(context.random);
+      TShuffledAnswerList list(lines);
+      data.ListData.List = &list;
+      bank::ReadItem(context.folder, &item, data, bank::kChoiceViewMode);
+      return std::make_unique<TChoiceView>(context, item, data.Text, std::move(lines), data.ListData.Selection);
+    }
+    case bank::kFixedAnswerItem:
+      bank::ReadItem(context.folder, &item, data, bank::kFixedAnswerViewMode);
+      return std::make_unique<TFixedAnswerView>(context, item, data.Text, std::move(data.Answer));
     default: return nullptr;  // only a damaged index holds other kinds
   }
+}
+
+// Shows the item in its view and returns what the pupil did; a right or
+// wrong answer is recorded, with its box, while the item is still shown.
+TItemAnswer ShowItem(TSessionContext& context, TSessionRecorder& recorder, const bank::TIndexRecord& item) {
+  const std::unique_ptr<TItemView> view = MakeView(context, item);
+  if (!view) return {};  // an item of unknown kind is passed over
+  view->OnAnswer = [&recorder](const TItemAnswer& answer) { recorder.Answer(answer); };
+  context.program.Desktop().ExecView(*view);
+  return view->Answer();
 }
 
 }  // namespace
 
 void TakeTest(TSessionContext& context) {
-  if (!context.modes.TeacherConfirmed && !IdentifyPupil(context)) {
-    context.menus.ShowMainMenu();
-    return;
-  }
+  if (!context.modes.TeacherConfirmed && !IdentifyPupil(context)) return;
   // A zunta that stays open all day lists the items a teacher saved since.
   if (context.index.ChangedOnDisk(context.folder)) context.index.LoadIndex(context.folder);
-  std::uint8_t test = 0;
-  const bank::TIndexRecord* item = ChooseTest(context, test);
-  if (!item) {
-    context.menus.ShowMainMenu();
-    return;
-  }
+  const std::optional<std::uint8_t> test = ChooseTest(context);
+  if (!test) return;
   // While any session runs, packing (which moves item texts) waits for it
   // or is refused; one that packed meanwhile leaves a new index to read.
   const auto running =
       context.folder.Lock(session::kRunningSessionsLock, platform::LockKind::kShared, platform::LockWait::kWait);
-  if (context.index.ChangedOnDisk(context.folder)) {
-    context.index.LoadIndex(context.folder);
-    item = context.index.NthOfTest(test, 0);
-    if (!item) {
-      MessageBox(context.program, "Контрольной с таким номером нет."_cp, mfError | mfOKButton);
-      context.menus.ShowMainMenu();
-      return;
-    }
+  if (context.index.ChangedOnDisk(context.folder)) context.index.LoadIndex(context.folder);
+  const bank::TIndexRecord* item = context.index.NthOfTest(*test, 0);
+  if (!item) {
+    ReportNoSuchTest(context);
+    return;
   }
 
   TSessionRecorder recorder(context.program, context.folder, context.clock, context.modes, context.selection);
-  recorder.Start(test);
+  recorder.Start(*test);
   std::uint16_t index = 0;
   std::uint16_t rightPoints = 0, wrongPoints = 0;
-  std::uint16_t result = 0;
   while (item) {
-    std::unique_ptr<TItemView> view = MakeView(context, recorder, *item);
-    // An item of unknown kind is passed over.
-    result = view ? context.program.Desktop().ExecView(*view) : static_cast<std::uint16_t>(cmOK);
-    view.reset();
-    if (result == cmYes) rightPoints = static_cast<std::uint16_t>(rightPoints + item->Points);
-    if (result == cmNo) wrongPoints = static_cast<std::uint16_t>(wrongPoints + item->Points);
-    if (result == cmLeave) {
-      if (recorder.ConfirmAbandon()) break;
-      result = 0;  // the same item again, in a new view
-      continue;
+    const TItemAnswer answer = ShowItem(context, recorder, *item);
+    switch (answer.Outcome) {
+      case TItemOutcome::kRight: rightPoints = static_cast<std::uint16_t>(rightPoints + item->Points); break;
+      case TItemOutcome::kWrong: wrongPoints = static_cast<std::uint16_t>(wrongPoints + item->Points); break;
+      case TItemOutcome::kLeave:
+        if (recorder.ConfirmAbandon()) return;  // the abort record ends the session
+        continue;                               // the same item again, in a new view
+      case TItemOutcome::kRead:
+      case TItemOutcome::kPreviousItem: break;
     }
-    index = result == cmPrevItem ? static_cast<std::uint16_t>(index - 1) : static_cast<std::uint16_t>(index + 1);
-    item = context.index.NthOfTest(test, index);
+    index = answer.Outcome == TItemOutcome::kPreviousItem ? static_cast<std::uint16_t>(index - 1)
+                                                          : static_cast<std::uint16_t>(index + 1);
+    item = context.index.NthOfTest(*test, index);
   }
-  if (result != cmLeave) recorder.ShowMark(rightPoints, wrongPoints);
-  context.menus.ShowMainMenu();
+  recorder.ShowMark(rightPoints, wrongPoints);
 }

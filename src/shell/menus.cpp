@@ -23,8 +23,8 @@ std::vector<TMenuItem> MainMenuItems(bool teacherMode) {
 }
 
 std::vector<TMenuItem> SessionMenuItems() {
-  return {TMenuItem::Command("~В~ернуться к заданию"_cp, cmBackToItem),
-          TMenuItem::Command("~П~рервать выполнение"_cp, cmLeave)};
+  // "Back to the item" only closes the menu.
+  return {TMenuItem::Dismiss("~В~ернуться к заданию"_cp), TMenuItem::Command("~П~рервать выполнение"_cp, cmLeave)};
 }
 
 std::vector<TMenuItem> EditorMenuItems() {

@@ -1,8 +1,8 @@
 #include "shell/password_dialog.h"
 
-#include "kit/password_line.h"
 #include "kit/prompt_layout.h"
 #include "platform/cp866.h"
+#include "shell/password_line.h"
 
 TPasswordDialog::TPasswordDialog(const shell::TTeacherPassword& password)
     : TDialog(270, 80, std::string("ПАРОЛЬ"_cp), wfClose), password_(password) {

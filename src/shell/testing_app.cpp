@@ -1,12 +1,11 @@
 #include "shell/testing_app.h"
 
-#include "data/session/session_journal.h"
-#include "data/session/session_log_reset.h"
+#include <utility>
+
 #include "kit/commands.h"
 #include "platform/cp866.h"
 #include "shell/menus.h"
 #include "shell/password_dialog.h"
-#include "toolkit/menu_box.h"
 #include "toolkit/message_box.h"
 #include "toolkit/status_line.h"
 
@@ -27,25 +26,21 @@ std::string RefusedPasswordText(shell::TTeacherPassword::TState state) {
   return text;
 }
 
+// The main menu's commands that start an activity.
+constexpr std::pair<TCommand, void (TActivities::*)()> kActivities[] = {
+    {cmRunTest, &TActivities::TakeTest},
+    {cmItemEditor, &TActivities::EditTest},
+    {cmPupilEditor, &TActivities::PupilEditor},
+    {cmStatistics, &TActivities::BrowseStatistics},
+    {cmDeleteStatistics, &TActivities::DeleteStatistics},
+    {cmPackItems, &TActivities::PackItemTexts},
+};
+
 }  // namespace
 
 TTestingApp::TTestingApp(TScreenBackend& backend, const platform::Clock& clock, TStartup startup)
-    : TProgram(backend, clock), folder_(startup.Folder), modes_(startup.Modes) {
+    : TProgram(backend, clock), startup_(std::move(startup)) {
   InitScreen();
-  if (modes_.TeacherMode && startup.Password.Refused()) {
-    // A record that is there but cannot be used never stands for the empty
-    // password, and is never overwritten: the teacher is told how to reset it.
-    MessageBox(*this, RefusedPasswordText(startup.Password.State()), mfError | mfOKButton);
-    modes_.TeacherMode = false;
-  }
-  if (modes_.TeacherMode) {
-    TPasswordDialog dialog(startup.Password);
-    modes_.TeacherMode = ExecView(dialog) == cmOK;
-  }
-  if (modes_.TeacherMode && startup.NewPasswordGiven)
-    shell::TTeacherPassword::SetTeacherPassword(folder_, startup.NewPassword);
-  modes_.TeacherConfirmed = modes_.TeacherMode;
-  ShowMainMenu();
 }
 
 TTestingApp::~TTestingApp() = default;
@@ -63,92 +58,58 @@ std::unique_ptr<TStatusLine> TTestingApp::InitStatusLine(const TRect& bounds) {
                                                });
 }
 
-std::uint16_t TTestingApp::RunPopup(TMenuBox& menu) { return menu.Execute(Desktop()); }
+void TTestingApp::Run(TActivities& activities) {
+  SettleTeacherMode();
+  // Leaving the main menu without a choice opens it again, and so does the
+  // end of every activity: only its exit item ends the run.
+  for (;;) {
+    const std::optional<TCommand> chosen = ShowMainMenu();
+    if (chosen == cmQuit) return;
+    if (chosen) RunActivity(activities, *chosen);
+  }
+}
 
-void TTestingApp::ShowMainMenu() {
-  TMenuBox menu(MainMenuItems(modes_.TeacherMode));
+void TTestingApp::SettleTeacherMode() {
+  TModes& modes = startup_.Modes;
+  if (modes.TeacherMode && startup_.Password.Refused()) {
+    // A record that is there but cannot be used never stands for the empty
+    // password, and is never overwritten: the teacher is told how to reset it.
+    MessageBox(*this, RefusedPasswordText(startup_.Password.State()), mfError | mfOKButton);
+    modes.TeacherMode = false;
+  }
+  if (modes.TeacherMode) {
+    TPasswordDialog dialog(startup_.Password);
+    modes.TeacherMode = ExecView(dialog) == cmOK;
+  }
+  if (modes.TeacherMode && startup_.NewPasswordGiven)
+    shell::TTeacherPassword::SetTeacherPassword(startup_.Folder, startup_.NewPassword);
+  modes.TeacherConfirmed = modes.TeacherMode;
+}
+
+std::optional<TCommand> TTestingApp::ShowMainMenu() {
+  TMenuBox menu(MainMenuItems(startup_.Modes.TeacherMode));
   mainMenu_ = &menu;
-  const std::uint16_t result = RunPopup(menu);
+  const std::optional<TCommand> chosen = menu.Execute(Desktop());
   mainMenu_ = nullptr;
-  PostCommand(result);
+  return chosen;
 }
 
-void TTestingApp::ShowSessionMenu() {
-  TMenuBox menu(SessionMenuItems());
-  if (const std::uint16_t result = RunPopup(menu)) PostCommand(result);
+void TTestingApp::RunActivity(TActivities& activities, TCommand command) {
+  for (const auto& [activityCommand, activity] : kActivities)
+    if (command == activityCommand) (activities.*activity)();
 }
 
-void TTestingApp::ShowEditorMenu() {
-  TMenuBox menu(EditorMenuItems());
-  if (const std::uint16_t result = RunPopup(menu)) PostCommand(result);
+void TTestingApp::ShowPopup(std::vector<TMenuItem> items) {
+  TMenuBox menu(std::move(items));
+  if (const std::optional<TCommand> chosen = menu.Execute(Desktop())) PostCommand(*chosen);
 }
 
-void TTestingApp::ShowStatisticsMenu() {
-  TMenuBox menu(StatisticsMenuItems());
-  if (const std::uint16_t result = RunPopup(menu)) PostCommand(result);
-}
+void TTestingApp::ShowSessionMenu() { ShowPopup(SessionMenuItems()); }
+
+void TTestingApp::ShowEditorMenu() { ShowPopup(EditorMenuItems()); }
+
+void TTestingApp::ShowStatisticsMenu() { ShowPopup(StatisticsMenuItems()); }
 
 void TTestingApp::OnWindowCloseRequest() {
-  if (mainMenu_) mainMenu_->EndModal(cmQuit);
-}
-
-void TTestingApp::DeleteStatistics() {
-  // Not while a session runs on another PC: its records would follow into
-  // the emptied log, headless.
-  const auto noSession =
-      folder_.Lock(session::kRunningSessionsLock, platform::LockKind::kExclusive, platform::LockWait::kTry);
-  if (!noSession) {
-    MessageBox(*this, "Идёт тестирование. Удалить статистику можно, когда все ученики закончат работу."_cp,
-               mfError | mfOKButton);
-    return;
-  }
-  const std::uint16_t answer = MessageBox(*this, "Действительно хотите удалить сведения о выполнении работ?"_cp,
-                                          mfConfirmation | mfYesNo | mfLastIsDefault);
-  if (answer != cmYes) return;
-  // The emptied log is kept as Statist.bak; a deletion that could not be done
-  // whole is reported, and then the log holds what it held.
-  switch (session::EmptySessionLog(folder_)) {
-    case session::TLogReset::kEmptied: break;
-    case session::TLogReset::kNotCopied:
-      MessageBox(*this, "Статистика не удалена: не удалось записать её копию Statist.bak."_cp, mfError | mfOKButton);
-      break;
-    case session::TLogReset::kNotEmptied:
-      MessageBox(*this, "Статистика не удалена: не удалось записать файл Statist.prn."_cp, mfError | mfOKButton);
-      break;
-  }
-}
-
-void TTestingApp::HandleEvent(TEvent& event) {
-  if (event.what != evCommand) {
-    TProgram::HandleEvent(event);
-    return;
-  }
-  switch (event.command) {
-    case cmRunTest:
-      ClearEvent(event);
-      activities_->TakeTest();
-      break;
-    case cmItemEditor: activities_->EditTest(); break;
-    case cmPupilEditor:
-      activities_->PupilEditor();
-      ClearEvent(event);
-      ShowMainMenu();
-      break;
-    case cmStatistics: activities_->BrowseStatistics(); break;
-    case cmDeleteStatistics:
-      DeleteStatistics();
-      ShowMainMenu();
-      break;
-    case cmPackItems:
-      activities_->PackItemTexts();
-      ShowMainMenu();
-      break;
-    case cmQuit: break;
-    default:
-      ShowMainMenu();
-      ClearEvent(event);
-      break;
-  }
-  if (event.what != evNothing) TProgram::HandleEvent(event);
-  ClearEvent(event);
+  if (mainMenu_) mainMenu_->ChooseCommand(cmQuit);
 }

@@ -1,18 +1,19 @@
-// The application object: owns the screen and the event loop, shows the
-// popup menus and runs the activity each chosen command stands for. Outside an
-// activity the main menu is always open.
+// The application object: owns the screen, shows the popup menus and runs
+// the activity each command of the main menu stands for. Outside an activity
+// the main menu is always open.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "data/teacher_password.h"
 #include "kit/app_menus.h"
 #include "kit/app_state.h"
 #include "platform/data_folder.h"
 #include "shell/activities.h"
+#include "toolkit/menu_box.h"
 #include "toolkit/program.h"
-
-class TMenuBox;
 
 class TTestingApp : public TProgram, public TAppMenus {
  public:
@@ -25,22 +26,20 @@ class TTestingApp : public TProgram, public TAppMenus {
     std::string NewPassword;  // already upper-cased and cut
   };
 
-  // Opens the screen, asks for the teacher password in teacher mode, fixes
-  // the operating mode and shows the first main menu.
+  // Builds the screen; nothing is shown before Run.
   TTestingApp(TScreenBackend& backend, const platform::Clock& clock, TStartup startup);
   ~TTestingApp() override;
 
-  // Must be set before Run.
-  void SetActivities(TActivities& activities) { activities_ = &activities; }
+  // In teacher mode asks for the password first, which settles the operating
+  // mode; then shows the main menu, runs the activity chosen there and shows
+  // the main menu again, until its exit item is chosen.
+  void Run(TActivities& activities);
 
-  void ShowMainMenu() override;
   void ShowSessionMenu() override;
   void ShowEditorMenu() override;
   void ShowStatisticsMenu() override;
-  void PostCommand(std::uint16_t command) override { PutEvent(TEvent::Command(command)); }
+  void PostCommand(TCommand command) override { PutEvent(TEvent::Command(command)); }
 
-  // The command handler.
-  void HandleEvent(TEvent& event) override;
   // Closing the window while the main menu is open acts as its exit item;
   // during an activity it is ignored.
   void OnWindowCloseRequest() override;
@@ -50,11 +49,18 @@ class TTestingApp : public TProgram, public TAppMenus {
   std::unique_ptr<TStatusLine> InitStatusLine(const TRect& bounds) override;
 
  private:
-  std::uint16_t RunPopup(TMenuBox& menu);
-  void DeleteStatistics();
+  // The password step of start-up: a refused password record is reported and
+  // leaves pupil mode; otherwise the teacher's password is asked for, and a
+  // new one given on the command line is stored once it was confirmed.
+  void SettleTeacherMode();
+  // The main menu of the current mode; the command chosen, none when it was
+  // left without a choice.
+  std::optional<TCommand> ShowMainMenu();
+  // The activity `command` stands for; nothing for any other command.
+  void RunActivity(TActivities& activities, TCommand command);
+  // Shows a popup menu of an activity's view and posts the chosen command.
+  void ShowPopup(std::vector<TMenuItem> items);
 
-  platform::DataFolder& folder_;
-  TModes& modes_;
-  TActivities* activities_ = nullptr;
+  TStartup startup_;
   TMenuBox* mainMenu_ = nullptr;  // while the main menu is open
 };

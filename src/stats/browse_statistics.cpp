@@ -19,25 +19,20 @@ class TTeacherModeLowered {
   bool saved_;
 };
 
-std::uint16_t ChooseClass(TStatsContext& context) {
+// Runs the class list; true when it made a class the current one.
+bool ClassChosen(TStatsContext& context) {
   const TTeacherModeLowered lowered(context.modes);
   TClassListDialog classes(context.people);
-  return context.program.Desktop().ExecView(classes);
+  return context.program.Desktop().ExecView(classes) == cmOK;
 }
 
 }  // namespace
 
 void BrowseStatistics(TStatsContext& context) {
   TGroup& desktop = context.program.Desktop();
-  while (true) {
-    if (ChooseClass(context) != cmOK) {
-      context.menus.ShowMainMenu();
-      return;
-    }
-    while (true) {
-      const int test = TTestChooser::Choose(desktop, context.index);
-      if (test < 0) break;
-      TResultsDialog results(context, static_cast<std::uint8_t>(test));
+  while (ClassChosen(context)) {
+    while (const std::optional<std::uint8_t> test = TTestChooser::Choose(desktop, context.index)) {
+      TResultsDialog results(context, *test);
       desktop.ExecView(results);
     }
   }

@@ -2,7 +2,7 @@
 // (which only chooses here: no adding or deleting), the test chooser and the
 // results of that test. Esc in the chooser returns to the class list,
 // leaving the results returns to the chooser, and Esc in the class list
-// ends the activity with the main menu.
+// ends the activity.
 #pragma once
 
 #include "stats/stats_context.h"

@@ -15,17 +15,16 @@ namespace {
 // shows them.
 constexpr int kPrintedRowWidth = 640;
 
+// The box shown first, and the one shown when the printer is not ready.
+constexpr std::string_view kPrepareWarning = "Подготовьте принтер к работе."_cp;
+constexpr std::string_view kNotReady =
+    "Подготовьте принтер к работе.\rВыполните Ok для продолжения.\rCancel - для отмены."_cp;
+
 }  // namespace
-
-std::string PrepareWarningText() { return std::string("Подготовьте принтер к работе."_cp); }
-
-std::string NotReadyText() {
-  return std::string("Подготовьте принтер к работе.\rВыполните Ok для продолжения.\rCancel - для отмены."_cp);
-}
 
 bool PrintReport(TStatsContext& context, const platform::ReportInfo& report, const std::vector<std::string>& lines) {
   TProgram& program = context.program;
-  if (MessageBox(program, PrepareWarningText(), mfWarning | mfOKButton) != cmOK) return false;
+  if (MessageBox(program, kPrepareWarning, mfWarning | mfOKButton) != cmOK) return false;
   context.printer.BeginReport(report);
   bool completed = true;
   {
@@ -33,7 +32,7 @@ bool PrintReport(TStatsContext& context, const platform::ReportInfo& report, con
     TReportPrinter printer(context.printer, [&program] {
       // Its text tells to press "Ok" or "Cancel": so are its buttons called.
       const TMessageBoxTitles named{.ok = "OK", .cancel = "Cancel"};
-      const bool goOn = MessageBox(program, NotReadyText(), mfError | mfOKCancel, named) == cmOK;
+      const bool goOn = MessageBox(program, kNotReady, mfError | mfOKCancel, named) == cmOK;
       program.PresentNow();  // the box is gone; the status window stays
       return goOn;
     });

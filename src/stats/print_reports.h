@@ -15,10 +15,6 @@ class TSessionDialog;
 
 namespace stats {
 
-// The box shown first, and the one shown when the printer is not ready.
-std::string PrepareWarningText();
-std::string NotReadyText();
-
 // Prints `lines` one by one as one report about `report`. True when the
 // whole report was printed.
 bool PrintReport(TStatsContext& context, const platform::ReportInfo& report, const std::vector<std::string>& lines);

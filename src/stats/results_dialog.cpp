@@ -1,7 +1,6 @@
 #include "stats/results_dialog.h"
 
 #include "data/people/pupil_list.h"
-#include "kit/commands.h"
 #include "platform/cp866.h"
 #include "session/session_loading.h"
 #include "stats/print_reports.h"
@@ -22,10 +21,7 @@ std::string ResultsTitle(const std::string& className, std::uint8_t test) {
 }  // namespace
 
 TResultsDialog::TResultsDialog(TStatsContext& context, std::uint8_t test)
-    : TDialog(TRect{0, 0, kWidth, kHeight}, ResultsTitle(context.selection.CurrentClassName, test)),
-      context_(context),
-      test_(test) {
-  SetOptions(ofCentered, true);
+    : TStatisticsDialog(context, kWidth, kHeight, ResultsTitle(context.selection.CurrentClassName, test)), test_(test) {
   const int x = (ClientWidth() - kListWidth) / 2, y = (ClientHeight() - kListHeight) / 2;
   resultList_ = &Insert(std::make_unique<TResultsListBox>(TRect{x, y, x + kListWidth, y + kListHeight}));
 
@@ -35,35 +31,18 @@ TResultsDialog::TResultsDialog(TStatsContext& context, std::uint8_t test)
   resultLines_ = stats::BuildResultLines(pupils, sessions_, selection.CurrentClassName);
   resultList_->SetList(resultLines_.Texts(), 0);
   resultList_->Focus();
-  resultList_->onChosen = [this](int) { OnEnter(); };
 }
 
 bool TResultsDialog::OnEnter() {
   if (resultLines_.Empty() || resultList_->Focused() < 0) return true;
   const stats::TResultLine& line = resultLines_.At(static_cast<std::size_t>(resultList_->Focused()));
   if (!line.Session) {
-    MessageBox(context_.program, "Информации о выпол- нении работы НЕТ."_cp, mfWarning | mfOKButton);
+    MessageBox(Context().program, "Информации о выпол- нении работы НЕТ."_cp, mfWarning | mfOKButton);
     return true;
   }
-  TSessionDialog dialog(context_, line);
-  context_.program.Desktop().ExecView(dialog);
+  TSessionDialog dialog(Context(), line);
+  Context().program.Desktop().ExecView(dialog);
   return true;
 }
 
-void TResultsDialog::OnEscape() { context_.menus.ShowStatisticsMenu(); }
-
-void TResultsDialog::HandleEvent(TEvent& event) {
-  if (event.IsKey(kbF5)) event = TEvent::Command(cmPrint);
-  if (event.IsCommand(cmPrint)) {
-    ClearEvent(event);
-    stats::PrintResults(context_, *this);
-    resultList_->Focus();
-    return;
-  }
-  if (event.IsCommand(cmLeave)) {
-    ClearEvent(event);
-    EndModal(kLeftStatistics);
-    return;
-  }
-  TDialog::HandleEvent(event);
-}
+void TResultsDialog::Print() { stats::PrintResults(Context(), *this); }

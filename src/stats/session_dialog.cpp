@@ -1,6 +1,5 @@
 #include "stats/session_dialog.h"
 
-#include "kit/commands.h"
 #include "platform/cp866.h"
 #include "results/session_texts.h"
 #include "stats/framed_text.h"
@@ -37,11 +36,9 @@ std::string Centred(std::string text) { return TStaticText::kCenterMark + text; 
 }  // namespace
 
 TSessionDialog::TSessionDialog(TStatsContext& context, const stats::TResultLine& line)
-    : TDialog(TRect{0, 0, kWidth, kHeight},
-              stats::SessionText(line, context.selection.CurrentClassName, stats::TSessionPart::Heading)),
-      context_(context),
+    : TStatisticsDialog(context, kWidth, kHeight,
+                        stats::SessionText(line, context.selection.CurrentClassName, stats::TSessionPart::Heading)),
       line_(line) {
-  SetOptions(ofCentered, true);
   const std::string& className = context.selection.CurrentClassName;
   const auto part = [&](stats::TSessionPart p) { return Centred(stats::SessionText(line, className, p)); };
   InsertFramedText(*this, kTestFrame, kFactInsetX, kFactInsetY, part(stats::TSessionPart::Test));
@@ -50,37 +47,20 @@ TSessionDialog::TSessionDialog(TStatsContext& context, const stats::TResultLine&
   InsertFramedText(*this, kResultFrame, kFactInsetX, kFactInsetY, part(stats::TSessionPart::Result));
 
   Insert(std::make_unique<TSunkenFrame>(kAnswerFrame));
-  answerBox_ =
-      &Insert(std::make_unique<TAnswerListBox>(kAnswerFrame.Grown(-kAnswerInsetX, -kAnswerInsetY), context.program));
-  answerTexts_ = stats::AnswerLines(*line.Session);
-  answerBox_->SetList(answerTexts_);
-  // Focusing the first answer posts cmShowAnswer 1 for the first modal round.
-  if (!answerTexts_.empty()) answerBox_->FocusItem(0);
+  answerBox_ = &Insert(std::make_unique<TListBox>(kAnswerFrame.Grown(-kAnswerInsetX, -kAnswerInsetY)));
+  answerBox_->SetList(stats::AnswerLines(*line.Session));
+  // The entered text follows the focus in the answers.
+  answerBox_->OnSelectionChange = [this](int index) { ShowEntered(index); };
 
   Insert(std::make_unique<TStaticText>(kEnteredLabel, std::string("Неправильно было введено:"_cp)));
   enteredText_ = &InsertFramedText(*this, kEnteredFrame, kEnteredInsetX, kEnteredInsetY, "");
+  ShowEntered(answerBox_->Focused());
   answerBox_->Focus();
 }
 
-void TSessionDialog::OnEscape() { context_.menus.ShowStatisticsMenu(); }
-
-void TSessionDialog::HandleEvent(TEvent& event) {
-  if (event.IsKey(kbF5)) event = TEvent::Command(cmPrint);
-  if (event.IsCommand(cmPrint)) {
-    ClearEvent(event);
-    stats::PrintSession(context_, *this);
-    answerBox_->Focus();
-    return;
-  }
-  if (event.IsCommand(cmLeave)) {
-    ClearEvent(event);
-    EndModal(kLeftStatistics);
-    return;
-  }
-  if (event.IsCommand(cmShowAnswer)) {
-    enteredText_->SetText(stats::EnteredText(*line_.Session, event.infoWord));
-    ClearEvent(event);
-    return;
-  }
-  TDialog::HandleEvent(event);
+void TSessionDialog::ShowEntered(int index) {
+  // Answers are numbered from 1; a list without answers shows nothing.
+  enteredText_->SetText(index < 0 ? std::string() : stats::EnteredText(*line_.Session, index + 1));
 }
+
+void TSessionDialog::Print() { stats::PrintSession(Context(), *this); }

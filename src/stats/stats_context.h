@@ -1,8 +1,6 @@
 // Everything the statistics work with.
 #pragma once
 
-#include <cstdint>
-
 #include "data/bank/item_index.h"
 #include "kit/app_menus.h"
 #include "kit/app_state.h"
@@ -25,8 +23,3 @@ struct TStatsContext {
   TPeopleContext& people;
   platform::PrinterPort& printer;
 };
-
-// Posted by the answer list on every focusing, with the answer number.
-inline constexpr std::uint16_t cmShowAnswer = 61440;
-// The statistics dialogs end with this when the teacher leaves them.
-inline constexpr std::uint16_t kLeftStatistics = 0xFFFF;

@@ -13,7 +13,7 @@ class TProgram;
 
 // Delivered by a back-end when the user closes the window; the program hands
 // it to TProgram::OnWindowCloseRequest instead of to a view.
-inline constexpr std::uint16_t cmWindowCloseRequest = 0xFFF0;
+inline constexpr TCommand cmWindowCloseRequest{0xFFF0};
 
 class TScreenBackend {
  public:

@@ -33,7 +33,7 @@ bool IsHotLetter(std::string_view text, std::uint8_t typed) {
   return hot != 0 && FoldCase(hot) == FoldCase(typed);
 }
 
-TButton::TButton(const TRect& bounds, std::string title, std::uint16_t command, bool isDefault)
+TButton::TButton(const TRect& bounds, std::string title, TCommand command, bool isDefault)
     : TView(bounds), title_(std::move(title)), command_(command), isDefault_(isDefault) {
   SetOptions(ofSelectable | ofPostProcess, true);
 }

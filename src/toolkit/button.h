@@ -19,10 +19,10 @@ bool IsHotLetter(std::string_view text, std::uint8_t typed);
 
 class TButton : public TView {
  public:
-  TButton(const TRect& bounds, std::string title, std::uint16_t command, bool isDefault);
+  TButton(const TRect& bounds, std::string title, TCommand command, bool isDefault);
 
   const std::string& Title() const { return title_; }
-  std::uint16_t Command() const { return command_; }
+  TCommand Command() const { return command_; }
   bool IsDefault() const { return isDefault_; }
   // Posts the button's command as the program's next event.
   void Press();
@@ -34,7 +34,7 @@ class TButton : public TView {
 
  private:
   std::string title_;
-  std::uint16_t command_;
+  TCommand command_;
   bool isDefault_;
   bool pushed_ = false;  // the mouse went down on the button and is not yet up
 };

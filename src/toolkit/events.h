@@ -73,9 +73,11 @@ enum : std::uint16_t {
   kbShiftIns,
 };
 
-// The toolkit's standard commands.
-enum : std::uint16_t {
-  cmValid = 0,
+// A command: what a button, a menu item or a status-line entry sends, and
+// what ends a modal run. Any 16-bit number names one; the toolkit's standard
+// commands are named here, and a program names its own beside them as
+// constants of this type (`inline constexpr TCommand cmMine{64100};`).
+enum class TCommand : std::uint16_t {
   cmQuit = 1,
   cmClose = 4,
   cmHelp = 9,
@@ -84,6 +86,7 @@ enum : std::uint16_t {
   cmYes = 12,
   cmNo = 13,
 };
+using enum TCommand;
 
 enum : std::uint8_t { mbLeftButton = 0x01, mbRightButton = 0x02 };
 
@@ -104,7 +107,7 @@ struct TEvent {
   // evMouseWheel: notches turned, positive away from the user (to scroll up)
   int wheel = 0;
   // evCommand
-  std::uint16_t command = 0;
+  TCommand command{};
   std::uint16_t infoWord = 0;
 
   static TEvent Key(std::uint16_t code, std::uint8_t ch = 0) {
@@ -113,7 +116,7 @@ struct TEvent {
     return e;
   }
   static TEvent Char(std::uint8_t ch) { return Key(kbNoKey, ch); }
-  static TEvent Command(std::uint16_t code, std::uint16_t info = 0) {
+  static TEvent Command(TCommand code, std::uint16_t info = 0) {
     TEvent e;
     e.what = evCommand, e.command = code, e.infoWord = info;
     return e;
@@ -129,7 +132,7 @@ struct TEvent {
     return e;
   }
   bool IsKey(std::uint16_t code) const { return what == evKeyDown && keyCode == code; }
-  bool IsCommand(std::uint16_t code) const { return what == evCommand && command == code; }
+  bool IsCommand(TCommand code) const { return what == evCommand && command == code; }
 };
 
 inline void ClearEvent(TEvent& event) { event.what = evNothing; }

@@ -124,7 +124,7 @@ void TGroup::Describe(TViewInfo& info) const {
     if (child->GetState(sfVisible)) info.children.push_back(child->DescribeTree());
 }
 
-std::uint16_t TGroup::ExecView(TView& view) {
+TCommand TGroup::ExecView(TView& view) {
   TProgram* program = Program();
   if (!program) return cmCancel;
   if (view.Options() & ofCentered) {
@@ -136,7 +136,7 @@ std::uint16_t TGroup::ExecView(TView& view) {
   TGroup* const previousOwner = view.owner_;
   view.owner_ = this;
   view.modalEnded_ = false;
-  view.modalResult_ = 0;
+  view.modalResult_ = TCommand{};
   view.SetState(sfModal | sfVisible, true);
   if (auto* group = dynamic_cast<TGroup*>(&view); group && !group->Current()) group->FocusFirst();
 

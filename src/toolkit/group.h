@@ -55,7 +55,7 @@ class TGroup : public TView {
 
   // Runs a modal loop on `view` inside this group until the view ends it, and
   // returns the ending command. The caller keeps owning the view.
-  std::uint16_t ExecView(TView& view);
+  TCommand ExecView(TView& view);
 
  private:
   std::vector<std::unique_ptr<TView>> children_;

@@ -21,8 +21,13 @@ void TListBox::MoveFocus(int index) {
   const bool changed = index != focused_;
   focused_ = index;
   ScrollToFocused();
-  if (changed && onFocusChanged) onFocusChanged(focused_);
-  if (onItemFocused) onItemFocused(focused_);
+  if (changed && OnSelectionChange) OnSelectionChange(focused_);
+}
+
+bool TListBox::Activate() {
+  if (focused_ < 0 || !OnActivate) return false;
+  OnActivate(focused_);
+  return true;
 }
 
 std::string TListBox::ItemText(int index, int) const { return items_[static_cast<std::size_t>(index)]; }
@@ -63,6 +68,10 @@ int TListBox::FocusAfterKey(std::uint16_t keyCode) const {
 }
 
 void TListBox::HandleEvent(TEvent& event) {
+  if (event.IsKey(kbEnter)) {
+    if (Activate()) ClearEvent(event);
+    return;
+  }
   if (event.what == evKeyDown) {
     switch (event.keyCode) {
       case kbUp:
@@ -92,8 +101,7 @@ void TListBox::HandleEvent(TEvent& event) {
     ClearEvent(event);
     if (index < 0) return;
     MoveFocus(index);
-    // The owner decides what choosing an entry means, as it does for Enter.
-    if (doubleClick && onChosen) onChosen(index);
+    if (doubleClick) Activate();
     return;
   }
   if (event.what == evMouseWheel) {

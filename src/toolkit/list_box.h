@@ -1,10 +1,11 @@
 // A one-column list of texts with one focused entry, moved by the arrow and
 // page keys and by the mouse. It has no scroll bar: it scrolls by itself so
-// that the focused entry stays in view. Enter, Esc, Ins and Del are left to
-// the dialog that owns the list; a double click on an entry tells the dialog
-// through onChosen, which dialogs set to do what their Enter does. The mouse
-// wheel scrolls three rows a notch, taking the focus along where it would
-// leave the rows in view.
+// that the focused entry stays in view. Enter on the list and a double click
+// on an entry activate the focused entry (OnActivate); in a dialog that is
+// what the dialog's Enter does unless the list is given an OnActivate of its
+// own (window.h). Esc, Ins and Del are left to the dialog. The mouse wheel
+// scrolls three rows a notch, taking the focus along where it would leave the
+// rows in view.
 // A row shows Width() div 8 characters, centred in the row's width, so a
 // list sized for n characters (8 n pixels and up to 7 more) shows them whole.
 #pragma once
@@ -25,7 +26,7 @@ class TListBox : public TView {
   explicit TListBox(const TRect& bounds);
 
   // Shows `items` (cp866) with `focused` as the focused entry, clamped to the
-  // list; an empty list has no focused entry. Does not call onFocusChanged.
+  // list; an empty list has no focused entry. Does not call OnSelectionChange.
   void SetList(std::vector<std::string> items, int focused = 0);
   const std::vector<std::string>& Items() const { return items_; }
   int Count() const { return static_cast<int>(items_.size()); }
@@ -34,14 +35,13 @@ class TListBox : public TView {
   // Focuses the entry `index`, clamped to the list, and scrolls it into view.
   void FocusItem(int index);
 
-  // Called with the new index whenever the focused entry changes by a key,
-  // by the mouse or through FocusItem.
-  std::function<void(int)> onFocusChanged;
-  // Called with the index on every focusing by a key, by the mouse or
-  // through FocusItem, also when that entry was focused already.
-  std::function<void(int)> onItemFocused;
-  // Called with the entry a double click chose, after it took the focus.
-  std::function<void(int)> onChosen;
+  // Called with the focused entry when Enter reaches the list or a double
+  // click chose the entry (after it took the focus). An empty list activates
+  // nothing; without OnActivate the list leaves Enter to its owner.
+  std::function<void(int)> OnActivate;
+  // Called with the new index whenever the focused entry changes: by a key,
+  // the mouse, the wheel or FocusItem.
+  std::function<void(int)> OnSelectionChange;
 
   // The characters a row shows, and the left edge of its text.
   int Columns() const { return Width() / kCellWidth; }
@@ -54,6 +54,11 @@ class TListBox : public TView {
   void HandleEvent(TEvent& event) override;
   void Describe(TViewInfo& info) const override;
 
+ protected:
+  // Activates the focused entry; false when there is nothing to activate or
+  // nobody to tell.
+  bool Activate();
+
  private:
   // Rows one notch of the mouse wheel scrolls.
   static constexpr int kWheelRows = 3;
@@ -65,7 +70,7 @@ class TListBox : public TView {
   int EntryAt(TPoint local) const;
   // The key's new focus, or -1 when the key does not move the focus.
   int FocusAfterKey(std::uint16_t keyCode) const;
-  // Moves the focus and tells the hook when it changed.
+  // Moves the focus and tells OnSelectionChange when it changed.
   void MoveFocus(int index);
   // Keeps the first shown entry in range and the focused one in view.
   void ScrollToFocused();

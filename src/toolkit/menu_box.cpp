@@ -25,11 +25,16 @@ TMenuItem TMenuItem::Separator() {
   return item;
 }
 
-TMenuItem TMenuItem::Command(std::string_view text, std::uint16_t command, std::string_view keyLabel) {
-  TMenuItem item;
-  item.text = std::string(text);
+TMenuItem TMenuItem::Command(std::string_view text, TCommand command, std::string_view keyLabel) {
+  TMenuItem item = Dismiss(text);
   item.command = command;
   item.keyLabel = std::string(keyLabel);
+  return item;
+}
+
+TMenuItem TMenuItem::Dismiss(std::string_view text) {
+  TMenuItem item;
+  item.text = std::string(text);
   return item;
 }
 
@@ -50,12 +55,15 @@ TMenuBox::TMenuBox(std::vector<TMenuItem> items) : TView({}), items_(std::move(i
   highlighted_ = FirstChoosable();
 }
 
-std::uint16_t TMenuBox::Execute(TGroup& owner) {
+std::optional<TCommand> TMenuBox::Execute(TGroup& owner) {
   highlighted_ = FirstChoosable();
+  chosen_.reset();
   const TPoint ownerOrigin = owner.MakeGlobal(owner.ClientOffset());
   const TPoint at{(kScreenWidth - Width()) / 2 - ownerOrigin.x, (kScreenHeight - Height()) / 2 - ownerOrigin.y};
   SetBounds({at.x, at.y, at.x + Width(), at.y + Height()});
-  return owner.ExecView(*this);
+  // The run's own result is not the answer: the command chosen is.
+  owner.ExecView(*this);
+  return chosen_;
 }
 
 TRect TMenuBox::RowRect(int row) const {
@@ -112,8 +120,20 @@ int TMenuBox::RowAt(TPoint local) const {
 
 void TMenuBox::Choose(int row) {
   highlighted_ = row;
-  // FinishModal, not EndModal: an item may carry the command 0.
-  FinishModal(items_[static_cast<std::size_t>(row)].command);
+  if (const std::optional<TCommand> command = items_[static_cast<std::size_t>(row)].command)
+    ChooseCommand(*command);
+  else
+    Dismiss();
+}
+
+void TMenuBox::ChooseCommand(TCommand command) {
+  chosen_ = command;
+  FinishModal(cmOK);
+}
+
+void TMenuBox::Dismiss() {
+  chosen_.reset();
+  FinishModal(cmCancel);
 }
 
 void TMenuBox::HandleKey(const TEvent& event) {
@@ -130,7 +150,7 @@ void TMenuBox::HandleKey(const TEvent& event) {
     case kbEnter:
       if (IsChoosable(highlighted_)) Choose(highlighted_);
       break;
-    case kbEsc: FinishModal(0); break;
+    case kbEsc: Dismiss(); break;
     default: break;  // unbound keys do nothing
   }
 }
@@ -140,7 +160,7 @@ void TMenuBox::HandleEvent(TEvent& event) {
     case evKeyDown: HandleKey(event); break;
     case evMouseDown:
       if (!ContainsGlobal(event.where)) {
-        FinishModal(0);
+        Dismiss();
       } else if (const int row = RowAt(MakeLocal(event.where)); IsChoosable(row)) {
         Choose(row);
       }
@@ -154,7 +174,7 @@ void TMenuBox::HandleEvent(TEvent& event) {
       break;
     case evCommand:
       // A command from elsewhere (a status-line key) closes the menu.
-      FinishModal(0);
+      Dismiss();
       break;
     default: return;
   }

@@ -1,10 +1,11 @@
 // A popup menu: a raised box of items, run modally, that returns the command
-// of the item chosen or 0 when it is left without a choice. An item's text
+// of the item chosen, or none when it is left without a choice. An item's text
 // marks its hot letter with tildes ("~В~ыход"); typing the hot letter chooses
 // the item at once. Key labels ("F2") are shown only; they bind nothing.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,13 +16,16 @@ class TGroup;
 
 struct TMenuItem {
   std::string text;  // cp866, "~X~" marks the hot letter; trailing blanks are kept
-  std::uint16_t command = 0;
+  // None for an item that only closes the menu.
+  std::optional<TCommand> command;
   std::string keyLabel;
   bool separator = false;
 
   static TMenuItem Separator();
   // An item that chooses `command`; `keyLabel` is shown right-aligned.
-  static TMenuItem Command(std::string_view text, std::uint16_t command, std::string_view keyLabel = {});
+  static TMenuItem Command(std::string_view text, TCommand command, std::string_view keyLabel = {});
+  // An item that closes the menu choosing nothing, as Esc does.
+  static TMenuItem Dismiss(std::string_view text);
 };
 
 class TMenuBox : public TView {
@@ -34,9 +38,11 @@ class TMenuBox : public TView {
   explicit TMenuBox(std::vector<TMenuItem> items);
 
   // Runs the menu modally in `owner` (centred there) and returns the command
-  // of the chosen item, or 0 after Esc, a click outside the box or a command
-  // event from elsewhere.
-  std::uint16_t Execute(TGroup& owner);
+  // of the chosen item, or none after Esc, a click outside the box, a command
+  // event from elsewhere or an item without a command.
+  std::optional<TCommand> Execute(TGroup& owner);
+  // Ends the run from outside, as choosing an item with `command` would.
+  void ChooseCommand(TCommand command);
 
   const std::vector<TMenuItem>& Items() const { return items_; }
   // The highlighted row, -1 when the menu has no item to highlight.
@@ -60,9 +66,12 @@ class TMenuBox : public TView {
   // The row under a local point, or -1.
   int RowAt(TPoint local) const;
   void Choose(int row);
+  // Ends the run with nothing chosen.
+  void Dismiss();
   void HandleKey(const TEvent& event);
 
   std::vector<TMenuItem> items_;
   int highlighted_ = -1;
   int keyColumnWidth_ = 0;  // pixels, 0 when no item has a key label
+  std::optional<TCommand> chosen_;
 };

@@ -39,7 +39,7 @@ std::string TitleOf(std::uint16_t flags) {
 struct TBoxButton {
   std::uint16_t flag;
   std::string_view title;
-  std::uint16_t command;
+  TCommand command;
 };
 
 std::string_view TitleOr(std::string_view asked, std::string_view own) { return asked.empty() ? own : asked; }
@@ -75,12 +75,11 @@ class TMessageBoxDialog : public TDialog {
 
 }  // namespace
 
-std::uint16_t MessageBox(TProgram& program, std::string_view text, std::uint16_t flags) {
+TCommand MessageBox(TProgram& program, std::string_view text, std::uint16_t flags) {
   return MessageBox(program, text, flags, TMessageBoxTitles{});
 }
 
-std::uint16_t MessageBox(TProgram& program, std::string_view text, std::uint16_t flags,
-                         const TMessageBoxTitles& titles) {
+TCommand MessageBox(TProgram& program, std::string_view text, std::uint16_t flags, const TMessageBoxTitles& titles) {
   const std::vector<TBoxButton> buttons = ButtonsOf(flags, titles);
   const int count = static_cast<int>(buttons.size());
   const int buttonsWidth = count * kButtonWidth + (count - 1) * kButtonGap;

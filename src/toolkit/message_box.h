@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "toolkit/events.h"
+
 class TProgram;
 
 enum : std::uint16_t {
@@ -35,12 +37,11 @@ enum : std::uint16_t {
 // Shows `text` (cp866) with a kind and buttons from `flags` (a kind | a set of
 // buttons) and returns the command of the button pressed (cmYes, cmNo, cmOK,
 // cmCancel), or cmCancel after Esc. Flags without a button give an OK button.
-std::uint16_t MessageBox(TProgram& program, std::string_view text, std::uint16_t flags);
+TCommand MessageBox(TProgram& program, std::string_view text, std::uint16_t flags);
 
 // Titles (cp866) for the buttons of a box whose text calls them otherwise
 // than the toolkit does; an empty title keeps the toolkit's.
 struct TMessageBoxTitles {
   std::string_view yes{}, no{}, ok{}, cancel{};
 };
-std::uint16_t MessageBox(TProgram& program, std::string_view text, std::uint16_t flags,
-                         const TMessageBoxTitles& titles);
+TCommand MessageBox(TProgram& program, std::string_view text, std::uint16_t flags, const TMessageBoxTitles& titles);

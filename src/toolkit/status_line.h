@@ -11,7 +11,7 @@
 struct TStatusItem {
   std::string text;  // cp866, "~F1~-..." marks the part drawn highlighted
   std::uint16_t keyCode = kbNoKey;
-  std::uint16_t command = 0;
+  TCommand command{};
 };
 
 class TStatusLine : public TView {

@@ -73,8 +73,8 @@ std::uint8_t TView::MapColor(std::uint8_t slot) const {
   return slot;
 }
 
-void TView::EndModal(std::uint16_t command) {
-  if (command == 0) return;
+void TView::EndModal(TCommand command) {
+  if (command == TCommand{}) return;
   for (TView* v = this; v; v = v->owner_) {
     if (v->GetState(sfModal)) {
       v->FinishModal(command);
@@ -83,7 +83,7 @@ void TView::EndModal(std::uint16_t command) {
   }
 }
 
-void TView::FinishModal(std::uint16_t command) {
+void TView::FinishModal(TCommand command) {
   modalEnded_ = true;
   modalResult_ = command;
 }

@@ -74,9 +74,9 @@ class TView {
   virtual std::span<const std::uint8_t> GetPalette() const { return {}; }
   std::uint8_t MapColor(std::uint8_t slot) const;
 
-  // Ends the innermost modal run this view takes part in with `command`. The
-  // result 0 never ends a modal run.
-  void EndModal(std::uint16_t command);
+  // Ends the innermost modal run this view takes part in with `command`. No
+  // command (TCommand{}, 0) never ends a modal run.
+  void EndModal(TCommand command);
 
   // How many modal runs this view is drawn over: a view inserted into a group
   // while views are run modally in that group (a window that only shows
@@ -88,8 +88,9 @@ class TView {
   virtual void Describe(TViewInfo& info) const;
 
  protected:
-  // Ends the modal run of this view even with 0 (used by menus).
-  void FinishModal(std::uint16_t command);
+  // Ends the modal run of this view itself, not the innermost one it takes
+  // part in (used by menus).
+  void FinishModal(TCommand command);
 
  private:
   friend class TGroup;
@@ -99,5 +100,5 @@ class TView {
   std::uint16_t options_ = 0;
   std::size_t aboveModal_ = 0;
   bool modalEnded_ = false;
-  std::uint16_t modalResult_ = 0;
+  TCommand modalResult_{};
 };

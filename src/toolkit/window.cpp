@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "toolkit/list_box.h"
+
 namespace {
 
 // Colours of the dialog slots, in slot order.
@@ -142,6 +144,10 @@ void TDialog::HandleEvent(TEvent& event) {
       default: break;
     }
   }
+}
+
+void TDialog::RouteActivation(TListBox& list) {
+  if (!list.OnActivate) list.OnActivate = [this](int) { OnEnter(); };
 }
 
 std::span<const std::uint8_t> TDialog::GetPalette() const { return kDialogPalette; }

@@ -4,9 +4,13 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
+#include <type_traits>
 
 #include "toolkit/group.h"
+
+class TListBox;
 
 enum : std::uint8_t { wfClose = 0x01 };
 
@@ -88,13 +92,26 @@ class TWindow : public TGroup {
 // TDialog::HandleEvent, never after.
 //
 // Controls tell their dialog what happened through a callback or a posted
-// command, never by calling the dialog's HandleEvent while it dispatches.
+// command, never by calling the dialog's HandleEvent while it dispatches. A
+// list box's activation (a double click on an entry, or Enter when the dialog
+// leaves it) is the dialog's Enter: the dialog sets the OnActivate of every
+// list it inserts to OnEnter, unless the list came with one of its own or is
+// given one after.
 class TDialog : public TWindow {
  public:
   // A dialog with the given outer bounds.
   TDialog(const TRect& bounds, std::string title, std::uint8_t flags = 0);
   // A dialog whose client area is width x height, centred where it is run.
   TDialog(int width, int height, std::string title, std::uint8_t flags = 0);
+
+  // Inserts a child as TGroup::Insert does, and routes a list box's
+  // activation to OnEnter (above).
+  template <typename V>
+  V& Insert(std::unique_ptr<V> child) {
+    V& inserted = TWindow::Insert(std::move(child));
+    if constexpr (std::is_base_of_v<TListBox, V>) RouteActivation(inserted);
+    return inserted;
+  }
 
   // The keys by the rule above; the commands cmOK, cmCancel, cmYes and cmNo
   // end the modal run with themselves.
@@ -111,4 +128,7 @@ class TDialog : public TWindow {
   // What Esc does in this dialog; the key is always consumed. By default the
   // modal run ends with cmCancel.
   virtual void OnEscape() { EndModal(cmCancel); }
+
+ private:
+  void RouteActivation(TListBox& list);
 };

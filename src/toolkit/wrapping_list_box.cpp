@@ -107,7 +107,7 @@ void TWrappingListBox::HandleEvent(TEvent& event) {
     const int entry = rows[static_cast<std::size_t>(topRow_ + row)].entry;
     FocusItem(entry);
     ScrollToFocused(rows);
-    if (doubleClick && onChosen) onChosen(entry);
+    if (doubleClick) Activate();
     return;
   }
   TListBox::HandleEvent(event);

@@ -7,7 +7,7 @@
 // The keys are those of TListBox, counted in entries: Up and Down move to the
 // next entry, Page Up and Page Down by the rows the list shows, Home and End
 // (and Ctrl+Page Up, Ctrl+Page Down) to the first and the last. A click on any
-// row of an entry focuses it, a double click chooses it.
+// row of an entry focuses it, a double click activates it.
 #pragma once
 
 #include <string>

@@ -41,7 +41,7 @@ TEST(TestChooser, ListsTestsInNumberOrderAndGivesTheFocusedOne) {
   EXPECT_EQ(entries, (std::vector<std::string>{"Контрольная  3", "Контрольная  7", "Контрольная 12"}));
 }
 
-TEST(TestChooser, GivingUpGivesMinusOne) {
+TEST(TestChooser, GivingUpChoosesNothing) {
   struct Case {
     const char* name;
     std::initializer_list<int> tests;
@@ -56,7 +56,7 @@ TEST(TestChooser, GivingUpGivesMinusOne) {
     bank::TItemIndex index;
     Fill(index, c.tests);
     TToolkitHarness h(std::move(c.script));
-    EXPECT_EQ(TTestChooser::Choose(h.program.Desktop(), index), -1) << c.name;
+    EXPECT_EQ(TTestChooser::Choose(h.program.Desktop(), index), std::nullopt) << c.name;
     EXPECT_TRUE(h.backend.Finished()) << c.name;
   }
 }
@@ -66,16 +66,16 @@ TEST(TestChooser, ACancelCommandLeavesIt) {
   Fill(index, {5});
   TToolkitHarness h(TUiScript().Key(kbF1));
   h.program.PutEvent(TEvent::Command(cmCancel));
-  EXPECT_EQ(TTestChooser::Choose(h.program.Desktop(), index), -1);
+  EXPECT_EQ(TTestChooser::Choose(h.program.Desktop(), index), std::nullopt);
 }
 
 TEST(TestChooser, AnEndingCommandFromElsewhereChoosesNoTest) {
   bank::TItemIndex index;
   Fill(index, {10, 12});
-  for (const std::uint16_t command : {cmOK, cmYes, cmNo}) {
+  for (const TCommand command : {cmOK, cmYes, cmNo}) {
     TToolkitHarness h{TUiScript()};
     h.program.PutEvent(TEvent::Command(command));
-    EXPECT_EQ(TTestChooser::Choose(h.program.Desktop(), index), -1) << command;
+    EXPECT_EQ(TTestChooser::Choose(h.program.Desktop(), index), std::nullopt) << static_cast<int>(command);
   }
 }
 

@@ -209,9 +209,9 @@ int main(int argc, char** argv) {
   TProbeLog log;
   TProbeDialog dialog(log, *opening.backend);
   dialog.Insert(std::make_unique<TProbeField>(TRect{0, 0, 440, 110}, log));
-  const std::uint16_t result = program.Desktop().ExecView(dialog);
+  const TCommand result = program.Desktop().ExecView(dialog);
 
-  std::string report = "result " + std::to_string(result) + "\n";
+  std::string report = "result " + std::to_string(static_cast<int>(result)) + "\n";
   report += "text " + Hex(log.typed) + "\n";
   report += "keys" + KeyList(log) + "\n";
   report += "clicks" + ClickList(log) + "\n";

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "kit/commands.h"
 #include "stats/print_reports.h"
 #include "stats/results_dialog.h"
 #include "stats/session_dialog.h"
@@ -87,7 +88,7 @@ TEST(ResultsDialog, ListsTheClassWithEachLineDrawnWhole) {
   TStatsWorld w(std::move(s));
   WriteClass(w);
   TResultsDialog dialog(w.context, 7);
-  EXPECT_EQ(w.harness.Exec(dialog), kLeftStatistics);
+  EXPECT_EQ(w.harness.Exec(dialog), cmLeave);
 
   EXPECT_EQ(title, "5А /Контрольная  7");
   EXPECT_EQ(items, kShownLines);
@@ -177,7 +178,7 @@ TEST(SessionDialog, TheAnswersWithTheEnteredTextFollowingTheFocus) {
   TStatsWorld w(std::move(s));
   WriteClass(w);
   TResultsDialog dialog(w.context, 7);
-  EXPECT_EQ(w.harness.Exec(dialog), kLeftStatistics);
+  EXPECT_EQ(w.harness.Exec(dialog), cmLeave);
 
   EXPECT_EQ(title, "Петров                     5А");
   EXPECT_EQ(answers, (std::vector<std::string>{"Вопрос  1    выполнен  ПРАВИЛЬНО", "Вопрос  2    выполнен НЕПРАВИЛЬНО",
@@ -206,6 +207,43 @@ TEST(SessionDialog, TheAnswersWithTheEnteredTextFollowingTheFocus) {
     previous = &child;
   }
   EXPECT_EQ(framedTexts, 5);
+}
+
+TEST(SessionDialog, TheEnteredTextFollowsAClickOnAnAnswer) {
+  std::vector<std::string> entered;
+  std::string title;
+  const auto note = [&](const TUiScreen& screen) { entered.push_back(EnteredShown(screen)); };
+  // A click in the middle of the answer list's row `row`, wherever the
+  // dialog stands.
+  const auto onRow = [](int row, bool twice) {
+    return [row, twice](const TUiScreen& screen) {
+      const TViewInfo modal = screen.Modal();
+      const TViewInfo* list = FindView(modal, "list");
+      const TPoint where =
+          list ? list->bounds.a + TPoint{20, TListBox::kTopMargin + row * kCellHeight + kCellHeight / 2} : TPoint{};
+      return twice ? TUiScript().DoubleClick(where) : TUiScript().Click(where);
+    };
+  };
+  TUiScript s;
+  s.Key(kbDown)  // Петров's first session
+      .Key(kbEnter)
+      .Check(note)
+      .Decide(onRow(1, false))
+      .Check(note)
+      .Decide(onRow(2, true))  // a double click only focuses the answer
+      .Check(note)
+      .Key(kbEnter)  // and so does Enter
+      .Decide(onRow(1, false))
+      .Check(note)
+      .Check([&](const TUiScreen& screen) { title = screen.ModalTitle(); });
+  Leave(s);
+  Leave(s);
+  TStatsWorld w(std::move(s));
+  WriteClass(w);
+  TResultsDialog dialog(w.context, 7);
+  EXPECT_EQ(w.harness.Exec(dialog), cmLeave);
+  EXPECT_EQ(entered, (std::vector<std::string>{"", "12", "", "12"}));
+  EXPECT_EQ(title, "Петров                     5А");
 }
 
 TEST(SessionDialog, ASessionWithoutAnswers) {

@@ -45,14 +45,13 @@ class TRecordingPort : public platform::PrinterPort {
 class TTestMenus : public TAppMenus {
  public:
   explicit TTestMenus(TProgram& program) : program_(program) {}
-  void ShowMainMenu() override { ++otherMenus; }
   void ShowSessionMenu() override { ++otherMenus; }
   void ShowEditorMenu() override { ++otherMenus; }
   void ShowStatisticsMenu() override {
     TMenuBox menu(StatisticsMenuItems());
-    if (const std::uint16_t result = menu.Execute(program_.Desktop())) PostCommand(result);
+    if (const std::optional<TCommand> chosen = menu.Execute(program_.Desktop())) PostCommand(*chosen);
   }
-  void PostCommand(std::uint16_t command) override { program_.PutEvent(TEvent::Command(command)); }
+  void PostCommand(TCommand command) override { program_.PutEvent(TEvent::Command(command)); }
   int otherMenus = 0;
 
  private:

@@ -3,12 +3,16 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
 
 #include "platform/clock.h"
 #include "toolkit/headless/headless_backend.h"
 #include "toolkit/headless/ui_screen.h"
 #include "toolkit/program.h"
 #include "toolkit/window.h"
+
+// A command in a failed check: its number.
+inline void PrintTo(TCommand command, std::ostream* os) { *os << static_cast<int>(command); }
 
 namespace testing_support {
 
@@ -27,7 +31,7 @@ struct TToolkitHarness {
   THeadlessBackend backend;
   THarnessProgram program;
   // Runs `view` modally on the desktop and returns its ending command.
-  std::uint16_t Exec(TView& view) { return program.Desktop().ExecView(view); }
+  TCommand Exec(TView& view) { return program.Desktop().ExecView(view); }
 };
 
 // Where the local point `local` of a child of `window` lands on the screen

@@ -15,17 +15,17 @@ using testing_support::TToolkitHarness;
 
 namespace {
 
-constexpr std::uint16_t cmApply = 500;
+constexpr TCommand cmApply{500};
 
 // Remembers the commands its buttons send that it does not end with.
 class TCommandDialog : public TDialog {
  public:
   TCommandDialog() : TDialog(TRect{100, 100, 500, 300}, "Buttons") {}
   void HandleEvent(TEvent& event) override {
-    if (event.what == evCommand && event.command >= cmApply) seen.push_back(event.command);
+    if (event.what == evCommand && event.command == cmApply) seen.push_back(event.command);
     TDialog::HandleEvent(event);
   }
-  std::vector<std::uint16_t> seen;
+  std::vector<TCommand> seen;
 };
 
 constexpr TRect kYesBounds{20, 100, 100, 124}, kNoBounds{120, 100, 200, 124}, kApplyBounds{220, 100, 300, 124};
@@ -49,7 +49,7 @@ TEST(Button, PressedByClickSpaceEnterAndHotLetter) {
   struct Case {
     const char* name;
     std::function<TUiScript(const TDialog&)> script;
-    std::uint16_t expected;
+    TCommand expected;
   };
   const Case cases[] = {
       {"click", [](const TDialog& d) { return TUiScript().Click(Centre(d, kNoBounds)); }, cmNo},
@@ -89,7 +89,7 @@ TEST(Button, SendsItsCommandToTheOwner) {
                         .Char(' ')  // Apply again
                         .Key(kbEsc));
   EXPECT_EQ(h.Exec(d.dialog), cmCancel);
-  EXPECT_EQ(d.dialog.seen, (std::vector<std::uint16_t>{cmApply, cmApply}));
+  EXPECT_EQ(d.dialog.seen, (std::vector<TCommand>{cmApply, cmApply}));
   EXPECT_TRUE(d.apply.GetState(sfFocused));
 }
 
@@ -97,7 +97,7 @@ TEST(Button, EnterOnAFocusedButtonPressesOnlyThatOne) {
   TButtonDialog d;
   TToolkitHarness h(TUiScript().Key(kbTab).Key(kbTab).Key(kbTab).Key(kbEnter).Key(kbEsc));
   EXPECT_EQ(h.Exec(d.dialog), cmCancel);  // Apply does not end the run, and Yes was not pressed
-  EXPECT_EQ(d.dialog.seen, std::vector<std::uint16_t>{cmApply});
+  EXPECT_EQ(d.dialog.seen, std::vector<TCommand>{cmApply});
 }
 
 TEST(Button, ReadbackAndLook) {

@@ -33,12 +33,14 @@ class TRecorder : public TView {
   bool consumes_;
 };
 
+constexpr TCommand cmOther{7}, cmHundred{100};
+
 // A dialog that ends with the command 100 when it reaches it.
 struct TEndsOn100 : TDialog {
   TEndsOn100() : TDialog(300, 200, "Routing") {}
   void HandleEvent(TEvent& event) override {
-    if (event.IsCommand(100)) {
-      EndModal(100);
+    if (event.IsCommand(cmHundred)) {
+      EndModal(cmHundred);
       ClearEvent(event);
       return;
     }
@@ -60,7 +62,7 @@ TEST(EventRouting, KeysAndCommandsGoToTheFocusedChildThenToPostProcessChildrenIn
   dialog.Insert(std::make_unique<TRecorder>(TRect{40, 0, 50, 10}, "plain", log, false));
   focused.Focus();
   TToolkitHarness h(TUiScript().Char('x'));
-  h.program.PutEvent(TEvent::Command(7));
+  h.program.PutEvent(TEvent::Command(cmOther));
   EXPECT_THROW(h.Exec(dialog), TScriptExhausted);
   // post2 consumes, so post3 sees nothing; a plain child sees neither.
   EXPECT_EQ(log, (std::vector<std::string>{"focused:command", "post1:command", "post2:command", "focused:key",
@@ -89,7 +91,7 @@ TEST(EventRouting, TheMouseGoesToTheTopmostChildAndStaysWithItUntilTheRelease) {
 
 TEST(EventRouting, AButtonReleasedElsewhereIsNotPressed) {
   struct TConfirm : TEndsOn100 {
-    TConfirm() { button = &Insert(std::make_unique<TButton>(TRect{10, 10, 90, 30}, "Yes", 100, false)); }
+    TConfirm() { button = &Insert(std::make_unique<TButton>(TRect{10, 10, 90, 30}, "Yes", cmHundred, false)); }
     TButton* button;
   } dialog;
   const TPoint onButton = CentredOnScreen(dialog, {50, 20});
@@ -102,7 +104,7 @@ TEST(EventRouting, AButtonReleasedElsewhereIsNotPressed) {
                         .Key(kbEsc));
   EXPECT_EQ(h.Exec(dialog), cmCancel);
   TToolkitHarness again(TUiScript().Press(onButton).Release(onButton));
-  EXPECT_EQ(again.Exec(dialog), 100);
+  EXPECT_EQ(again.Exec(dialog), cmHundred);
 }
 
 TEST(EventRouting, OnlyTheInnermostModalRunShowsAFocus) {

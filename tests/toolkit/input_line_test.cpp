@@ -26,7 +26,8 @@ class TLeftoverSpy : public TView {
     if (event.what == evCommand) commands.push_back(event.command);
     if (event.IsKey(kbEnter)) EndModal(cmOK);
   }
-  std::vector<std::uint16_t> keys, commands;
+  std::vector<std::uint16_t> keys;
+  std::vector<TCommand> commands;
 };
 
 // A dialog at a fixed place holding one input line 20 cells wide (or as
@@ -155,10 +156,11 @@ TEST(InputLine, KeysItDoesNotUseAreLeftForTheOwner) {
                         .Key(kbCtrlPgDn)
                         .Char(13)  // a control character typed is no text
                         .Key(kbEnter));
-  h.program.PutEvent(TEvent::Command(500));
+  constexpr TCommand cmOther{500};
+  h.program.PutEvent(TEvent::Command(cmOther));
   EXPECT_EQ(h.Exec(d.dialog), cmOK);
   EXPECT_EQ(d.spy.keys, (std::vector<std::uint16_t>{kbUp, kbDown, kbPgUp, kbPgDn, kbF2, kbCtrlPgDn, kbNoKey, kbEnter}));
-  EXPECT_EQ(d.spy.commands, std::vector<std::uint16_t>{500});
+  EXPECT_EQ(d.spy.commands, std::vector<TCommand>{cmOther});
   EXPECT_EQ(d.line.Text(), "abc");
 }
 

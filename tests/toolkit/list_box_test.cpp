@@ -25,24 +25,25 @@ std::vector<std::string> Entries(int count) {
   return entries;
 }
 
-// A dialog at a fixed place on the desktop with a list of five rows that
-// ends on Enter, or on the entry a double click chose, with that index, and
-// keeps the other keys it is left.
+TCommand ChosenCommand(int index) { return TCommand{static_cast<std::uint16_t>(kChosen + index)}; }
+int Chosen(TCommand result) { return static_cast<int>(result) - kChosen; }
+
+// A dialog at a fixed place on the desktop with a list of five rows whose
+// Enter ends it with the focused index, and keeps the other keys it is left.
+// The list's activation is not set: the dialog routes it to its Enter.
 class TListDialog : public TDialog {
  public:
   explicit TListDialog(std::vector<std::string> entries, int focused = 0) : TDialog(TRect{100, 50, 340, 200}, "List") {
     list = &Insert(std::make_unique<TListBox>(TRect{10, 10, 210, 10 + TListBox::kTopMargin + kRows * kCellHeight}));
     list->SetList(std::move(entries), focused);
-    list->onChosen = [this](int index) { EndModal(static_cast<std::uint16_t>(kChosen + index)); };
   }
   void HandleEvent(TEvent& event) override {
-    if (event.IsKey(kbEnter)) {
-      EndModal(static_cast<std::uint16_t>(kChosen + list->Focused()));
-      ClearEvent(event);
-      return;
-    }
     TDialog::HandleEvent(event);
     if (event.what == evKeyDown) leftKeys.push_back(event.keyCode);
+  }
+  bool OnEnter() override {
+    EndModal(ChosenCommand(list->Focused()));
+    return true;
   }
   // The screen pixel at the middle of the list's row `row`, valid before the
   // dialog runs (it is not centred).
@@ -53,8 +54,6 @@ class TListDialog : public TDialog {
   TListBox* list;
   std::vector<std::uint16_t> leftKeys;
 };
-
-int Chosen(std::uint16_t result) { return static_cast<int>(result) - kChosen; }
 
 }  // namespace
 
@@ -205,7 +204,7 @@ TEST(ListBox, ClickFocusesAnEntry) {
   }
 }
 
-TEST(ListBox, ADoubleClickTellsTheOwnerTheChosenEntry) {
+TEST(ListBox, ADoubleClickIsTheDialogsEnter) {
   TListDialog dialog(Entries(30));
   TToolkitHarness h(TUiScript().DoubleClick(dialog.RowOnScreen(3)));
   EXPECT_EQ(Chosen(h.Exec(dialog)), 3);
@@ -216,10 +215,10 @@ TEST(ListBox, ADoubleClickTellsTheOwnerTheChosenEntry) {
   EXPECT_EQ(Chosen(twice.Exec(slow)), 4);
 }
 
-TEST(ListBox, FocusHookSeesEveryChange) {
+TEST(ListBox, OnSelectionChangeSeesEveryChange) {
   TListDialog dialog(Entries(30));
   std::vector<int> seen;
-  dialog.list->onFocusChanged = [&](int index) { seen.push_back(index); };
+  dialog.list->OnSelectionChange = [&](int index) { seen.push_back(index); };
   dialog.list->FocusItem(2);
   dialog.list->FocusItem(2);  // no change
   TToolkitHarness h(TUiScript()
@@ -229,27 +228,52 @@ TEST(ListBox, FocusHookSeesEveryChange) {
                         .Key(kbPgDn)
                         .Click(dialog.RowOnScreen(0))  // the focused entry: no change
                         .Click(dialog.RowOnScreen(4))
+                        .Wheel(dialog.RowOnScreen(1), -2)  // the focus follows the rows into view
+                        .Wheel(dialog.RowOnScreen(1), 1)   // in view already: no change
                         .Key(kbEnd)
                         .Key(kbEnter));
   EXPECT_EQ(Chosen(h.Exec(dialog)), 29);
-  EXPECT_EQ(seen, (std::vector<int>{2, 3, 0, 5, 9, 29}));
+  EXPECT_EQ(seen, (std::vector<int>{2, 3, 0, 5, 9, 11, 29}));
 }
 
-TEST(ListBox, ItemFocusHookSeesEveryFocusing) {
-  TListDialog dialog(Entries(30));
-  std::vector<int> seen;
-  dialog.list->onItemFocused = [&](int index) { seen.push_back(index); };
-  dialog.list->FocusItem(2);
-  dialog.list->FocusItem(2);  // focused already: called all the same
-  TToolkitHarness h(TUiScript()
-                        .Key(kbHome)
-                        .Key(kbUp)  // already first
-                        .Key(kbDown)
-                        .Click(dialog.RowOnScreen(1))  // the focused entry
-                        .Click(dialog.RowOnScreen(4))
-                        .Key(kbEnter));
-  EXPECT_EQ(Chosen(h.Exec(dialog)), 4);
-  EXPECT_EQ(seen, (std::vector<int>{2, 2, 0, 0, 1, 1, 4}));
+TEST(ListBox, AListOfItsOwnActivatesOnEnterAndADoubleClick) {
+  // A dialog that leaves Enter: the list takes it. The list comes with its
+  // activation, which the dialog keeps.
+  struct TOwnActivation : TDialog {
+    TOwnActivation() : TDialog(TRect{100, 50, 340, 200}, "Own") {
+      auto own = std::make_unique<TListBox>(TRect{10, 10, 210, 10 + TListBox::kTopMargin + kRows * kCellHeight});
+      own->SetList(Entries(30));
+      own->OnActivate = [this](int index) {
+        activated.push_back(index);
+        if (activated.size() == 3) EndModal(cmOK);
+      };
+      list = &Insert(std::move(own));
+    }
+    TPoint RowOnScreen(int row) const {
+      return list->MakeGlobal({50, TListBox::kTopMargin + row * kCellHeight + kCellHeight / 2}) +
+             TPoint{0, kMenuBarHeight};
+    }
+    TListBox* list;
+    std::vector<int> activated;
+  } dialog;
+  TToolkitHarness h(TUiScript().Key(kbEnter).Key(kbDown).Key(kbDown).Key(kbEnter).DoubleClick(dialog.RowOnScreen(4)));
+  EXPECT_EQ(h.Exec(dialog), cmOK);
+  EXPECT_EQ(dialog.activated, (std::vector<int>{0, 2, 4}));
+}
+
+TEST(ListBox, AnEmptyListActivatesNothingAndLeavesEnter) {
+  TListBox list({0, 0, 100, 100});
+  int activations = 0;
+  list.OnActivate = [&](int) { ++activations; };
+  TEvent enter = TEvent::Key(kbEnter);
+  list.HandleEvent(enter);
+  EXPECT_EQ(activations, 0);
+  EXPECT_TRUE(enter.IsKey(kbEnter));
+
+  list.SetList(Entries(3), 1);
+  list.HandleEvent(enter);
+  EXPECT_EQ(activations, 1);
+  EXPECT_EQ(enter.what, evNothing);
 }
 
 TEST(ListBox, AnOverriddenItemTextIsWhatTheRowAndTheDescriptionShow) {

@@ -12,17 +12,8 @@ using testing_support::TToolkitHarness;
 
 namespace {
 
-enum : std::uint16_t {
-  cmTakeTests = 100,
-  cmEditItems,
-  cmPackItems,
-  cmEditPupils,
-  cmStatistics,
-  cmDeleteStatistics,
-  cmExit,
-  cmPrint = 200,
-  cmQuitProgram,
-};
+constexpr TCommand cmTakeTests{100}, cmEditItems{101}, cmPackItems{102}, cmEditPupils{103}, cmStatistics{104},
+    cmDeleteStatistics{105}, cmExit{106}, cmPrint{200}, cmQuitProgram{201};
 
 // The teacher's main menu: three letters are shared by two items each.
 std::vector<TMenuItem> TeacherMenu() {
@@ -66,7 +57,7 @@ struct TMenuCase {
   const char* name;
   std::vector<TMenuItem> (*items)();
   TUiScript script;
-  std::uint16_t expected;
+  std::optional<TCommand> expected;  // none: left without a choice
 };
 
 void RunCases(std::vector<TMenuCase>& cases) {
@@ -85,14 +76,15 @@ TEST(MenuBox, HotLettersAreMatchedAfterLatinOnlyUpperCasing) {
   cases.push_back({"capital В chooses the first of its two items", TeacherMenu, TUiScript().Char(0x82), cmTakeTests});
   cases.push_back({"small в chooses nothing", TeacherMenu, TUiScript().Char(0xA2).Key(kbEnter), cmTakeTests});
   cases.push_back({"capital Р chooses the first Р item", TeacherMenu, TUiScript().Char(0x90), cmEditItems});
-  cases.push_back({"small р chooses nothing", TeacherMenu, TUiScript().Char(0xE0).Key(kbEsc), 0});
+  cases.push_back({"small р chooses nothing", TeacherMenu, TUiScript().Char(0xE0).Key(kbEsc), std::nullopt});
   cases.push_back({"capital У", TeacherMenu, TUiScript().Char(0x93), cmPackItems});
   cases.push_back({"capital С", TeacherMenu, TUiScript().Char(0x91), cmStatistics});
-  cases.push_back({"a letter of no item does nothing", TeacherMenu, TUiScript().Char(0x8F).Char('x').Key(kbEsc), 0});
+  cases.push_back(
+      {"a letter of no item does nothing", TeacherMenu, TUiScript().Char(0x8F).Char('x').Key(kbEsc), std::nullopt});
   cases.push_back({"Latin capital", LatinMenu, TUiScript().Char('Q'), cmQuitProgram});
   cases.push_back({"Latin small", LatinMenu, TUiScript().Char('q'), cmQuitProgram});
   cases.push_back({"Latin small p", LatinMenu, TUiScript().Char('p'), cmPrint});
-  cases.push_back({"Latin C is no Cyrillic С", TeacherMenu, TUiScript().Char('C').Char('c').Key(kbEsc), 0});
+  cases.push_back({"Latin C is no Cyrillic С", TeacherMenu, TUiScript().Char('C').Char('c').Key(kbEsc), std::nullopt});
   RunCases(cases);
 }
 
@@ -108,7 +100,7 @@ TEST(MenuBox, SmallCyrillicLetterLeavesTheMenuOpenAndUnchanged) {
                           highlighted = MenuOn(s).selected;
                         })
                         .Key(kbEsc));
-  EXPECT_EQ(menu.Execute(h.program.Desktop()), 0);
+  EXPECT_EQ(menu.Execute(h.program.Desktop()), std::nullopt);
   EXPECT_EQ(role, "menu");
   EXPECT_EQ(highlighted, 2);
 }
@@ -140,23 +132,25 @@ TEST(MenuBox, EndsWithZeroWhenLeftWithoutAChoice) {
   TMenuBox probe(TeacherMenu());
   const TPoint outside = MenuOrigin(probe) - TPoint{10, 10};
   std::vector<TMenuCase> cases;
-  cases.push_back({"Esc", TeacherMenu, TUiScript().Key(kbEsc), 0});
-  cases.push_back({"Esc after moving", TeacherMenu, TUiScript().Key(kbDown).Key(kbDown).Key(kbEsc), 0});
-  cases.push_back({"click outside the box", TeacherMenu, TUiScript().Click(outside), 0});
-  cases.push_back({"F1 on the status line gives cmHelp", TeacherMenu, TUiScript().Key(kbDown).Key(kbF1), 0});
-  cases.push_back({"the close key of the status line", TeacherMenu, TUiScript().Key(kbShiftF3), 0});
+  cases.push_back({"Esc", TeacherMenu, TUiScript().Key(kbEsc), std::nullopt});
+  cases.push_back({"Esc after moving", TeacherMenu, TUiScript().Key(kbDown).Key(kbDown).Key(kbEsc), std::nullopt});
+  cases.push_back({"click outside the box", TeacherMenu, TUiScript().Click(outside), std::nullopt});
+  cases.push_back({"F1 on the status line gives cmHelp", TeacherMenu, TUiScript().Key(kbDown).Key(kbF1), std::nullopt});
+  cases.push_back({"the close key of the status line", TeacherMenu, TUiScript().Key(kbShiftF3), std::nullopt});
   RunCases(cases);
 }
 
 TEST(MenuBox, MenuWithoutItemsOnlyLeavesWithZero) {
   std::vector<TMenuCase> cases;
   cases.push_back({"no rows at all", [] { return std::vector<TMenuItem>{}; },
-                   TUiScript().Key(kbDown).Key(kbUp).Key(kbHome).Key(kbEnd).Key(kbEnter).Char('x').Key(kbEsc), 0});
+                   TUiScript().Key(kbDown).Key(kbUp).Key(kbHome).Key(kbEnd).Key(kbEnter).Char('x').Key(kbEsc),
+                   std::nullopt});
   cases.push_back({"separators only",
                    [] {
                      return std::vector<TMenuItem>{TMenuItem::Separator(), TMenuItem::Separator()};
                    },
-                   TUiScript().Key(kbDown).Key(kbUp).Key(kbEnd).Key(kbEnter).Click({320, 240}).Key(kbEsc), 0});
+                   TUiScript().Key(kbDown).Key(kbUp).Key(kbEnd).Key(kbEnter).Click({320, 240}).Key(kbEsc),
+                   std::nullopt});
   RunCases(cases);
 }
 
@@ -166,11 +160,29 @@ TEST(MenuBox, ClickOnTheBareStatusLineLeavesTheMenuOpen) {
   EXPECT_EQ(menu.Execute(h.program.Desktop()), cmTakeTests);
 }
 
-TEST(MenuBox, EndsWithZeroOnAPostedCommand) {
+TEST(MenuBox, EndsWithoutAChoiceOnAPostedCommand) {
   TMenuBox menu(TeacherMenu());
   TToolkitHarness h{TUiScript()};
   h.program.PutEvent(TEvent::Command(cmHelp));
-  EXPECT_EQ(menu.Execute(h.program.Desktop()), 0);
+  EXPECT_EQ(menu.Execute(h.program.Desktop()), std::nullopt);
+}
+
+TEST(MenuBox, AnItemWithoutACommandOnlyClosesTheMenu) {
+  const auto items = [] {
+    return std::vector<TMenuItem>{TMenuItem::Dismiss("~Н~азад"_cp), TMenuItem::Command("~P~rint", cmPrint)};
+  };
+  std::vector<TMenuCase> cases;
+  cases.push_back({"Enter on it", items, TUiScript().Key(kbEnter), std::nullopt});
+  cases.push_back({"its hot letter", items, TUiScript().Char(0x8D), std::nullopt});
+  cases.push_back({"the item beside it still chooses", items, TUiScript().Key(kbDown).Key(kbEnter), cmPrint});
+  RunCases(cases);
+}
+
+TEST(MenuBox, ACommandChosenFromOutsideEndsTheRunWithIt) {
+  TMenuBox menu(TeacherMenu());
+  // As the window's close does while the menu waits for input.
+  TToolkitHarness h(TUiScript().Check([&](const TUiScreen&) { menu.ChooseCommand(cmExit); }).Key(kbDown));
+  EXPECT_EQ(menu.Execute(h.program.Desktop()), cmExit);
 }
 
 TEST(MenuBox, ClickOnAnItemChoosesItAndOnASeparatorNothing) {
@@ -180,7 +192,8 @@ TEST(MenuBox, ClickOnAnItemChoosesItAndOnASeparatorNothing) {
   cases.push_back(
       {"an item under separators", TeacherMenu, TUiScript().Click(RowCentre(probe, 7)), cmDeleteStatistics});
   cases.push_back({"last item", TeacherMenu, TUiScript().Click(RowCentre(probe, 9)), cmExit});
-  cases.push_back({"separator, then Esc", TeacherMenu, TUiScript().Click(RowCentre(probe, 5)).Key(kbEsc), 0});
+  cases.push_back(
+      {"separator, then Esc", TeacherMenu, TUiScript().Click(RowCentre(probe, 5)).Key(kbEsc), std::nullopt});
   cases.push_back({"separator, then Enter on the first item", TeacherMenu,
                    TUiScript().Click(RowCentre(probe, 1)).Key(kbEnter), cmTakeTests});
   cases.push_back({"the bevel inside the box", TeacherMenu,
@@ -193,7 +206,7 @@ TEST(MenuBox, DescribesItsRowsWithoutTildesAndTheHighlight) {
   TMenuBox menu(TeacherMenu());
   TToolkitHarness h(
       TUiScript().Key(kbDown).Key(kbDown).Check([&](const TUiScreen& s) { shown = MenuOn(s); }).Key(kbEsc));
-  EXPECT_EQ(menu.Execute(h.program.Desktop()), 0);
+  EXPECT_EQ(menu.Execute(h.program.Desktop()), std::nullopt);
   EXPECT_EQ(shown.role, "menu");
   EXPECT_EQ(ItemsUtf8(shown),
             (std::vector<std::string>{"Выполнять задания", "", "Редактор вопросов", "Упаковка вопросов",
@@ -229,9 +242,10 @@ TEST(MenuBox, IsCentredAndSizedToItsContent) {
 
 TEST(MenuBox, KeyLabelsAreRightAligned) {
   std::vector<TTextRun> runs;
-  TMenuBox menu({TMenuItem::Command("~С~охранить задание "_cp, 1, "F2"), TMenuItem::Command("~Н~овое задание "_cp, 2),
-                 TMenuItem::Command("~С~ледующее задание "_cp, 3, "Pg Dn"),
-                 TMenuItem::Command("~У~далить задание   "_cp, 4, "F8")});
+  TMenuBox menu({TMenuItem::Command("~С~охранить задание "_cp, TCommand{1}, "F2"),
+                 TMenuItem::Command("~Н~овое задание "_cp, TCommand{2}),
+                 TMenuItem::Command("~С~ледующее задание "_cp, TCommand{3}, "Pg Dn"),
+                 TMenuItem::Command("~У~далить задание   "_cp, TCommand{4}, "F8")});
   TToolkitHarness h(TUiScript().Check([&](const TUiScreen& s) { runs = s.Buffer().TextRuns(); }).Key(kbEsc));
   menu.Execute(h.program.Desktop());
   std::vector<int> rightEdges;

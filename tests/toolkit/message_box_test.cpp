@@ -45,7 +45,7 @@ TEST(MessageBox, ResultsOfEveryButtonSet) {
     const char* name;
     std::uint16_t flags;
     std::function<TUiScript()> script;
-    std::uint16_t expected;
+    TCommand expected;
   };
   const Case cases[] = {
       {"OK: Enter", mfWarning | mfOKButton, [] { return TUiScript().Key(kbEnter); }, cmOK},

@@ -14,19 +14,19 @@ class TDigitDialog : public TDialog {
   TDigitDialog() : TDialog(200, 60, "Digits", wfClose) {}
   void HandleEvent(TEvent& event) override {
     if (event.what == evKeyDown && event.charCode >= '1' && event.charCode <= '9') {
-      EndModal(event.charCode - '0');
+      EndModal(TCommand{static_cast<std::uint16_t>(event.charCode - '0')});
       ClearEvent(event);
       return;
     }
     if (event.what == evKeyDown && event.charCode == '0') {
-      EndModal(0);  // never ends a run
+      EndModal(TCommand{});  // no command never ends a run
       ClearEvent(event);
       return;
     }
-    if (event.what == evCommand && event.command >= 100) seen.push_back(event.command);
+    if (event.what == evCommand && static_cast<int>(event.command) >= 100) seen.push_back(event.command);
     TDialog::HandleEvent(event);
   }
-  std::vector<std::uint16_t> seen;
+  std::vector<TCommand> seen;
 };
 
 }  // namespace
@@ -35,13 +35,13 @@ TEST(ModalRun, ReturnsTheEndingCommand) {
   struct Case {
     const char* name;
     TUiScript script;
-    std::uint16_t expected;
+    TCommand expected;
   };
   Case cases[] = {
-      {"digit", TUiScript().Char('0').Char('7'), 7},
+      {"digit", TUiScript().Char('0').Char('7'), TCommand{7}},
       {"esc", TUiScript().Key(kbEsc), cmCancel},
       {"close key", TUiScript().Key(kbShiftF3), cmCancel},
-      {"help does nothing", TUiScript().Key(kbF1).Char('3'), 3},
+      {"help does nothing", TUiScript().Key(kbF1).Char('3'), TCommand{3}},
   };
   for (auto& c : cases) {
     TToolkitHarness h(std::move(c.script));
@@ -63,10 +63,10 @@ TEST(ModalRun, CloseBoxClickCancels) {
 TEST(ModalRun, PostedEventSlotKeepsOnlyTheLastPost) {
   TToolkitHarness h(TUiScript().Char('1'));
   TDigitDialog dialog;
-  h.program.PutEvent(TEvent::Command(100));
-  h.program.PutEvent(TEvent::Command(200));
-  EXPECT_EQ(h.Exec(dialog), 1);
-  EXPECT_EQ(dialog.seen, std::vector<std::uint16_t>{200});
+  h.program.PutEvent(TEvent::Command(TCommand{100}));
+  h.program.PutEvent(TEvent::Command(TCommand{200}));
+  EXPECT_EQ(h.Exec(dialog), TCommand{1});
+  EXPECT_EQ(dialog.seen, std::vector<TCommand>{TCommand{200}});
 }
 
 TEST(ModalRun, NestedRunsReturnInOrderAndChecksSeeTheTopView) {
@@ -74,14 +74,14 @@ TEST(ModalRun, NestedRunsReturnInOrderAndChecksSeeTheTopView) {
   TToolkitHarness h(
       TUiScript().Char('5').Check([&](const TUiScreen& s) { titleSeen = s.ModalTitle(); }).Char('2').Char('4'));
   struct TOuter : TDigitDialog {
-    std::uint16_t inner = 0;
+    TCommand inner{};
     void HandleEvent(TEvent& event) override {
       if (event.what == evKeyDown && event.charCode == '5') {
         ClearEvent(event);
         struct TInner : TDialog {
           TInner() : TDialog(100, 40, "Inner") {}
           void HandleEvent(TEvent& e) override {
-            if (e.what == evKeyDown && e.charCode == '2') EndModal(22);
+            if (e.what == evKeyDown && e.charCode == '2') EndModal(TCommand{22});
             TDialog::HandleEvent(e);
           }
         } dialog;
@@ -91,8 +91,8 @@ TEST(ModalRun, NestedRunsReturnInOrderAndChecksSeeTheTopView) {
       TDigitDialog::HandleEvent(event);
     }
   } outer;
-  EXPECT_EQ(h.Exec(outer), 4);
-  EXPECT_EQ(outer.inner, 22);
+  EXPECT_EQ(h.Exec(outer), TCommand{4});
+  EXPECT_EQ(outer.inner, TCommand{22});
   EXPECT_EQ(titleSeen, "Inner");
 }
 

@@ -28,22 +28,15 @@ std::vector<std::string> MixedEntries() {
 }
 
 // A dialog at a fixed place with a wrapping list of five rows of 20 columns;
-// Enter and a double click end it with kChosen + the entry.
+// the list's own activation, Enter and a double click, ends it with kChosen +
+// the entry.
 class TWrapDialog : public TDialog {
  public:
   explicit TWrapDialog(std::vector<std::string> entries) : TDialog(TRect{100, 50, 340, 200}, "List") {
     list = &Insert(std::make_unique<TWrappingListBox>(
         TRect{10, 10, 10 + kColumns * kCellWidth, 10 + TListBox::kTopMargin + kRows * kCellHeight}));
     list->SetList(std::move(entries), 0);
-    list->onChosen = [this](int index) { EndModal(static_cast<std::uint16_t>(kChosen + index)); };
-  }
-  void HandleEvent(TEvent& event) override {
-    if (event.IsKey(kbEnter)) {
-      EndModal(static_cast<std::uint16_t>(kChosen + list->Focused()));
-      ClearEvent(event);
-      return;
-    }
-    TDialog::HandleEvent(event);
+    list->OnActivate = [this](int index) { EndModal(TCommand{static_cast<std::uint16_t>(kChosen + index)}); };
   }
   // The screen pixel in the middle of the list's visible row `row`.
   TPoint RowOnScreen(int row) const {
@@ -114,7 +107,7 @@ TEST(WrappingListBox, EveryCharacterOfALongEntryIsDrawnOnRowsOfItsOwn) {
                           saved = screen.SavePng(std::filesystem::path(ZUNTA_BINARY_DIR) / "wrapping_list_box.png");
                         })
                         .Key(kbEnter));
-  EXPECT_EQ(h.Exec(dialog), kChosen + 1);
+  EXPECT_EQ(static_cast<int>(h.Exec(dialog)), kChosen + 1);
   EXPECT_TRUE(saved);
   const std::vector<std::pair<int, std::string>> expected = {
       {0, "Zero"}, {0, "One one one one one "}, {2, "one one one one "}, {2, "one one"}, {0, "Two"},

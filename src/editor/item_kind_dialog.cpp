@@ -1,4 +1,4 @@
-#include "kit/item_kind_dialog.h"
+#include "editor/item_kind_dialog.h"
 
 #include "platform/cp866.h"
 
@@ -23,8 +23,8 @@ bool TItemKindDialog::OnEnter() {
   return true;
 }
 
-std::optional<int> TItemKindDialog::Ask(TGroup& owner) {
+std::optional<std::uint8_t> TItemKindDialog::Ask(TGroup& owner) {
   TItemKindDialog dialog;
   if (owner.ExecView(dialog) != cmOK || dialog.Value() == 0) return std::nullopt;
-  return dialog.Value();
+  return static_cast<std::uint8_t>(dialog.Value() - 1);
 }

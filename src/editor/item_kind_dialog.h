@@ -5,6 +5,7 @@
 // item.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "toolkit/group.h"
@@ -18,8 +19,9 @@ class TItemKindDialog : public TDialog {
   // The value chosen, 1 to 3, once Enter ended the prompt with cmOK; 0 before.
   int Value() const { return value_; }
 
-  // Runs the prompt on `owner` and returns the value chosen, or none.
-  static std::optional<int> Ask(TGroup& owner);
+  // Runs the prompt on `owner` and returns the item kind chosen (bank's
+  // kMessageItem, kChoiceItem, kFixedAnswerItem), or none.
+  static std::optional<std::uint8_t> Ask(TGroup& owner);
 
  protected:
   bool OnEnter() override;

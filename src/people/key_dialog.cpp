@@ -1,4 +1,4 @@
-#include "kit/key_dialog.h"
+#include "people/key_dialog.h"
 
 void TKeyDialog::HandleEvent(TEvent& event) {
   // Turned into focus moves before an input line could take them.

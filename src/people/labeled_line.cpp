@@ -1,4 +1,4 @@
-#include "kit/labeled_line.h"
+#include "people/labeled_line.h"
 
 #include <array>
 

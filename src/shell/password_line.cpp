@@ -1,4 +1,4 @@
-#include "kit/password_line.h"
+#include "shell/password_line.h"
 
 void TPasswordLine::HandleEvent(TEvent& event) {
   if (event.what == evKeyDown && event.keyCode == kbNoKey && event.charCode >= 'a' && event.charCode <= 'z')
