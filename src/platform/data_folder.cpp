@@ -11,17 +11,10 @@
 #include <random>
 #include <utility>
 
+#include "platform/ascii_case.h"
+
 namespace platform {
 namespace {
-
-bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
 
 // A name is one plain entry of the folder: no separators, no "." or "..".
 bool IsPlainName(std::string_view name) {
