@@ -79,8 +79,9 @@ inline std::string Cp866(std::string_view utf8) {
     const auto lead = static_cast<unsigned char>(utf8[at]);
     std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
     if (at + length > utf8.size()) length = utf8.size() - at;
-    char32_t code = length == 1 ? lead : lead & (0x3F >> (length - 1));
-    for (std::size_t i = 1; i < length; ++i) code = code << 6 | (static_cast<unsigned char>(utf8[at + i]) & 0x3F);
+    char32_t code = length == 1 ? char32_t{lead} : char32_t{lead} & (char32_t{0x3F} >> (length - 1));
+    for (std::size_t i = 1; i < length; ++i)
+      code = code << 6 | (char32_t{static_cast<unsigned char>(utf8[at + i])} & char32_t{0x3F});
     at += length;
     if (code < 0x80) {
       bytes.push_back(static_cast<char>(code));
