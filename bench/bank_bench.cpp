@@ -168,7 +168,7 @@ void BM_PackItemTexts(benchmark::State& state) {
     temp.Write("Indexes.Dat", bank.index);
     index.LoadIndex(folder);
     state.ResumeTiming();
-    if (!bank::PackItemTexts(folder, index)) state.SkipWithError("packing failed");
+    if (bank::PackItemTexts(folder, index) != bank::TPackOutcome::kPacked) state.SkipWithError("packing failed");
   }
   state.counters["packed bytes"] = static_cast<double>(*folder.SizeOf("VOData.Dat"));
   bench_support::SetBaseline(state, "BM_PlainRead_TextFile");

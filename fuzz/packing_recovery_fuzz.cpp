@@ -121,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Packed, every item reads as before from a text file without dead space,
   // and the index on disk is the one in memory.
   const std::string fields = FixedFields(index);
-  Require(bank::PackItemTexts(folder, index));
+  Require(bank::PackItemTexts(folder, index) == bank::TPackOutcome::kPacked);
   Require(!folder.Exists(bank::kNewIndexFileName) && !folder.Exists(bank::kNewTextFileName));
   Require(ReadAllItems(folder, index) == items);
   Require(FixedFields(index) == fields);

@@ -218,6 +218,7 @@ bool DiskFolder::SyncDirectory() const { return SyncFolder(directory_); }
 bool DiskFolder::Replace(std::string_view name, std::string_view bytes) {
   if (!IsPlainName(name)) return false;
   const auto locked = WriteLock(name);
+  if (!locked) return false;
   // The new file takes the permissions (and, where allowed, the group) of the
   // one it replaces, so a log shared by a group stays writable for it.
   return ReplaceFile(Resolve(name), bytes);
@@ -231,6 +232,7 @@ bool DiskFolder::Append(std::string_view name, std::string_view bytes) {
     // Under the lock, the size seen below is the end of every other program's
     // records too, so taking back a failed append cuts nothing of theirs.
     const auto locked = WriteLock(name);
+    if (!locked) return false;
     const auto path = Resolve(name);
     struct stat before {};
     existed = ::lstat(path.c_str(), &before) == 0;
@@ -260,9 +262,40 @@ bool DiskFolder::Append(std::string_view name, std::string_view bytes) {
   return durable;
 }
 
+bool DiskFolder::Create(std::string_view name, std::string_view bytes) {
+  if (!IsPlainName(name)) return false;
+  // No lock: O_EXCL makes one program the maker, and nobody else writes a
+  // file that was not there a moment ago. Another spelling of the name is
+  // the same file on a system that ignores letter case.
+  const auto path = Resolve(name);
+  struct stat there {};
+  if (::lstat(path.c_str(), &there) == 0) return false;
+  FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644));
+  if (!fd.ok()) return false;
+  if (!WriteFully(fd.get(), bytes) || ::fsync(fd.get()) != 0 || !fd.Close()) {
+    ::unlink(path.c_str());
+    return false;
+  }
+  SyncDirectory();
+  return true;
+}
+
+bool DiskFolder::Truncate(std::string_view name, std::uint64_t size) {
+  if (!IsPlainName(name)) return false;
+  const auto locked = WriteLock(name);
+  if (!locked) return false;
+  FileDescriptor fd(::open(Resolve(name).c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+  struct stat info {};
+  if (!fd.ok() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+      size > static_cast<std::uint64_t>(info.st_size))
+    return false;
+  return ::ftruncate(fd.get(), static_cast<off_t>(size)) == 0 && ::fsync(fd.get()) == 0;
+}
+
 bool DiskFolder::Remove(std::string_view name) {
   if (!IsPlainName(name)) return false;
   const auto locked = WriteLock(name);
+  if (!locked) return false;
   // Every spelling goes, or another would be found in its place.
   std::error_code ec;
   for (auto path = Resolve(name); std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec));
@@ -276,6 +309,7 @@ bool DiskFolder::Remove(std::string_view name) {
 bool DiskFolder::Rename(std::string_view from, std::string_view to) {
   if (!IsPlainName(from) || !IsPlainName(to)) return false;
   const auto locked = WriteLock(to);
+  if (!locked) return false;
   const auto source = Resolve(from);
   const auto target = Resolve(to);
   struct stat moving {
@@ -296,7 +330,9 @@ bool DiskFolder::Copy(std::string_view from, std::string_view to) {
   if (!IsPlainName(from) || !IsPlainName(to) || SameIgnoringAsciiCase(from, to)) return false;
   // No record is appended to the source while it is copied.
   const auto sourceLocked = WriteLock(from);
+  if (!sourceLocked) return false;
   const auto targetLocked = WriteLock(to);
+  if (!targetLocked) return false;
   FileDescriptor source(::open(Resolve(from).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
   struct stat info {};
   if (!source.ok() || ::fstat(source.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;

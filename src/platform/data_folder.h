@@ -88,6 +88,19 @@ class DataFolder {
   // Appends `bytes` in one piece and makes them durable; creates a missing
   // file. On failure the file is left as it was before the call.
   virtual bool Append(std::string_view name, std::string_view bytes) = 0;
+  // Makes a new file holding `bytes`, durably; false when a file of that
+  // name (in any capitalisation) is there already, and then nothing changes.
+  // Two programs creating one name at once: one of them makes it. This
+  // default, for folders nobody shares, goes through Exists and Replace.
+  virtual bool Create(std::string_view name, std::string_view bytes) {
+    return !Exists(name) && Replace(name, bytes);
+  }
+  // Cuts the plain file to its first `size` bytes, durably; false when it is
+  // shorter or cannot be cut, and then it is as it was.
+  virtual bool Truncate(std::string_view name, std::uint64_t size) {
+    const FileRead file = ReadAll(name);
+    return file.Read() && size <= file.bytes.size() && Replace(name, std::string_view(file.bytes).substr(0, size));
+  }
   // Deletes the file; a missing file counts as deleted.
   virtual bool Remove(std::string_view name) = 0;
   // Renames `from` to `to`, replacing `to` when it exists; the renamed file
@@ -112,14 +125,21 @@ class DataFolder {
   }
 
   // The lock of `name` among all programs on this folder (see
-  // folder_lock.h); with LockWait::kTry, nothing while another holds it.
-  // Every writing call above holds the exclusive lock of its file while it
-  // works, so appends of several programs never interleave and a rollback
-  // never cuts another's record. A folder nobody shares grants every lock.
+  // folder_lock.h); nothing while another holds it (with LockWait::kWait,
+  // once the waiting was given up) or when the folder's locks cannot be used.
+  // Every writing call above but Create holds the exclusive lock of its file
+  // while it works, and fails without it, so appends of several programs
+  // never interleave and a rollback never cuts another's record. A folder
+  // nobody shares grants every lock.
   virtual std::unique_ptr<FolderLock> Lock(std::string_view name, LockKind kind, LockWait wait) const {
     (void)name, (void)kind, (void)wait;
     return UnsharedLock();
   }
+  // Why the folder's locks cannot be used, tried now; kNone when they can.
+  virtual TLockFault LockFault() const { return TLockFault::kNone; }
+  // Asked whether to wait on when a lock stays taken (folder_lock.h); an
+  // empty handler gives a wait up after a few stretches.
+  virtual void SetBusyHandler(TBusyHandler handler) { (void)handler; }
   // The names of the plain files in the folder that begin with `prefix`.
   virtual std::vector<std::string> NamesStartingWith(std::string_view prefix) const {
     (void)prefix;
@@ -147,6 +167,8 @@ class DiskFolder final : public DataFolder {
   bool Exists(std::string_view name) const override;
   bool Replace(std::string_view name, std::string_view bytes) override;
   bool Append(std::string_view name, std::string_view bytes) override;
+  bool Create(std::string_view name, std::string_view bytes) override;
+  bool Truncate(std::string_view name, std::uint64_t size) override;
   bool Copy(std::string_view from, std::string_view to) override;
   bool Remove(std::string_view name) override;
   bool Rename(std::string_view from, std::string_view to) override;
@@ -158,6 +180,10 @@ class DiskFolder final : public DataFolder {
 
   std::size_t RemoveStaleTemporaries(bool (*isDataFile)(std::string_view name)) const override;
   std::unique_ptr<FolderLock> Lock(std::string_view name, LockKind kind, LockWait wait) const override;
+  TLockFault LockFault() const override { return locks_.Fault(); }
+  void SetBusyHandler(TBusyHandler handler) override { locks_.SetBusyHandler(std::move(handler)); }
+  // How long a wait for a lock lasts before the busy handler is asked.
+  void SetLockPatience(std::chrono::milliseconds patience) { locks_.SetPatience(patience); }
   std::vector<std::string> NamesStartingWith(std::string_view prefix) const override;
   std::optional<FileStamp> StampOf(std::string_view name) const override;
 

@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <thread>
 
 #include "platform/ascii_case.h"
 
@@ -13,6 +15,27 @@ namespace platform {
 namespace {
 
 class TNoLock final : public FolderLock {};
+
+// The byte that tries whether the file system locks at all: past every
+// name's slot, and only ever locked shared, so no two tries conflict.
+constexpr off_t kProbeSlot = off_t{1} << 31;
+
+struct flock ByteLock(off_t slot, short type) {
+  struct flock lock {};
+  lock.l_type = type;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = slot;
+  lock.l_len = 1;
+  return lock;
+}
+
+// Whether `fd` is still the file that `path` names: a lock file deleted and
+// made again by another account would split the programs between two files.
+bool StillNamed(int fd, const std::filesystem::path& path) {
+  struct stat open {}, named{};
+  return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+         open.st_ino == named.st_ino;
+}
 
 }  // namespace
 
@@ -46,57 +69,104 @@ off_t LockTable::Slot(std::string_view name) {
 }
 
 bool LockTable::Open() {
-  if (opened_) return fd_ >= 0;
-  opened_ = true;
+  if (fd_ >= 0) {
+    // While locks are held they stay on the file they were taken on.
+    if (!slots_.empty() || StillNamed(fd_, path_)) return true;
+    ::close(fd_);
+    fd_ = -1;
+  }
   const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    struct stat there {};
+    if (::lstat(path_.c_str(), &there) != 0) {
+      fault_ = TLockFault::kNoLockFile;
+    } else {
+      fault_ = S_ISREG(there.st_mode) ? TLockFault::kNotWritable : TLockFault::kNotAFile;
+    }
+    return false;
+  }
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
+    fault_ = TLockFault::kNotAFile;
     return false;
   }
   // Every account that runs zunta on the folder must be able to lock: the
   // file holds no data, so it is made writable for all whatever the umask.
   if (info.st_uid == ::geteuid() && (info.st_mode & 0666) != 0666) ::fchmod(fd, 0666);
   fd_ = fd;
+  fault_ = TLockFault::kNone;
   return true;
 }
 
-LockTable::TTaken LockTable::Take(off_t slot, LockKind kind, LockWait wait) {
-  struct flock lock {};
-  lock.l_type = kind == LockKind::kExclusive ? F_WRLCK : F_RDLCK;
-  lock.l_whence = SEEK_SET;
-  lock.l_start = slot;
-  lock.l_len = 1;
+TLockFault LockTable::Fault() {
+  if (!Open()) return fault_;
+  struct flock probe = ByteLock(kProbeSlot, F_RDLCK);
+  int result = 0;
+  while ((result = ::fcntl(fd_, F_OFD_SETLK, &probe)) != 0 && errno == EINTR) {
+  }
+  if (result == 0) {
+    probe.l_type = F_UNLCK;
+    ::fcntl(fd_, F_OFD_SETLK, &probe);
+  } else if (errno != EAGAIN && errno != EACCES) {
+    fault_ = TLockFault::kNoLocking;
+  }
+  return fault_;
+}
+
+LockTable::TTaken LockTable::TryTake(off_t slot, LockKind kind) {
+  struct flock lock = ByteLock(slot, kind == LockKind::kExclusive ? F_WRLCK : F_RDLCK);
   for (;;) {
-    if (::fcntl(fd_, wait == LockWait::kWait ? F_OFD_SETLKW : F_OFD_SETLK, &lock) == 0) return TTaken::kYes;
+    if (::fcntl(fd_, F_OFD_SETLK, &lock) == 0) return TTaken::kYes;
     if (errno == EAGAIN || errno == EACCES) return TTaken::kBusy;
-    // A file system without locks: as on a folder that nobody shares.
-    if (errno != EINTR) return TTaken::kYes;
+    if (errno != EINTR) {
+      // A file system without byte-range locks: nothing may be written as
+      // though the folder were locked.
+      fault_ = TLockFault::kNoLocking;
+      return TTaken::kFault;
+    }
+  }
+}
+
+LockTable::TTaken LockTable::Take(off_t slot, LockKind kind, LockWait wait, std::string_view name) {
+  TTaken taken = TryTake(slot, kind);
+  if (taken != TTaken::kBusy || wait == LockWait::kTry) return taken;
+  using Clock = std::chrono::steady_clock;
+  constexpr std::chrono::milliseconds kLongestPause{16};
+  for (int stretch = 1;; ++stretch) {
+    // Tries ever less often, so that a lock held for a moment is had at
+    // once and one held for long costs next to nothing.
+    const Clock::time_point end = Clock::now() + patience_;
+    std::chrono::milliseconds pause{1};
+    for (Clock::time_point now = Clock::now(); now < end; now = Clock::now()) {
+      std::this_thread::sleep_for(std::min<Clock::duration>(pause, end - now));
+      pause = std::min(pause * 2, kLongestPause);
+      taken = TryTake(slot, kind);
+      if (taken != TTaken::kBusy) return taken;
+    }
+    const TBusyHandler handler = busyHandler_;  // the handler may replace itself
+    const bool waitOn = handler ? handler({std::string(name), kind}) : stretch < kUnattendedStretches;
+    if (!waitOn) return TTaken::kBusy;
   }
 }
 
 void LockTable::Release(off_t slot) {
   const auto found = slots_.find(slot);
   if (found == slots_.end() || --found->second.holders > 0) return;
-  struct flock lock {};
-  lock.l_type = F_UNLCK;
-  lock.l_whence = SEEK_SET;
-  lock.l_start = slot;
-  lock.l_len = 1;
+  struct flock lock = ByteLock(slot, F_UNLCK);
   ::fcntl(fd_, F_OFD_SETLK, &lock);
   slots_.erase(found);
 }
 
 std::unique_ptr<FolderLock> LockTable::Lock(std::string_view name, LockKind kind, LockWait wait) {
-  if (!Open()) return UnsharedLock();
+  if (!Open()) return nullptr;
   const off_t slot = Slot(name);
+  const auto found = slots_.find(slot);
+  const bool stronger =
+      found == slots_.end() || (kind == LockKind::kExclusive && found->second.kind == LockKind::kShared);
+  if (stronger && Take(slot, kind, wait, name) != TTaken::kYes) return nullptr;
+  // Looked up again: a busy handler may have run in between.
   TSlot& held = slots_[slot];
-  const bool stronger = held.holders == 0 || (kind == LockKind::kExclusive && held.kind == LockKind::kShared);
-  if (stronger && Take(slot, kind, wait) == TTaken::kBusy) {
-    if (held.holders == 0) slots_.erase(slot);
-    return nullptr;
-  }
   if (stronger) held.kind = kind;
   ++held.holders;
   return std::make_unique<THeld>(*this, slot);

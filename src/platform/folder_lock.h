@@ -5,19 +5,54 @@
 // processes and, through Samba or NFSv4 byte-range locks, across machines.
 // A lock is held until its object goes, and is given up by the system when
 // the program ends in any way, a crash included.
+//
+// No wait is without end: any account that can read the folder can hold a
+// byte, so a wait lasts a short stretch (the patience), and then the folder's
+// busy handler is asked whether to wait on; without one, or when it says no,
+// the lock is not given. Where the lock file cannot be used (it cannot be
+// made or opened for writing, something else stands in its place, the file
+// system refuses byte-range locks), no lock is given at all: writing on a
+// shared folder without locks would let the PCs' records interleave.
 #pragma once
 
 #include <sys/types.h>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace platform {
 
 enum class LockKind { kShared, kExclusive };
 enum class LockWait { kWait, kTry };
+
+// Why the locks of a folder cannot be taken; kNone when they can.
+enum class TLockFault : std::uint8_t {
+  kNone,
+  kNoLockFile,   // the lock file is missing and this account cannot make it
+  kNotAFile,     // a folder, link, FIFO or device stands in its place
+  kNotWritable,  // it is there, but this account cannot open it for writing
+  kNoLocking,    // the file system refuses byte-range locks
+};
+
+// A lock still taken by another program when a stretch of waiting ends.
+struct TLockBusy {
+  std::string Name;  // as asked for: a data file's name or a label
+  LockKind Kind = LockKind::kExclusive;
+};
+// Asked after each stretch of waiting in vain: true waits another stretch,
+// false gives the lock up.
+using TBusyHandler = std::function<bool(const TLockBusy& busy)>;
+
+// How long one stretch of waiting lasts before the busy handler is asked.
+inline constexpr std::chrono::milliseconds kDefaultLockPatience{2000};
+// Without a busy handler, a wait gives up after this many stretches.
+inline constexpr int kUnattendedStretches = 5;
 
 // Proof of a lock held; releasing it gives the lock up.
 class FolderLock {
@@ -37,12 +72,18 @@ class LockTable {
   LockTable(const LockTable&) = delete;
   LockTable& operator=(const LockTable&) = delete;
 
-  // Takes the lock of `name`; with kTry, nothing when another program holds
-  // it in a conflicting kind. Locks are re-entrant within the program: a
-  // name locked already is held until its last holder lets go. Where the
-  // lock file cannot be made or written, every lock is granted at once, as
-  // on a folder that nobody shares.
+  // Takes the lock of `name`. Nothing when another program holds it in a
+  // conflicting kind (with kTry at once, with kWait once the waiting is given
+  // up) or when the locks cannot be used (Fault() says why). Locks are
+  // re-entrant within the program: a name locked already is held until its
+  // last holder lets go.
   std::unique_ptr<FolderLock> Lock(std::string_view name, LockKind kind, LockWait wait);
+  // Whether the locks can be used, tried now (the lock file is made when it
+  // is missing).
+  TLockFault Fault();
+
+  void SetBusyHandler(TBusyHandler handler) { busyHandler_ = std::move(handler); }
+  void SetPatience(std::chrono::milliseconds patience) { patience_ = patience; }
 
   // The byte of the lock file that stands for `name`.
   static off_t Slot(std::string_view name);
@@ -53,15 +94,19 @@ class LockTable {
     int holders = 0;
     LockKind kind = LockKind::kShared;
   };
-  enum class TTaken { kYes, kBusy };
+  enum class TTaken { kYes, kBusy, kFault };
+  // Opens the lock file unless it is open and still the file of its name.
   bool Open();
-  TTaken Take(off_t slot, LockKind kind, LockWait wait);
+  TTaken TryTake(off_t slot, LockKind kind);
+  TTaken Take(off_t slot, LockKind kind, LockWait wait, std::string_view name);
   void Release(off_t slot);
 
   std::filesystem::path path_;
   int fd_ = -1;
-  bool opened_ = false;  // tried to open already
+  TLockFault fault_ = TLockFault::kNone;
   std::map<off_t, TSlot> slots_;
+  TBusyHandler busyHandler_;
+  std::chrono::milliseconds patience_ = kDefaultLockPatience;
 };
 
 }  // namespace platform

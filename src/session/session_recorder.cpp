@@ -1,6 +1,5 @@
 #include "session/session_recorder.h"
 
-#include "data/session/mark.h"
 #include "platform/cp866.h"
 #include "toolkit/message_box.h"
 
@@ -8,17 +7,18 @@ TSessionRecorder::TSessionRecorder(TProgram& program, platform::DataFolder& fold
                                    const TModes& modes, const TCurrentSelection& selection)
     : program_(program), selection_(selection), log_(folder, clock, modes.TeacherMode) {}
 
-void TSessionRecorder::Write(session::TLogKind kind, const session::TLogInfo& info) {
-  if (!log_.WriteLogRecord(kind, info))
-    MessageBox(program_, "Результат не удалось записать. Позовите учителя!"_cp, mfError | mfOKButton);
+bool TSessionRecorder::Write(session::TLogKind kind, const session::TLogInfo& info) {
+  if (log_.WriteLogRecord(kind, info)) return true;
+  MessageBox(program_, "Результат не удалось записать. Позовите учителя!"_cp, mfError | mfOKButton);
+  return false;
 }
 
-void TSessionRecorder::Start(std::uint8_t test) {
+bool TSessionRecorder::Start(std::uint8_t test) {
   session::TLogInfo info;
   info.Test = test;
   info.PupilName = selection_.CurrentPupilName;
   info.ClassName = selection_.CurrentClassName;
-  Write(session::lmStart, info);
+  return Write(session::lmStart, info);
 }
 
 void TSessionRecorder::Answer(const TItemAnswer& answer) {
@@ -41,7 +41,7 @@ bool TSessionRecorder::ConfirmAbandon() {
   return true;
 }
 
-void TSessionRecorder::ShowMark(std::uint16_t rightPoints, std::uint16_t wrongPoints) {
+void TSessionRecorder::ShowMark(session::TPointSum rightPoints, session::TPointSum wrongPoints) {
   MessageBox(program_, session::MarkResultText(rightPoints, wrongPoints), mfWarning | mfOKButton);
   const std::string digit = session::MarkRecordText(session::ComputeMark(rightPoints, wrongPoints));
   session::TLogInfo info;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "data/session/mark.h"
 #include "data/session/session_log.h"
 #include "kit/app_state.h"
 #include "session/item_answer.h"
@@ -17,8 +18,9 @@ class TSessionRecorder {
   TSessionRecorder(TProgram& program, platform::DataFolder& folder, const platform::Clock& clock, const TModes& modes,
                    const TCurrentSelection& selection);
 
-  // The start record of a session of `test`.
-  void Start(std::uint8_t test);
+  // The start record of a session of `test`; false, after telling the
+  // pupil, when it could not be stored, and then the session does not run.
+  bool Start(std::uint8_t test);
   // Shows "Правильно" or "Неправильно" and records the right or wrong
   // `answer` (with its text, for a wrong one).
   void Answer(const TItemAnswer& answer);
@@ -26,10 +28,10 @@ class TSessionRecorder {
   // and returns true.
   bool ConfirmAbandon();
   // Shows the result box and records the mark.
-  void ShowMark(std::uint16_t rightPoints, std::uint16_t wrongPoints);
+  void ShowMark(session::TPointSum rightPoints, session::TPointSum wrongPoints);
 
  private:
-  void Write(session::TLogKind kind, const session::TLogInfo& info);
+  bool Write(session::TLogKind kind, const session::TLogInfo& info);
 
   TProgram& program_;
   const TCurrentSelection& selection_;

@@ -98,8 +98,10 @@ void TakeTest(TSessionContext& context) {
   if (!test) return;
   // While any session runs, packing (which moves item texts) waits for it
   // or is refused; one that packed meanwhile leaves a new index to read.
+  // Without working locks nobody packs, and the session needs none.
   const auto running =
       context.folder.Lock(session::kRunningSessionsLock, platform::LockKind::kShared, platform::LockWait::kWait);
+  if (!running && context.folder.LockFault() == platform::TLockFault::kNone) return;  // given up while waiting
   if (context.index.ChangedOnDisk(context.folder)) context.index.LoadIndex(context.folder);
   const bank::TIndexRecord* item = context.index.NthOfTest(*test, 0);
   if (!item) {
@@ -108,23 +110,25 @@ void TakeTest(TSessionContext& context) {
   }
 
   TSessionRecorder recorder(context.program, context.folder, context.clock, context.modes, context.selection);
-  recorder.Start(*test);
-  std::uint16_t index = 0;
-  std::uint16_t rightPoints = 0, wrongPoints = 0;
+  if (!recorder.Start(*test)) return;
+  // Wide enough for every item of the largest index, whose 2^24 records of
+  // up to 255 points each sum to less than 2^32.
+  session::TPointSum rightPoints = 0, wrongPoints = 0;
   while (item) {
     const TItemAnswer answer = ShowItem(context, recorder, *item);
     switch (answer.Outcome) {
-      case TItemOutcome::kRight: rightPoints = static_cast<std::uint16_t>(rightPoints + item->Points); break;
-      case TItemOutcome::kWrong: wrongPoints = static_cast<std::uint16_t>(wrongPoints + item->Points); break;
+      case TItemOutcome::kRight: rightPoints += item->Points; break;
+      case TItemOutcome::kWrong: wrongPoints += item->Points; break;
       case TItemOutcome::kLeave:
         if (recorder.ConfirmAbandon()) return;  // the abort record ends the session
         continue;                               // the same item again, in a new view
       case TItemOutcome::kRead:
       case TItemOutcome::kPreviousItem: break;
     }
-    index = answer.Outcome == TItemOutcome::kPreviousItem ? static_cast<std::uint16_t>(index - 1)
-                                                          : static_cast<std::uint16_t>(index + 1);
-    item = context.index.NthOfTest(*test, index);
+    // The items are walked by their links, never by a position, so a test
+    // of any length ends.
+    item = answer.Outcome == TItemOutcome::kPreviousItem ? context.index.PrevOfTest(item, *test)
+                                                         : context.index.NextOfTest(item);
   }
   recorder.ShowMark(rightPoints, wrongPoints);
 }

@@ -3,12 +3,14 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdio>
+#include <random>
 
 namespace bank {
 namespace {
 
-constexpr std::string_view kBankLock = "item bank";
 constexpr std::size_t kMaxComputerName = 64;
+constexpr std::size_t kTokenDigits = 16;
 
 std::string ThisComputer() {
   char host[HOST_NAME_MAX + 1] = {};
@@ -19,18 +21,52 @@ std::string ThisComputer() {
   return name;
 }
 
+std::string FreshToken() {
+  std::random_device entropy;
+  char token[kTokenDigits + 1];
+  std::snprintf(token, sizeof token, "%08x%08x", entropy(), entropy());
+  return token;
+}
+
+// The lock the holder of the bank keeps beside it, for as long as its owner
+// file with `token` is true.
+std::string OwnerLockName(std::string_view token) { return std::string(kBankLock) + " owner " + std::string(token); }
+
+// The computer's name from an owner file, when the program that wrote it
+// still holds the bank.
+std::string LiveOwner(const platform::DataFolder& folder) {
+  const platform::FileRead owner = folder.ReadAll(kBankOwnerFileName, kMaxComputerName + 1 + kTokenDigits);
+  if (!owner) return {};
+  const std::size_t end = owner->find('\n');
+  if (end == std::string::npos || owner->size() - end - 1 != kTokenDigits) return {};
+  const auto stale = folder.Lock(OwnerLockName(owner->substr(end + 1)), platform::LockKind::kShared,
+                                 platform::LockWait::kTry);
+  return stale ? std::string() : owner->substr(0, end);
+}
+
 }  // namespace
 
 TBankEditing TBankEditing::Take(platform::DataFolder& folder) {
   TBankEditing editing;
+  editing.folder_ = &folder;
   editing.lock_ = folder.Lock(kBankLock, platform::LockKind::kExclusive, platform::LockWait::kTry);
-  if (editing.lock_) {
-    folder.Replace(kBankOwnerFileName, ThisComputer());
-  } else {
-    const platform::FileRead owner = folder.ReadAll(kBankOwnerFileName, kMaxComputerName);
-    if (owner) editing.otherComputer_ = *owner;
+  if (!editing.lock_) {
+    editing.locksFailed_ = folder.LockFault() != platform::TLockFault::kNone;
+    if (!editing.locksFailed_) editing.otherComputer_ = LiveOwner(folder);
+    return editing;
   }
+  const std::string token = FreshToken();
+  editing.ownerLock_ = folder.Lock(OwnerLockName(token), platform::LockKind::kExclusive, platform::LockWait::kTry);
+  editing.note_ = ThisComputer() + "\n" + token;
+  // The name is a courtesy to the other teachers: the bank is ours without it.
+  if (!editing.ownerLock_ || !folder.Replace(kBankOwnerFileName, editing.note_)) editing.note_.clear();
   return editing;
+}
+
+TBankEditing::~TBankEditing() {
+  // Only our own note goes: another teacher's account may have written its own.
+  if (lock_ && !note_.empty() && folder_->ReadAll(kBankOwnerFileName, note_.size()) == note_)
+    folder_->Remove(kBankOwnerFileName);
 }
 
 }  // namespace bank

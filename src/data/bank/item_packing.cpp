@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/bank/bank_editing.h"
 #include "data/bank/bank_files.h"
 #include "data/bank/text_blocks.h"
 
@@ -21,11 +22,13 @@ std::string_view BytesAt(std::string_view file, std::int32_t position, std::size
   return file.substr(static_cast<std::size_t>(position), reach);
 }
 
+// The TextPos and AnswerPos of every record, in index order.
+using TPositions = std::vector<std::pair<std::int32_t, std::int32_t>>;
+
 struct TPackedBank {
   std::string text;   // the new text file
   std::string index;  // the new index file
-  // The new TextPos and AnswerPos of every record, in index order.
-  std::vector<std::pair<std::int32_t, std::int32_t>> positions;
+  TPositions positions;  // the new ones
 };
 
 // Copies the live blocks of every record, chosen by its own kind, into a new
@@ -56,52 +59,87 @@ std::optional<TPackedBank> BuildPackedBank(const TItemIndex& index, std::string_
 }
 
 // Gives up a packing before the text file was switched. `Indexes.$$$` goes
-// first: while `VOData.$$$` is still there, the folder reads as the old bank.
-bool Abandon(platform::DataFolder& folder) {
+// first: while `VOData.$$$` is still there, the folder reads as the old bank,
+// so a removal that fails leaves no mix either.
+TPackOutcome Abandon(platform::DataFolder& folder) {
   if (folder.Remove(kNewIndexFileName)) folder.Remove(kNewTextFileName);
-  return false;
+  return TPackOutcome::kNotPacked;
 }
 
 // An empty index leaves nothing to keep: the index is written empty first,
 // so the folder holds a whole (empty) bank before the text file goes.
-bool PackEmptyBank(platform::DataFolder& folder, const TItemIndex& index) {
-  return index.SaveIndex(folder) && folder.Remove(kTextFileName);
+TPackOutcome PackEmptyBank(platform::DataFolder& folder, const TItemIndex& index) {
+  if (!index.SaveIndex(folder)) return TPackOutcome::kNotPacked;
+  // A text file that stays is dead space under the empty index.
+  return folder.Remove(kTextFileName) ? TPackOutcome::kPacked : TPackOutcome::kNotPacked;
+}
+
+TPositions PositionsOf(const TItemIndex& index) {
+  TPositions positions;
+  positions.reserve(index.Count());
+  for (const TIndexRecord* node = index.Head(); node; node = TItemIndex::Next(node))
+    positions.emplace_back(node->TextPos, node->AnswerPos);
+  return positions;
+}
+
+void SetPositions(TItemIndex& index, const TPositions& positions) {
+  std::size_t i = 0;
+  for (TIndexRecord* node = index.Head(); node; node = TItemIndex::Next(node), ++i) {
+    node->TextPos = positions[i].first;
+    node->AnswerPos = positions[i].second;
+  }
+}
+
+// The text file is the packed one; the index follows it. Every way the
+// rename can fail leaves a bank that reads whole, and says which.
+TPackOutcome SwitchIndex(platform::DataFolder& folder, TItemIndex& index, std::string_view oldText,
+                         const TPositions& oldPositions) {
+  if (folder.Rename(kNewIndexFileName, kIndexFileName)) return TPackOutcome::kPacked;
+  // Still there: it is the bank's index (bank_files.h) until the switch ends.
+  if (folder.Exists(kNewIndexFileName)) return TPackOutcome::kIndexPending;
+  // Gone: the packed index is written whole from memory.
+  if (index.SaveIndex(folder)) return TPackOutcome::kIndexRewritten;
+  // The old index is the one on disk: the old text file goes back under it.
+  SetPositions(index, oldPositions);
+  return folder.Replace(kTextFileName, oldText) ? TPackOutcome::kNotPacked : TPackOutcome::kBroken;
 }
 
 }  // namespace
 
 bool RecoverInterruptedPacking(platform::DataFolder& folder) {
+  // A teacher who holds the bank may be packing it right now: the files of
+  // a packing under way are not leftovers.
+  const auto bank = folder.Lock(kBankLock, platform::LockKind::kExclusive, platform::LockWait::kTry);
+  if (!bank) return false;
   if (folder.Exists(kNewTextFileName)) return folder.Remove(kNewIndexFileName) && folder.Remove(kNewTextFileName);
   if (folder.Exists(kNewIndexFileName)) return folder.Rename(kNewIndexFileName, kIndexFileName);
   return true;
 }
 
-bool PackItemTexts(platform::DataFolder& folder, TItemIndex& index) {
+TPackOutcome PackItemTexts(platform::DataFolder& folder, TItemIndex& index) {
   // An index that could not be read is no empty bank: packing it would
   // throw every item text away.
-  if (!index.Readable()) return false;
-  if (!RecoverInterruptedPacking(folder)) return false;
+  if (!index.Readable()) return TPackOutcome::kNotPacked;
+  // The bank stays ours until the switch is over, so that no start-up takes
+  // the new files for leftovers.
+  const auto bank = folder.Lock(kBankLock, platform::LockKind::kExclusive, platform::LockWait::kTry);
+  if (!bank || !RecoverInterruptedPacking(folder)) return TPackOutcome::kNotPacked;
   if (index.Empty()) return PackEmptyBank(folder, index);
 
   const auto oldText = folder.ReadAll(kTextFileName, kMaxTextFileSize);
   // A text file that is there but cannot be read must not be packed to nothing.
-  if (!oldText.Usable()) return false;
+  if (!oldText.Usable()) return TPackOutcome::kNotPacked;
   auto packed = BuildPackedBank(index, oldText ? std::string_view(*oldText) : std::string_view());
-  if (!packed) return false;
+  if (!packed) return TPackOutcome::kNotPacked;
 
   if (!folder.Replace(kNewTextFileName, packed->text)) return Abandon(folder);
   if (!folder.Replace(kNewIndexFileName, packed->index)) return Abandon(folder);
   if (!folder.Rename(kNewTextFileName, kTextFileName)) return Abandon(folder);
 
   // The new text file is the bank's now; the records follow it.
-  std::size_t i = 0;
-  for (TIndexRecord* node = index.Head(); node; node = TItemIndex::Next(node), ++i) {
-    node->TextPos = packed->positions[i].first;
-    node->AnswerPos = packed->positions[i].second;
-  }
-  // Should this rename fail, `Indexes.$$$` stays the current index file.
-  folder.Rename(kNewIndexFileName, kIndexFileName);
-  return true;
+  const auto oldPositions = PositionsOf(index);
+  SetPositions(index, packed->positions);
+  return SwitchIndex(folder, index, oldText.bytes, oldPositions);
 }
 
 }  // namespace bank

@@ -13,8 +13,12 @@
 //
 // Start-up calls RecoverInterruptedPacking before loading the index, so a
 // packing stopped at any moment leaves a bank that reads whole: the old one
-// or the new one, never a mix.
+// or the new one, never a mix. Packing and that recovery both hold the bank
+// (bank_editing.h), so a program starting while another packs never takes the
+// files of the packing under way for leftovers.
 #pragma once
+
+#include <cstdint>
 
 #include "data/bank/item_index.h"
 #include "platform/data_folder.h"
@@ -23,13 +27,23 @@ namespace bank {
 
 // Tidies up after a packing that stopped part-way: removes the new files of
 // one that never switched the text file, or finishes the index switch of one
-// that did. True when the folder holds just the bank's two files afterwards.
+// that did. True when the folder holds just the bank's two files afterwards;
+// false when a step failed, or when another program holds the bank (and may
+// be packing it), which leaves everything as it is.
 bool RecoverInterruptedPacking(platform::DataFolder& folder);
 
+// How a packing came out. Every rename and removal is checked; each outcome
+// but kBroken leaves a bank that reads whole, on disk and in memory.
+enum class TPackOutcome : std::uint8_t {
+  kPacked,          // the packed bank is in use, its two files in place
+  kNotPacked,       // a step failed, or another program holds the bank: the old bank is in use
+  kIndexPending,    // the index rename failed: `Indexes.$$$` is the index until the next start ends the switch
+  kIndexRewritten,  // `Indexes.$$$` vanished before its rename: the packed index was written anew
+  kBroken,          // the index could neither be switched nor written, nor the old text put back
+};
+
 // Packs the item text file and rewrites the index to match; for an empty
-// index the text file is deleted and the index written empty. True when the
-// packed bank is in use. False when something failed: then, unless the
-// index was empty, the old text file and the old positions stay in use.
-bool PackItemTexts(platform::DataFolder& folder, TItemIndex& index);
+// index the text file is deleted and the index written empty.
+TPackOutcome PackItemTexts(platform::DataFolder& folder, TItemIndex& index);
 
 }  // namespace bank

@@ -127,7 +127,7 @@ TEST_F(ItemPackingTest, PackedFilesHoldEveryLiveBlockOnceInIndexOrder) {
   ASSERT_EQ(oldText.size(),
             TextBlock("Old choose").size() + TextBlock("+old").size() + TextBlock("Gone").size() + kPackedText.size());
   testing_support::FailingFolder watched(folder);
-  ASSERT_TRUE(PackItemTexts(watched, index));
+  ASSERT_EQ(PackItemTexts(watched, index), TPackOutcome::kPacked);
   EXPECT_EQ(watched.Calls(), kPackingCalls);
   EXPECT_EQ(temp.Read("VOData.Dat"), kPackedText);
   EXPECT_EQ(temp.Read("Indexes.Dat"), Str(kPackedIndex));
@@ -149,12 +149,12 @@ TEST_F(ItemPackingTest, EachFailingFileOperationLeavesTheOldBankInUse) {
 
     testing_support::FailingFolder faulty(folder);
     faulty.FailCalls({failing});
-    const bool packed = PackItemTexts(faulty, index);
+    const TPackOutcome outcome = PackItemTexts(faulty, index);
     ExpectBankReads(folder, index);
     if (failing <= 3) {
       // Up to the switch of the text file: everything as it was, and the new
       // files gone again.
-      EXPECT_FALSE(packed);
+      EXPECT_EQ(outcome, TPackOutcome::kNotPacked);
       EXPECT_EQ(index.IndexBytes(), oldIndex);
       EXPECT_EQ(temp.Read("Indexes.Dat"), oldIndex);
       EXPECT_EQ(temp.Read("VOData.Dat"), oldText);
@@ -163,8 +163,9 @@ TEST_F(ItemPackingTest, EachFailingFileOperationLeavesTheOldBankInUse) {
       EXPECT_FALSE(RestartAndCheck());
     } else {
       // The text file was switched; the index rename failed, so the new
-      // index waits as Indexes.$$$ and is the one that counts.
-      EXPECT_TRUE(packed);
+      // index waits as Indexes.$$$ and is the one that counts, and packing
+      // says that it is not done.
+      EXPECT_EQ(outcome, TPackOutcome::kIndexPending);
       EXPECT_EQ(index.IndexBytes(), Str(kPackedIndex));
       EXPECT_EQ(temp.Read("Indexes.Dat"), oldIndex);
       EXPECT_EQ(temp.Read("Indexes.$$$"), Str(kPackedIndex));
@@ -203,7 +204,7 @@ TEST_F(ItemPackingTest, FailuresWhileGivingUpStillLeaveTheOldBank) {
     index.LoadIndex(folder);
     testing_support::FailingFolder faulty(folder);
     faulty.FailCalls({3, second});
-    EXPECT_FALSE(PackItemTexts(faulty, index));
+    EXPECT_EQ(PackItemTexts(faulty, index), TPackOutcome::kNotPacked);
     EXPECT_EQ(index.IndexBytes(), oldIndex);
     EXPECT_TRUE(temp.Has("VOData.$$$"));
     EXPECT_EQ(temp.Has("Indexes.$$$"), second == 4);
@@ -215,7 +216,7 @@ TEST_F(ItemPackingTest, FailuresWhileGivingUpStillLeaveTheOldBank) {
 TEST_F(ItemPackingTest, AStoreWhileTheIndexSwitchWaitsIsKept) {
   testing_support::FailingFolder faulty(folder);
   faulty.FailCalls({4});
-  ASSERT_TRUE(PackItemTexts(faulty, index));
+  ASSERT_EQ(PackItemTexts(faulty, index), TPackOutcome::kIndexPending);
   ASSERT_TRUE(temp.Has("Indexes.$$$"));
 
   TIndexRecord* added = index.InsertRecord(std::make_unique<TIndexRecord>(3, kMessageItem), nullptr);
@@ -236,9 +237,9 @@ TEST_F(ItemPackingTest, AStoreWhileTheIndexSwitchWaitsIsKept) {
 TEST_F(ItemPackingTest, PackingFinishesAWaitingIndexSwitchFirst) {
   testing_support::FailingFolder faulty(folder);
   faulty.FailCalls({4});
-  ASSERT_TRUE(PackItemTexts(faulty, index));
+  ASSERT_EQ(PackItemTexts(faulty, index), TPackOutcome::kIndexPending);
   testing_support::FailingFolder watched(folder);
-  ASSERT_TRUE(PackItemTexts(watched, index));
+  ASSERT_EQ(PackItemTexts(watched, index), TPackOutcome::kPacked);
   std::vector<std::string> expected = {"Rename Indexes.$$$ Indexes.Dat"};
   expected.insert(expected.end(), kPackingCalls.begin(), kPackingCalls.end());
   EXPECT_EQ(watched.Calls(), expected);
@@ -255,7 +256,7 @@ TEST_F(ItemPackingTest, LitterOfAPackingThatNeverSwitchedIsClearedFirst) {
     EXPECT_EQ(restarted.IndexBytes(), oldIndex);  // the litter is not the index
   }
   testing_support::FailingFolder watched(folder);
-  ASSERT_TRUE(PackItemTexts(watched, index));
+  ASSERT_EQ(PackItemTexts(watched, index), TPackOutcome::kPacked);
   std::vector<std::string> expected = {"Remove Indexes.$$$", "Remove VOData.$$$"};
   expected.insert(expected.end(), kPackingCalls.begin(), kPackingCalls.end());
   EXPECT_EQ(watched.Calls(), expected);
@@ -267,7 +268,7 @@ TEST_F(ItemPackingTest, FailingToClearLitterStopsThePacking) {
   temp.Write("VOData.$$$", "litter");
   testing_support::FailingFolder faulty(folder);
   faulty.FailCalls({2});  // removing VOData.$$$
-  EXPECT_FALSE(PackItemTexts(faulty, index));
+  EXPECT_EQ(PackItemTexts(faulty, index), TPackOutcome::kNotPacked);
   EXPECT_EQ(faulty.WritingCalls(), 2u);
   EXPECT_EQ(temp.Read("VOData.Dat"), oldText);
   EXPECT_EQ(index.IndexBytes(), oldIndex);
@@ -276,7 +277,7 @@ TEST_F(ItemPackingTest, FailingToClearLitterStopsThePacking) {
 TEST_F(ItemPackingTest, AnUnreadableTextFileIsNotPacked) {
   testing_support::FailingFolder faulty(folder);
   faulty.FailReadsOf("VOData.Dat");
-  EXPECT_FALSE(PackItemTexts(faulty, index));
+  EXPECT_EQ(PackItemTexts(faulty, index), TPackOutcome::kNotPacked);
   EXPECT_EQ(faulty.WritingCalls(), 0u);
   EXPECT_EQ(index.IndexBytes(), oldIndex);
 }
@@ -284,7 +285,7 @@ TEST_F(ItemPackingTest, AnUnreadableTextFileIsNotPacked) {
 TEST_F(ItemPackingTest, AnEmptyIndexDeletesTheTextFileAndWritesTheIndexEmpty) {
   for (TIndexRecord* node = index.Head(); node; node = index.Head()) index.DeleteRecord(node);
   testing_support::FailingFolder watched(folder);
-  ASSERT_TRUE(PackItemTexts(watched, index));
+  ASSERT_EQ(PackItemTexts(watched, index), TPackOutcome::kPacked);
   EXPECT_EQ(watched.Calls(), (std::vector<std::string>{"Replace Indexes.Dat", "Remove VOData.Dat"}));
   EXPECT_FALSE(temp.Has("VOData.Dat"));
   EXPECT_FALSE(temp.Has("VOData.$$$"));
@@ -296,7 +297,7 @@ TEST_F(ItemPackingTest, AnEmptyIndexWhoseSaveFailsLeavesTheFiles) {
   for (TIndexRecord* node = index.Head(); node; node = index.Head()) index.DeleteRecord(node);
   testing_support::FailingFolder faulty(folder);
   faulty.FailCalls({1});
-  EXPECT_FALSE(PackItemTexts(faulty, index));
+  EXPECT_EQ(PackItemTexts(faulty, index), TPackOutcome::kNotPacked);
   EXPECT_EQ(faulty.WritingCalls(), 1u);
   EXPECT_EQ(temp.Read("Indexes.Dat"), oldIndex);
   EXPECT_EQ(temp.Read("VOData.Dat"), oldText);
@@ -322,7 +323,7 @@ TEST(ItemPackingDamageTest, BlocksArePackedAsTheyRead) {
   temp.Write("Indexes.Dat", Str(indexFile));
   TItemIndex index;
   index.LoadIndex(folder);
-  ASSERT_TRUE(PackItemTexts(folder, index));
+  ASSERT_EQ(PackItemTexts(folder, index), TPackOutcome::kPacked);
 
   const std::string expectedText = TextBlock("q") + AnswerString(std::string(74, 'a')) + TextBlock("m") +
                                    TextBlock("c") + TextBlock(std::string(1024, 'z')) + TextBlock("q") +
@@ -351,7 +352,7 @@ TEST_F(ItemPackingTest, AnUnreadableIndexIsNeitherPackedNorSaved) {
   unreadable.LoadIndex(faulty);
   EXPECT_TRUE(unreadable.Empty());
   EXPECT_FALSE(unreadable.Readable());
-  EXPECT_FALSE(PackItemTexts(faulty, unreadable));
+  EXPECT_EQ(PackItemTexts(faulty, unreadable), TPackOutcome::kNotPacked);
   EXPECT_FALSE(unreadable.SaveIndex(faulty));
   EXPECT_EQ(faulty.WritingCalls(), 0u);
   EXPECT_EQ(temp.Read("Indexes.Dat"), oldIndex);
@@ -361,7 +362,7 @@ TEST_F(ItemPackingTest, AnUnreadableIndexIsNeitherPackedNorSaved) {
 TEST_F(ItemPackingTest, PackingKeepsTheModeOfTheFilesItReplaces) {
   ASSERT_EQ(::chmod((temp / "VOData.Dat").c_str(), 0664), 0);
   ASSERT_EQ(::chmod((temp / "Indexes.Dat").c_str(), 0660), 0);
-  ASSERT_TRUE(PackItemTexts(folder, index));
+  ASSERT_EQ(PackItemTexts(folder, index), TPackOutcome::kPacked);
   EXPECT_EQ(std::filesystem::status(temp / "VOData.Dat").permissions(), std::filesystem::perms(0664));
   EXPECT_EQ(std::filesystem::status(temp / "Indexes.Dat").permissions(), std::filesystem::perms(0660));
 }
