@@ -31,7 +31,7 @@ TChoiceView::TChoiceView(TSessionContext& context, TSessionRecorder& recorder, c
   bank::ReadItem(context.folder, &record, data, bank::kChoiceViewMode);
   RightIndex = data.ListData.Selection;
 
-  TMemo& memo = InsertTextMemo({10, 14, w - 20, 250}, data.Text);
+  TMemoViewer& memo = InsertTextMemo({10, 14, w - 20, 250}, data.Text);
   ArrowsScrollText = false;  // Up and Down move in the answer list
   InsertCentredLabel(1, "Вопрос"_cp, &memo);
   const TRect listFrame{10, 274, w - 20, h - 35};

@@ -13,7 +13,7 @@ TFixedAnswerView::TFixedAnswerView(TSessionContext& context, TSessionRecorder& r
   bank::ReadItem(context.folder, &record, data, bank::kFixedAnswerViewMode);
   RightAnswer = data.Answer;
 
-  TMemo& memo = InsertTextMemo({10, 14, w - 20, h - 70}, data.Text);
+  TMemoViewer& memo = InsertTextMemo({10, 14, w - 20, h - 70}, data.Text);
   InsertCentredLabel(1, "Вопрос"_cp, &memo);
   // The answer frame is one text row high plus its border.
   const TRect answerFrame{16, h - 52, w - 26, h - 32};

@@ -19,7 +19,7 @@
 #include "session/session_context.h"
 #include "session/session_recorder.h"
 #include "toolkit/label.h"
-#include "toolkit/memo.h"
+#include "toolkit/memo_viewer.h"
 #include "toolkit/window.h"
 
 class TItemView : public TDialog {
@@ -41,8 +41,8 @@ class TItemView : public TDialog {
   bool DropUnseenKey(TEvent& event);
   // Esc opens the session menu.
   void OnEscape() override;
-  // A sunken frame at `frame` with a read-only memo showing `text` inside it.
-  TMemo& InsertTextMemo(const TRect& frame, const std::string& text);
+  // A sunken frame at `frame` with a memo viewer showing `text` inside it.
+  TMemoViewer& InsertTextMemo(const TRect& frame, const std::string& text);
   // A label of 54 x 13 pixels centred in the view at `top`.
   TLabel& InsertCentredLabel(int top, std::string_view text, TView* link);
 
@@ -51,8 +51,8 @@ class TItemView : public TDialog {
   TSessionContext& Context;
   TSessionRecorder& Recorder;
   const bank::TIndexRecord& Rec;
-  // The memo that shows the item's text, once inserted.
-  TMemo* TextMemo = nullptr;
+  // The memo viewer that shows the item's text, once inserted.
+  TMemoViewer* TextMemo = nullptr;
   // Whether plain Up and Down scroll the text (no list needs them).
   bool ArrowsScrollText = true;
   // The frame the view was first drawn in, none before that.
