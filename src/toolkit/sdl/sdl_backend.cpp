@@ -1,8 +1,6 @@
 #include "toolkit/sdl/sdl_backend.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <algorithm>
@@ -12,6 +10,7 @@
 
 #include "toolkit/clipboard_text.h"
 #include "toolkit/colors.h"
+#include "toolkit/sdl/sdl_full_screen.h"
 #include "toolkit/sdl/sdl_input_mapping.h"
 
 // The mapping names SDL's key and modifier values without including SDL;
@@ -107,27 +106,6 @@ bool ShowsAWindow(const char* driver) {
   return requested && std::string_view(requested).find(name) != std::string_view::npos;
 }
 
-// Whether a window manager looks after the X display of `window`; true on
-// other displays, whose full screen SDL manages itself. Without one nobody
-// honours SDL's request for full screen and the window keeps its size.
-bool WindowManagerRuns(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
-  Display* display = info.info.x11.display;
-  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
-  if (check == None) return false;
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  const int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
-                                        &format, &count, &after, &data);
-  const bool runs = status == Success && type == XA_WINDOW && count == 1;
-  if (data) XFree(data);
-  return runs;
-}
-
 // Xlib's own handler of protocol errors ends the program. An error about a
 // request on a window (an event sent to one that is already gone, under a
 // busy X server) is no reason to end a pupil's session: it is passed over.
@@ -187,11 +165,10 @@ std::string TSdlBackend::Open(const TSdlOptions& options) {
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0) scale = InitialWindowScale(usable.w, usable.h);
   const std::uint32_t flags = SDL_WINDOW_RESIZABLE;
-  windowedWidth_ = kScreenWidth * scale;
-  windowedHeight_ = kScreenHeight * scale;
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowedWidth_,
-                             windowedHeight_, flags);
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             kScreenWidth * scale, kScreenHeight * scale, flags);
   if (!window_) return SdlError("не удалось открыть окно");
+  fullScreen_ = TSdlFullScreen(window_);
   SDL_SetWindowMinimumSize(window_, kScreenWidth / 2, kScreenHeight / 2);
 
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
@@ -201,7 +178,7 @@ std::string TSdlBackend::Open(const TSdlOptions& options) {
   if (!texture_) return SdlError("не удалось создать текстуру изображения");
   SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
 
-  if (options.fullScreen) EnterFullScreen();
+  if (options.fullScreen) fullScreen_.Enter();
   SDL_StartTextInput();
   // Black until the program's first frame.
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -255,48 +232,13 @@ void TSdlBackend::ShowFrame() {
   SDL_RenderPresent(renderer_);
 }
 
-bool TSdlBackend::FullScreen() const {
-  return coversDisplay_ ||
-         (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
-}
-
-void TSdlBackend::EnterFullScreen() {
-  SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
-  SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
-  if (WindowManagerRuns(window_)) {
-    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    return;
-  }
-  // No window manager (a kiosk PC on bare X): the window itself is moved
-  // over the whole display, which the X server does at once.
-  SDL_Rect display{0, 0, 0, 0};
-  const int index = SDL_GetWindowDisplayIndex(window_);
-  if (SDL_GetDisplayBounds(index < 0 ? 0 : index, &display) != 0) return;
-  SDL_SetWindowBordered(window_, SDL_FALSE);
-  SDL_SetWindowPosition(window_, display.x, display.y);
-  SDL_SetWindowSize(window_, display.w, display.h);
-  SDL_RaiseWindow(window_);
-  coversDisplay_ = true;
-}
-
-void TSdlBackend::LeaveFullScreen() {
-  if (coversDisplay_) {
-    coversDisplay_ = false;
-    SDL_SetWindowBordered(window_, SDL_TRUE);
-    SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
-    SDL_SetWindowPosition(window_, windowedX_, windowedY_);
-    return;
-  }
-  SDL_SetWindowFullscreen(window_, 0);
-  // Back to the size the window had, which SDL may otherwise lose.
-  SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
-}
+bool TSdlBackend::FullScreen() const { return fullScreen_.On(); }
 
 void TSdlBackend::ToggleFullScreen() {
-  if (FullScreen())
-    LeaveFullScreen();
+  if (fullScreen_.On())
+    fullScreen_.Leave();
   else
-    EnterFullScreen();
+    fullScreen_.Enter();
   ShowFrame();
 }
 
