@@ -10,8 +10,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "printers/printer.h"
-#include "printers/printer_output.h"
+#include "printers/descriptor_printer.h"
 
 namespace platform {
 
@@ -28,20 +27,18 @@ PrinterDeviceKind PrinterDeviceKindOf(mode_t mode, dev_t device);
 std::uint8_t StatusFromParallelPort(int portStatus);
 std::uint8_t StatusFromUsbPrinter(int portStatus);
 
-class DevicePrinter final : public PrinterPort {
+// Kept open between reports: a USB printer may still be taking the last
+// bytes.
+class DevicePrinter final : public DescriptorPrinter {
  public:
   explicit DevicePrinter(std::filesystem::path device, std::chrono::milliseconds stallLimit = std::chrono::seconds(20));
-  std::uint8_t Status() override;
-  std::uint8_t Send(std::uint8_t byte) override;
-  void EndReport(bool completed) override;
 
  private:
-  bool Open();
-  std::uint8_t DeviceStatus();
+  int OpenDescriptor() override;
+  std::uint8_t PortStatus() override;
   std::filesystem::path device_;
   PrinterDeviceKind kind_ = PrinterDeviceKind::kOther;
   std::optional<std::chrono::steady_clock::time_point> readySince_;
-  PrinterOutput output_;
 };
 
 }  // namespace platform

@@ -10,7 +10,6 @@
 
 namespace printing {
 
-using namespace platform::printer_status;
 using platform::CupsDocumentFormat;
 using platform::ReportInfo;
 
@@ -66,7 +65,10 @@ bool CupsHasDefaultDestination(const std::string& server) {
 }
 
 CupsPrinter::CupsPrinter(std::string destination, CupsDocumentFormat format, std::string server)
-    : destination_(std::move(destination)), format_(format), server_(std::move(server)) {}
+    : BufferedReportPort(EmptyReports::kSkipped),
+      destination_(std::move(destination)),
+      format_(format),
+      server_(std::move(server)) {}
 
 std::optional<CupsPrinter::ReadyQueue> CupsPrinter::FindReadyQueue() const {
   const Connection http = Connect(server_);
@@ -82,18 +84,18 @@ std::optional<CupsPrinter::ReadyQueue> CupsPrinter::FindReadyQueue() const {
   return ReadyQueue{dest->name, CupsQueueTakesRawBytes(format_, Attribute(*dest, "printer-make-and-model"))};
 }
 
-bool CupsPrinter::SendJob(const ReadyQueue& queue) const {
+bool CupsPrinter::SendJob(const ReadyQueue& queue, const std::string& bytes, const ReportInfo& report) const {
   std::string document;
   if (queue.raw) {
-    document = bytes_;
-  } else if (auto pdf = RenderReportPdf(bytes_, report_)) {
+    document = bytes;
+  } else if (auto pdf = RenderReportPdf(bytes, report)) {
     document = std::move(*pdf);
   } else {
     return false;
   }
   const Connection http = Connect(server_);
   if (!http) return false;
-  const std::string title = ReportTitle(report_);
+  const std::string title = ReportTitle(report);
   const int job = cupsCreateJob(http.get(), queue.name.c_str(), title.c_str(), 0, nullptr);
   if (job == 0) return false;
   const char* format = queue.raw ? CUPS_FORMAT_RAW : CUPS_FORMAT_PDF;
@@ -111,31 +113,11 @@ bool CupsPrinter::SendJob(const ReadyQueue& queue) const {
   return true;
 }
 
-std::uint8_t CupsPrinter::Status() {
-  // Looked at once a report while the queue is ready, and again on every
-  // question while it is not.
-  if (!queue_) queue_ = FindReadyQueue();
-  return queue_ ? kReady : kOffLine;
+bool CupsPrinter::FindReady() {
+  queue_ = FindReadyQueue();
+  return queue_.has_value();
 }
 
-std::uint8_t CupsPrinter::Send(std::uint8_t byte) {
-  bytes_ += static_cast<char>(byte);
-  return Status();
-}
-
-void CupsPrinter::BeginReport(const ReportInfo& report) {
-  report_ = report;
-  bytes_.clear();
-  queue_.reset();
-}
-
-void CupsPrinter::EndReport(bool completed) {
-  if (completed && !bytes_.empty()) {
-    if (!queue_) queue_ = FindReadyQueue();
-    if (queue_) SendJob(*queue_);
-  }
-  bytes_.clear();
-  queue_.reset();
-}
+void CupsPrinter::Deliver(const std::string& bytes, const ReportInfo& report) { SendJob(*queue_, bytes, report); }
 
 }  // namespace printing

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "printers/printer.h"
 #include "printers/printing_ports.h"
+#include "printing/buffered_report_port.h"
 
 namespace printing {
 
@@ -21,28 +21,25 @@ bool CupsQueueTakesRawBytes(platform::CupsDocumentFormat format, const char* mak
 // user's usual one.
 bool CupsHasDefaultDestination(const std::string& server);
 
-class CupsPrinter final : public platform::PrinterPort {
+class CupsPrinter final : public BufferedReportPort {
  public:
   // destination: "NAME" or "NAME/INSTANCE"; empty for the default destination.
   CupsPrinter(std::string destination, platform::CupsDocumentFormat format, std::string server = {});
-  std::uint8_t Status() override;
-  std::uint8_t Send(std::uint8_t byte) override;
-  void BeginReport(const platform::ReportInfo& report) override;
-  void EndReport(bool completed) override;
 
  private:
   struct ReadyQueue {
     std::string name;
     bool raw = false;
   };
+  bool FindReady() override;
+  void Forget() override { queue_.reset(); }
+  void Deliver(const std::string& bytes, const platform::ReportInfo& report) override;
   std::optional<ReadyQueue> FindReadyQueue() const;
-  bool SendJob(const ReadyQueue& queue) const;
+  bool SendJob(const ReadyQueue& queue, const std::string& bytes, const platform::ReportInfo& report) const;
 
   std::string destination_;
   platform::CupsDocumentFormat format_;
   std::string server_;
-  platform::ReportInfo report_;
-  std::string bytes_;
   std::optional<ReadyQueue> queue_;  // found ready in this report
 };
 

@@ -8,7 +8,6 @@
 
 namespace printing {
 
-using namespace platform::printer_status;
 using platform::ReportInfo;
 
 namespace {
@@ -64,48 +63,26 @@ std::string ReportFileStem(const ReportInfo& report, platform::Date date) {
 }
 
 PdfPrinter::PdfPrinter(std::filesystem::path path, const platform::Clock& clock)
-    : path_(std::move(path)), clock_(clock) {}
+    : BufferedReportPort(EmptyReports::kDelivered), path_(std::move(path)), clock_(clock) {}
 
 bool PdfPrinter::IsFolder() const {
   std::error_code ec;
   return !path_.has_filename() || std::filesystem::is_directory(path_, ec);
 }
 
-bool PdfPrinter::CanWrite() const {
+bool PdfPrinter::FindReady() {
   if (IsFolder()) return platform::CanCreateFileIn(path_);
   const std::filesystem::path folder = path_.parent_path();
   return platform::CanCreateFileIn(folder.empty() ? "." : folder);
 }
 
-std::uint8_t PdfPrinter::Status() {
-  // Looked at once a report while it can be written, and again on every
-  // question while it cannot.
-  if (!writable_) writable_ = CanWrite();
-  return writable_ ? kReady : kOffLine;
-}
-
-std::uint8_t PdfPrinter::Send(std::uint8_t byte) {
-  bytes_ += static_cast<char>(byte);
-  return Status();
-}
-
-void PdfPrinter::BeginReport(const ReportInfo& report) {
-  report_ = report;
-  bytes_.clear();
-  writable_ = false;
-}
-
-void PdfPrinter::EndReport(bool completed) {
-  if (completed && Status() == kReady) {
-    if (const auto pdf = RenderReportPdf(bytes_, report_)) {
-      if (IsFolder())
-        platform::CreateFileAtomically(path_, ReportFileStem(report_, clock_.Today()), ".pdf", *pdf);
-      else
-        platform::ReplaceFileAtomically(path_, *pdf);
-    }
-  }
-  bytes_.clear();
-  writable_ = false;
+void PdfPrinter::Deliver(const std::string& bytes, const ReportInfo& report) {
+  const auto pdf = RenderReportPdf(bytes, report);
+  if (!pdf) return;
+  if (IsFolder())
+    platform::CreateFileAtomically(path_, ReportFileStem(report, clock_.Today()), ".pdf", *pdf);
+  else
+    platform::ReplaceFileAtomically(path_, *pdf);
 }
 
 }  // namespace printing

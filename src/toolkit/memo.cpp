@@ -50,6 +50,7 @@ bool TMemo::HandleKey(const TEvent& event) {
   const bool shift = event.keyCode == kbShiftLeft || event.keyCode == kbShiftRight || event.keyCode == kbShiftUp ||
                      event.keyCode == kbShiftDown || event.keyCode == kbShiftHome || event.keyCode == kbShiftEnd ||
                      event.keyCode == kbCtrlShiftLeft || event.keyCode == kbCtrlShiftRight;
+  const int page = MemoTextRows(Height());
   switch (event.keyCode) {
     case kbNoKey:
       if (event.charCode < 32) return false;
@@ -75,12 +76,12 @@ bool TMemo::HandleKey(const TEvent& event) {
     case kbEnd:
     case kbShiftEnd: text_.MoveCursor(text_.End(), shift); return true;
     case kbPgUp:
-      text_.MoveCursor(text_.LinesAway(-VisibleRows()), false, true);
-      topLine_ = std::max(0, topLine_ - VisibleRows());
+      text_.MoveCursor(text_.LinesAway(-page), false, true);
+      topLine_ = std::max(0, topLine_ - page);
       return true;
     case kbPgDn:
-      text_.MoveCursor(text_.LinesAway(VisibleRows()), false, true);
-      topLine_ += VisibleRows();
+      text_.MoveCursor(text_.LinesAway(page), false, true);
+      topLine_ += page;
       return true;
     case kbCtrlPgUp: text_.MoveCursor(0, false); return true;
     case kbCtrlPgDn: text_.MoveCursor(text_.Text().size(), false); return true;
@@ -122,18 +123,18 @@ void TMemo::HandleMouse(TEvent& event) {
 
 void TMemo::ScrollRows(int rows) {
   const int lastLine = text_.LineOf(text_.Text().size());
-  topLine_ = std::clamp(topLine_ + rows, 0, std::max(0, lastLine - VisibleRows() + 1));
+  topLine_ = std::clamp(topLine_ + rows, 0, std::max(0, lastLine - MemoTextRows(Height()) + 1));
 }
 
 void TMemo::ScrollToCursor() {
   const int line = text_.LineOf(text_.Cursor());
-  const int rows = VisibleRows();
+  const int rows = MemoTextRows(Height());
   // Never scroll past the last line more than a page would show.
   ScrollRows(0);
   if (line < topLine_) topLine_ = line;
   if (line >= topLine_ + rows) topLine_ = line - rows + 1;
   const int column = static_cast<int>(text_.CursorColumn());
-  const int columns = VisibleColumns();
+  const int columns = MemoTextColumns(Width());
   if (column < leftColumn_) leftColumn_ = column;
   if (column >= leftColumn_ + columns) leftColumn_ = column - columns + 1;
 }
@@ -156,7 +157,7 @@ void TMemo::Draw(TCanvas& canvas) {
   canvas.Fill(Extent(), MapColor(dcMemoBack));
   const std::uint8_t color = MapColor(dcMemoText);
   const std::uint8_t selectedColor = MapColor(dcSelectedText), selectedBack = MapColor(dcSelectionBack);
-  const int rows = VisibleRows(), columns = VisibleColumns();
+  const int rows = MemoTextRows(Height()), columns = MemoTextColumns(Width());
   const auto [selBegin, selEnd] = text_.Selection();
   const std::string_view text(text_.Text());
   const auto cellX = [&](std::size_t column) { return kTextMargin + static_cast<int>(column) * kCellWidth; };

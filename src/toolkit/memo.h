@@ -46,8 +46,6 @@ class TMemo : public TView {
   void Describe(TViewInfo& info) const override;
 
  private:
-  int VisibleRows() const { return MemoTextRows(Height()); }
-  int VisibleColumns() const { return MemoTextColumns(Width()); }
   // Applies a key; false when the memo leaves the key to its owner.
   bool HandleKey(const TEvent& event);
   void HandleMouse(TEvent& event);

@@ -33,11 +33,11 @@ std::vector<std::string_view> TMemoViewer::WrapRows(std::string_view text, int c
   return rows;
 }
 
-std::vector<std::string_view> TMemoViewer::ShownRows() const { return WrapRows(Text(), VisibleColumns() - 1); }
+std::vector<std::string_view> TMemoViewer::ShownRows() const { return WrapRows(Text(), MemoTextColumns(Width()) - 1); }
 
 void TMemoViewer::ScrollRows(int rows) {
   const int count = static_cast<int>(ShownRows().size());
-  topRow_ = std::clamp(topRow_ + rows, 0, std::max(0, count - VisibleRows()));
+  topRow_ = std::clamp(topRow_ + rows, 0, std::max(0, count - MemoTextRows(Height())));
 }
 
 void TMemoViewer::HandleEvent(TEvent& event) {
@@ -50,10 +50,10 @@ void TMemoViewer::Draw(TCanvas& canvas) {
   canvas.Fill(Extent(), MapColor(dcMemoBack));
   const std::uint8_t color = MapColor(dcMemoText);
   const std::vector<std::string_view> rows = ShownRows();
-  const int visible = VisibleRows();
+  const int visible = MemoTextRows(Height());
   for (int row = 0; row < visible && topRow_ + row < static_cast<int>(rows.size()); ++row)
     canvas.Text({kTextMargin, kTopMargin + row * kCellHeight}, rows[static_cast<std::size_t>(topRow_ + row)], color);
-  const int arrowX = kTextMargin + (VisibleColumns() - 1) * kCellWidth;
+  const int arrowX = kTextMargin + (MemoTextColumns(Width()) - 1) * kCellWidth;
   if (topRow_ > 0) canvas.Text({arrowX, kTopMargin}, std::string_view(&kMoreAbove, 1), color);
   if (topRow_ + visible < static_cast<int>(rows.size()))
     canvas.Text({arrowX, kTopMargin + (visible - 1) * kCellHeight}, std::string_view(&kMoreBelow, 1), color);

@@ -40,8 +40,6 @@ class TMemoViewer : public TView {
   void Describe(TViewInfo& info) const override;
 
  private:
-  int VisibleRows() const { return MemoTextRows(Height()); }
-  int VisibleColumns() const { return MemoTextColumns(Width()); }
   // The rows shown, wrapped to leave the arrows' column free.
   std::vector<std::string_view> ShownRows() const;
 

@@ -83,6 +83,12 @@ TEST_F(PdfPrinterTest, ACancelledReportWritesNothing) {
   EXPECT_TRUE(Names(dir_.Path()).empty());
 }
 
+TEST_F(PdfPrinterTest, AReportWithoutAByteIsAnEmptySheet) {
+  PdfPrinter printer(dir_ / "report.pdf", kClock);
+  PrintReport(printer, kClass9A, "");
+  EXPECT_EQ(testing_support::PdfText(dir_.PathOf("report.pdf")), (std::vector<testing_support::PdfPageLines>{{}}));
+}
+
 TEST_F(PdfPrinterTest, ALinkInPlaceOfTheFileIsReplacedNotFollowed) {
   dir_.Write("elsewhere", "kept");
   ASSERT_EQ(::symlink(dir_.PathOf("elsewhere").c_str(), dir_.PathOf("report.pdf").c_str()), 0);
