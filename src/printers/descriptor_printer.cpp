@@ -4,7 +4,7 @@ namespace platform {
 
 using namespace printer_status;
 
-bool DescriptorPrinter::Open() {
+bool TDescriptorPrinter::Open() {
   if (output_.IsOpen()) return true;
   const int fd = OpenDescriptor();
   if (fd < 0) return false;
@@ -12,26 +12,26 @@ bool DescriptorPrinter::Open() {
   return true;
 }
 
-std::uint8_t DescriptorPrinter::Status() {
+std::uint8_t TDescriptorPrinter::Status() {
   if (!Open()) return kOffLine;
   const std::uint8_t status = PortStatus();
   if (!output_.IsOpen()) return kOffLine;
   switch (output_.Flush()) {
-    case PrinterOutput::Result::kWritten: return status;
-    case PrinterOutput::Result::kBusy: return static_cast<std::uint8_t>(status & ~kNotBusy);
-    case PrinterOutput::Result::kStalled:
-    case PrinterOutput::Result::kFailed: return static_cast<std::uint8_t>((status & ~kSelected) | kIoError);
+    case TPrinterOutput::TResult::kWritten: return status;
+    case TPrinterOutput::TResult::kBusy: return static_cast<std::uint8_t>(status & ~kNotBusy);
+    case TPrinterOutput::TResult::kStalled:
+    case TPrinterOutput::TResult::kFailed: return static_cast<std::uint8_t>((status & ~kSelected) | kIoError);
   }
   return kOffLine;
 }
 
-std::uint8_t DescriptorPrinter::Send(std::uint8_t byte) {
+std::uint8_t TDescriptorPrinter::Send(std::uint8_t byte) {
   Open();
   output_.Write(static_cast<char>(byte));
   return Status();
 }
 
-void DescriptorPrinter::EndReport(bool completed) {
+void TDescriptorPrinter::EndReport(bool completed) {
   if (completed) output_.Drain();
   output_.DropPending();
 }

@@ -13,7 +13,7 @@
 
 namespace platform {
 
-class DescriptorPrinter : public PrinterPort {
+class TDescriptorPrinter : public TPrinterPort {
  public:
   // The port's own status (ready when it has none), busy while the
   // descriptor takes no more, not ready once it failed or stalled.
@@ -24,19 +24,19 @@ class DescriptorPrinter : public PrinterPort {
   void EndReport(bool completed) override;
 
  protected:
-  explicit DescriptorPrinter(std::chrono::milliseconds stallLimit) : output_(stallLimit) {}
+  explicit TDescriptorPrinter(std::chrono::milliseconds stallLimit) : output_(stallLimit) {}
 
   // Opens the descriptor; -1 when it cannot be.
   virtual int OpenDescriptor() = 0;
   // The status the open descriptor's printer reports of itself; it may
   // close Output() when the printer is gone.
   virtual std::uint8_t PortStatus() { return printer_status::kReady; }
-  PrinterOutput& Output() { return output_; }
+  TPrinterOutput& Output() { return output_; }
 
  private:
   // Opens the descriptor unless it is open; false when it cannot be.
   bool Open();
-  PrinterOutput output_;
+  TPrinterOutput output_;
 };
 
 }  // namespace platform

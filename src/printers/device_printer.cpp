@@ -31,11 +31,11 @@ constexpr int kPortNotError = 0x08;  // error, active low
 
 }  // namespace
 
-PrinterDeviceKind PrinterDeviceKindOf(mode_t mode, dev_t device) {
-  if (!S_ISCHR(mode)) return PrinterDeviceKind::kOther;
-  if (major(device) == kParallelPrinterMajor) return PrinterDeviceKind::kParallelPort;
-  if (major(device) == kUsbCharacterMajor && minor(device) < kUsbPrinterMinors) return PrinterDeviceKind::kUsbPrinter;
-  return PrinterDeviceKind::kOther;
+TPrinterDeviceKind PrinterDeviceKindOf(mode_t mode, dev_t device) {
+  if (!S_ISCHR(mode)) return TPrinterDeviceKind::kOther;
+  if (major(device) == kParallelPrinterMajor) return TPrinterDeviceKind::kParallelPort;
+  if (major(device) == kUsbCharacterMajor && minor(device) < kUsbPrinterMinors) return TPrinterDeviceKind::kUsbPrinter;
+  return TPrinterDeviceKind::kOther;
 }
 
 std::uint8_t StatusFromParallelPort(int portStatus) {
@@ -60,10 +60,10 @@ std::uint8_t StatusFromUsbPrinter(int portStatus) {
   return status;
 }
 
-DevicePrinter::DevicePrinter(std::filesystem::path device, std::chrono::milliseconds stallLimit)
-    : DescriptorPrinter(stallLimit), device_(std::move(device)) {}
+TDevicePrinter::TDevicePrinter(std::filesystem::path device, std::chrono::milliseconds stallLimit)
+    : TDescriptorPrinter(stallLimit), device_(std::move(device)) {}
 
-int DevicePrinter::OpenDescriptor() {
+int TDevicePrinter::OpenDescriptor() {
   // Never created, never through a symbolic link, and never waiting: a
   // printer that is not there reads as not ready at once.
   const int fd = ::open(device_.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -78,8 +78,8 @@ int DevicePrinter::OpenDescriptor() {
   return fd;
 }
 
-std::uint8_t DevicePrinter::PortStatus() {
-  if (kind_ == PrinterDeviceKind::kOther) return kReady;
+std::uint8_t TDevicePrinter::PortStatus() {
+  if (kind_ == TPrinterDeviceKind::kOther) return kReady;
   // A USB printer answers each request over the bus: a ready status is
   // trusted for a moment, which no one switching the printer off notices.
   const auto now = std::chrono::steady_clock::now();
@@ -96,8 +96,8 @@ std::uint8_t DevicePrinter::PortStatus() {
     }
     return kReady;
   }
-  const std::uint8_t status =
-      kind_ == PrinterDeviceKind::kParallelPort ? StatusFromParallelPort(portStatus) : StatusFromUsbPrinter(portStatus);
+  const std::uint8_t status = kind_ == TPrinterDeviceKind::kParallelPort ? StatusFromParallelPort(portStatus)
+                                                                         : StatusFromUsbPrinter(portStatus);
   if (((status & 0xB8) ^ kReady) == 0) readySince_ = now;
   return status;
 }

@@ -14,14 +14,14 @@
 
 namespace platform {
 
-enum class PrinterDeviceKind {
+enum class TPrinterDeviceKind {
   kParallelPort,  // the lp driver: the port's status register
   kUsbPrinter,    // usblp: the IEEE 1284 port status of the USB printer class
   kOther,         // no status of its own; only writes tell
 };
 
 // The kind of a device from its file type and device number.
-PrinterDeviceKind PrinterDeviceKindOf(mode_t mode, dev_t device);
+TPrinterDeviceKind PrinterDeviceKindOf(mode_t mode, dev_t device);
 
 // The PC BIOS status byte from the status that LPGETSTATUS gives.
 std::uint8_t StatusFromParallelPort(int portStatus);
@@ -29,15 +29,16 @@ std::uint8_t StatusFromUsbPrinter(int portStatus);
 
 // Kept open between reports: a USB printer may still be taking the last
 // bytes.
-class DevicePrinter final : public DescriptorPrinter {
+class TDevicePrinter final : public TDescriptorPrinter {
  public:
-  explicit DevicePrinter(std::filesystem::path device, std::chrono::milliseconds stallLimit = std::chrono::seconds(20));
+  explicit TDevicePrinter(std::filesystem::path device,
+                          std::chrono::milliseconds stallLimit = std::chrono::seconds(20));
 
  private:
   int OpenDescriptor() override;
   std::uint8_t PortStatus() override;
   std::filesystem::path device_;
-  PrinterDeviceKind kind_ = PrinterDeviceKind::kOther;
+  TPrinterDeviceKind kind_ = TPrinterDeviceKind::kOther;
   std::optional<std::chrono::steady_clock::time_point> readySince_;
 };
 

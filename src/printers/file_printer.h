@@ -10,9 +10,9 @@
 
 namespace platform {
 
-class FilePrinter final : public DescriptorPrinter {
+class TFilePrinter final : public TDescriptorPrinter {
  public:
-  explicit FilePrinter(std::filesystem::path path, std::chrono::milliseconds stallLimit = std::chrono::seconds(20));
+  explicit TFilePrinter(std::filesystem::path path, std::chrono::milliseconds stallLimit = std::chrono::seconds(20));
   // Closes the file between reports, so that a spooler may take it away.
   void EndReport(bool completed) override;
 

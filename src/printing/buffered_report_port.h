@@ -12,28 +12,28 @@
 
 namespace printing {
 
-class BufferedReportPort : public platform::PrinterPort {
+class TBufferedReportPort : public platform::TPrinterPort {
  public:
   std::uint8_t Status() final;
   std::uint8_t Send(std::uint8_t byte) final;
-  void BeginReport(const platform::ReportInfo& report) final;
+  void BeginReport(const platform::TReportInfo& report) final;
   void EndReport(bool completed) final;
 
  protected:
   // Whether a completed report without a byte is handed on as well.
-  enum class EmptyReports { kSkipped, kDelivered };
-  explicit BufferedReportPort(EmptyReports emptyReports) : emptyReports_(emptyReports) {}
+  enum class TEmptyReports { kSkipped, kDelivered };
+  explicit TBufferedReportPort(TEmptyReports emptyReports) : emptyReports_(emptyReports) {}
 
   // Looks whether a report can go out now.
   virtual bool FindReady() = 0;
   // Forgets what FindReady found, before and after each report.
   virtual void Forget() {}
   // Hands a completed report on, found ready at its end.
-  virtual void Deliver(const std::string& bytes, const platform::ReportInfo& report) = 0;
+  virtual void Deliver(const std::string& bytes, const platform::TReportInfo& report) = 0;
 
  private:
-  EmptyReports emptyReports_;
-  platform::ReportInfo report_;
+  TEmptyReports emptyReports_;
+  platform::TReportInfo report_;
   std::string bytes_;
   bool ready_ = false;  // found ready in this report
 };

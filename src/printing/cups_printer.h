@@ -15,32 +15,32 @@ namespace printing {
 
 // Whether a queue gets the raw bytes: forced so, or the queue has no driver
 // (CUPS names its model "Local Raw Printer").
-bool CupsQueueTakesRawBytes(platform::CupsDocumentFormat format, const char* makeAndModel);
+bool CupsQueueTakesRawBytes(platform::TCupsDocumentFormat format, const char* makeAndModel);
 
 // Whether the server has a default destination. An empty server means the
 // user's usual one.
 bool CupsHasDefaultDestination(const std::string& server);
 
-class CupsPrinter final : public BufferedReportPort {
+class TCupsPrinter final : public TBufferedReportPort {
  public:
   // destination: "NAME" or "NAME/INSTANCE"; empty for the default destination.
-  CupsPrinter(std::string destination, platform::CupsDocumentFormat format, std::string server = {});
+  TCupsPrinter(std::string destination, platform::TCupsDocumentFormat format, std::string server = {});
 
  private:
-  struct ReadyQueue {
-    std::string name;
-    bool raw = false;
+  struct TReadyQueue {
+    std::string Name;
+    bool Raw = false;
   };
   bool FindReady() override;
   void Forget() override { queue_.reset(); }
-  void Deliver(const std::string& bytes, const platform::ReportInfo& report) override;
-  std::optional<ReadyQueue> FindReadyQueue() const;
-  bool SendJob(const ReadyQueue& queue, const std::string& bytes, const platform::ReportInfo& report) const;
+  void Deliver(const std::string& bytes, const platform::TReportInfo& report) override;
+  std::optional<TReadyQueue> FindReadyQueue() const;
+  bool SendJob(const TReadyQueue& queue, const std::string& bytes, const platform::TReportInfo& report) const;
 
   std::string destination_;
-  platform::CupsDocumentFormat format_;
+  platform::TCupsDocumentFormat format_;
   std::string server_;
-  std::optional<ReadyQueue> queue_;  // found ready in this report
+  std::optional<TReadyQueue> queue_;  // found ready in this report
 };
 
 }  // namespace printing

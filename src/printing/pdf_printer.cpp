@@ -8,7 +8,7 @@
 
 namespace printing {
 
-using platform::ReportInfo;
+using platform::TReportInfo;
 
 namespace {
 
@@ -48,12 +48,12 @@ std::string SafeClassName(const std::string& className) {
 
 }  // namespace
 
-std::string ReportFileStem(const ReportInfo& report, platform::Date date) {
-  std::string stem = SafeClassName(report.className);
+std::string ReportFileStem(const TReportInfo& report, platform::Date date) {
+  std::string stem = SafeClassName(report.ClassName);
   if (!stem.empty()) stem += '_';
-  if (report.test > 0) {
+  if (report.Test > 0) {
     char test[16];
-    std::snprintf(test, sizeof test, "%02d", report.test);
+    std::snprintf(test, sizeof test, "%02d", report.Test);
     stem += std::string("контрольная_") + test + "_";
   }
   char day[32];
@@ -62,21 +62,21 @@ std::string ReportFileStem(const ReportInfo& report, platform::Date date) {
   return stem + day;
 }
 
-PdfPrinter::PdfPrinter(std::filesystem::path path, const platform::Clock& clock)
-    : BufferedReportPort(EmptyReports::kDelivered), path_(std::move(path)), clock_(clock) {}
+TPdfPrinter::TPdfPrinter(std::filesystem::path path, const platform::Clock& clock)
+    : TBufferedReportPort(TEmptyReports::kDelivered), path_(std::move(path)), clock_(clock) {}
 
-bool PdfPrinter::IsFolder() const {
+bool TPdfPrinter::IsFolder() const {
   std::error_code ec;
   return !path_.has_filename() || std::filesystem::is_directory(path_, ec);
 }
 
-bool PdfPrinter::FindReady() {
+bool TPdfPrinter::FindReady() {
   if (IsFolder()) return platform::CanCreateFileIn(path_);
   const std::filesystem::path folder = path_.parent_path();
   return platform::CanCreateFileIn(folder.empty() ? "." : folder);
 }
 
-void PdfPrinter::Deliver(const std::string& bytes, const ReportInfo& report) {
+void TPdfPrinter::Deliver(const std::string& bytes, const TReportInfo& report) {
   const auto pdf = RenderReportPdf(bytes, report);
   if (!pdf) return;
   if (IsFolder())

@@ -23,7 +23,7 @@ std::string NotReadyText() {
   return std::string("Подготовьте принтер к работе.\rВыполните Ok для продолжения.\rCancel - для отмены."_cp);
 }
 
-bool PrintReport(TStatsContext& context, const platform::ReportInfo& report, const std::vector<std::string>& lines) {
+bool PrintReport(TStatsContext& context, const platform::TReportInfo& report, const std::vector<std::string>& lines) {
   TProgram& program = context.program;
   if (MessageBox(program, PrepareWarningText(), mfWarning | mfOKButton) != cmOK) return false;
   context.printer.BeginReport(report);

@@ -23,7 +23,7 @@ struct TStatsContext {
   const TCurrentSelection& selection;
   const bank::TItemIndex& index;
   TPeopleContext& people;
-  platform::PrinterPort& printer;
+  platform::TPrinterPort& printer;
 };
 
 // Posted by the answer list on every focusing, with the answer number.

@@ -17,64 +17,64 @@
 // they must agree.
 namespace {
 struct TSameValue {
-  std::int32_t ours, sdl;
+  std::int32_t Ours, Sdl;
 };
 constexpr TSameValue kSameValues[] = {
-    {skBackspace, SDLK_BACKSPACE},
-    {skTab, SDLK_TAB},
-    {skReturn, SDLK_RETURN},
-    {skEscape, SDLK_ESCAPE},
-    {skDelete, SDLK_DELETE},
-    {skF1, SDLK_F1},
-    {skF2, SDLK_F2},
-    {skF3, SDLK_F3},
-    {skF4, SDLK_F4},
-    {skF5, SDLK_F5},
-    {skF6, SDLK_F6},
-    {skF7, SDLK_F7},
-    {skF8, SDLK_F8},
-    {skF9, SDLK_F9},
-    {skF10, SDLK_F10},
-    {skF11, SDLK_F11},
-    {skF12, SDLK_F12},
-    {skInsert, SDLK_INSERT},
-    {skHome, SDLK_HOME},
-    {skPageUp, SDLK_PAGEUP},
-    {skEnd, SDLK_END},
-    {skPageDown, SDLK_PAGEDOWN},
-    {skRight, SDLK_RIGHT},
-    {skLeft, SDLK_LEFT},
-    {skDown, SDLK_DOWN},
-    {skUp, SDLK_UP},
-    {skKeypadEnter, SDLK_KP_ENTER},
-    {skKeypad1, SDLK_KP_1},
-    {skKeypad2, SDLK_KP_2},
-    {skKeypad3, SDLK_KP_3},
-    {skKeypad4, SDLK_KP_4},
-    {skKeypad5, SDLK_KP_5},
-    {skKeypad6, SDLK_KP_6},
-    {skKeypad7, SDLK_KP_7},
-    {skKeypad8, SDLK_KP_8},
-    {skKeypad9, SDLK_KP_9},
-    {skKeypad0, SDLK_KP_0},
-    {skKeypadPeriod, SDLK_KP_PERIOD},
-    {ssC, SDL_SCANCODE_C},
-    {ssV, SDL_SCANCODE_V},
-    {ssX, SDL_SCANCODE_X},
-    {smLeftShift, KMOD_LSHIFT},
-    {smRightShift, KMOD_RSHIFT},
-    {smLeftCtrl, KMOD_LCTRL},
-    {smRightCtrl, KMOD_RCTRL},
-    {smLeftAlt, KMOD_LALT},
-    {smRightAlt, KMOD_RALT},
-    {smLeftGui, KMOD_LGUI},
-    {smRightGui, KMOD_RGUI},
-    {smNumLock, KMOD_NUM},
-    {smCapsLock, KMOD_CAPS},
-    {smAltGr, KMOD_MODE},
+    {kSdlKeyBackspace, SDLK_BACKSPACE},
+    {kSdlKeyTab, SDLK_TAB},
+    {kSdlKeyReturn, SDLK_RETURN},
+    {kSdlKeyEscape, SDLK_ESCAPE},
+    {kSdlKeyDelete, SDLK_DELETE},
+    {kSdlKeyF1, SDLK_F1},
+    {kSdlKeyF2, SDLK_F2},
+    {kSdlKeyF3, SDLK_F3},
+    {kSdlKeyF4, SDLK_F4},
+    {kSdlKeyF5, SDLK_F5},
+    {kSdlKeyF6, SDLK_F6},
+    {kSdlKeyF7, SDLK_F7},
+    {kSdlKeyF8, SDLK_F8},
+    {kSdlKeyF9, SDLK_F9},
+    {kSdlKeyF10, SDLK_F10},
+    {kSdlKeyF11, SDLK_F11},
+    {kSdlKeyF12, SDLK_F12},
+    {kSdlKeyInsert, SDLK_INSERT},
+    {kSdlKeyHome, SDLK_HOME},
+    {kSdlKeyPageUp, SDLK_PAGEUP},
+    {kSdlKeyEnd, SDLK_END},
+    {kSdlKeyPageDown, SDLK_PAGEDOWN},
+    {kSdlKeyRight, SDLK_RIGHT},
+    {kSdlKeyLeft, SDLK_LEFT},
+    {kSdlKeyDown, SDLK_DOWN},
+    {kSdlKeyUp, SDLK_UP},
+    {kSdlKeyKeypadEnter, SDLK_KP_ENTER},
+    {kSdlKeyKeypad1, SDLK_KP_1},
+    {kSdlKeyKeypad2, SDLK_KP_2},
+    {kSdlKeyKeypad3, SDLK_KP_3},
+    {kSdlKeyKeypad4, SDLK_KP_4},
+    {kSdlKeyKeypad5, SDLK_KP_5},
+    {kSdlKeyKeypad6, SDLK_KP_6},
+    {kSdlKeyKeypad7, SDLK_KP_7},
+    {kSdlKeyKeypad8, SDLK_KP_8},
+    {kSdlKeyKeypad9, SDLK_KP_9},
+    {kSdlKeyKeypad0, SDLK_KP_0},
+    {kSdlKeyKeypadPeriod, SDLK_KP_PERIOD},
+    {kSdlScancodeC, SDL_SCANCODE_C},
+    {kSdlScancodeV, SDL_SCANCODE_V},
+    {kSdlScancodeX, SDL_SCANCODE_X},
+    {kSdlModLeftShift, KMOD_LSHIFT},
+    {kSdlModRightShift, KMOD_RSHIFT},
+    {kSdlModLeftCtrl, KMOD_LCTRL},
+    {kSdlModRightCtrl, KMOD_RCTRL},
+    {kSdlModLeftAlt, KMOD_LALT},
+    {kSdlModRightAlt, KMOD_RALT},
+    {kSdlModLeftGui, KMOD_LGUI},
+    {kSdlModRightGui, KMOD_RGUI},
+    {kSdlModNumLock, KMOD_NUM},
+    {kSdlModCapsLock, KMOD_CAPS},
+    {kSdlModAltGr, KMOD_MODE},
 };
 static_assert(std::all_of(std::begin(kSameValues), std::end(kSameValues),
-                          [](const TSameValue& v) { return v.ours == v.sdl; }),
+                          [](const TSameValue& v) { return v.Ours == v.Sdl; }),
               "the SDL values named by the key mapping differ from SDL's");
 }  // namespace
 
@@ -165,7 +165,7 @@ std::string TSdlBackend::Open(const TSdlOptions& options) {
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0) scale = InitialWindowScale(usable.w, usable.h);
   const std::uint32_t flags = SDL_WINDOW_RESIZABLE;
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+  window_ = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              kScreenWidth * scale, kScreenHeight * scale, flags);
   if (!window_) return SdlError("не удалось открыть окно");
   fullScreen_ = TSdlFullScreen(window_);
@@ -178,7 +178,7 @@ std::string TSdlBackend::Open(const TSdlOptions& options) {
   if (!texture_) return SdlError("не удалось создать текстуру изображения");
   SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
 
-  if (options.fullScreen) fullScreen_.Enter();
+  if (options.FullScreen) fullScreen_.Enter();
   SDL_StartTextInput();
   // Black until the program's first frame.
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -225,8 +225,8 @@ void TSdlBackend::ShowFrame() {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   const TLetterbox box = FitPicture(width, height);
-  if (hasFrame_ && !box.picture.Empty()) {
-    const SDL_Rect target{box.picture.a.x, box.picture.a.y, box.picture.Width(), box.picture.Height()};
+  if (hasFrame_ && !box.Picture.Empty()) {
+    const SDL_Rect target{box.Picture.a.x, box.Picture.a.y, box.Picture.Width(), box.Picture.Height()};
     SDL_RenderCopy(renderer_, texture_, nullptr, &target);
   }
   SDL_RenderPresent(renderer_);
@@ -299,10 +299,10 @@ void TSdlBackend::Translate(const SDL_Event& event) {
       const std::uint16_t modifiers = event.key.keysym.mod;
       suppressText_ = SuppressesTypedText(modifiers);
       const TKeyAction action = MapKeyDown(event.key.keysym.sym, modifiers, event.key.keysym.scancode);
-      if (action.kind == TKeyAction::TKind::kToggleFullScreen) {
+      if (action.Kind == TKeyAction::TKind::kToggleFullScreen) {
         if (!event.key.repeat) ToggleFullScreen();
-      } else if (action.kind == TKeyAction::TKind::kKey) {
-        TEvent key = TEvent::Key(action.keyCode);
+      } else if (action.Kind == TKeyAction::TKind::kKey) {
+        TEvent key = TEvent::Key(action.KeyCode);
         key.repeat = event.key.repeat != 0;
         key.frame = framesPresented_;
         pending_.push_back(key);

@@ -21,16 +21,16 @@ union SDL_Event;
 
 // What the program asks of its window.
 struct TSdlOptions {
-  std::string title;  // UTF-8
-  bool fullScreen = false;
+  std::string Title;  // UTF-8
+  bool FullScreen = false;
 };
 
 class TSdlBackend;
 
 // A window that opened, or why none could (no display, for instance).
 struct TSdlOpening {
-  std::unique_ptr<TSdlBackend> backend;
-  std::string error;
+  std::unique_ptr<TSdlBackend> Backend;
+  std::string Error;
 };
 
 class TSdlBackend final : public TScreenBackend {
