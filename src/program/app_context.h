@@ -16,7 +16,7 @@
 
 struct TAppContext {
   TAppContext(platform::DataFolder& dataFolder, const platform::Clock& programClock, std::uint32_t seed,
-              platform::PrinterPort* printerPort = nullptr)
+              platform::TPrinterPort* printerPort = nullptr)
       : folder(dataFolder), clock(programClock), random(seed), printer(printerPort) {}
   TAppContext(const TAppContext&) = delete;
   TAppContext& operator=(const TAppContext&) = delete;
@@ -34,5 +34,5 @@ struct TAppContext {
   people::TClassCollection classes;
   // The printer of the printed reports, as ZUNTA_PRINTER names it; RunZunta
   // gives one that reads "not selected" when there is none.
-  platform::PrinterPort* printer = nullptr;
+  platform::TPrinterPort* printer = nullptr;
 };
