@@ -16,7 +16,7 @@
 class TSessionRecorder {
  public:
   TSessionRecorder(TProgram& program, platform::DataFolder& folder, const platform::Clock& clock, const TModes& modes,
-                   const TCurrentSelection& selection);
+                   const TCurrentSelection& selection, session::TJournalTakeIn journalTakeIn = {});
 
   // The start record of a session of `test`; false, after telling the
   // pupil, when it could not be stored, and then the session does not run.

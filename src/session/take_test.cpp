@@ -109,7 +109,8 @@ void TakeTest(TSessionContext& context) {
     return;
   }
 
-  TSessionRecorder recorder(context.program, context.folder, context.clock, context.modes, context.selection);
+  TSessionRecorder recorder(context.program, context.folder, context.clock, context.modes, context.selection,
+                            context.journalTakeIn);
   if (!recorder.Start(*test)) return;
   // Wide enough for every item of the largest index, whose 2^24 records of
   // up to 255 points each sum to less than 2^32.

@@ -76,7 +76,7 @@ TEST(StatisticsFlow, TwoPupilsTakeTheSampleTestAndTheTeacherSeesTheirWork) {
   Quit(pupils);
   ASSERT_EQ(h.Run(std::move(pupils)).exitCode, 0);
 
-  platform::ScriptedPrinter printer;
+  platform::TScriptedPrinter printer;
   h.UsePrinter(printer);
   std::vector<std::string> lines, drawn, answers, entered;
   TUiScript s = Statistics();
