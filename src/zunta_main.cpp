@@ -1,5 +1,6 @@
 // zunta: the classroom testing program.
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/data_folder.h"
+#include "platform/local_journals.h"
 #include "printers/open_printer.h"
 #include "printers/printing_module.h"
 #include "program/window/zunta_window.h"
@@ -41,5 +43,9 @@ int main(int argc, char** argv) {
   const std::unique_ptr<platform::TPrinterPort> printer =
       platform::OpenPrinter(std::getenv("ZUNTA_PRINTER"), clock, printing);
   services.printer = printer.get();
+  // The sessions the data folder cannot hold wait in a folder on this PC.
+  std::optional<platform::DiskFolder> localJournals;
+  if (const auto local = platform::LocalJournalFolder(".")) localJournals.emplace(*local);
+  services.localJournals = localJournals ? &*localJournals : nullptr;
   return RunZunta(parameters, services);
 }

@@ -130,7 +130,7 @@ LockTable::TTaken LockTable::TryTake(off_t slot, LockKind kind) {
 
 LockTable::TTaken LockTable::Take(off_t slot, LockKind kind, LockWait wait, std::string_view name) {
   TTaken taken = TryTake(slot, kind);
-  if (taken != TTaken::kBusy || wait == LockWait::kTry) return taken;
+  if (taken != TTaken::kBusy || wait != LockWait::kWait) return taken;
   using Clock = std::chrono::steady_clock;
   constexpr std::chrono::milliseconds kLongestPause{16};
   for (int stretch = 1;; ++stretch) {
@@ -162,6 +162,7 @@ std::unique_ptr<FolderLock> LockTable::Lock(std::string_view name, LockKind kind
   if (!Open()) return nullptr;
   const off_t slot = Slot(name);
   const auto found = slots_.find(slot);
+  if (found != slots_.end() && wait == LockWait::kTryUnheld) return nullptr;
   const bool stronger =
       found == slots_.end() || (kind == LockKind::kExclusive && found->second.kind == LockKind::kShared);
   if (stronger && Take(slot, kind, wait, name) != TTaken::kYes) return nullptr;

@@ -29,7 +29,9 @@
 namespace platform {
 
 enum class LockKind { kShared, kExclusive };
-enum class LockWait { kWait, kTry };
+// kTryUnheld is kTry that also counts this program's own holders: for a lock
+// that tells whether some program, this one included, is still at work.
+enum class LockWait { kWait, kTry, kTryUnheld };
 
 // Why the locks of a folder cannot be taken; kNone when they can.
 enum class TLockFault : std::uint8_t {

@@ -37,6 +37,9 @@ struct TAppContext {
   // The printer of the printed reports, as ZUNTA_PRINTER names it; RunZunta
   // gives one that reads "not selected" when there is none.
   platform::TPrinterPort* printer = nullptr;
+  // Where this PC keeps the journals of sessions that the data folder
+  // cannot hold; none: such sessions do not run.
+  platform::DataFolder* localJournals = nullptr;
   // What a session journal hands on as its session goes to the log: the
   // session's side record (docs/side-data.md).
   const session::TJournalTakeIn journalTakeIn = [](platform::DataFolder& f, std::string_view name,

@@ -27,7 +27,8 @@ TZuntaActivities::TZuntaActivities(TTestingApp& app, TAppContext& context)
                .selection = context.selection,
                .index = context.index,
                .people = people_,
-               .journalTakeIn = context.journalTakeIn},
+               .journalTakeIn = context.journalTakeIn,
+               .localJournals = context.localJournals},
       statistics_{app, app, context.folder, context.modes, context.selection, context.index, people_, *context.printer},
       editor_{app, app, context.folder, context.index} {}
 
@@ -153,7 +154,7 @@ void TZuntaActivities::DeleteStatistics() {
     if (!noSession) return;
     // The emptied log is kept as Statist.bak; a deletion that could not be
     // done whole is reported, and then the log holds what it held.
-    reset = session::EmptySessionLog(context_.folder);
+    reset = session::EmptySessionLog(context_.folder, context_.journalTakeIn);
   }
   switch (reset) {
     case session::TLogReset::kEmptied: break;
@@ -162,6 +163,9 @@ void TZuntaActivities::DeleteStatistics() {
       break;
     case session::TLogReset::kNotEmptied:
       MessageBox(app_, "Статистика не удалена: не удалось записать файл Statist.prn."_cp, mfError | mfOKButton);
+      break;
+    case session::TLogReset::kLogBusy:
+      MessageBox(app_, "Статистика не удалена: журнал Statist.prn занят другой программой."_cp, mfError | mfOKButton);
       break;
   }
 }

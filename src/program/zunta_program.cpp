@@ -2,19 +2,20 @@
 
 #include <future>
 
-#include "data/bank/item_packing.h"
-#include "data/data_file_names.h"
-#include "data/session/session_journal.h"
-#include "data/side/side_journal.h"
+#include "data/session/journal_recovery.h"
 #include "data/teacher_password.h"
 #include "platform/cp866.h"
 #include "platform/random.h"
 #include "printers/no_printer.h"
 #include "program/app_context.h"
+#include "program/lock_wait_prompt.h"
+#include "program/start_up_tidying.h"
 #include "program/zunta_activities.h"
 #include "shell/command_line.h"
 #include "shell/console_lines.h"
 #include "shell/testing_app.h"
+#include "text/lock_texts.h"
+#include "toolkit/message_box.h"
 
 int RunZunta(const std::vector<std::string>& parameters, TZuntaServices& services) {
   // Without a printer given, one that reads "not selected": the reports then
@@ -23,13 +24,8 @@ int RunZunta(const std::vector<std::string>& parameters, TZuntaServices& service
   TAppContext context(services.folder, services.clock, services.seed ? *services.seed : platform::SeedFromTimeOfDay(),
                       services.printer ? services.printer : &noPrinter);
 
-  context.folder.RemoveStaleTemporaries(&IsDataFileName);
-  // Sessions of programs that stopped without ending them reach the log,
-  // their side records the side log; then the companions left without a
-  // journal go.
-  session::RecoverJournals(context.folder, context.journalTakeIn);
-  side::RemoveOrphanedSideJournals(context.folder);
-  bank::RecoverInterruptedPacking(context.folder);
+  context.localJournals = services.localJournals;
+  TidyDataFolder(context.folder, context.localJournals, context.journalTakeIn);
 
   const shell::TTeacherPassword password = shell::TTeacherPassword::Read(context.folder);
 
@@ -57,9 +53,17 @@ int RunZunta(const std::vector<std::string>& parameters, TZuntaServices& service
   {
     TTestingApp app(*screen, context.clock,
                     {context.folder, context.modes, password, commandLine.NewPasswordGiven, commandLine.NewPassword});
+    // No wait for a lock freezes the screen: the user is asked.
+    const TLockWaitPrompt asking(context.folder, app);
     TZuntaActivities activities(app, context);
+    // Without working locks nothing is written to the folder: said at once.
+    if (const platform::TLockFault fault = context.folder.LockFault(); fault != platform::TLockFault::kNone)
+      MessageBox(app, LockFaultStartText(fault, context.modes.TeacherMode), mfError | mfOKButton);
     app.Run(activities);
   }
+  // The sessions that waited for the log get another chance.
+  session::RecoverJournals(context.folder, context.folder, context.journalTakeIn);
+  if (context.localJournals) session::RecoverJournals(context.folder, *context.localJournals, context.journalTakeIn);
   screen.reset();
   context.index.FreeIndex();
   services.console.WriteLine(kSignOffLine);

@@ -26,6 +26,10 @@ struct TZuntaServices {
   std::optional<std::uint32_t> seed;
   // The printer port of the printed reports; none by default.
   platform::TPrinterPort* printer = nullptr;
+  // A folder on this PC for the journals of sessions that the data folder
+  // cannot hold (its locks do not work, or pupils may not make files there);
+  // none by default, and then such sessions do not run.
+  platform::DataFolder* localJournals = nullptr;
 };
 
 // Runs zunta with its command-line parameters (cp866, without the program

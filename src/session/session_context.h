@@ -26,4 +26,6 @@ struct TSessionContext {
   TPeopleContext& people;
   // Handed to each session's journal (session_journal.h).
   const session::TJournalTakeIn& journalTakeIn;
+  // Where this PC keeps the journals the data folder cannot; none: nowhere.
+  platform::DataFolder* localJournals = nullptr;
 };

@@ -2,7 +2,8 @@
 // each record, the confirmation to stop, and the result box with the mark.
 // In teacher mode every box is shown but nothing is written. A record that
 // cannot be written is not passed over in silence: the pupil is told to call
-// the teacher, and the session goes on.
+// the teacher, and the session goes on; a session that ended but could not
+// go to the log yet is safe in its journal, and the pupil is told so.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +17,8 @@
 class TSessionRecorder {
  public:
   TSessionRecorder(TProgram& program, platform::DataFolder& folder, const platform::Clock& clock, const TModes& modes,
-                   const TCurrentSelection& selection, session::TJournalTakeIn journalTakeIn = {});
+                   const TCurrentSelection& selection, session::TJournalTakeIn journalTakeIn = {},
+                   platform::DataFolder* localJournals = nullptr);
 
   // The start record of a session of `test`; false, after telling the
   // pupil, when it could not be stored, and then the session does not run.
@@ -33,6 +35,7 @@ class TSessionRecorder {
  private:
   bool Write(session::TLogKind kind, const session::TLogInfo& info);
 
+  platform::DataFolder& folder_;
   TProgram& program_;
   const TCurrentSelection& selection_;
   session::TSessionLog log_;

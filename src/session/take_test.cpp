@@ -110,7 +110,7 @@ void TakeTest(TSessionContext& context) {
   }
 
   TSessionRecorder recorder(context.program, context.folder, context.clock, context.modes, context.selection,
-                            context.journalTakeIn);
+                            context.journalTakeIn, context.localJournals);
   if (!recorder.Start(*test)) return;
   // Wide enough for every item of the largest index, whose 2^24 records of
   // up to 255 points each sum to less than 2^32.

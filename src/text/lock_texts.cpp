@@ -23,3 +23,10 @@ std::string LockFaultText(platform::TLockFault fault) {
       ". Без блокировок записи компьютеров класса перемешались бы, поэтому данные в папке не изменяются, "
       "пока это не исправлено (подробнее: zunta-data check)."_cp);
 }
+
+std::string LockFaultStartText(platform::TLockFault fault, bool teacherMode) {
+  if (teacherMode) return LockFaultText(fault);
+  return LockFaultReason(fault).append(
+      ". Результаты работы сохранятся на этом компьютере и попадут в журнал, когда это исправят. "
+      "Сообщите учителю."_cp);
+}

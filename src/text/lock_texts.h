@@ -13,3 +13,7 @@ std::string LockFaultReason(platform::TLockFault fault);
 // The teacher's box: the reason, and that nothing in the folder is changed
 // until it is mended.
 std::string LockFaultText(platform::TLockFault fault);
+
+// The box at start-up: the teacher's box, or for a pupil the reason and that
+// the results wait on this PC until it is mended.
+std::string LockFaultStartText(platform::TLockFault fault, bool teacherMode);

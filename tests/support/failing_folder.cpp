@@ -41,6 +41,14 @@ bool FailingFolder::Append(std::string_view name, std::string_view bytes) {
   return Admit(Operation::Append, "Append " + std::string(name)) && inner_.Append(name, bytes);
 }
 
+bool FailingFolder::Create(std::string_view name, std::string_view bytes) {
+  return Admit(Operation::Create, "Create " + std::string(name)) && inner_.Create(name, bytes);
+}
+
+bool FailingFolder::Truncate(std::string_view name, std::uint64_t size) {
+  return Admit(Operation::Truncate, "Truncate " + std::string(name)) && inner_.Truncate(name, size);
+}
+
 bool FailingFolder::Remove(std::string_view name) {
   return Admit(Operation::Remove, "Remove " + std::string(name)) && inner_.Remove(name);
 }

@@ -2,7 +2,8 @@
 // writing calls fail (a full disk, a refused rename), a kind of writing call
 // fails for as long as it is refused (a write-protected file), or the program
 // "stops" after a chosen call (every later call is refused, as if the power
-// went). Writing calls (Replace, Append, Remove, Rename, Copy) are numbered from 1
+// went). Writing calls (Replace, Append, Create, Truncate, Remove, Rename,
+// Copy) are numbered from 1
 // in the order they arrive, failed ones included; each is noted with its file
 // names, and the bytes of every append are kept. Reading calls are counted,
 // and the reads of one file can be made to fail while the file still exists
@@ -21,7 +22,7 @@ namespace testing_support {
 
 class FailingFolder final : public platform::DataFolder {
  public:
-  enum class Operation { Replace, Append, Remove, Rename, Copy };
+  enum class Operation { Replace, Append, Create, Truncate, Remove, Rename, Copy };
 
   explicit FailingFolder(platform::DataFolder& inner) : inner_(inner) {}
 
@@ -53,9 +54,22 @@ class FailingFolder final : public platform::DataFolder {
   bool Exists(std::string_view name) const override;
   bool Replace(std::string_view name, std::string_view bytes) override;
   bool Append(std::string_view name, std::string_view bytes) override;
+  bool Create(std::string_view name, std::string_view bytes) override;
+  bool Truncate(std::string_view name, std::uint64_t size) override;
   bool Remove(std::string_view name) override;
   bool Copy(std::string_view from, std::string_view to) override;
   bool Rename(std::string_view from, std::string_view to) override;
+  // The inner folder's locks and names, as they are.
+  std::unique_ptr<platform::FolderLock> Lock(std::string_view name, platform::LockKind kind,
+                                             platform::LockWait wait) const override {
+    return inner_.Lock(name, kind, wait);
+  }
+  platform::TLockFault LockFault() const override { return inner_.LockFault(); }
+  void SetBusyHandler(platform::TBusyHandler handler) override { inner_.SetBusyHandler(std::move(handler)); }
+  std::vector<std::string> NamesStartingWith(std::string_view prefix) const override {
+    return Stopped() ? std::vector<std::string>{} : inner_.NamesStartingWith(prefix);
+  }
+  std::optional<platform::FileStamp> StampOf(std::string_view name) const override { return inner_.StampOf(name); }
 
  private:
   // Numbers the call; true when it may reach the inner folder.

@@ -273,28 +273,76 @@ TEST(LabFolder, APupilsProgramSeesTheBankSavedSince) {
 
 namespace {
 
-// A folder where the pupils' account may write the log but create no file:
-// the session's records go to the log one by one, as on a single PC.
-TEST(LabFolder, WithoutAJournalTheRecordsGoStraightToTheLog) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to run a session as another account";
-  TempFolder shared;
-  shared.Write("Statist.prn", "");
-  ASSERT_EQ(::chmod(shared.PathOf("Statist.prn").c_str(), 0666), 0);
-  ASSERT_EQ(::chmod(shared.Path().c_str(), 0755), 0);
-  const pid_t pupil = Spawn([&] {
-    if (::setgid(65534) != 0 || ::setuid(65534) != 0) return 2;
-    platform::DiskFolder folder(shared.Path());
-    const platform::FixedClock clock{{1997, 12, 21}, {10, 30, 5, 0}};
-    session::TSessionLog log(folder, clock, false);
-    const bool stored = log.WriteLogRecord(session::lmStart, {.Test = 1, .PupilName = "A", .ClassName = "B"}) &&
-                        log.WriteLogRecord(session::lmRight) && log.WriteLogRecord(session::lmMark, {.Text = "5"});
-    return stored ? 0 : 1;
-  });
-  ASSERT_EQ(Outcome(pupil), 0);
-  const session::TSessionList list = session::ReadSessions(shared.Read("Statist.prn"), 1, "B");
-  ASSERT_EQ(list.Sessions.size(), 1u);
-  EXPECT_FALSE(list.Sessions[0].Interrupted);
-  EXPECT_EQ(list.Sessions[0].Answers.size(), 2u);
+// A folder where the pupils' account may write the log but make no file:
+// each session's journal waits on the pupil's PC and goes to the log whole,
+// so two sessions at once never interleave. Before the teacher's zunta made
+// the lock file there, the log takes nothing without locks: the sessions
+// wait on the PCs and reach it once the lock file is there.
+TEST(LabFolder, WherePupilsMayMakeNoFileTheirSessionsWaitOnTheirPcAndReachTheLogWhole) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to run sessions as another account";
+  for (const bool lockFileMade : {true, false}) {
+    SCOPED_TRACE(lockFileMade ? "the teacher made the lock file" : "no lock file yet");
+    TempFolder shared, pcA, pcB;
+    shared.Write("Statist.prn", "");
+    ASSERT_EQ(::chmod(shared.PathOf("Statist.prn").c_str(), 0666), 0);
+    if (lockFileMade) {
+      platform::DiskFolder teachersPc(shared.Path());
+      ASSERT_EQ(teachersPc.LockFault(), platform::TLockFault::kNone);
+    }
+    ASSERT_EQ(::chmod(shared.Path().c_str(), 0755), 0);
+    for (const TempFolder* pc : {&pcA, &pcB}) ASSERT_EQ(::chown(pc->Path().c_str(), 65534, 65534), 0);
+    int aToB[2], bToA[2];
+    ASSERT_EQ(pipe(aToB), 0);
+    ASSERT_EQ(pipe(bToA), 0);
+    // Pupil A starts and answers; B takes a whole session meanwhile; then A ends.
+    auto pupil = [&](const TempFolder& pc, const char* name, int waitOn, int tell, bool first) {
+      return Spawn([&, name, waitOn, tell, first] {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) return 2;
+        platform::DiskFolder folder(shared.Path()), local(pc.Path());
+        const platform::FixedClock clock{{1997, 12, 21}, {10, 30, 5, 0}};
+        session::TSessionLog log(folder, clock, false, {}, &local);
+        char c = 'x';
+        if (!first && read(waitOn, &c, 1) != 1) return 3;
+        if (!log.WriteLogRecord(session::lmStart, {.Test = 1, .PupilName = name, .ClassName = "5A"}) ||
+            !log.WriteLogRecord(session::lmRight))
+          return 1;
+        if (first && (write(tell, &c, 1) != 1 || read(waitOn, &c, 1) != 1)) return 3;
+        if (!log.WriteLogRecord(session::lmMark, {.Text = "5"})) return 1;
+        if (!first && write(tell, &c, 1) != 1) return 3;
+        const session::TCommit expected = lockFileMade ? session::TCommit::kInLog : session::TCommit::kNoLocks;
+        return log.LastCommit() == expected ? 0 : 4;
+      });
+    };
+    const pid_t a = pupil(pcA, "A", bToA[0], aToB[1], true);
+    const pid_t b = pupil(pcB, "B", aToB[0], bToA[1], false);
+    EXPECT_EQ(Outcome(a), 0);
+    EXPECT_EQ(Outcome(b), 0);
+    if (!lockFileMade) {
+      EXPECT_EQ(shared.Read("Statist.prn"), "");
+      // The teacher's zunta makes the lock file; each pupil's next start
+      // takes the session kept on its PC in.
+      platform::DiskFolder teachersPc(shared.Path());
+      ASSERT_EQ(teachersPc.LockFault(), platform::TLockFault::kNone);
+      for (const TempFolder* pc : {&pcA, &pcB}) {
+        const pid_t next = Spawn([&, pc] {
+          if (::setgid(65534) != 0 || ::setuid(65534) != 0) return 2;
+          platform::DiskFolder folder(shared.Path()), local(pc->Path());
+          return session::RecoverJournals(folder, local, {}).TakenIn == 1 ? 0 : 1;
+        });
+        EXPECT_EQ(Outcome(next), 0);
+      }
+    }
+    const session::TSessionList list = session::ReadSessions(shared.Read("Statist.prn"), 1, "5A");
+    EXPECT_FALSE(list.DataDamaged);
+    ASSERT_EQ(list.Sessions.size(), 2u);
+    for (const session::TSessionRecord& s : list.Sessions) {
+      EXPECT_FALSE(s.Interrupted);
+      EXPECT_EQ(s.Answers.size(), 2u);
+    }
+    EXPECT_EQ(list.Sessions[0].Header, lockFileMade ? "\x1A" "B (5A)" : "\x1A" "A (5A)");
+    for (const TempFolder* pc : {&pcA, &pcB})
+      EXPECT_TRUE(platform::DiskFolder(pc->Path()).NamesStartingWith(session::kJournalPrefix).empty());
+  }
 }
 
 // A program stopped in the middle of a session leaves its journal and the
@@ -303,7 +351,7 @@ TEST(LabFolder, WithoutAJournalTheRecordsGoStraightToTheLog) {
 TEST(LabFolder, TheNextStartTakesAStoppedSessionsSideRecordIn) {
   TZuntaHarness h;
   h.BuildSchool(School());
-  const std::string journal = session::JournalName("pc9", 99);
+  const std::string journal = session::JournalName("pc9", 99, 0);
   const std::string records = StartRecord("P01", "5A", 1, LogStamp(21, 12, 1997, 10, 0, 0)) + RightRecord();
   h.Data().Write(journal, records);
   side::TSideJournal companion(h.Folder(), journal);

@@ -330,39 +330,52 @@ TEST(SessionFlow, EscapeRulesOfIdentificationAndChoice) {
   EXPECT_FALSE(h.Data().Has("Statist.prn"));
 }
 
+// A record that cannot be stored is reported: with no place for the
+// session's journal at all the session does not begin; once its journal is
+// made, every later failure is reported and the session goes on. Nothing
+// ever reaches the log a record at a time.
 TEST(SessionFlow, ALogThatCannotBeWrittenIsReportedAndTheSessionGoesOn) {
-  TZuntaHarness h;
-  h.BuildSchool(kMab);
-  FailingFolder full(h.Folder());
-  full.Refuse(FailingFolder::Operation::Append);
-  h.UseFolder(full);
-  int reports = 0;
-  auto count = [&](const TUiScreen& screen) {
-    if (screen.Shows("Позовите учителя")) ++reports;
-  };
-  TUiScript s;
-  StartFirstTest(s)
-      .Check(count)
-      .Key(kbEnter)  // start record failed
-      .Key(kbEnter)  // M
-      .Key(kbEnter)
-      .Key(kbEnter)
-      .Check(count)
-      .Key(kbEnter)  // A right, box, failure
-      .Type("10")
-      .Key(kbEnter)
-      .Key(kbEnter)
-      .Check(count)
-      .Key(kbEnter)
-      .Check([](const TUiScreen& screen) { EXPECT_TRUE(screen.Shows("Ваша отметка: 5")); })
-      .Key(kbEnter)
-      .Check(count)
-      .Key(kbEnter);
-  Leave(s);
-  const TZuntaRun run = h.Run(std::move(s));
-  ASSERT_EQ(run.exitCode, 0) << run.failure;
-  EXPECT_EQ(reports, 4);
-  EXPECT_FALSE(h.Data().Has("Statist.prn"));
+  for (const bool journalMade : {false, true}) {
+    SCOPED_TRACE(journalMade ? "the journal is made, appends fail" : "no journal can be made");
+    TZuntaHarness h;
+    h.BuildSchool(kMab);
+    FailingFolder full(h.Folder());
+    full.Refuse(FailingFolder::Operation::Append);
+    if (!journalMade) {
+      full.Refuse(FailingFolder::Operation::Create);
+      h.UseLocalJournals(nullptr);
+    }
+    h.UseFolder(full);
+    int reports = 0;
+    auto count = [&](const TUiScreen& screen) {
+      if (screen.Shows("Позовите учителя")) ++reports;
+    };
+    TUiScript s;
+    StartFirstTest(s);
+    if (!journalMade) {
+      s.Check(count).Key(kbEnter).Check([](const TUiScreen& screen) { EXPECT_EQ(screen.ModalRole(), "menu"); });
+    } else {
+      s.Key(kbEnter)  // M
+          .Key(kbEnter)
+          .Key(kbEnter)
+          .Check(count)
+          .Key(kbEnter)  // A right, box, failure
+          .Type("10")
+          .Key(kbEnter)
+          .Key(kbEnter)
+          .Check(count)
+          .Key(kbEnter)
+          .Check([](const TUiScreen& screen) { EXPECT_TRUE(screen.Shows("Ваша отметка: 5")); })
+          .Key(kbEnter)
+          .Check(count)
+          .Key(kbEnter);
+    }
+    Leave(s);
+    const TZuntaRun run = h.Run(std::move(s));
+    ASSERT_EQ(run.exitCode, 0) << run.failure;
+    EXPECT_EQ(reports, journalMade ? 3 : 1);
+    EXPECT_FALSE(h.Data().Has("Statist.prn"));
+  }
 }
 
 TEST(SessionFlow, ItemsOfUnknownKindAndChoicesWithoutLinesArePassedOver) {

@@ -44,7 +44,8 @@ TZuntaRun TZuntaHarness::Run(TUiScript script, const std::vector<std::string>& p
                             return std::make_unique<TBorrowedBackend>(backend);
                           },
                           seed_,
-                          printer_};
+                          printer_,
+                          localJournals_};
   std::vector<std::string> cp866Parameters;
   for (const auto& p : parameters) cp866Parameters.push_back(cp866::FromUtf8(p));
   try {

@@ -2,6 +2,7 @@
 // screen, a temporary data folder, a fixed clock and a fixed random seed.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,12 @@ class TZuntaHarness {
   void BuildSchool(std::string_view description);
   // Runs the program on `folder` (say, a decorator over Folder()) instead.
   void UseFolder(platform::DataFolder& folder) { programFolder_ = &folder; }
+  // The folder on "this PC" for the journals the data folder cannot hold; by
+  // default an empty temporary one, none after UseLocalJournals(nullptr).
+  void UseLocalJournals(platform::DataFolder* folder) { localJournals_ = folder; }
+  TempFolder& LocalJournals() { return localData_; }
+  // How long a wait for a lock of Folder() lasts before the program asks.
+  void SetLockPatience(std::chrono::milliseconds patience) { folder_.SetLockPatience(patience); }
   // The printer the reports go to; by default the program has none.
   void UsePrinter(platform::TPrinterPort& printer) { printer_ = &printer; }
 
@@ -48,6 +55,9 @@ class TZuntaHarness {
   TempFolder data_;
   platform::DiskFolder folder_;
   platform::DataFolder* programFolder_ = &folder_;
+  TempFolder localData_;
+  platform::DiskFolder localFolder_{localData_.Path()};
+  platform::DataFolder* localJournals_ = &localFolder_;
   platform::TPrinterPort* printer_ = nullptr;
   platform::FixedClock clock_{{1997, 12, 21}, {10, 30, 5, 0}};
   std::uint32_t seed_ = 1;

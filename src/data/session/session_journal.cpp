@@ -1,96 +1,78 @@
 #include "data/session/session_journal.h"
 
-#include <unistd.h>
-
-#include <climits>
-
-#include "data/session/log_record.h"
 #include "data/session/session_log.h"
 
 namespace session {
+namespace {
 
-std::string JournalName(std::string_view host, long process) {
-  std::string name(kJournalPrefix);
-  for (const char c : host)
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-') name.push_back(c);
-  name.push_back('.');
-  name += std::to_string(process);
-  name += kJournalSuffix;
-  return name;
-}
+// Fresh names tried in one place before it counts as refusing new files;
+// two alike are all but impossible, so more tries mean the place refuses.
+constexpr int kNamesTried = 4;
 
-std::string OwnJournalName() {
-  char host[HOST_NAME_MAX + 1] = {};
-  if (::gethostname(host, sizeof host - 1) != 0) host[0] = '\0';
-  return JournalName(host, static_cast<long>(::getpid()));
-}
+bool LocksWork(const platform::DataFolder& folder) { return folder.LockFault() == platform::TLockFault::kNone; }
 
-std::size_t WholeRecordsLength(std::string_view bytes) {
-  std::size_t whole = 0;
-  while (whole < bytes.size()) {
-    const TLogRecordView record(bytes.substr(whole));
-    // An empty text is no record the log's writer makes: the journal ends there.
-    if (!record.Whole() || record.Text()->empty()) break;
-    whole += record.Size();
-  }
-  return whole;
-}
+}  // namespace
 
-std::size_t RecoverJournals(platform::DataFolder& folder, const TJournalTakeIn& takeIn) {
-  std::size_t recovered = 0;
-  for (const std::string& name : folder.NamesStartingWith(kJournalPrefix)) {
-    if (!name.ends_with(kJournalSuffix)) continue;
-    // A journal whose program still runs holds its lock.
-    const auto owner = folder.Lock(name, platform::LockKind::kExclusive, platform::LockWait::kTry);
-    if (!owner) continue;
-    const platform::FileRead journal = folder.ReadAll(name);
-    if (!journal) continue;
-    const std::string_view records = std::string_view(*journal).substr(0, WholeRecordsLength(*journal));
-    bool inLog = records.empty();
-    if (inLog && takeIn) takeIn(folder, name, records);
-    if (!inLog) {
-      const auto log = folder.Lock(kSessionLogName, platform::LockKind::kExclusive, platform::LockWait::kWait);
-      const platform::FileRead current = folder.ReadAll(kSessionLogName);
-      inLog = current && current->find(records) != std::string::npos;
-      if (current.Usable() && takeIn) takeIn(folder, name, records);
-      if (!inLog && current.Usable()) inLog = folder.Append(kSessionLogName, records);
-    }
-    if (inLog && folder.Remove(name)) ++recovered;
-  }
-  return recovered;
-}
+TSessionJournal::TSessionJournal(platform::DataFolder& data, platform::DataFolder* local, TJournalTakeIn takeIn)
+    : data_(data), local_(local), takeIn_(std::move(takeIn)) {}
 
 TSessionJournal::TSessionJournal(platform::DataFolder& folder, std::string name, TJournalTakeIn takeIn)
-    : folder_(folder), name_(std::move(name)), takeIn_(std::move(takeIn)) {
-  ownLock_ = folder_.Lock(name_, platform::LockKind::kExclusive, platform::LockWait::kTry);
-  // A journal of this name left by an earlier program of the same number
-  // belongs to no session now running: it goes to the log first.
-  if (ownLock_ && folder_.Exists(name_)) {
-    const platform::FileRead left = folder_.ReadAll(name_);
-    const std::string_view records = left ? std::string_view(*left).substr(0, WholeRecordsLength(*left)) : "";
-    if (left && takeIn_) takeIn_(folder_, name_, records);
-    if (!left || (!records.empty() && !folder_.Append(kSessionLogName, records)) || !folder_.Remove(name_))
-      ownLock_.reset();
-  }
+    : data_(folder), fresh_(false), name_(std::move(name)), takeIn_(std::move(takeIn)) {
+  ownLock_ = data_.Lock(name_, platform::LockKind::kExclusive, platform::LockWait::kTry);
+  open_ = ownLock_ && !data_.Exists(name_);
 }
 
-TSessionJournal::~TSessionJournal() {
-  if (Open() && !committed_ && !records_.empty()) Commit();
+TSessionJournal::~TSessionJournal() = default;
+
+bool TSessionJournal::BeginIn(platform::DataFolder& place, std::string name, std::string_view record) {
+  if (fresh_) ownLock_ = place.Lock(name, platform::LockKind::kExclusive, platform::LockWait::kTry);
+  if (!ownLock_ || !place.Create(name, record)) {
+    if (fresh_) ownLock_.reset();
+    return false;
+  }
+  place_ = &place;
+  name_ = std::move(name);
+  return true;
+}
+
+bool TSessionJournal::Begin(std::string_view record) {
+  if (!fresh_) return BeginIn(data_, name_, record);
+  for (platform::DataFolder* place : {&data_, local_}) {
+    // A journal only where its lock tells others that its program runs.
+    if (!place || !LocksWork(*place)) continue;
+    for (int attempt = 0; attempt < kNamesTried; ++attempt) {
+      std::string name = FreshJournalName();
+      if (BeginIn(*place, name, record)) return true;
+      if (!place->Exists(name)) break;  // the place refuses new files
+    }
+  }
+  return false;
 }
 
 bool TSessionJournal::Write(std::string_view record) {
-  if (!Open() || !folder_.Append(name_, record)) return false;
+  if (!open_) return false;
+  const bool written = place_ ? place_->Append(name_, record) : Begin(record);
+  if (!written) {
+    open_ = place_ != nullptr;  // a journal that could not be made is none
+    return false;
+  }
   records_.append(record);
   return true;
 }
 
-bool TSessionJournal::Commit() {
-  if (!Open()) return false;
-  if (!records_.empty() && takeIn_) takeIn_(folder_, name_, records_);
-  if (!records_.empty() && !folder_.Append(kSessionLogName, records_)) return false;
+TCommit TSessionJournal::Commit() {
+  if (!place_ || committed_) return TCommit::kInLog;
+  auto log = data_.Lock(kSessionLogName, platform::LockKind::kExclusive, platform::LockWait::kWait);
+  if (!log) return LocksWork(data_) ? TCommit::kLogBusy : TCommit::kNoLocks;
+  // The journals of stopped programs go first: a torn append of theirs at
+  // the end of the log is cut off before this session follows it.
+  RecoverJournals(data_, data_, takeIn_);
+  if (local_) RecoverJournals(data_, *local_, takeIn_);
+  if (TakeIntoLog(data_, *place_, name_, records_, takeIn_) == TIntake::kNotAppended) return TCommit::kNotAppended;
   committed_ = true;
-  folder_.Remove(name_);
-  return true;
+  log.reset();
+  RetireJournal(*place_, name_);
+  return TCommit::kInLog;
 }
 
 }  // namespace session

@@ -44,29 +44,34 @@ std::optional<std::string> BuildLogRecord(TLogKind kind, const TLogInfo& info, c
 }
 
 TSessionLog::TSessionLog(platform::DataFolder& folder, const platform::Clock& clock, bool teacherMode,
-                         TJournalTakeIn takeIn)
-    : folder_(folder), clock_(clock), teacherMode_(teacherMode), takeIn_(std::move(takeIn)) {}
+                         TJournalTakeIn takeIn, platform::DataFolder* localJournals)
+    : folder_(folder),
+      clock_(clock),
+      teacherMode_(teacherMode),
+      takeIn_(std::move(takeIn)),
+      localJournals_(localJournals) {}
 
 TSessionLog::~TSessionLog() = default;
 
 std::optional<std::string> TSessionLog::JournalName() const {
-  if (!journal_) return std::nullopt;
+  if (!journal_ || !journal_->InDataFolder()) return std::nullopt;
   return journal_->Name();
 }
 
 bool TSessionLog::Store(TLogKind kind, const std::string& record) {
   if (kind == lmStart) {
-    journal_.reset();  // a session never ended goes to the log first
-    journal_ = std::make_unique<TSessionJournal>(folder_, OwnJournalName(), takeIn_);
+    journal_.reset();  // a session never ended waits in its journal
+    journal_ = std::make_unique<TSessionJournal>(folder_, localJournals_, takeIn_);
     if (journal_->Write(record)) return true;
     journal_.reset();
+    return false;
   }
-  if (!journal_) return folder_.Append(kSessionLogName, record);
-  if (!journal_->Write(record)) return false;
+  // Records never go to the log one by one, where they would interleave.
+  if (!journal_ || !journal_->Write(record)) return false;
   if (kind != lmAbort && kind != lmMark) return true;
-  const bool committed = journal_->Commit();
+  lastCommit_ = journal_->Commit();
   journal_.reset();
-  return committed;
+  return true;
 }
 
 bool TSessionLog::WriteLogRecord(TLogKind kind, const TLogInfo& info) {

@@ -50,25 +50,32 @@ std::optional<std::string> BuildLogRecord(TLogKind kind, const TLogInfo& info, c
 
 // Writes the records of test sessions into the data folder: each session's
 // records first to its journal (session_journal.h), then, when it ends, to
-// the log in one piece. Where no journal can be made (a folder the pupils may
-// not create files in), the records go to the log one by one.
+// the log in one piece. Where no journal can be made at all, a session's
+// records are not written: its start record fails, and the session is not
+// to run.
 class TSessionLog {
  public:
   // In teacher mode nothing is ever written; a missing log is still created
-  // empty. `takeIn` goes to each session's journal (session_journal.h).
-  TSessionLog(platform::DataFolder& folder, const platform::Clock& clock, bool teacherMode, TJournalTakeIn takeIn = {});
-  // A session not ended goes to the log as it stands, unfinished.
+  // empty. `takeIn` goes to each session's journal; `localJournals` keeps the
+  // journals that the data folder cannot (session_journal.h).
+  TSessionLog(platform::DataFolder& folder, const platform::Clock& clock, bool teacherMode, TJournalTakeIn takeIn = {},
+              platform::DataFolder* localJournals = nullptr);
+  // A session not ended stays in its journal, which is taken in later as
+  // the unfinished session it is.
   ~TSessionLog();
   TSessionLog(const TSessionLog&) = delete;
   TSessionLog& operator=(const TSessionLog&) = delete;
 
   // Records one record stamped with the clock's date and time now, durably.
   // True when the record is stored (in teacher mode, always: nothing was to
-  // be written); for an end record (abort, mark), when the whole session is
-  // in the log. False when it could not be stored, which leaves the log as it
-  // was, or for a value that is no kind; the caller tells the pupil to call
-  // the teacher and the session goes on.
+  // be written). For an end record (abort, mark) the whole session is in the
+  // log then, or, where the log could not take it, kept whole in its journal
+  // (LastCommit() says which). False when it could not be stored, which
+  // leaves the log as it was, or for a value that is no kind; the caller
+  // tells the pupil to call the teacher and the session goes on.
   bool WriteLogRecord(TLogKind kind, const TLogInfo& info = {});
+  // How the last session that ended went to the log.
+  TCommit LastCommit() const { return lastCommit_; }
 
   // Creates the log with length 0 when it is missing; an existing log is not
   // touched. True when the log exists afterwards.
@@ -76,8 +83,8 @@ class TSessionLog {
 
   bool TeacherMode() const { return teacherMode_; }
   // The name of the running session's journal, from its start record to its
-  // end record; none without a session, in teacher mode, or where the
-  // records go straight to the log.
+  // end record, when the journal is in the data folder; none without a
+  // session, in teacher mode, or for a journal kept on this PC.
   std::optional<std::string> JournalName() const;
 
  private:
@@ -87,7 +94,9 @@ class TSessionLog {
   const platform::Clock& clock_;
   bool teacherMode_;
   TJournalTakeIn takeIn_;
+  platform::DataFolder* localJournals_;
   std::unique_ptr<TSessionJournal> journal_;  // of the session running, if any
+  TCommit lastCommit_ = TCommit::kInLog;
 };
 
 }  // namespace session

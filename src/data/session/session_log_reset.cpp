@@ -4,7 +4,11 @@
 
 namespace session {
 
-TLogReset EmptySessionLog(platform::DataFolder& folder) {
+TLogReset EmptySessionLog(platform::DataFolder& folder, const TJournalTakeIn& takeIn) {
+  const auto log = folder.Lock(kSessionLogName, platform::LockKind::kExclusive, platform::LockWait::kWait);
+  if (!log) return TLogReset::kLogBusy;
+  // The sessions of stopped programs belong to the log being put away.
+  RecoverJournals(folder, folder, takeIn);
   const auto size = folder.SizeOf(kSessionLogName);
   if (size && *size > 0 && !folder.Copy(kSessionLogName, kSessionLogBackupName)) return TLogReset::kNotCopied;
   return folder.Replace(kSessionLogName, "") ? TLogReset::kEmptied : TLogReset::kNotEmptied;

@@ -63,11 +63,12 @@ TEST(SessionLog, WritesTheWorkedExampleByteForByte) {
       Hex("03 02 31 32"),
       Hex("02 0C 33, 15 00 0C 00 CD 07 0A 00 29 00 00 00"),
   };
-  // One durable append per whole record to the session's journal, then the
-  // whole session to the log in one piece.
+  // The session's journal made with the start record, one durable append
+  // per further record, then the whole session to the log in one piece.
   const std::string session = records[0] + records[1] + records[2] + records[3];
-  EXPECT_EQ(bench.folder.Appends(),
-            (std::vector<std::string>{records[0], records[1], records[2], records[3], session}));
+  EXPECT_EQ(bench.folder.Appends(), (std::vector<std::string>{records[1], records[2], records[3], session}));
+  ASSERT_FALSE(bench.folder.Calls().empty());
+  EXPECT_TRUE(bench.folder.Calls()[0].starts_with("Create .Statist.")) << bench.folder.Calls()[0];
   EXPECT_EQ(bench.LogFile(), session);
   EXPECT_FALSE(bench.JournalLeft());
 }
@@ -147,13 +148,14 @@ TEST(SessionLog, DateAndTimeComeFromOneReading) {
   TempFolder dir;
   DiskFolder disk(dir.Path());
   TSessionLog log(disk, clock, false);
+  ASSERT_TRUE(log.WriteLogRecord(lmStart, {.Test = 1, .PupilName = "A", .ClassName = "B"}));
   clock.readings = 0;
   ASSERT_TRUE(log.WriteLogRecord(lmAbort));
   EXPECT_EQ(clock.readings, 1u);
   std::string stamp;
   for (const int word : {29, 2, 2000, 23, 59, 59})
     stamp += {static_cast<char>(word & 0xFF), static_cast<char>(word >> 8)};
-  EXPECT_EQ(dir.Read(kSessionLogName), std::string("\x01\x1B") + stamp);
+  EXPECT_TRUE(dir.Read(kSessionLogName).ends_with(std::string("\x01\x1B") + stamp));
 }
 
 TEST(SessionLog, TeacherModeLeavesAnExistingLogByteForByte) {

@@ -24,7 +24,7 @@ std::string Stamp(std::uint16_t minute) { return LogStamp(4, 9, 2024, 12, minute
 struct TLab {
   TempFolder dir;
   platform::DiskFolder folder{dir.Path()};
-  const std::string journal = session::JournalName("pc1", 77);
+  const std::string journal = session::JournalName("pc1", 77, 0);
   const std::string start = StartRecord("Ivanov", "5A", 6, Stamp(0));
   const TSideOpening opening{6, {{0, std::nullopt}, {2, 0x51}, {1, 0x50}}};
 
@@ -42,7 +42,7 @@ TEST(SideJournal, TravelsWithItsSessionJournalIntoTheSideLog) {
     session::TSessionJournal journal(lab.folder, lab.journal);
     ASSERT_TRUE(journal.Open());
     TSideJournal companion(lab.folder, lab.journal);
-    EXPECT_EQ(companion.Name(), ".Statist.pc1.77.side");
+    EXPECT_EQ(companion.Name(), ".Statist.pc1.77.0000000000000000.side");
     ASSERT_TRUE(journal.Write(lab.start));
     ASSERT_TRUE(companion.Open(lab.opening));
     ASSERT_TRUE(journal.Write(right));
@@ -53,7 +53,7 @@ TEST(SideJournal, TravelsWithItsSessionJournalIntoTheSideLog) {
     ASSERT_TRUE(companion.RecordEnd(TSessionEnd::kMark, 3, 80));
     // The commit's hook, with the bytes the commit appends.
     ASSERT_TRUE(TakeInSideJournal(lab.folder, lab.journal, lab.start + right + wrong + mark));
-    ASSERT_TRUE(journal.Commit());
+    ASSERT_EQ(journal.Commit(), session::TCommit::kInLog);
   }
   EXPECT_TRUE(lab.FilesStartingWith(".Statist.").empty());
   EXPECT_EQ(lab.dir.Read("Statist.prn"), lab.start + right + wrong + mark);
@@ -87,14 +87,15 @@ TEST(SideJournal, AStoppedSessionsRecordIsUnfinishedAndPairsOnceItsSessionIsReco
   const std::string records = lab.start + RightRecord();
   LeaveStoppedSession(lab, records +
                                "\x05"
-                               "cu");  // the last record cut by the stop
+                               "\x02"
+                               "cu");  // the last record, a wrong answer, cut by the stop
   const std::string whole = lab.dir.Read(lab.journal).substr(0, session::WholeRecordsLength(lab.dir.Read(lab.journal)));
   ASSERT_EQ(whole, records);
 
   // Recovery's hook, then a stop before the session reaches the log: the
   // side record waits for it.
   ASSERT_TRUE(TakeInSideJournal(lab.folder, lab.journal, whole));
-  EXPECT_FALSE(lab.dir.Has(".Statist.pc1.77.side"));
+  EXPECT_FALSE(lab.dir.Has(".Statist.pc1.77.0000000000000000.side"));
   lab.dir.Write("Statist.prn", Aborted());
   TSideLog log;
   EXPECT_EQ(lab.Paired(log)[0].Side, nullptr);
@@ -117,7 +118,7 @@ TEST(SideJournal, TakenInTwiceAfterAStopCountsOnce) {
   FailingFolder stopping(lab.folder);
   stopping.Refuse(FailingFolder::Operation::Remove);
   ASSERT_TRUE(TakeInSideJournal(stopping, lab.journal, records));
-  ASSERT_TRUE(lab.dir.Has(".Statist.pc1.77.side"));
+  ASSERT_TRUE(lab.dir.Has(".Statist.pc1.77.0000000000000000.side"));
   // The next one takes it in again, and the session too.
   ASSERT_TRUE(TakeInSideJournal(lab.folder, lab.journal, records));
   ASSERT_EQ(session::RecoverJournals(lab.folder), 1u);
@@ -134,29 +135,29 @@ TEST(SideJournal, WithoutACompanionNothingIsWrittenAndAnUnreadableOneStays) {
   TLab lab;
   EXPECT_TRUE(TakeInSideJournal(lab.folder, lab.journal, lab.start));
   EXPECT_FALSE(lab.dir.Has("Statist.jsl"));
-  std::filesystem::create_directory(lab.dir / ".Statist.pc1.77.side");
+  std::filesystem::create_directory(lab.dir / ".Statist.pc1.77.0000000000000000.side");
   EXPECT_FALSE(TakeInSideJournal(lab.folder, lab.journal, lab.start));
-  EXPECT_TRUE(std::filesystem::is_directory(lab.dir / ".Statist.pc1.77.side"));
+  EXPECT_TRUE(std::filesystem::is_directory(lab.dir / ".Statist.pc1.77.0000000000000000.side"));
   EXPECT_FALSE(lab.dir.Has("Statist.jsl"));
 }
 
 TEST(SideJournal, OrphanedCompanionsGoAndThoseOfJournalsOrRunningProgramsStay) {
   TLab lab;
   lab.dir.Write(".Statist.gone.1.side", "{}\n");     // its journal was committed
-  lab.dir.Write(".Statist.stopped.2.side", "{}\n");  // its journal waits for recovery
-  lab.dir.Write(session::JournalName("stopped", 2), lab.start);
+  lab.dir.Write(".Statist.stopped.2.0000000000000000.side", "{}\n");  // its journal waits for recovery
+  lab.dir.Write(session::JournalName("stopped", 2, 0), lab.start);
   lab.dir.Write(".Statist.other.3.txt", "");
   // A program still running holds its journal's lock, with no journal file yet.
   platform::DiskFolder otherProgram(lab.dir.Path());
   const auto running =
-      otherProgram.Lock(session::JournalName("running", 4), platform::LockKind::kExclusive, platform::LockWait::kTry);
+      otherProgram.Lock(session::JournalName("running", 4, 0), platform::LockKind::kExclusive, platform::LockWait::kTry);
   ASSERT_NE(running, nullptr);
-  lab.dir.Write(".Statist.running.4.side", "{}\n");
+  lab.dir.Write(".Statist.running.4.0000000000000000.side", "{}\n");
 
   EXPECT_EQ(RemoveOrphanedSideJournals(lab.folder), 1u);
   EXPECT_FALSE(lab.dir.Has(".Statist.gone.1.side"));
-  EXPECT_TRUE(lab.dir.Has(".Statist.stopped.2.side"));
-  EXPECT_TRUE(lab.dir.Has(".Statist.running.4.side"));
+  EXPECT_TRUE(lab.dir.Has(".Statist.stopped.2.0000000000000000.side"));
+  EXPECT_TRUE(lab.dir.Has(".Statist.running.4.0000000000000000.side"));
   EXPECT_TRUE(lab.dir.Has(".Statist.other.3.txt"));
 }
 

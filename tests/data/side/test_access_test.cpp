@@ -50,12 +50,12 @@ TEST(TestAccess, AttemptsCountTheLogAndTheJournalsOfSessionsNotInItOnce) {
                   StartRecord("Petrov", "5", 3, Stamp(50)) + MarkRecord("3", Stamp(51)) +       // another pupil
                   StartRecord("Ivanov Ivan", "5", 3, Stamp(52)) + MarkRecord("3", Stamp(53)) +  // another pupil
                   StartRecord("Ivanov", "5", 3, Stamp(54)) + MarkRecord("0", Stamp(55)));       // no mark: counted
-  f.dir.Write(session::JournalName("pc1", 10), StartRecord("Ivanov", "5", 3, Stamp(56)) + RightRecord());
+  f.dir.Write(session::JournalName("pc1", 10, 0), StartRecord("Ivanov", "5", 3, Stamp(56)) + RightRecord());
   // A program that stopped after appending its session and before removing its journal.
-  f.dir.Write(session::JournalName("pc2", 11), StartRecord("Ivanov", "5", 3, Stamp(10)) + AbortRecord(Stamp(11)));
-  f.dir.Write(session::JournalName("pc3", 12), StartRecord("Petrov", "5", 3, Stamp(57)));
-  f.dir.Write(session::JournalName("pc4", 13), "");
-  f.dir.Write(session::JournalName("pc5", 14),
+  f.dir.Write(session::JournalName("pc2", 11, 0), StartRecord("Ivanov", "5", 3, Stamp(10)) + AbortRecord(Stamp(11)));
+  f.dir.Write(session::JournalName("pc3", 12, 0), StartRecord("Petrov", "5", 3, Stamp(57)));
+  f.dir.Write(session::JournalName("pc4", 13, 0), "");
+  f.dir.Write(session::JournalName("pc5", 14, 0),
               "\x05"
               "cut");
   f.dir.Write(".Statist.pc6.15.side", StartRecord("Ivanov", "5", 3, Stamp(58)));

@@ -1,0 +1,64 @@
+#include "data/session/journal_recovery.h"
+
+#include <string>
+#include <vector>
+
+#include "data/session/journal_content.h"
+#include "data/session/journal_names.h"
+#include "data/session/session_log.h"
+
+namespace session {
+namespace {
+
+// Moves a journal that holds no session out of the journals' way: renamed,
+// or, where this account may not rename it, copied; the copy's presence
+// keeps the journal out of every later take-in.
+bool MoveAside(platform::DataFolder& journals, const std::string& name) {
+  const std::string aside = RejectedName(name);
+  return journals.Rename(name, aside) || journals.Copy(name, aside);
+}
+
+}  // namespace
+
+TRecovery RecoverJournals(platform::DataFolder& data, platform::DataFolder& journals, const TJournalTakeIn& takeIn,
+                          platform::LockWait wait) {
+  // Journals with a note first: an append that was torn is at the end of the
+  // log only until the next session goes there.
+  std::vector<std::string> noted, plain;
+  for (std::string& name : journals.NamesStartingWith(kJournalPrefix)) {
+    if (!IsJournalName(name) || journals.Exists(RejectedName(name))) continue;
+    (journals.Exists(LoggedNoteName(name)) ? noted : plain).push_back(std::move(name));
+  }
+  noted.insert(noted.end(), plain.begin(), plain.end());
+
+  TRecovery recovery;
+  std::unique_ptr<platform::FolderLock> log;
+  for (const std::string& name : noted) {
+    // A journal whose program still runs holds its lock.
+    const auto owner = journals.Lock(name, platform::LockKind::kExclusive, platform::LockWait::kTryUnheld);
+    if (!owner) continue;
+    const platform::FileRead journal = journals.ReadAll(name);
+    if (!journal) continue;
+    const TJournalRead read = ReadJournal(*journal);
+    if (read.Content == TJournalContent::kNotASession) {
+      if (MoveAside(journals, name)) ++recovery.Rejected;
+      continue;
+    }
+    if (read.Content == TJournalContent::kSession) {
+      if (!log) log = data.Lock(kSessionLogName, platform::LockKind::kExclusive, wait);
+      if (!log) break;  // the log is busy: every journal waits for a later take-in
+      const std::string_view records = std::string_view(*journal).substr(0, read.Length);
+      if (TakeIntoLog(data, journals, name, records, takeIn) == TIntake::kNotAppended) continue;
+    } else if (takeIn) {
+      takeIn(data, name, {});
+    }
+    if (RetireJournal(journals, name)) ++recovery.TakenIn;
+  }
+  return recovery;
+}
+
+std::size_t RecoverJournals(platform::DataFolder& folder, const TJournalTakeIn& takeIn) {
+  return RecoverJournals(folder, folder, takeIn).TakenIn;
+}
+
+}  // namespace session

@@ -1,0 +1,57 @@
+// How a journal's session goes into Statist.prn so that it lands there once
+// and whole, whoever appends it and whatever stops on the way.
+//
+// Under the log's lock, before the append, a note beside the journal
+// (journal_names.h) records the log's size S; then the session is appended;
+// then the journal goes, and the note after it. Whoever finds a journal with
+// its note reads the log from S:
+//
+//   the session there whole             it is in the log: only the journal goes
+//   the log ends with a part of it      an append that was torn (a power cut,
+//                                       a network disk): the part is cut off
+//                                       and the session appended whole
+//   the log ends at S                   the append never happened: it is made
+//   the log is shorter than S, or       the log was emptied since (the
+//   holds something else from S         statistics deleted): the session was
+//                                       taken in before; it is not put back
+//
+// So a journal that cannot be removed (another account's, in a folder with
+// the sticky bit) stays marked by its note, and its session is never appended
+// twice. Every append of a session is preceded, under the same hold of the
+// lock, by the take-in of the journals whose program stopped, so a torn
+// append is always at the end of the log when it is found.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "platform/data_folder.h"
+
+namespace session {
+
+// Called with the session's bytes just before they are appended to
+// Statist.prn, also when the session is found in the log already, and with
+// no bytes for a journal without a whole record. What travels beside a
+// journal (the side log's companion) goes along through it; it is given the
+// data folder, which holds the log.
+using TJournalTakeIn =
+    std::function<void(platform::DataFolder& folder, std::string_view journalName, std::string_view sessionBytes)>;
+
+enum class TIntake : std::uint8_t {
+  kAppended,
+  kInLogAlready,
+  kNotAppended,  // the note or the append could not be written: the journal stays
+};
+
+// Puts `records` (not empty), the session of the journal `journalName` in
+// `journals`, into the log of `data`. The caller holds the journal's lock and
+// the log's.
+TIntake TakeIntoLog(platform::DataFolder& data, platform::DataFolder& journals, std::string_view journalName,
+                    std::string_view records, const TJournalTakeIn& takeIn);
+
+// Removes a journal whose session is in the log, then its note; a journal
+// that cannot be removed keeps its note. True when the journal is gone.
+bool RetireJournal(platform::DataFolder& journals, std::string_view journalName);
+
+}  // namespace session

@@ -1,0 +1,71 @@
+#include "data/session/sound_records.h"
+
+#include "data/session/log_kinds.h"
+#include "data/session/log_stamp.h"
+
+namespace session {
+namespace {
+
+bool Printable(std::string_view text) {
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) < 0x20) return false;
+  return true;
+}
+
+// The fewest bytes of a start text: the kind, one letter, " (", one letter, ")".
+constexpr std::size_t kShortestStartText = 6;
+
+bool SoundText(char kind, std::string_view text) {
+  switch (kind) {
+    case lmStart: return IsSoundStartText(text);
+    case lmRight:
+    case lmAbort: return text.size() == 1;
+    case lmWrong: return true;
+    case lmMark: return text.size() == 2 && text[1] >= '0' && text[1] <= '5';
+    default: return false;
+  }
+}
+
+}  // namespace
+
+bool IsSoundStamp(std::string_view twelveBytes) {
+  if (twelveBytes.size() != kLogStampSize) return false;
+  const TLogStamp stamp = DecodeStamp(twelveBytes);
+  return stamp.Day >= 1 && stamp.Day <= 31 && stamp.Month >= 1 && stamp.Month <= 12 && stamp.Year >= 1980 &&
+         stamp.Year <= 2999 && stamp.Hour < 24 && stamp.Minute < 60 && stamp.Second < 60;
+}
+
+bool IsSoundStartText(std::string_view text) {
+  if (text.size() < kShortestStartText || text.front() != lmStart || text.back() != ')') return false;
+  const std::string_view names = text.substr(1, text.size() - 2);
+  const std::size_t open = names.rfind(" (");
+  return open != std::string_view::npos && open > 0 && open + 2 < names.size() && Printable(names);
+}
+
+bool IsSoundRecord(const TLogRecordView& record) {
+  const std::optional<std::string_view> text = record.Text();
+  if (!record.Whole() || !text || text->empty() || !SoundText(text->front(), *text)) return false;
+  const std::optional<std::string_view> stamp = record.Stamp();
+  return !stamp || IsSoundStamp(*stamp);
+}
+
+bool CouldBeginSoundRecord(std::string_view bytes) {
+  if (bytes.empty()) return true;
+  const TLogRecordView record(bytes);
+  if (record.Whole()) return IsSoundRecord(record);
+  const auto length = static_cast<unsigned char>(bytes[0]);
+  if (length == 0) return false;
+  if (bytes.size() < 2) return true;
+  const char kind = bytes[1];
+  const std::string_view textSoFar = bytes.substr(1, length);
+  switch (kind) {
+    case lmStart: return length >= kShortestStartText && Printable(textSoFar.substr(1));
+    case lmRight:
+    case lmAbort: return length == 1;
+    case lmWrong: return true;
+    case lmMark: return length == 2 && (textSoFar.size() < 2 || (textSoFar[1] >= '0' && textSoFar[1] <= '5'));
+    default: return false;
+  }
+}
+
+}  // namespace session
