@@ -92,9 +92,7 @@ class DataFolder {
   // name (in any capitalisation) is there already, and then nothing changes.
   // Two programs creating one name at once: one of them makes it. This
   // default, for folders nobody shares, goes through Exists and Replace.
-  virtual bool Create(std::string_view name, std::string_view bytes) {
-    return !Exists(name) && Replace(name, bytes);
-  }
+  virtual bool Create(std::string_view name, std::string_view bytes) { return !Exists(name) && Replace(name, bytes); }
   // Cuts the plain file to its first `size` bytes, durably; false when it is
   // shorter or cannot be cut, and then it is as it was.
   virtual bool Truncate(std::string_view name, std::uint64_t size) {

@@ -32,7 +32,8 @@ struct flock ByteLock(off_t slot, short type) {
 // Whether `fd` is still the file that `path` names: a lock file deleted and
 // made again by another account would split the programs between two files.
 bool StillNamed(int fd, const std::filesystem::path& path) {
-  struct stat open {}, named{};
+  struct stat open {
+  }, named{};
   return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
          open.st_ino == named.st_ino;
 }

@@ -103,16 +103,18 @@ TReport PackingReport(bank::TPackOutcome outcome, std::uint64_t before, std::uin
     case bank::TPackOutcome::kNotPacked: break;
     case bank::TPackOutcome::kIndexPending:
       return {std::string("Упаковка не закончена: Indexes.Dat не удалось заменить файлом Indexes.$$$. Вопросы читаются "
-              "правильно; замену закончит следующий запуск zunta."_cp),
+                          "правильно; замену закончит следующий запуск zunta."_cp),
               mfWarning};
     case bank::TPackOutcome::kIndexRewritten:
-      return {std::string("Во время упаковки пропал файл Indexes.$$$ (его удалила другая программа). Указатель вопросов "
-              "записан заново, вопросы читаются правильно."_cp),
-              mfWarning};
+      return {
+          std::string("Во время упаковки пропал файл Indexes.$$$ (его удалила другая программа). Указатель вопросов "
+                      "записан заново, вопросы читаются правильно."_cp),
+          mfWarning};
     case bank::TPackOutcome::kBroken:
-      return {std::string("Упаковка сорвалась: указатель вопросов не удалось записать, и он не подходит к файлу вопросов. "
-              "Не изменяйте вопросы и проверьте папку данных: zunta-data check."_cp),
-              mfError};
+      return {
+          std::string("Упаковка сорвалась: указатель вопросов не удалось записать, и он не подходит к файлу вопросов. "
+                      "Не изменяйте вопросы и проверьте папку данных: zunta-data check."_cp),
+          mfError};
   }
   return {std::string("Упаковать вопросы не удалось; банк вопросов остался прежним."_cp), mfError};
 }

@@ -6,7 +6,8 @@ std::string LockFaultReason(platform::TLockFault fault) {
   switch (fault) {
     case platform::TLockFault::kNone: break;
     case platform::TLockFault::kNoLockFile:
-      return std::string("В папке данных нет файла блокировок .zunta.lock, а создать его эта учётная запись не может"_cp);
+      return std::string(
+          "В папке данных нет файла блокировок .zunta.lock, а создать его эта учётная запись не может"_cp);
     case platform::TLockFault::kNotAFile:
       return std::string("На месте файла блокировок .zunta.lock в папке данных стоит папка, ссылка или устройство"_cp);
     case platform::TLockFault::kNotWritable:

@@ -339,7 +339,10 @@ TEST(LabFolder, WherePupilsMayMakeNoFileTheirSessionsWaitOnTheirPcAndReachTheLog
       EXPECT_FALSE(s.Interrupted);
       EXPECT_EQ(s.Answers.size(), 2u);
     }
-    EXPECT_EQ(list.Sessions[0].Header, lockFileMade ? "\x1A" "B (5A)" : "\x1A" "A (5A)");
+    EXPECT_EQ(list.Sessions[0].Header, lockFileMade ? "\x1A"
+                                                      "B (5A)"
+                                                    : "\x1A"
+                                                      "A (5A)");
     for (const TempFolder* pc : {&pcA, &pcB})
       EXPECT_TRUE(platform::DiskFolder(pc->Path()).NamesStartingWith(session::kJournalPrefix).empty());
   }

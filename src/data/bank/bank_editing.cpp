@@ -39,8 +39,8 @@ std::string LiveOwner(const platform::DataFolder& folder) {
   if (!owner) return {};
   const std::size_t end = owner->find('\n');
   if (end == std::string::npos || owner->size() - end - 1 != kTokenDigits) return {};
-  const auto stale = folder.Lock(OwnerLockName(owner->substr(end + 1)), platform::LockKind::kShared,
-                                 platform::LockWait::kTry);
+  const auto stale =
+      folder.Lock(OwnerLockName(owner->substr(end + 1)), platform::LockKind::kShared, platform::LockWait::kTry);
   return stale ? std::string() : owner->substr(0, end);
 }
 

@@ -26,8 +26,8 @@ std::string_view BytesAt(std::string_view file, std::int32_t position, std::size
 using TPositions = std::vector<std::pair<std::int32_t, std::int32_t>>;
 
 struct TPackedBank {
-  std::string text;   // the new text file
-  std::string index;  // the new index file
+  std::string text;      // the new text file
+  std::string index;     // the new index file
   TPositions positions;  // the new ones
 };
 

@@ -16,7 +16,7 @@
 namespace session {
 
 struct TRecovery {
-  std::size_t TakenIn = 0;  // journals whose session is in the log now and which are gone
+  std::size_t TakenIn = 0;   // journals whose session is in the log now and which are gone
   std::size_t Rejected = 0;  // journals moved aside as no session
 };
 

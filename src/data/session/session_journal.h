@@ -33,10 +33,10 @@ namespace session {
 inline constexpr std::string_view kRunningSessionsLock = "running sessions";
 
 enum class TCommit : std::uint8_t {
-  kInLog,         // the session is in the log, the journal gone
-  kLogBusy,       // the log stayed locked and the wait was given up: the session waits in its journal
-  kNoLocks,       // the data folder's locks cannot be used: the session waits in its journal
-  kNotAppended,   // the log could not be written: the session waits in its journal
+  kInLog,        // the session is in the log, the journal gone
+  kLogBusy,      // the log stayed locked and the wait was given up: the session waits in its journal
+  kNoLocks,      // the data folder's locks cannot be used: the session waits in its journal
+  kNotAppended,  // the log could not be written: the session waits in its journal
 };
 
 class TSessionJournal {

@@ -123,7 +123,12 @@ TEST(SessionJournal, EveryTakeInOfALeftJournalHandsOnItsWholeRecords) {
     std::string LogAfter;
   };
   const std::vector<TCase> cases = {
-      {"recovered", kStart + RightRecord() + kCut, "", "", {{name, kStart + RightRecord(), ""}}, kStart + RightRecord()},
+      {"recovered",
+       kStart + RightRecord() + kCut,
+       "",
+       "",
+       {{name, kStart + RightRecord(), ""}},
+       kStart + RightRecord()},
       {"recovered, in the log already", kSession, "0\n", kSession, {{name, kSession, kSession}}, kSession},
       {"recovered, no whole record", kStart.substr(0, 9), "", "", {{name, "", ""}}, ""},
   };

@@ -143,14 +143,14 @@ TEST(SideJournal, WithoutACompanionNothingIsWrittenAndAnUnreadableOneStays) {
 
 TEST(SideJournal, OrphanedCompanionsGoAndThoseOfJournalsOrRunningProgramsStay) {
   TLab lab;
-  lab.dir.Write(".Statist.gone.1.side", "{}\n");     // its journal was committed
+  lab.dir.Write(".Statist.gone.1.side", "{}\n");                      // its journal was committed
   lab.dir.Write(".Statist.stopped.2.0000000000000000.side", "{}\n");  // its journal waits for recovery
   lab.dir.Write(session::JournalName("stopped", 2, 0), lab.start);
   lab.dir.Write(".Statist.other.3.txt", "");
   // A program still running holds its journal's lock, with no journal file yet.
   platform::DiskFolder otherProgram(lab.dir.Path());
-  const auto running =
-      otherProgram.Lock(session::JournalName("running", 4, 0), platform::LockKind::kExclusive, platform::LockWait::kTry);
+  const auto running = otherProgram.Lock(session::JournalName("running", 4, 0), platform::LockKind::kExclusive,
+                                         platform::LockWait::kTry);
   ASSERT_NE(running, nullptr);
   lab.dir.Write(".Statist.running.4.0000000000000000.side", "{}\n");
 
