@@ -120,13 +120,16 @@ class TDataTool {
     return std::filesystem::equivalent(parent, line_.Dir, ec);
   }
 
-  void ReportLogDamage(const session::TSessionList& list) {
+  // Says what the listing lacks; true when the log is damaged, which the
+  // exit code tells too, so that a script never takes the listing for whole.
+  bool ReportLogDamage(const session::TSessionList& list) {
     if (!StoppedSessionJournals(folder_).empty())
-      Say("в папке есть журналы сеансов остановленных программ: этих сеансов ещё нет в Statist.prn, их допишет "
+      Say("в папке есть журналы сеансов, которых ещё нет в Statist.prn: их допишет "
           "следующий запуск zunta (подробнее: zunta-data check)"_cp);
     if (list.DataDamaged)
-      Say("журнал сеансов Statist.prn повреждён; выведены сеансы до места повреждения "
+      Say("журнал сеансов Statist.prn повреждён; повреждённые места пропущены, выведены все целые сеансы "
           "(подробнее: zunta-data check)"_cp);
+    return list.DataDamaged;
   }
 
   bool LoadIndex(bank::TItemIndex& index) {
@@ -138,10 +141,11 @@ class TDataTool {
 
   int Results() {
     std::vector<TSessionFacts> facts;
+    bool damaged = false;
     if (line_.All) {
       const session::TSessionList list =
           session::LoadSessionsWhere(folder_, [](std::uint8_t, std::string_view) { return true; });
-      ReportLogDamage(list);
+      damaged = ReportLogDamage(list);
       const people::TClassCollection classes = people::LoadClassList(folder_);
       for (const session::TSessionRecord& record : list.Sessions) facts.push_back(FactsOfSession(record, classes));
     } else {
@@ -150,12 +154,12 @@ class TDataTool {
       WarnOfUnlistedClass(*className);
       const session::TSessionList list =
           session::LoadSessions(folder_, static_cast<std::uint8_t>(*line_.Test), *className);
-      ReportLogDamage(list);
+      damaged = ReportLogDamage(list);
       for (const session::TSessionRecord& record : list.Sessions)
         facts.push_back(FactsOfClassSession(record, *className));
     }
     if (facts.empty()) Say("сеансов не найдено"_cp);
-    return Deliver(CsvBytes(ResultsTable(facts))) ? kExitOk : kExitFailed;
+    return Deliver(CsvBytes(ResultsTable(facts))) && !damaged ? kExitOk : kExitFailed;
   }
 
   int Export() {
@@ -220,7 +224,7 @@ class TDataTool {
     if (!LoadIndex(index)) return kExitFailed;
     const auto test = static_cast<std::uint8_t>(*line_.Test);
     const session::TSessionList list = session::LoadSessions(folder_, test, *className);
-    ReportLogDamage(list);
+    const bool damaged = ReportLogDamage(list);
     std::vector<TSessionFacts> facts;
     for (const session::TSessionRecord& record : list.Sessions)
       facts.push_back(FactsOfClassSession(record, *className));
@@ -229,10 +233,10 @@ class TDataTool {
       Say(Join("в контрольной "_cp, *line_.Test, " нет вопросов с выбором или с ответом"_cp));
       return kExitFailed;
     }
-    if (line_.Csv) return Deliver(CsvBytes(AnalysisTable(analysis))) ? kExitOk : kExitFailed;
+    if (line_.Csv) return Deliver(CsvBytes(AnalysisTable(analysis))) && !damaged ? kExitOk : kExitFailed;
     for (const std::string& line : AnalysisLines(analysis, static_cast<std::uint8_t>(*line_.Test), *className))
       io_.out.WriteLine(line);
-    return kExitOk;
+    return damaged ? kExitFailed : kExitOk;
   }
 
   int Settings() {

@@ -23,6 +23,8 @@
 #include "datatool/side_data_check.h"
 #include "datatool/stopped_journals.h"
 #include "platform/cp866.h"
+#include "platform/folder_lock.h"
+#include "text/lock_texts.h"
 
 namespace datatool {
 namespace {
@@ -55,6 +57,7 @@ class TChecker {
     CheckClasses();
     CheckLog();
     CheckTemporaries();
+    CheckLocks();
     CheckJournals();
     CheckPassword();
     for (std::string& finding : CheckSideData(folder_, names_)) Find(std::move(finding));
@@ -225,11 +228,44 @@ class TChecker {
     }
   }
 
+  void CheckLocks() {
+    const platform::TLockFault fault =
+        platform::ExamineLockFile(folder_.Directory() / platform::DiskFolder::kLockFileName);
+    // A missing lock file is made by the first zunta that starts here.
+    if (fault == platform::TLockFault::kNone || fault == platform::TLockFault::kNoLockFile) return;
+    Find(Join(std::string(platform::DiskFolder::kLockFileName), ": ", LockFaultReason(fault),
+              "; zunta не изменяет данные в этой папке, пока это не исправлено, а результаты учеников ждут на их "
+              "компьютерах"_cp));
+  }
+
   void CheckJournals() {
-    for (const std::string& name : StoppedSessionJournals(folder_))
+    for (const TLeftJournal& journal : LeftJournals(folder_)) {
+      switch (journal.State) {
+        case session::TJournalState::kWaiting:
+          Find(Join(journal.Name,
+                    ": журнал сеанса, который ещё не попал в Statist.prn (программа остановилась или журнал был "
+                    "занят); его допишет следующий запуск zunta"_cp));
+          break;
+        case session::TJournalState::kTakenIn:
+          Find(Join(journal.Name,
+                    ": сеанс из этого журнала уже в Statist.prn, а сам файл удалить не удалось (он другой учётной "
+                    "записи); второй раз сеанс не попадёт, файл может удалить его владелец"_cp));
+          break;
+        case session::TJournalState::kNotASession:
+          Find(Join(journal.Name,
+                    ": это не журнал сеанса; в Statist.prn он не попадёт, zunta отложит его при запуске"_cp));
+          break;
+        case session::TJournalState::kUnreadable:
+          Find(Join(journal.Name, ": журнал сеанса есть, но прочитать его нельзя"_cp));
+          break;
+        case session::TJournalState::kRunning:
+        case session::TJournalState::kRejected: break;
+      }
+    }
+    for (const std::string& name : RejectedJournals(folder_))
       Find(Join(name,
-                ": журнал сеанса программы, которая остановилась; сеанс попадёт в Statist.prn "
-                "при следующем запуске zunta"_cp));
+                ": отложенный файл под именем журнала сеанса, в котором нет сеанса; в Statist.prn он не попал "
+                "и не попадёт, его можно удалить"_cp));
   }
 
   void CheckPassword() {

@@ -10,8 +10,11 @@
 //     files that cannot be read;
 //   - the session log: sessions without an end record, a log cut inside a
 //     record or holding bytes that begin no session;
-//   - temporary files that a rewrite stopped by a crash left behind, and the
-//     journals of sessions whose program stopped;
+//   - temporary files that a rewrite stopped by a crash left behind, the
+//     journals of sessions not in the log yet, journals taken in whose file
+//     could not be removed, files under a journal's name that hold no session;
+//   - a lock file that cannot be used (a folder in its place, closed for
+//     writing, a file system without byte-range locks);
 //   - a teacher password record that is there but cannot be used;
 //   - the side data: see side_data_check.h.
 #pragma once

@@ -2,20 +2,36 @@
 
 #include <algorithm>
 
-#include "data/session/session_journal.h"
+#include "data/session/journal_names.h"
 
 namespace datatool {
 
-std::vector<std::string> StoppedSessionJournals(const platform::DiskFolder& folder) {
-  std::vector<std::string> stopped;
+std::vector<TLeftJournal> LeftJournals(const platform::DiskFolder& folder) {
+  std::vector<TLeftJournal> left;
   const bool locksInUse = folder.Exists(platform::DiskFolder::kLockFileName);
   for (std::string& name : folder.NamesStartingWith(session::kJournalPrefix)) {
-    if (!name.ends_with(session::kJournalSuffix)) continue;
-    if (locksInUse && !folder.Lock(name, platform::LockKind::kShared, platform::LockWait::kTry)) continue;
-    stopped.push_back(std::move(name));
+    if (!session::IsJournalName(name)) continue;
+    const bool running = locksInUse && !folder.Lock(name, platform::LockKind::kShared, platform::LockWait::kTry);
+    const session::TJournalState state = session::StateOfJournal(folder, folder, name, running);
+    if (state != session::TJournalState::kRunning) left.push_back({std::move(name), state});
   }
-  std::sort(stopped.begin(), stopped.end());
+  std::sort(left.begin(), left.end(), [](const TLeftJournal& a, const TLeftJournal& b) { return a.Name < b.Name; });
+  return left;
+}
+
+std::vector<std::string> StoppedSessionJournals(const platform::DiskFolder& folder) {
+  std::vector<std::string> stopped;
+  for (TLeftJournal& journal : LeftJournals(folder))
+    if (journal.State == session::TJournalState::kWaiting) stopped.push_back(std::move(journal.Name));
   return stopped;
+}
+
+std::vector<std::string> RejectedJournals(const platform::DiskFolder& folder) {
+  std::vector<std::string> rejected;
+  for (std::string& name : folder.NamesStartingWith(session::kJournalPrefix))
+    if (name.ends_with(session::kRejectedSuffix)) rejected.push_back(std::move(name));
+  std::sort(rejected.begin(), rejected.end());
+  return rejected;
 }
 
 }  // namespace datatool

@@ -38,7 +38,41 @@ bool StillNamed(int fd, const std::filesystem::path& path) {
          open.st_ino == named.st_ino;
 }
 
+// Whether byte-range locks work on the open file: a shared lock of the probe
+// byte, given back at once.
+bool LocksOn(int fd) {
+  struct flock probe = ByteLock(kProbeSlot, F_RDLCK);
+  int result = 0;
+  while ((result = ::fcntl(fd, F_OFD_SETLK, &probe)) != 0 && errno == EINTR) {
+  }
+  if (result != 0) return errno == EAGAIN || errno == EACCES;
+  probe.l_type = F_UNLCK;
+  ::fcntl(fd, F_OFD_SETLK, &probe);
+  return true;
+}
+
+// The fault of a lock file that could not be opened.
+TLockFault OpenFault(const std::filesystem::path& path) {
+  struct stat there {};
+  if (::lstat(path.c_str(), &there) != 0) return TLockFault::kNoLockFile;
+  return S_ISREG(there.st_mode) ? TLockFault::kNotWritable : TLockFault::kNotAFile;
+}
+
 }  // namespace
+
+TLockFault ExamineLockFile(const std::filesystem::path& lockFile) {
+  const int fd = ::open(lockFile.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) return OpenFault(lockFile);
+  struct stat info {};
+  TLockFault fault = TLockFault::kNone;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    fault = TLockFault::kNotAFile;
+  } else if (!LocksOn(fd)) {
+    fault = TLockFault::kNoLocking;
+  }
+  ::close(fd);
+  return fault;
+}
 
 std::unique_ptr<FolderLock> UnsharedLock() { return std::make_unique<TNoLock>(); }
 
@@ -78,12 +112,7 @@ bool LockTable::Open() {
   }
   const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
   if (fd < 0) {
-    struct stat there {};
-    if (::lstat(path_.c_str(), &there) != 0) {
-      fault_ = TLockFault::kNoLockFile;
-    } else {
-      fault_ = S_ISREG(there.st_mode) ? TLockFault::kNotWritable : TLockFault::kNotAFile;
-    }
+    fault_ = OpenFault(path_);
     return false;
   }
   struct stat info {};
@@ -102,16 +131,7 @@ bool LockTable::Open() {
 
 TLockFault LockTable::Fault() {
   if (!Open()) return fault_;
-  struct flock probe = ByteLock(kProbeSlot, F_RDLCK);
-  int result = 0;
-  while ((result = ::fcntl(fd_, F_OFD_SETLK, &probe)) != 0 && errno == EINTR) {
-  }
-  if (result == 0) {
-    probe.l_type = F_UNLCK;
-    ::fcntl(fd_, F_OFD_SETLK, &probe);
-  } else if (errno != EAGAIN && errno != EACCES) {
-    fault_ = TLockFault::kNoLocking;
-  }
+  if (!LocksOn(fd_)) fault_ = TLockFault::kNoLocking;
   return fault_;
 }
 

@@ -62,6 +62,10 @@ class FolderLock {
   virtual ~FolderLock() = default;
 };
 
+// Why the lock file at `lockFile` cannot be used, found without making or
+// changing anything; kNoLockFile when it is missing.
+TLockFault ExamineLockFile(const std::filesystem::path& lockFile);
+
 // A lock that stands for itself alone: for folders no other program shares.
 std::unique_ptr<FolderLock> UnsharedLock();
 

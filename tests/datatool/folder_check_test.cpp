@@ -125,9 +125,9 @@ TEST(FolderCheck, AJournalOfAStoppedProgramIsReportedAndOneUnderWayIsNot) {
   const std::string journal = StartRecord("Ivanov", "5A", 1, LogStamp(1, 2, 2024, 9, 0, 0)) + RightRecord();
   temp.Write(".Statist.pc7.4242.jnl", journal);
   // No lock file: no program holds a lock, and the check makes none.
-  EXPECT_EQ(Findings(temp), (std::vector<std::string>{".Statist.pc7.4242.jnl: журнал сеанса программы, которая "
-                                                      "остановилась; сеанс попадёт в Statist.prn при следующем "
-                                                      "запуске zunta"}));
+  EXPECT_EQ(Findings(temp), (std::vector<std::string>{".Statist.pc7.4242.jnl: журнал сеанса, который ещё не попал "
+                                                      "в Statist.prn (программа остановилась или журнал был занят); "
+                                                      "его допишет следующий запуск zunta"}));
   EXPECT_FALSE(temp.Has(".zunta.lock"));
 
   // Another program's session under way holds its journal's lock.
@@ -136,6 +136,46 @@ TEST(FolderCheck, AJournalOfAStoppedProgramIsReportedAndOneUnderWayIsNot) {
   ASSERT_TRUE(held);
   EXPECT_EQ(Findings(temp), std::vector<std::string>{});
   EXPECT_EQ(temp.Read(".Statist.pc7.4242.jnl"), journal);
+}
+
+// What is left of journals besides those whose session waits: each is said
+// once, and the check changes none of them.
+TEST(FolderCheck, JournalsTakenInRejectedOrNoSessionAreToldApart) {
+  TempFolder temp;
+  WriteSoundFolder(temp);
+  const std::string log = temp.Read("Statist.prn");
+  // Taken in already (its note says where), but the file could not be removed.
+  temp.Write(".Statist.pc1.1.a.jnl", log);
+  temp.Write(".Statist.pc1.1.a.logged", "0\n");
+  // Ten bytes under a journal's name.
+  temp.Write(".Statist.pc2.2.b.jnl", "0123456789");
+  // Moved aside by an earlier start.
+  temp.Write(".Statist.pc3.3.c.rejected", "garbage");
+  const std::vector<std::string> expected = {
+      ".Statist.pc1.1.a.jnl: сеанс из этого журнала уже в Statist.prn, а сам файл удалить не удалось (он другой "
+      "учётной записи); второй раз сеанс не попадёт, файл может удалить его владелец",
+      ".Statist.pc2.2.b.jnl: это не журнал сеанса; в Statist.prn он не попадёт, zunta отложит его при запуске",
+      ".Statist.pc3.3.c.rejected: отложенный файл под именем журнала сеанса, в котором нет сеанса; в Statist.prn он "
+      "не попал и не попадёт, его можно удалить",
+  };
+  EXPECT_EQ(Findings(temp), expected);
+  EXPECT_EQ(temp.Read("Statist.prn"), log);
+  EXPECT_EQ(temp.Read(".Statist.pc2.2.b.jnl"), "0123456789");
+}
+
+// A lock file that cannot be used is reported: zunta writes nothing there
+// until it is mended. A missing one is no fault: the first zunta makes it.
+TEST(FolderCheck, ALockFileThatCannotBeUsedIsReported) {
+  TempFolder temp;
+  WriteSoundFolder(temp);
+  std::filesystem::create_directory(temp / ".zunta.lock");
+  EXPECT_EQ(Findings(temp),
+            (std::vector<std::string>{".zunta.lock: На месте файла блокировок .zunta.lock в папке данных стоит папка, "
+                                      "ссылка или устройство; zunta не изменяет данные в этой папке, пока это не "
+                                      "исправлено, а результаты учеников ждут на их компьютерах"}));
+  std::filesystem::remove(temp / ".zunta.lock");
+  temp.Write(".zunta.lock", "");
+  EXPECT_EQ(Findings(temp), std::vector<std::string>{});
 }
 
 TEST(FolderCheck, AFolderInTheFilesPlace) {

@@ -163,6 +163,20 @@ TEST(ItemAnalysis, TheCommandShowsTheFigures) {
             "  частые неверные ответы: \"5\" (2)\n");
 }
 
+// The figures of a damaged log are shown, with the warning, and the command
+// fails, so that a script never takes them for those of the whole log.
+TEST(ItemAnalysis, TheCommandOverADamagedLogWarnsAndFails) {
+  TempFolder temp;
+  WriteTest(temp);
+  WriteLog(temp);
+  temp.Write("Statist.prn", temp.Read("Statist.prn") + WrongRecord("xyz").substr(0, 3));
+  platform::CapturedConsole out, err;
+  TDataToolIo io{out, err, [](std::string_view) { return true; }};
+  EXPECT_EQ(RunDataTool({"--dir", temp.Path().string(), "analysis", "--class", "7Б", "--test", "2"}, io), kExitFailed);
+  EXPECT_NE(cp866::ToUtf8(err.Text()).find("журнал сеансов Statist.prn повреждён"), std::string::npos) << err.Text();
+  EXPECT_NE(cp866::ToUtf8(out.Text()).find("сеансов 5, из них с отметкой 4"), std::string::npos);
+}
+
 TEST(ItemAnalysis, TheCommandPointsOutAClassTheListLacks) {
   TempFolder temp;
   WriteTest(temp);

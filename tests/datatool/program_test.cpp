@@ -151,7 +151,7 @@ TEST(DataTool, ResultsSayWhenSessionsWaitInJournalsOfStoppedPrograms) {
   temp.Write(".Statist.pc1.77.jnl", StartRecord("A", "5", 1, LogStamp(1, 9, 2024, 8, 30, 0)) + RightRecord());
   const TRun run = RunTool({"--dir", temp.Path().string(), "results", "--all"});
   EXPECT_EQ(run.code, kExitOk);
-  EXPECT_NE(run.err.find("журналы сеансов остановленных программ"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("журналы сеансов, которых ещё нет в Statist.prn"), std::string::npos) << run.err;
 }
 
 TEST(DataTool, AFileThatCannotBeReadOrWrittenIsAFailure) {
@@ -182,13 +182,15 @@ TEST(DataTool, NeverWritesItsOutputOverADataFileOfTheFolder) {
   EXPECT_TRUE(temp.Has("results.csv"));
 }
 
-TEST(DataTool, ResultsSayWhenTheLogIsDamagedAndListTheSessionsBefore) {
+// A listing of a damaged log is never taken for whole: it says so and fails,
+// with every sound session listed.
+TEST(DataTool, ResultsOfADamagedLogSaySoAndFail) {
   TempFolder temp;
   const std::string stamp = LogStamp(1, 9, 2024, 8, 30, 0);
   temp.Write("Statist.prn", StartRecord("A", "5", 1, stamp) + MarkRecord("0", stamp) + StartRecord("B", "5", 1, stamp) +
                                 WrongRecord("xyz").substr(0, 3));
   const TRun run = RunTool({"--dir", temp.Path().string(), "results", "--class", "5", "--test", "1"});
-  EXPECT_EQ(run.code, kExitOk);
+  EXPECT_EQ(run.code, kExitFailed);
   EXPECT_NE(run.err.find("журнал сеансов Statist.prn повреждён"), std::string::npos);
   EXPECT_EQ(run.written,
             "\xEF\xBB\xBF"

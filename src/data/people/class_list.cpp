@@ -64,6 +64,7 @@ TAddResult AddClass(platform::DataFolder& folder, TClassCollection& classes, TCl
   if (const auto listed = classes.IndexOf(item.Name)) return {TAddStatus::AlreadyListed, *listed};
 
   const auto locked = folder.Lock(kClassFileName, platform::LockKind::kExclusive, platform::LockWait::kWait);
+  if (!locked) return {TAddStatus::NotLocked};
   // A class list that is there but cannot be read is not an empty one: its
   // classes' pupil files must not be taken for leftovers and emptied.
   const auto current = folder.ReadAll(kClassFileName, kMaxClassFileSize);
@@ -97,6 +98,7 @@ bool DeleteClass(platform::DataFolder& folder, TClassCollection& classes, std::s
   if (index >= classes.Count()) return false;
   const std::string name = classes.At(index).Name;
   const auto locked = folder.Lock(kClassFileName, platform::LockKind::kExclusive, platform::LockWait::kWait);
+  if (!locked) return false;
   const auto current = folder.ReadAll(kClassFileName, kMaxClassFileSize);
   if (!current.Usable()) return false;
   TClassCollection updated = current ? ParseClassFile(*current).Records : TClassCollection{};

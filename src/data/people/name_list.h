@@ -78,6 +78,7 @@ enum class TAddStatus {
   NotSaved,       // the file could not be written: nothing changed
   Unreadable,     // the file is there but cannot be read: nothing changed
   NoFreeNumber,   // every class number is taken: nothing changed
+  NotLocked,      // another program kept the file locked, or the folder's locks do not work: nothing changed
 };
 
 struct TAddResult {

@@ -91,6 +91,7 @@ TAddResult AddPupil(platform::DataFolder& folder, std::uint16_t classNumber, TPu
 
   const std::string fileName = PupilFileName(classNumber);
   const auto locked = folder.Lock(fileName, platform::LockKind::kExclusive, platform::LockWait::kWait);
+  if (!locked) return {TAddStatus::NotLocked};
   // A pupil file that is there but cannot be read is not an empty one.
   const auto current = folder.ReadAll(fileName, kMaxPupilFileSize);
   if (!current.Usable()) return {TAddStatus::Unreadable};
@@ -113,6 +114,7 @@ bool DeletePupil(platform::DataFolder& folder, std::uint16_t classNumber, TPupil
   const std::string name = pupils.At(index);
   const std::string fileName = PupilFileName(classNumber);
   const auto locked = folder.Lock(fileName, platform::LockKind::kExclusive, platform::LockWait::kWait);
+  if (!locked) return false;
   const auto current = folder.ReadAll(fileName, kMaxPupilFileSize);
   if (!current.Usable()) return false;
   TPupilCollection updated = current ? ParsePupilFile(*current).Records : TPupilCollection{};

@@ -57,6 +57,21 @@ TRecovery RecoverJournals(platform::DataFolder& data, platform::DataFolder& jour
   return recovery;
 }
 
+TJournalState StateOfJournal(const platform::DataFolder& data, const platform::DataFolder& journals,
+                             std::string_view journalName, bool running) {
+  if (journals.Exists(RejectedName(journalName))) return TJournalState::kRejected;
+  if (running) return TJournalState::kRunning;
+  const platform::FileRead journal = journals.ReadAll(journalName);
+  if (!journal) return TJournalState::kUnreadable;
+  const TJournalRead read = ReadJournal(*journal);
+  if (read.Content == TJournalContent::kNotASession) return TJournalState::kNotASession;
+  if (read.Content == TJournalContent::kNothing) return TJournalState::kTakenIn;
+  const std::optional<TNotedSession> found =
+      FindNotedSession(data, journals, journalName, std::string_view(*journal).substr(0, read.Length));
+  return found == TNotedSession::kInLog || found == TNotedSession::kTakenInBefore ? TJournalState::kTakenIn
+                                                                                  : TJournalState::kWaiting;
+}
+
 std::size_t RecoverJournals(platform::DataFolder& folder, const TJournalTakeIn& takeIn) {
   return RecoverJournals(folder, folder, takeIn).TakenIn;
 }

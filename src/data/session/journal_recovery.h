@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "data/session/log_intake.h"
@@ -27,6 +28,19 @@ struct TRecovery {
 // session is not taken either.
 TRecovery RecoverJournals(platform::DataFolder& data, platform::DataFolder& journals, const TJournalTakeIn& takeIn,
                           platform::LockWait wait = platform::LockWait::kTry);
+
+// What became of a journal, found without changing anything (for the
+// folder's check); `running` says whether its program still holds it.
+enum class TJournalState : std::uint8_t {
+  kRunning,      // its program still holds it
+  kWaiting,      // its session is not in the log yet: the next take-in appends it
+  kTakenIn,      // its session is in the log (or was, before the log was emptied); only the file is left
+  kNotASession,  // the next take-in moves it aside
+  kRejected,     // moved aside already, or copied aside where it could not be moved
+  kUnreadable,
+};
+TJournalState StateOfJournal(const platform::DataFolder& data, const platform::DataFolder& journals,
+                             std::string_view journalName, bool running);
 
 // The journals of the data folder itself; returns how many were taken in.
 std::size_t RecoverJournals(platform::DataFolder& folder, const TJournalTakeIn& takeIn = {});

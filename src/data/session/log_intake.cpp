@@ -23,41 +23,47 @@ std::optional<std::uint64_t> NotedSize(const platform::DataFolder& journals, std
   return size;
 }
 
-enum class TFoundAt { kWhole, kTornTail, kTakenInBefore, kUnreadable };
-
-// What the log holds from `noted` on, by the rules of log_intake.h.
-TFoundAt WhatTheLogHolds(const platform::DataFolder& data, std::uint64_t noted, std::string_view records,
-                         std::uint64_t logSize) {
-  if (logSize < noted) return TFoundAt::kTakenInBefore;
-  const std::optional<std::string> there = data.ReadAt(kSessionLogName, noted, records.size());
-  if (!there) return TFoundAt::kUnreadable;
-  if (*there == records) return TFoundAt::kWhole;
-  if (records.starts_with(*there) && logSize == noted + there->size()) return TFoundAt::kTornTail;
-  return TFoundAt::kTakenInBefore;
+// The log's size, or nothing when it is there but no plain file.
+std::optional<std::uint64_t> LogSize(const platform::DataFolder& data) {
+  if (const std::optional<std::uint64_t> size = data.SizeOf(kSessionLogName)) return size;
+  if (data.ReadAll(kSessionLogName).status == platform::ReadStatus::kMissing) return 0;
+  return std::nullopt;
 }
 
 }  // namespace
 
+std::optional<TNotedSession> FindNotedSession(const platform::DataFolder& data, const platform::DataFolder& journals,
+                                              std::string_view journalName, std::string_view records) {
+  const std::optional<std::uint64_t> noted = NotedSize(journals, journalName);
+  if (!noted) return std::nullopt;
+  const std::optional<std::uint64_t> logSize = LogSize(data);
+  if (!logSize) return TNotedSession::kUnreadable;
+  if (*logSize < *noted) return TNotedSession::kTakenInBefore;
+  const std::optional<std::string> there = data.ReadAt(kSessionLogName, *noted, records.size());
+  if (!there) return TNotedSession::kUnreadable;
+  if (*there == records) return TNotedSession::kInLog;
+  if (records.starts_with(*there) && *logSize == *noted + there->size()) return TNotedSession::kTornTail;
+  return TNotedSession::kTakenInBefore;
+}
+
 TIntake TakeIntoLog(platform::DataFolder& data, platform::DataFolder& journals, std::string_view journalName,
                     std::string_view records, const TJournalTakeIn& takeIn) {
-  std::uint64_t logSize = 0;
-  if (const std::optional<std::uint64_t> size = data.SizeOf(kSessionLogName)) {
-    logSize = *size;
-  } else if (data.ReadAll(kSessionLogName).status != platform::ReadStatus::kMissing) {
-    return TIntake::kNotAppended;  // there, but no plain file
-  }
-  if (const std::optional<std::uint64_t> noted = NotedSize(journals, journalName)) {
-    switch (WhatTheLogHolds(data, *noted, records, logSize)) {
-      case TFoundAt::kWhole:
-      case TFoundAt::kTakenInBefore:
+  const std::optional<std::uint64_t> logSize = LogSize(data);
+  if (!logSize) return TIntake::kNotAppended;
+  if (const std::optional<TNotedSession> found = FindNotedSession(data, journals, journalName, records)) {
+    switch (*found) {
+      case TNotedSession::kInLog:
+      case TNotedSession::kTakenInBefore:
         if (takeIn) takeIn(data, journalName, records);
         return TIntake::kInLogAlready;
-      case TFoundAt::kUnreadable: return TIntake::kNotAppended;
-      case TFoundAt::kTornTail:
-        if (logSize > *noted && !data.Truncate(kSessionLogName, *noted)) return TIntake::kNotAppended;
+      case TNotedSession::kUnreadable: return TIntake::kNotAppended;
+      case TNotedSession::kTornTail: {
+        const std::uint64_t noted = *NotedSize(journals, journalName);
+        if (*logSize > noted && !data.Truncate(kSessionLogName, noted)) return TIntake::kNotAppended;
         break;
+      }
     }
-  } else if (!journals.Create(LoggedNoteName(journalName), std::to_string(logSize) + "\n")) {
+  } else if (!journals.Create(LoggedNoteName(journalName), std::to_string(*logSize) + "\n")) {
     return TIntake::kNotAppended;
   }
   if (takeIn) takeIn(data, journalName, records);

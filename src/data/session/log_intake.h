@@ -24,6 +24,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "platform/data_folder.h"
@@ -43,6 +44,12 @@ enum class TIntake : std::uint8_t {
   kInLogAlready,
   kNotAppended,  // the note or the append could not be written: the journal stays
 };
+
+// What the log holds of the session `records` of a journal with a note, by
+// the rules above; nothing for a journal without a note.
+enum class TNotedSession : std::uint8_t { kInLog, kTornTail, kTakenInBefore, kUnreadable };
+std::optional<TNotedSession> FindNotedSession(const platform::DataFolder& data, const platform::DataFolder& journals,
+                                              std::string_view journalName, std::string_view records);
 
 // Puts `records` (not empty), the session of the journal `journalName` in
 // `journals`, into the log of `data`. The caller holds the journal's lock and

@@ -11,6 +11,7 @@ namespace side {
 
 bool AppendSideRecord(platform::DataFolder& folder, const TSideRecord& record) {
   const auto lock = folder.Lock(kSideLogName, platform::LockKind::kExclusive, platform::LockWait::kWait);
+  if (!lock) return false;
   std::string line = SideRecordLine(record);
   const std::uint64_t size = folder.SizeOf(kSideLogName).value_or(0);
   if (size > 0) {

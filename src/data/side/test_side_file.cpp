@@ -314,8 +314,13 @@ TSideUpdate UpdateTestSideFile(platform::DataFolder& folder, std::uint8_t test,
                                const std::function<void(TTestSideFile&)>& change) {
   const std::string name = TestSideFileName(test);
   const auto lock = folder.Lock(name, platform::LockKind::kExclusive, platform::LockWait::kWait);
-  TSideFileRead read = ReadTestSideFile(folder, test);
   TSideUpdate update;
+  if (!lock) {
+    update.Message =
+        Cat({"файл "_cp, name, " занят другой программой (или в папке не работают блокировки); он остался прежним"_cp});
+    return update;
+  }
+  TSideFileRead read = ReadTestSideFile(folder, test);
   if (!read.Usable()) {
     update.Outcome = TSideUpdateOutcome::kRefused;
     update.Message = std::move(read.Message);
