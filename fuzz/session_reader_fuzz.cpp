@@ -26,13 +26,23 @@ void CheckSessions(const session::TSessionList& list, std::string_view log, std:
                    std::string_view className) {
   const std::string classTag = session::ClassTag(className);
   std::size_t answerBytes = 0;
+  // Damaged stretches lie in the log in order, one after another.
+  std::size_t stretchEnd = 0;
+  for (const session::TDamagedStretch& stretch : list.Stretches) {
+    Require(stretch.Begin >= stretchEnd && stretch.Begin <= stretch.End && stretch.End <= log.size());
+    stretchEnd = stretch.End;
+  }
+  Require(list.DataDamaged == !list.Stretches.empty() || list.Damage == session::TLogDamage::Unreadable);
+  std::size_t sessionEnd = 0;
   for (std::size_t i = 0; i < list.Sessions.size(); ++i) {
     const session::TSessionRecord& s = list.Sessions[i];
     Require(BeginsWith(s.Header, session::lmStart) && s.Header.ends_with(classTag));
     Require(s.Test == test);
     Require(!(s.Interrupted && s.Damaged));
-    // Only the last session read can be the damaged one, and the list says so.
-    if (s.Damaged) Require(list.DataDamaged && i + 1 == list.Sessions.size());
+    // A damaged session is one the list tells of; sessions lie in log order.
+    if (s.Damaged) Require(list.DataDamaged);
+    Require(s.Begin >= sessionEnd && s.Begin + s.Length <= log.size());
+    sessionEnd = s.Begin + s.Length;
 
     // The answers list starts with the end text: an abort or a mark when the
     // session has its end record, nothing otherwise.

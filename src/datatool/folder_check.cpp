@@ -203,19 +203,28 @@ class TChecker {
       Find(Join(log, ": сеанс \""_cp, facts.Pupil, " ("_cp, facts.ClassName, ")\", контрольная "_cp, Str(facts.Test),
                 ", начат "_cp, StampText(facts.Start), ", не завершён: нет записи об окончании"_cp));
     }
-    switch (list.Damage) {
-      case session::TLogDamage::None: break;
-      case session::TLogDamage::Cut:
-        Find(Join(log, ": журнал обрывается внутри записи; сеанс, начатый с байта "_cp, Str(list.DamageAt),
-                  ", прочитан не полностью"_cp));
-        break;
-      case session::TLogDamage::NotASession:
-        Find(Join(log, ": с байта "_cp, Str(list.DamageAt),
-                  " идут данные, с которых не начинается ни один сеанс; дальше журнал не читается"_cp));
-        break;
-      case session::TLogDamage::Unreadable:
-        Find(Join(log, ": ", std::string(ReadFault(folder_.ReadAll(session::kSessionLogName).status))));
-        break;
+    if (list.Damage == session::TLogDamage::Unreadable) {
+      Find(Join(log, ": ", std::string(ReadFault(folder_.ReadAll(session::kSessionLogName).status))));
+      return;
+    }
+    for (const session::TDamagedStretch& stretch : list.Stretches) {
+      switch (stretch.How) {
+        case session::TLogDamage::Cut:
+          Find(Join(log, ": журнал обрывается внутри записи; сеанс, начатый с байта "_cp, Str(stretch.Begin),
+                    ", прочитан не полностью"_cp));
+          break;
+        case session::TLogDamage::NotASession:
+          Find(Join(log, ": байты с "_cp, Str(stretch.Begin), " по "_cp, Str(stretch.End),
+                    " не начинают ни одного сеанса; они пропущены, дальше журнал читается"_cp));
+          break;
+        case session::TLogDamage::BrokenSession:
+          Find(Join(log, ": с байта "_cp, Str(stretch.Begin), " по "_cp, Str(stretch.End),
+                    " сеанс испорчен (запись, какой программа не пишет); что было до этого места, прочитано, "
+                    "остальное пропущено, дальше журнал читается"_cp));
+          break;
+        case session::TLogDamage::None:
+        case session::TLogDamage::Unreadable: break;
+      }
     }
   }
 

@@ -84,8 +84,9 @@ TEST(FolderCheck, ReportsEachFaultInPlainWords) {
                 "Clas9.dat: файл учеников, которому нет класса в Class.dat",
                 "Statist.prn: сеанс \"Ivanov (5A)\", контрольная 1, начат 2024-04-03 10:20:30, не завершён: нет "
                 "записи об окончании",
-                "Statist.prn: с байта " + std::to_string(interrupted.size() + whole.size()) +
-                    " идут данные, с которых не начинается ни один сеанс; дальше журнал не читается",
+                "Statist.prn: байты с " + std::to_string(interrupted.size() + whole.size()) + " по " +
+                    std::to_string(interrupted.size() + whole.size() + 6) +
+                    " не начинают ни одного сеанса; они пропущены, дальше журнал читается",
                 ".Class.dat.12345.tmp: временный файл, оставленный прерванной записью Class.dat; zunta удалит его "
                 "при запуске",
                 "Teacher.pwd: запись пароля повреждена; режим учителя не откроется, пока её не удалят",

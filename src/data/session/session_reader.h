@@ -4,9 +4,15 @@
 // The reader never trusts the log. A session without an end record (the
 // program was stopped while it ran) is closed as interrupted where the next
 // start record or the end of the log shows up, so later sessions are kept.
-// A log cut inside a record, or holding something other than a start record
-// where a session should begin, is damaged: reading stops there, the
-// sessions read so far stay, and the caller is told to say so once.
+// Damage is stepped over: something other than a sound start record where a
+// session should begin, or a record inside a session that the writer never
+// makes (sound_records.h: a torn append that others followed, bytes written
+// by another program) begins a damaged stretch, which ends where the next
+// sound session begins: a sound start record followed by a sound record or
+// the end of the log. The session a stretch breaks into is listed as
+// damaged with what it held before; every sound session after it is read.
+// A log cut inside a record at its end is damaged too. The caller is told to
+// say once that damage was found.
 //
 // Each session owns its texts and the list owns its sessions: dropping a
 // session, or the whole list, releases everything in it.
@@ -39,23 +45,42 @@ struct TSessionRecord {
   TAnswerTexts Answers;
   TLogStamp End;             // all zero when there is no whole end record
   bool Interrupted = false;  // ended without an end record, before a new start or the end of the log
-  bool Damaged = false;      // the log is cut inside this session
+  bool Damaged = false;      // the log is cut, or damaged, inside this session
+  // Where the session's bytes lie in the log: from its start record to its
+  // end record, or up to the next start record, the damage or the end.
+  std::size_t Begin = 0;
+  std::size_t Length = 0;
 };
 
 // What stopped a read of the log before its end.
+// What damage of the log was found.
 enum class TLogDamage : std::uint8_t {
   None,
-  Cut,          // the log ends inside a record
-  NotASession,  // where a session should begin there is no start record
-  Unreadable,   // the log is there but cannot be read
+  Cut,            // the log ends inside a record
+  NotASession,    // where a session should begin there is no start record
+  BrokenSession,  // inside a session, a record the writer never makes
+  Unreadable,     // the log is there but cannot be read
+};
+
+// A stretch of the log that the reader stepped over.
+struct TDamagedStretch {
+  TLogDamage How = TLogDamage::None;
+  // The first byte that is no sound record; for a cut, where the session
+  // cut short begins.
+  std::size_t Begin = 0;
+  std::size_t End = 0;  // where the next sound session, or the log's end, is
+  friend bool operator==(const TDamagedStretch&, const TDamagedStretch&) = default;
 };
 
 struct TSessionList {
   std::vector<TSessionRecord> Sessions;  // in the order they were run
   bool DataDamaged = false;              // show kDataDamagedText once
+  // The first damage, and where the damaged session, or the bytes that are
+  // no session, begin.
   TLogDamage Damage = TLogDamage::None;
-  // Where the damaged session, or the bytes that are no session, begin.
   std::size_t DamageAt = 0;
+  // Every damaged stretch, in log order.
+  std::vector<TDamagedStretch> Stretches;
 };
 
 // Which sessions a read keeps, told by their test and start text.

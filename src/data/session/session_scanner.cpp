@@ -1,18 +1,49 @@
 #include "data/session/session_scanner.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 #include "data/session/log_record.h"
+#include "data/session/sound_records.h"
 
 namespace session {
+namespace {
+
+// The bytes a step may need to see at once: a start record and the record
+// after it, when the reading looks for the next sound session.
+constexpr std::size_t kLookahead = 2 * kLongestLogRecord + 1;
+
+enum class TResume { kYes, kNo, kNeedMore };
+
+// Whether the next sound session begins at the front of `bytes`: a sound
+// start record, followed by a sound record, or by the end of the log.
+TResume SoundSessionBegins(std::string_view bytes, bool logEnds) {
+  const TResume undecided = logEnds ? TResume::kNo : TResume::kNeedMore;
+  if (bytes.size() < 2) return undecided;
+  if (bytes[1] != lmStart) return TResume::kNo;
+  const TLogRecordView start(bytes);
+  if (!start.Whole()) return undecided;
+  if (!IsSoundRecord(start)) return TResume::kNo;
+  const std::string_view next = bytes.substr(start.Size());
+  if (next.empty()) return logEnds ? TResume::kYes : TResume::kNeedMore;
+  const TLogRecordView record(next);
+  if (record.Whole()) return IsSoundRecord(record) ? TResume::kYes : TResume::kNo;
+  if (!logEnds) return TResume::kNeedMore;
+  return CouldBeginSoundRecord(next) ? TResume::kYes : TResume::kNo;
+}
+
+}  // namespace
 
 TSessionScanner::TSessionScanner(TSessionWanted wanted) : wanted_(std::move(wanted)) {}
 
-void TSessionScanner::Damaged(TLogDamage how) {
-  list_.DataDamaged = true;
-  list_.Damage = how;
-  list_.DamageAt = sessionBegin_;
+void TSessionScanner::BeginDamage(TLogDamage how, std::size_t begin, std::size_t sessionAt) {
+  if (!list_.DataDamaged) {
+    list_.DataDamaged = true;
+    list_.Damage = how;
+    list_.DamageAt = sessionAt;
+  }
+  list_.Stretches.push_back({how, begin, begin});
 }
 
 bool TSessionScanner::Take(std::string_view piece) {
@@ -21,8 +52,7 @@ bool TSessionScanner::Take(std::string_view piece) {
     // Finish the cut record with the front of this piece, then go on in the
     // piece itself from where that record ended.
     const std::size_t before = carried_.size();
-    const std::size_t joined = std::min(piece.size(), kLongestLogRecord + 1);
-    carried_.append(piece.substr(0, joined));
+    carried_.append(piece.substr(0, std::min(piece.size(), kLookahead)));
     const std::size_t used = Scan(carried_, false);
     logPosition_ += used;
     if (used < before) {  // still not whole: the piece was short
@@ -41,8 +71,10 @@ bool TSessionScanner::Take(std::string_view piece) {
 
 TSessionList TSessionScanner::Finish() {
   if (place_ != TPlace::Stopped) {
-    Scan(carried_, true);
-    if (place_ == TPlace::InSession) CloseSession(TSessionEnd::Interrupted);
+    const std::size_t used = Scan(carried_, true);
+    const std::size_t end = logPosition_ + used;
+    if (place_ == TPlace::InSession) CloseSession(TSessionEnd::Interrupted, end);
+    if (place_ == TPlace::Damaged) list_.Stretches.back().End = logPosition_ + carried_.size();
   }
   carried_.clear();
   place_ = TPlace::Stopped;
@@ -52,52 +84,106 @@ TSessionList TSessionScanner::Finish() {
 std::size_t TSessionScanner::Scan(std::string_view bytes, bool logEnds) {
   std::size_t at = 0;
   while (place_ != TPlace::Stopped && at < bytes.size()) {
-    const std::string_view rest = bytes.substr(at);
-    if (place_ == TPlace::BetweenSessions) {
-      sessionBegin_ = logPosition_ + at;
-      const std::size_t used = ScanStart(rest, logEnds);
-      if (used == 0) break;
-      at += used;
-    } else {
-      at += WalkSession(rest);
-      if (place_ == TPlace::InSession && at < bytes.size()) {
-        // A record that the bytes hold only in part: whole with the next
-        // piece, or cut for good where the log ends.
-        if (logEnds) CloseSession(TSessionEnd::Cut);
-        break;
-      }
+    std::optional<std::size_t> used;
+    switch (place_) {
+      case TPlace::BetweenSessions: used = ScanStart(bytes, at, logEnds); break;
+      case TPlace::InSession: used = WalkSession(bytes, at, logEnds); break;
+      case TPlace::Damaged: used = StepOver(bytes, at, logEnds); break;
+      case TPlace::Stopped: break;
     }
+    if (!used) break;
+    at += *used;
   }
   return at;
 }
 
-std::size_t TSessionScanner::WalkSession(std::string_view bytes) {
-  const std::size_t at = AnswerRecordsLength(bytes);
+std::optional<std::size_t> TSessionScanner::StepOver(std::string_view bytes, std::size_t at, bool logEnds) {
+  // A session begins with a length byte and lmStart: only where the kind's
+  // byte is, is a start record worth trying.
+  for (std::size_t from = at + 1; from < bytes.size();) {
+    const void* found = std::memchr(bytes.data() + from, lmStart, bytes.size() - from);
+    if (!found) break;
+    const std::size_t kind = static_cast<std::size_t>(static_cast<const char*>(found) - bytes.data());
+    const std::size_t candidate = kind - 1;
+    switch (SoundSessionBegins(bytes.substr(candidate), logEnds)) {
+      case TResume::kYes:
+        list_.Stretches.back().End = logPosition_ + candidate;
+        place_ = TPlace::BetweenSessions;
+        return candidate - at;
+      case TResume::kNeedMore:
+        // Taken up to the candidate, which waits for more bytes.
+        return candidate > at ? std::optional<std::size_t>(candidate - at) : std::nullopt;
+      case TResume::kNo: break;
+    }
+    from = kind + 1;
+  }
+  // Nothing here begins a session; the last byte may be a length byte whose
+  // kind is still to come.
+  const std::size_t kept = logEnds ? 0 : 1;
+  const std::size_t skipped = bytes.size() - at > kept ? bytes.size() - at - kept : 0;
+  if (skipped == 0) return std::nullopt;
+  return skipped;
+}
+
+std::optional<std::size_t> TSessionScanner::WalkSession(std::string_view bytes, std::size_t at, bool logEnds) {
+  const std::string_view rest = bytes.substr(at);
+  const std::size_t answers = SoundAnswersLength(rest);
   // The answers lie together, so a kept session takes them in one piece.
-  if (keep_) answerRecords_.append(bytes.substr(0, at));
-  const TLogRecordView next(bytes.substr(at));
+  if (keep_) answerRecords_.append(rest.substr(0, answers));
+  const std::string_view after = rest.substr(answers);
+  const std::size_t here = logPosition_ + at + answers;
+  if (after.empty()) return answers > 0 ? std::optional<std::size_t>(answers) : std::nullopt;
+  const TLogRecordView next(after);
   if (next.IsStart()) {
-    CloseSession(TSessionEnd::Interrupted);
-    return at;
+    CloseSession(TSessionEnd::Interrupted, here);
+    return answers;
   }
-  if (next.IsEnd() && next.Whole()) {
-    CloseSession(TSessionEnd::EndRecord, *next.Text(), *next.Stamp());
-    return at + next.Size();
+  if (next.Whole() && next.IsEnd() && IsSoundEndText(*next.Text())) {
+    CloseSession(TSessionEnd::EndRecord, here + next.Size(), *next.Text(), *next.Stamp());
+    return answers + next.Size();
   }
-  return at;
+  if (!next.Whole() && CouldBeginSoundRecord(after)) {
+    if (!logEnds) return answers > 0 ? std::optional<std::size_t>(answers) : std::nullopt;
+    // Cut for good where the log ends: the stretch is the session.
+    BeginDamage(TLogDamage::Cut, sessionBegin_, sessionBegin_);
+    list_.Stretches.back().End = here + after.size();
+    CloseSession(TSessionEnd::Cut, here);
+    return answers + after.size();
+  }
+  // A record the writer never makes: the session is broken here, and the
+  // reading steps over to the next sound session.
+  BeginDamage(TLogDamage::BrokenSession, here, sessionBegin_);
+  CloseSession(TSessionEnd::Broken, here);
+  place_ = TPlace::Damaged;
+  return answers;
 }
 
-std::size_t TSessionScanner::ScanStart(std::string_view bytes, bool logEnds) {
+std::optional<std::size_t> TSessionScanner::ScanStart(std::string_view bytes, std::size_t at, bool logEnds) {
   // A session begins with a whole start record; anything else is damage.
-  const TLogRecordView record(bytes);
-  if (!record.Whole() && !logEnds) return 0;
+  const std::string_view rest = bytes.substr(at);
+  sessionBegin_ = logPosition_ + at;
+  const TLogRecordView record(rest);
+  if (!record.Whole() && !logEnds) {
+    // A record whose kind shows already that it is no start is damage now.
+    if (!record.SizeKnown() || record.IsStart()) return std::nullopt;
+  }
   const std::optional<std::string_view> header = record.Text();
   const std::optional<std::uint8_t> test = record.Test();
-  if (!header || !record.IsStart() || !test) {
-    // No test when cut before it: the session belongs to no test anyone asks for.
-    Damaged(!header || record.IsStart() ? TLogDamage::Cut : TLogDamage::NotASession);
+  // A whole start record the writer could not have made is no session
+  // either: bytes of damage that happen to hold lmStart.
+  const bool noStart = !record.IsStart() || (record.Whole() && !IsSoundRecord(record));
+  if (noStart && !(logEnds && !record.Whole() && rest.size() < 2)) {
+    BeginDamage(TLogDamage::NotASession, sessionBegin_, sessionBegin_);
+    place_ = TPlace::Damaged;
+    return std::size_t{0};
+  }
+  if (!header || !test) {
+    // The log ends inside a start record, before its test byte: the session
+    // belongs to no test anyone asks for.
+    BeginDamage(TLogDamage::Cut, sessionBegin_, sessionBegin_);
+    list_.Stretches.back().End = sessionBegin_ + rest.size();
     place_ = TPlace::Stopped;
-    return 0;
+    return rest.size();
   }
   sessionTest_ = *test;
   keep_ = wanted_(sessionTest_, *header);
@@ -110,24 +196,27 @@ std::size_t TSessionScanner::ScanStart(std::string_view bytes, bool logEnds) {
   if (!stamp) {
     // Cut inside its start stamp: listed like any session cut short, with no
     // stamps and an empty end text.
-    Damaged(TLogDamage::Cut);
+    BeginDamage(TLogDamage::Cut, sessionBegin_, sessionBegin_);
+    list_.Stretches.back().End = sessionBegin_ + rest.size();
     if (keep_) {
       TSessionRecord& session = list_.Sessions.emplace_back();
       session.Header = header_;
       session.Test = sessionTest_;
       session.Answers = TAnswerTexts("", {});
       session.Damaged = true;
+      session.Begin = sessionBegin_;
+      session.Length = rest.size();
     }
     place_ = TPlace::Stopped;
-    return 0;
+    return rest.size();
   }
   if (keep_) start_ = DecodeStamp(*stamp);
   place_ = TPlace::InSession;
   return record.Size();
 }
 
-void TSessionScanner::CloseSession(TSessionEnd how, std::string_view endText, std::string_view endStamp) {
-  if (how == TSessionEnd::Cut) Damaged(TLogDamage::Cut);
+void TSessionScanner::CloseSession(TSessionEnd how, std::size_t end, std::string_view endText,
+                                   std::string_view endStamp) {
   if (keep_) {
     TSessionRecord& session = list_.Sessions.emplace_back();
     session.Header = std::move(header_);
@@ -136,7 +225,9 @@ void TSessionScanner::CloseSession(TSessionEnd how, std::string_view endText, st
     session.Answers = TAnswerTexts(endText, answerRecords_);
     session.End = how == TSessionEnd::EndRecord ? DecodeStamp(endStamp) : TLogStamp{};
     session.Interrupted = how == TSessionEnd::Interrupted;
-    session.Damaged = how == TSessionEnd::Cut;
+    session.Damaged = how == TSessionEnd::Cut || how == TSessionEnd::Broken;
+    session.Begin = sessionBegin_;
+    session.Length = end - sessionBegin_;
     header_.clear();
     answerRecords_.clear();
   }

@@ -24,31 +24,31 @@ class TSessionScanner {
   // Keeps the sessions that `wanted` accepts.
   explicit TSessionScanner(TSessionWanted wanted);
 
-  // Reads the next piece of the log. False once reading has stopped at
-  // damage, so the rest of the log need not be handed over.
+  // Reads the next piece of the log. True: the reading goes on with the
+  // next piece (damage is stepped over, so it always does).
   bool Take(std::string_view piece);
   // The log has ended: closes what is still open and hands the list over.
   TSessionList Finish();
 
  private:
-  enum class TPlace { BetweenSessions, InSession, Stopped };
+  enum class TPlace { BetweenSessions, InSession, Damaged, Stopped };
   // How the records after a start record ended.
-  enum class TSessionEnd { EndRecord, Interrupted, Cut };
+  enum class TSessionEnd { EndRecord, Interrupted, Cut, Broken };
 
-  // Reads the whole records at the front of `bytes`, which begins at a
-  // record; returns how many bytes they took. A record that `bytes` holds
-  // only in part is left for later, unless the log ends with `bytes`.
+  // Reads the whole records at the front of `bytes`, which begins where the
+  // reading stands; returns how many bytes it took. A record that `bytes`
+  // holds only in part is left for later, unless the log ends with `bytes`.
   std::size_t Scan(std::string_view bytes, bool logEnds);
-  // Reads the start record at the front of `bytes`; its length, or 0 when it
-  // is not whole yet or reading has stopped.
-  std::size_t ScanStart(std::string_view bytes, bool logEnds);
-  // Walks the records of the open session up to its end record, which it
-  // reads, or up to the next start record, which closes the session unread,
-  // or as far as whole records go; returns the bytes walked.
-  std::size_t WalkSession(std::string_view bytes);
-  void CloseSession(TSessionEnd how, std::string_view endText = {}, std::string_view endStamp = {});
-  // Reading stops at damage of the given kind in the session begun last.
-  void Damaged(TLogDamage how);
+  // One step of the reading at `at` of `bytes`: the bytes taken (none only
+  // when the place changed), or nothing when more bytes are needed first.
+  std::optional<std::size_t> ScanStart(std::string_view bytes, std::size_t at, bool logEnds);
+  std::optional<std::size_t> WalkSession(std::string_view bytes, std::size_t at, bool logEnds);
+  std::optional<std::size_t> StepOver(std::string_view bytes, std::size_t at, bool logEnds);
+  // Closes the open session, which ends at `end` in the log.
+  void CloseSession(TSessionEnd how, std::size_t end, std::string_view endText = {}, std::string_view endStamp = {});
+  // A damaged stretch begins at `begin` in the log; `sessionAt` is where the
+  // damaged session, or the bytes that are no session, begin.
+  void BeginDamage(TLogDamage how, std::size_t begin, std::size_t sessionAt);
 
   TSessionWanted wanted_;
   TSessionList list_;

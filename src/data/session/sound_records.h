@@ -6,7 +6,7 @@
 //   start  lmStart pupil " (" class ")", both names there and printable;
 //          the test byte; a sound stamp
 //   right  lmRight alone
-//   wrong  lmWrong and the answer
+//   wrong  lmWrong and the answer, without control characters but the tab
 //   abort  lmAbort alone; a sound stamp
 //   mark   lmMark and one digit 0 to 5; a sound stamp
 //
@@ -25,6 +25,12 @@ bool IsSoundStamp(std::string_view twelveBytes);
 bool IsSoundStartText(std::string_view text);
 // A whole record (record.Whole()) that the writer could have made.
 bool IsSoundRecord(const TLogRecordView& record);
+// The same for an end record, whatever its stamp holds (a reader takes the
+// stamp as it finds it).
+bool IsSoundEndText(std::string_view text);
+// The length of the whole sound answer records (right, wrong) at the front
+// of `bytes`.
+std::size_t SoundAnswersLength(std::string_view bytes);
 // Whether `bytes`, which may end anywhere, could be the beginning of a sound
 // record: every part of it that is there is as the writer makes it.
 bool CouldBeginSoundRecord(std::string_view bytes);

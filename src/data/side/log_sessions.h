@@ -1,8 +1,8 @@
 // Where each session lies in the bytes of the session log, by the reader's
 // rules (session_reader.h): a session begins with a start record and ends
 // with its end record, or, without one, where the next start record or the
-// end of the log comes. The walk stops at damage (a cut record, bytes that
-// begin no session): the sessions before it are listed, the damaged one not.
+// end of the log comes. Damage is stepped over as the reader does: every
+// sound session is listed, a damaged one not.
 #pragma once
 
 #include <cstddef>

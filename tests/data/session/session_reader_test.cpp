@@ -234,13 +234,19 @@ TEST(SessionReader, ACutSessionOfAnotherTestIsNotListedButStillReported) {
   EXPECT_EQ(Headers(list), (std::vector<std::string>{HeaderOf("Petrov", "5A")}));
 }
 
-TEST(SessionReader, ReadingStopsWhereNoStartRecordBeginsASession) {
+// Bytes that begin no session are stepped over to the next sound session,
+// which is read with every one after it.
+TEST(SessionReader, WhereNoStartRecordBeginsASessionTheReadingStepsOver) {
   const std::string first = Start("Petrov", "5A", 7) + Mark("4");
   const std::string later = Start("Ivanov", "5A", 7) + Mark("5");
-  for (const std::string& stray : {Right(), Wrong("x"), Mark("3"), std::string(1, '\0')}) {
+  for (const std::string& stray : {Right(), Wrong("x"), Mark("3"), std::string(1, '\0'), std::string(300, '\x1A')}) {
     const TSessionList list = ReadExactly(first + stray + later, 7, "5A");
     EXPECT_TRUE(list.DataDamaged);
-    EXPECT_EQ(Headers(list), (std::vector<std::string>{HeaderOf("Petrov", "5A")}));
+    EXPECT_EQ(list.Damage, TLogDamage::NotASession);
+    EXPECT_EQ(list.Stretches,
+              (std::vector<TDamagedStretch>{{TLogDamage::NotASession, first.size(), first.size() + stray.size()}}));
+    EXPECT_EQ(Headers(list), (std::vector<std::string>{HeaderOf("Petrov", "5A"), HeaderOf("Ivanov", "5A")}));
+    EXPECT_FALSE(list.Sessions[1].Damaged);
   }
 }
 

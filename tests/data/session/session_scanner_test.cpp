@@ -22,11 +22,13 @@ using namespace testing_support;
 std::string Describe(const TSessionList& list) {
   std::ostringstream out;
   out << "damaged " << list.DataDamaged << " how " << static_cast<int>(list.Damage) << " at " << list.DamageAt << "\n";
+  for (const TDamagedStretch& stretch : list.Stretches)
+    out << "stretch " << static_cast<int>(stretch.How) << " " << stretch.Begin << ".." << stretch.End << "\n";
   for (const TSessionRecord& s : list.Sessions) {
     out << s.Header << " test " << int{s.Test} << " start " << s.Start.Day << "." << s.Start.Month << "."
         << s.Start.Year << " " << s.Start.Hour << ":" << s.Start.Minute << ":" << s.Start.Second << " end " << s.End.Day
         << "." << s.End.Minute << "." << s.End.Second << " interrupted " << s.Interrupted << " damaged " << s.Damaged
-        << " texts";
+        << " at " << s.Begin << "+" << s.Length << " texts";
     for (const std::string_view text : s.Answers) out << " [" << text << "]";
     out << "\n";
   }
@@ -76,15 +78,23 @@ TEST(SessionScanner, TheWholeLogKeepsTheSessionsOfTheTestAndClass) {
   EXPECT_EQ(list.Sessions[2].Answers.front(), MarkText("4"));
 }
 
-// Damage stops the reading: no more pieces are asked for.
-TEST(SessionScanner, StopsTakingPiecesAtDamage) {
-  const std::string log = MixedLog() + Counted(RightText()) + std::string(5000, 'z');
-  TSessionScanner scanner(Of7And5A);
-  std::size_t taken = 0;
-  for (std::size_t at = 0; at < log.size(); at += 100, ++taken)
-    if (!scanner.Take(std::string_view(log).substr(at, 100))) break;
-  EXPECT_LT(taken, log.size() / 100);
-  EXPECT_TRUE(scanner.Finish().DataDamaged);
+// Damage is stepped over whatever the pieces: every piece is taken, and the
+// sessions after the damage are read as from the whole log.
+TEST(SessionScanner, StepsOverDamageInPiecesCutAnywhere) {
+  const std::string junk = Counted(RightText()) + std::string(5000, 'z') + "\x05\x1A";
+  const std::string log = MixedLog() + junk + MixedLog();
+  const TSessionList whole = ReadSessions(log, 7, "5A");
+  ASSERT_EQ(
+      whole.Stretches,
+      (std::vector<TDamagedStretch>{{TLogDamage::NotASession, MixedLog().size(), MixedLog().size() + junk.size()}}));
+  ASSERT_EQ(whole.Sessions.size(), 2 * ReadSessions(MixedLog(), 7, "5A").Sessions.size());
+  for (const std::size_t pieceSize : {1u, 7u, 100u, 300u}) {
+    SCOPED_TRACE("pieces of " + std::to_string(pieceSize));
+    TSessionScanner scanner(Of7And5A);
+    for (std::size_t at = 0; at < log.size(); at += pieceSize)
+      EXPECT_TRUE(scanner.Take(std::string_view(log).substr(at, pieceSize)));
+    EXPECT_EQ(Describe(scanner.Finish()), Describe(whole));
+  }
 }
 
 // Read from the disk in the folder's pieces, a log of many of them.

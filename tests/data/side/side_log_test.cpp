@@ -63,7 +63,7 @@ TEST(SessionDigest, IsSixteenBytesOfBlake2bOverTheSessionsBytes) {
   EXPECT_EQ(ParseDigestText(std::string(31, '0') + "g"), std::nullopt);
 }
 
-TEST(LogSessions, AreFoundByTheReadersRulesUpToDamage) {
+TEST(LogSessions, AreFoundByTheReadersRulesOverDamage) {
   const std::string a = Marked("A", 0), b = Aborted("B", 10), c = Unfinished("C", 20), d = Marked("D", 30),
                     e = Unfinished("E", 40);
   const std::string log = a + b + c + d + e;
@@ -77,12 +77,13 @@ TEST(LogSessions, AreFoundByTheReadersRulesUpToDamage) {
   const auto all = [](std::uint8_t, std::string_view) { return true; };
   EXPECT_EQ(session::ReadSessionsWhere(log, all).Sessions.size(), expected.size());
 
-  // Cut inside the last record, or followed by bytes that begin no session:
-  // the sessions before the damage.
+  // Cut inside the last record: the sessions before it. Bytes that begin no
+  // session are stepped over, as the reader does.
   EXPECT_EQ(SessionSpans(a + b + d.substr(0, d.size() - 3)),
             std::vector<TLogSessionSpan>(expected.begin(), expected.begin() + 2));
-  EXPECT_EQ(SessionSpans(a + RightRecord() + b), std::vector<TLogSessionSpan>(expected.begin(), expected.begin() + 1));
-  EXPECT_EQ(SessionSpans(a + std::string(1, '\0') + b).size(), 1u);
+  EXPECT_EQ(SessionSpans(a + RightRecord() + b),
+            (std::vector<TLogSessionSpan>{expected[0], {a.size() + RightRecord().size(), b.size()}}));
+  EXPECT_EQ(SessionSpans(a + std::string(1, '\0') + b).size(), 2u);
   EXPECT_TRUE(SessionSpans("").empty());
   EXPECT_TRUE(SessionSpans(StartRecord("A", "5A", 2, Stamp(0)).substr(0, 10)).empty());
 }
