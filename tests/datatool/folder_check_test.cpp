@@ -147,7 +147,7 @@ TEST(FolderCheck, JournalsTakenInRejectedOrNoSessionAreToldApart) {
   const std::string log = temp.Read("Statist.prn");
   // Taken in already (its note says where), but the file could not be removed.
   temp.Write(".Statist.pc1.1.a.jnl", log);
-  temp.Write(".Statist.pc1.1.a.logged", "0\n");
+  temp.Write(".Statist.pc1.1.a.logged", LoggedNote(0, temp / "Statist.prn"));
   // Ten bytes under a journal's name.
   temp.Write(".Statist.pc2.2.b.jnl", "0123456789");
   // Moved aside by an earlier start.

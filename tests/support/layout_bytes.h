@@ -21,9 +21,12 @@
 // and put them into cp866 with a table of their own (Cp866).
 #pragma once
 
+#include <sys/stat.h>
+
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -186,6 +189,14 @@ inline std::string MarkRecord(std::string_view digit, std::string_view stamp) {
   return Counted(MarkText(digit)) + std::string(stamp);
 }
 inline std::string MarkRecord(char digit, std::string_view stamp) { return MarkRecord(std::string(1, digit), stamp); }
+
+// The note beside a journal whose session goes to the log: the log's size
+// before the append, then the device and inode of the log file at `logPath`.
+inline std::string LoggedNote(std::uint64_t size, const std::filesystem::path& logPath) {
+  struct stat info {};
+  if (::stat(logPath.c_str(), &info) != 0) return {};
+  return std::to_string(size) + " " + std::to_string(info.st_dev) + " " + std::to_string(info.st_ino) + "\n";
+}
 
 inline std::string StartRecordUtf8(std::string_view pupilUtf8, std::string_view classUtf8, std::uint8_t test,
                                    std::string_view stamp) {

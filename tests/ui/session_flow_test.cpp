@@ -374,7 +374,7 @@ TEST(SessionFlow, ALogThatCannotBeWrittenIsReportedAndTheSessionGoesOn) {
     const TZuntaRun run = h.Run(std::move(s));
     ASSERT_EQ(run.exitCode, 0) << run.failure;
     EXPECT_EQ(reports, journalMade ? 3 : 1);
-    EXPECT_FALSE(h.Data().Has("Statist.prn"));
+    EXPECT_EQ(h.Data().Read("Statist.prn"), "") << "no record on its own";
   }
 }
 

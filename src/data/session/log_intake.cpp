@@ -10,46 +10,53 @@
 namespace session {
 namespace {
 
-constexpr std::size_t kLongestNote = 24;
+constexpr std::size_t kLongestNote = 64;
 
-// The log's size that the note beside the journal records.
-std::optional<std::uint64_t> NotedSize(const platform::DataFolder& journals, std::string_view journalName) {
-  const platform::FileRead note = journals.ReadAll(LoggedNoteName(journalName), kLongestNote);
-  if (!note) return std::nullopt;
-  std::uint64_t size = 0;
-  const char* end = note->data() + note->size();
-  const auto [stop, error] = std::from_chars(note->data(), end, size);
-  if (error != std::errc() || stop == note->data() || (stop != end && *stop != '\n')) return std::nullopt;
-  return size;
+// What a note records of the log just before the append: its size, and which
+// file it is, so that a log emptied since (a new file) is told from one the
+// append never reached.
+struct TNote {
+  std::uint64_t Size = 0, Device = 0, Inode = 0;
+};
+
+std::string NoteText(const platform::FileStamp& log) {
+  return std::to_string(log.size) + " " + std::to_string(log.device) + " " + std::to_string(log.inode) + "\n";
 }
 
-// The log's size, or nothing when it is there but no plain file.
-std::optional<std::uint64_t> LogSize(const platform::DataFolder& data) {
-  if (const std::optional<std::uint64_t> size = data.SizeOf(kSessionLogName)) return size;
-  if (data.ReadAll(kSessionLogName).status == platform::ReadStatus::kMissing) return 0;
-  return std::nullopt;
+std::optional<TNote> ReadNote(const platform::DataFolder& journals, std::string_view journalName) {
+  const platform::FileRead note = journals.ReadAll(LoggedNoteName(journalName), kLongestNote);
+  if (!note) return std::nullopt;
+  TNote read;
+  const char* at = note->data();
+  const char* end = at + note->size();
+  for (std::uint64_t* field : {&read.Size, &read.Device, &read.Inode}) {
+    const auto [stop, error] = std::from_chars(at, end, *field);
+    if (error != std::errc() || stop == end || (*stop != ' ' && *stop != '\n')) return std::nullopt;
+    at = stop + 1;
+  }
+  return at == end ? std::optional<TNote>(read) : std::nullopt;
 }
 
 }  // namespace
 
 std::optional<TNotedSession> FindNotedSession(const platform::DataFolder& data, const platform::DataFolder& journals,
                                               std::string_view journalName, std::string_view records) {
-  const std::optional<std::uint64_t> noted = NotedSize(journals, journalName);
-  if (!noted) return std::nullopt;
-  const std::optional<std::uint64_t> logSize = LogSize(data);
-  if (!logSize) return TNotedSession::kUnreadable;
-  if (*logSize < *noted) return TNotedSession::kTakenInBefore;
-  const std::optional<std::string> there = data.ReadAt(kSessionLogName, *noted, records.size());
+  const std::optional<TNote> note = ReadNote(journals, journalName);
+  if (!note) return std::nullopt;
+  const std::optional<platform::FileStamp> log = data.StampOf(kSessionLogName);
+  // Another file than the one noted, or none: the log was emptied or put
+  // back since, after the session went into it.
+  if (!log || log->device != note->Device || log->inode != note->Inode || log->size < note->Size)
+    return TNotedSession::kTakenInBefore;
+  const std::optional<std::string> there = data.ReadAt(kSessionLogName, note->Size, records.size());
   if (!there) return TNotedSession::kUnreadable;
   if (*there == records) return TNotedSession::kInLog;
-  if (records.starts_with(*there) && *logSize == *noted + there->size()) return TNotedSession::kTornTail;
+  if (records.starts_with(*there) && log->size == note->Size + there->size()) return TNotedSession::kTornTail;
   return TNotedSession::kTakenInBefore;
 }
 
 TIntake TakeIntoLog(platform::DataFolder& data, platform::DataFolder& journals, std::string_view journalName,
                     std::string_view records, const TJournalTakeIn& takeIn) {
-  const std::optional<std::uint64_t> logSize = LogSize(data);
-  if (!logSize) return TIntake::kNotAppended;
   if (const std::optional<TNotedSession> found = FindNotedSession(data, journals, journalName, records)) {
     switch (*found) {
       case TNotedSession::kInLog:
@@ -58,13 +65,17 @@ TIntake TakeIntoLog(platform::DataFolder& data, platform::DataFolder& journals, 
         return TIntake::kInLogAlready;
       case TNotedSession::kUnreadable: return TIntake::kNotAppended;
       case TNotedSession::kTornTail: {
-        const std::uint64_t noted = *NotedSize(journals, journalName);
-        if (*logSize > noted && !data.Truncate(kSessionLogName, noted)) return TIntake::kNotAppended;
+        const std::uint64_t noted = ReadNote(journals, journalName)->Size;
+        if (data.SizeOf(kSessionLogName) > noted && !data.Truncate(kSessionLogName, noted))
+          return TIntake::kNotAppended;
         break;
       }
     }
-  } else if (!journals.Create(LoggedNoteName(journalName), std::to_string(*logSize) + "\n")) {
-    return TIntake::kNotAppended;
+  } else {
+    // The log made first when missing, so that the note can name its file.
+    if (!data.Exists(kSessionLogName) && !data.Create(kSessionLogName, {})) data.Append(kSessionLogName, {});
+    const std::optional<platform::FileStamp> log = data.StampOf(kSessionLogName);
+    if (!log || !journals.Create(LoggedNoteName(journalName), NoteText(*log))) return TIntake::kNotAppended;
   }
   if (takeIn) takeIn(data, journalName, records);
   // A failed append takes its bytes back, so the note stays true.

@@ -2,18 +2,19 @@
 // and whole, whoever appends it and whatever stops on the way.
 //
 // Under the log's lock, before the append, a note beside the journal
-// (journal_names.h) records the log's size S; then the session is appended;
-// then the journal goes, and the note after it. Whoever finds a journal with
-// its note reads the log from S:
+// (journal_names.h) records the log's size S and which file the log is (a
+// missing log is made first); then the session is appended; then the journal
+// goes, and the note after it. Whoever finds a journal with its note reads
+// the log from S:
 //
 //   the session there whole             it is in the log: only the journal goes
 //   the log ends with a part of it      an append that was torn (a power cut,
 //                                       a network disk): the part is cut off
 //                                       and the session appended whole
 //   the log ends at S                   the append never happened: it is made
-//   the log is shorter than S, or       the log was emptied since (the
-//   holds something else from S         statistics deleted): the session was
-//                                       taken in before; it is not put back
+//   the log is another file, shorter    the log was emptied or put back since
+//   than S, or holds something else     (the statistics deleted): the session
+//   from S                              was taken in before; it is not put back
 //
 // So a journal that cannot be removed (another account's, in a folder with
 // the sticky bit) stays marked by its note, and its session is never appended

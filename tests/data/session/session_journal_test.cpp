@@ -117,7 +117,7 @@ TEST(SessionJournal, EveryTakeInOfALeftJournalHandsOnItsWholeRecords) {
   struct TCase {
     const char* What;
     std::string Journal;  // what the stopped program left
-    std::string Note;     // beside it, when its commit had begun
+    bool Noted;           // with a note beside it: its commit had begun
     std::string LogBefore;
     std::vector<TTakeIn> Expected;
     std::string LogAfter;
@@ -125,19 +125,19 @@ TEST(SessionJournal, EveryTakeInOfALeftJournalHandsOnItsWholeRecords) {
   const std::vector<TCase> cases = {
       {"recovered",
        kStart + RightRecord() + kCut,
-       "",
+       false,
        "",
        {{name, kStart + RightRecord(), ""}},
        kStart + RightRecord()},
-      {"recovered, in the log already", kSession, "0\n", kSession, {{name, kSession, kSession}}, kSession},
-      {"recovered, no whole record", kStart.substr(0, 9), "", "", {{name, "", ""}}, ""},
+      {"recovered, in the log already", kSession, true, kSession, {{name, kSession, kSession}}, kSession},
+      {"recovered, no whole record", kStart.substr(0, 9), false, "", {{name, "", ""}}, ""},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.What);
     TFolder f;
     f.dir.Write(name, c.Journal);
-    if (!c.Note.empty()) f.dir.Write(LoggedNoteName(name), c.Note);
     if (!c.LogBefore.empty()) f.dir.Write(kSessionLogName, c.LogBefore);
+    if (c.Noted) f.dir.Write(LoggedNoteName(name), LoggedNote(0, f.dir / kSessionLogName));
     EXPECT_EQ(RecoverJournals(f.folder, f.TakeIn()), 1u);
     EXPECT_EQ(f.calls, c.Expected);
     EXPECT_EQ(f.Log(), c.LogAfter);
