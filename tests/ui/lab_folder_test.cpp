@@ -28,6 +28,7 @@
 #include "platform/cp866.h"
 #include "platform/data_folder.h"
 #include "support/layout_bytes.h"
+#include "support/other_program.h"
 #include "support/temp_folder.h"
 #include "ui/ui_checks.h"
 #include "ui/zunta_harness.h"
@@ -50,21 +51,6 @@ std::string School() {
   for (int item = 1; item <= 3; ++item)
     school += "choice 1\nQuestion " + std::to_string(item) + "\nanswers\n+Yes\nend\n";
   return school;
-}
-
-// Runs `body` in a child process; returns its pid.
-pid_t Spawn(const std::function<int()>& body) {
-  const pid_t child = fork();
-  if (child == 0) _exit(body());
-  return child;
-}
-
-// 0 when the child ended with exit code 0; the signal's number + 1000 when killed.
-int Outcome(pid_t child) {
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (WIFSIGNALED(status)) return 1000 + WTERMSIG(status);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // One pupil's zunta on the shared folder: picks pupil `i`, answers the three

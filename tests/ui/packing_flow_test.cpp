@@ -97,3 +97,23 @@ TEST(PackingFlow, AFailedPackingIsReportedAndLeavesTheBankAsItWas) {
   EXPECT_EQ(h.Data().Read("Indexes.Dat"), index);
   EXPECT_EQ(h.Data().Read("VOData.Dat"), texts);
 }
+
+// A packing whose last rename fails is not shown as done: the teacher is
+// told that the switch ends at the next start, and the bank reads whole.
+TEST(PackingFlow, AnUnfinishedSwitchIsToldAndTheBankReadsWhole) {
+  TZuntaHarness h;
+  h.BuildSchool(kSchool);
+  const std::vector<std::string> before = TextsOfTest1(h.Folder());
+  FailingFolder faulty(h.Folder());
+  faulty.FailCalls({5});  // the owner note, the two new files, the text file's rename, then the index's
+  h.UseFolder(faulty);
+  TUiScript s;
+  s.Key(kbEnter).Key(kbDown).Key(kbDown).Key(kbEnter);
+  s.Check([](const TUiScreen& screen) {
+    EXPECT_FALSE(screen.Shows("Вопросы упакованы."));
+    EXPECT_TRUE(screen.Shows("Упаковка не закончена"));
+  });
+  s.Key(kbEnter).Key(kbEnd).Key(kbEnter);
+  ASSERT_EQ(h.Run(std::move(s), {"/T"}).exitCode, 0);
+  EXPECT_EQ(TextsOfTest1(h.Folder()), before);
+}

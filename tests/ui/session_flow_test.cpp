@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 
+#include "data/bank/bank_files.h"
 #include "platform/cp866.h"
 #include "support/failing_folder.h"
 #include "support/layout_bytes.h"
@@ -410,6 +411,57 @@ end
       .Key(kbEnter);
   Leave(s);
   ASSERT_EQ(h.Run(std::move(s)).exitCode, 0);
+  EXPECT_EQ(h.Data().Read("Statist.prn"), IvanovStarts(1) + RightRecord() + MarkAtStart('5'));
+}
+
+// Sums and positions hold any test the files allow: 662 of 700 items of 99
+// points answered right are 65 538 points, more than 16 bits hold.
+TEST(SessionFlow, TheMarkCountsEveryPointOfALongTest) {
+  constexpr int kItems = 700, kRight = 662;
+  std::string school = "class 5A\npupil Ivanov\ntest 1\n";
+  for (int i = 0; i < kItems; ++i) school += "fixed 99\nQ\nanswer 1\nend\n";
+  TZuntaHarness h;
+  h.BuildSchool(school);
+  TUiScript s;
+  StartFirstTest(s);
+  for (int i = 0; i < kItems; ++i) s.Type(i < kRight ? "1" : "2").Key(kbEnter).Key(kbEnter);
+  s.Check([](const TUiScreen& screen) {
+    EXPECT_TRUE(screen.Shows("Набрано баллов: 65538"));
+    EXPECT_TRUE(screen.Shows("из возможных 69300"));
+    EXPECT_TRUE(screen.Shows("Ваша отметка: 5"));
+  });
+  s.Key(kbEnter);
+  Leave(s);
+  const TZuntaRun run = h.Run(std::move(s));
+  ASSERT_EQ(run.exitCode, 0) << run.failure;
+  EXPECT_TRUE(h.Data().Read("Statist.prn").ends_with(MarkAtStart('5')));
+}
+
+// A test of more items than a 16-bit position counts ends after its last
+// item: the items of unknown kind between the first and the last, which are
+// passed over without a key, take it past 65 536.
+TEST(SessionFlow, ATestOfMoreThan65536ItemsEnds) {
+  TZuntaHarness h;
+  h.BuildSchool("class 5A\npupil Ivanov\n");
+  const std::string texts = TextBlock("First") + TextBlock("Last") + AnswerString("y");
+  std::string index = IndexRecord(1, 0, 0, 0, 0);
+  for (std::uint32_t i = 0; i < bank::kMaxItemsPerTest; ++i) index += IndexRecord(1, 9, 1, 0, 0);
+  index += IndexRecord(1, 2, 4, 7, 13);
+  h.Data().Write("VOData.Dat", texts);
+  h.Data().Write("Indexes.Dat", index);
+  TUiScript s;
+  StartFirstTest(s)
+      .Check([](const TUiScreen& screen) { EXPECT_EQ(ItemText(screen), "First"); })
+      .Key(kbEnter)
+      .Check([](const TUiScreen& screen) { EXPECT_EQ(ItemText(screen), "Last"); })
+      .Type("y")
+      .Key(kbEnter)
+      .Key(kbEnter)
+      .Check([](const TUiScreen& screen) { EXPECT_TRUE(screen.Shows("Ваша отметка: 5")); })
+      .Key(kbEnter);
+  Leave(s);
+  const TZuntaRun run = h.Run(std::move(s));
+  ASSERT_EQ(run.exitCode, 0) << run.failure;
   EXPECT_EQ(h.Data().Read("Statist.prn"), IvanovStarts(1) + RightRecord() + MarkAtStart('5'));
 }
 

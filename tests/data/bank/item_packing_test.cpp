@@ -6,13 +6,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "data/bank/bank_files.h"
 #include "data/bank/item_index.h"
 #include "data/bank/item_text_file.h"
 #include "platform/data_folder.h"
 #include "support/failing_folder.h"
+#include "support/forwarding_folder.h"
 #include "support/layout_bytes.h"
 #include "support/temp_folder.h"
 
@@ -210,6 +213,54 @@ TEST_F(ItemPackingTest, FailuresWhileGivingUpStillLeaveTheOldBank) {
     EXPECT_EQ(temp.Has("Indexes.$$$"), second == 4);
     ExpectBankReads(folder, index);
     EXPECT_FALSE(RestartAndCheck());
+  }
+}
+
+// The index rename of the switch fails after `Indexes.$$$` vanished (another
+// program removed it): the packed index is written anew from memory; when
+// that fails, the old text file goes back under the old index; only when
+// that fails too is the bank broken, and packing says so.
+TEST_F(ItemPackingTest, AVanishedNewIndexIsWrittenAnewOrTheOldBankPutBack) {
+  // Removes `Indexes.$$$` instead of renaming it.
+  class TVanishing final : public testing_support::ForwardingFolder {
+   public:
+    using ForwardingFolder::ForwardingFolder;
+    bool Rename(std::string_view from, std::string_view to) override {
+      if (from != kNewIndexFileName) return inner_.Rename(from, to);
+      inner_.Remove(from);
+      return false;
+    }
+  };
+  const struct {
+    const char* name;
+    std::set<std::size_t> failing;  // writing calls after the four of the packing
+    TPackOutcome outcome;
+  } cases[] = {
+      {"written anew", {}, TPackOutcome::kIndexRewritten},
+      {"the old text put back", {5}, TPackOutcome::kNotPacked},
+      {"broken", {5, 6}, TPackOutcome::kBroken},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    index.FreeIndex();
+    temp.Write("Indexes.Dat", oldIndex);
+    temp.Write("VOData.Dat", oldText);
+    index.LoadIndex(folder);
+    TVanishing vanishing(folder);
+    testing_support::FailingFolder faulty(vanishing);
+    faulty.FailCalls(c.failing);
+    EXPECT_EQ(PackItemTexts(faulty, index), c.outcome);
+    EXPECT_FALSE(temp.Has("Indexes.$$$"));
+    if (c.outcome == TPackOutcome::kIndexRewritten) {
+      EXPECT_EQ(temp.Read("Indexes.Dat"), Str(kPackedIndex));
+      EXPECT_EQ(temp.Read("VOData.Dat"), kPackedText);
+    }
+    if (c.outcome == TPackOutcome::kNotPacked) {
+      EXPECT_EQ(index.IndexBytes(), oldIndex);
+      EXPECT_EQ(temp.Read("Indexes.Dat"), oldIndex);
+      EXPECT_EQ(temp.Read("VOData.Dat"), oldText);
+    }
+    if (c.outcome != TPackOutcome::kBroken) ExpectBankReads(folder, index);
   }
 }
 
