@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <functional>
@@ -23,6 +24,7 @@
 #include "data/session/session_reader.h"
 #include "data/side/side_journal.h"
 #include "data/side/side_log.h"
+#include "datatool/folder_check.h"
 #include "datatool/sample_school.h"
 #include "kit/commands.h"
 #include "platform/cp866.h"
@@ -332,6 +334,71 @@ TEST(LabFolder, WherePupilsMayMakeNoFileTheirSessionsWaitOnTheirPcAndReachTheLog
     for (const TempFolder* pc : {&pcA, &pcB})
       EXPECT_TRUE(platform::DiskFolder(pc->Path()).NamesStartingWith(session::kJournalPrefix).empty());
   }
+}
+
+// A pupil who made the lock file first closes it to everyone else (chmod
+// 600): no other account writes unlocked. Another pupil is told at start and
+// at the end of the session, the check says so, the session waits on the PC,
+// and it reaches the log once the teacher opens the lock file again.
+TEST(LabFolder, ALockFileAPupilClosedToOthersStopsTheirWritesAndIsTold) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the pupils as two other accounts";
+  constexpr unsigned kFirstPupil = 65534, kSecondPupil = 65533;
+  TempFolder shared, pc;
+  platform::DiskFolder folder(shared.Path());
+  std::string error;
+  ASSERT_TRUE(BuildSampleSchool(School(), folder, error)) << error;
+  const std::string lockFile = shared.PathOf(platform::DiskFolder::kLockFileName);
+  ASSERT_EQ(folder.LockFault(), platform::TLockFault::kNone);
+  ASSERT_EQ(::chown(lockFile.c_str(), kFirstPupil, kFirstPupil), 0);
+  ASSERT_EQ(::chmod(lockFile.c_str(), 0600), 0);
+  shared.Write("Statist.prn", "");
+  ASSERT_EQ(::chmod(shared.PathOf("Statist.prn").c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(shared.Path().c_str(), 0755), 0);
+  ASSERT_EQ(::chown(pc.Path().c_str(), kSecondPupil, kSecondPupil), 0);
+
+  // The second pupil's zunta, and the check run on that account; the codes
+  // tell what it saw.
+  const auto secondPupil = [&](bool lockFileOpen) {
+    return Spawn([&, lockFileOpen] {
+      if (::setgid(kSecondPupil) != 0 || ::setuid(kSecondPupil) != 0) return 10;
+      const std::vector<std::string> findings = datatool::CheckFolder(platform::DiskFolder(shared.Path())).Findings;
+      const bool checkSays = std::any_of(findings.begin(), findings.end(), [](const std::string& f) {
+        return cp866::ToUtf8(f).find("закрыт для записи этой учётной записи") != std::string::npos;
+      });
+      if (checkSays == lockFileOpen) return 11;
+      platform::DiskFolder data(shared.Path()), local(pc.Path());
+      TZuntaHarness h;
+      h.UseFolder(data);
+      h.UseLocalJournals(&local);
+      bool toldAtStart = false, toldAtEnd = false;
+      TUiScript s;
+      if (!lockFileOpen) {
+        s.Check([&](const TUiScreen& screen) { toldAtStart = screen.Shows("закрыт для записи этой учётной"); });
+        s.Key(kbEnter);
+      }
+      s.Key(kbEnter).Key(kbEnter).Key(kbEnter).Key(kbEnter);  // menu, class, pupil, test
+      for (int item = 0; item < 3; ++item) s.Key(kbEnter).Key(kbEnter);
+      s.Key(kbEnter);  // the mark
+      if (!lockFileOpen) {
+        s.Check([&](const TUiScreen& screen) { toldAtEnd = screen.Shows("Результат сохранён, но в журнал"); });
+        s.Key(kbEnter);
+      }
+      s.Key(kbEnd).Key(kbEnter);
+      if (h.Run(std::move(s)).exitCode != 0) return 12;
+      return lockFileOpen || (toldAtStart && toldAtEnd) ? 0 : 13;
+    });
+  };
+  EXPECT_EQ(Outcome(secondPupil(false)), 0);
+  EXPECT_EQ(shared.Read("Statist.prn"), "");
+  EXPECT_EQ(platform::DiskFolder(pc.Path()).NamesStartingWith(session::kJournalPrefix).size(), 1u);
+
+  ASSERT_EQ(::chmod(lockFile.c_str(), 0666), 0);  // the teacher opens it again
+  EXPECT_EQ(Outcome(secondPupil(true)), 0);
+  const session::TSessionList list = session::ReadSessions(shared.Read("Statist.prn"), 1, "5A");
+  EXPECT_FALSE(list.DataDamaged);
+  ASSERT_EQ(list.Sessions.size(), 2u) << "the session that waited, then the new one";
+  EXPECT_FALSE(list.Sessions[0].Interrupted);
+  EXPECT_TRUE(platform::DiskFolder(pc.Path()).NamesStartingWith(session::kJournalPrefix).empty());
 }
 
 // A program stopped in the middle of a session leaves its journal and the

@@ -24,8 +24,9 @@ TRecovery RecoverJournals(platform::DataFolder& data, platform::DataFolder& jour
                           platform::LockWait wait) {
   // Journals with a note first: an append that was torn is at the end of the
   // log only until the next session goes there.
-  std::vector<std::string> noted, plain;
+  std::vector<std::string> noted, plain, notes;
   for (std::string& name : journals.NamesStartingWith(kJournalPrefix)) {
+    if (name.ends_with(kLoggedNoteSuffix)) notes.push_back(name);
     if (!IsJournalName(name) || journals.Exists(RejectedName(name))) continue;
     (journals.Exists(LoggedNoteName(name)) ? noted : plain).push_back(std::move(name));
   }
@@ -53,6 +54,12 @@ TRecovery RecoverJournals(platform::DataFolder& data, platform::DataFolder& jour
       takeIn(data, name, {});
     }
     if (RetireJournal(journals, name)) ++recovery.TakenIn;
+  }
+  // A note whose journal is gone is what a stop between removing the two
+  // left behind.
+  for (const std::string& note : notes) {
+    const std::string journal = note.substr(0, note.size() - kLoggedNoteSuffix.size()) + std::string(kJournalSuffix);
+    if (!journals.Exists(journal)) journals.Remove(note);
   }
   return recovery;
 }

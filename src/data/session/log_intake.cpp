@@ -75,7 +75,12 @@ TIntake TakeIntoLog(platform::DataFolder& data, platform::DataFolder& journals, 
     // The log made first when missing, so that the note can name its file.
     if (!data.Exists(kSessionLogName) && !data.Create(kSessionLogName, {})) data.Append(kSessionLogName, {});
     const std::optional<platform::FileStamp> log = data.StampOf(kSessionLogName);
-    if (!log || !journals.Create(LoggedNoteName(journalName), NoteText(*log))) return TIntake::kNotAppended;
+    if (!log) return TIntake::kNotAppended;
+    // A note there that reads as none was cut short as it was made, before
+    // any append: it is made again.
+    const std::string note = LoggedNoteName(journalName);
+    if (!journals.Create(note, NoteText(*log)) && !(journals.Exists(note) && journals.Replace(note, NoteText(*log))))
+      return TIntake::kNotAppended;
   }
   if (takeIn) takeIn(data, journalName, records);
   // A failed append takes its bytes back, so the note stays true.
