@@ -212,6 +212,21 @@ TEST(JournalRecovery, AJournalThatCannotBeRemovedIsNeverAppendedTwice) {
   EXPECT_EQ(lab.Log(), later + later);
 }
 
+// What a stop leaves while a note is made or after the journal went: a note
+// cut short (nothing was appended yet) and a note without its journal.
+TEST(JournalRecovery, NotesLeftHalfMadeOrAloneAreTidied) {
+  TLab lab;
+  lab.dir.Write(kSessionLogName, kEarlier);
+  const std::string stopped = StartRecord("Ivanov", "5A", 3, kStamp) + RightRecord();
+  const std::string name = JournalName("pc5", 5, 5);
+  lab.dir.Write(name, stopped);
+  lab.dir.Write(LoggedNoteName(name), "12");
+  lab.dir.Write(LoggedNoteName(JournalName("pc6", 6, 6)), LoggedNote(0, lab.dir / kSessionLogName));
+  EXPECT_EQ(RecoverJournals(lab.folder), 1u);
+  EXPECT_EQ(lab.Log(), kEarlier + stopped);
+  EXPECT_TRUE(lab.Files().empty());
+}
+
 // Deleting the statistics takes the sessions of stopped programs in first,
 // so they are kept in the copy with the rest and not put into the new log.
 TEST(JournalRecovery, DeletingTheStatisticsKeepsStoppedSessionsInTheCopy) {
