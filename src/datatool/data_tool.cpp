@@ -99,25 +99,16 @@ class TDataTool {
       Say("не удалось записать в стандартный вывод"_cp);
       return false;
     }
-    if (IsDataFileOfTheFolder(*line_.Output)) {
+    // Whatever the folder: another data folder's files are as much zunta's.
+    if (IsZuntaFileName(std::filesystem::path(*line_.Output).filename().string())) {
       Say(Join(Shown(*line_.Output, io_.argumentsInCp866),
-               " - файл данных zunta в этой папке; выберите для вывода другое имя"_cp));
+               " - так называются файлы данных zunta; выберите для вывода другое имя"_cp));
       return false;
     }
     std::string why;
     if (WriteFileAtomically(*line_.Output, bytes, why)) return true;
     Say(Join("не удалось записать файл "_cp, Shown(*line_.Output, io_.argumentsInCp866), ": ", cp866::FromUtf8(why)));
     return false;
-  }
-
-  // Whether `path` names one of zunta's own files in the data folder, which
-  // an output must never replace.
-  bool IsDataFileOfTheFolder(const std::string& path) const {
-    const std::filesystem::path output(path);
-    if (!IsDataFileName(output.filename().string())) return false;
-    std::error_code ec;
-    const std::filesystem::path parent = output.parent_path().empty() ? "." : output.parent_path();
-    return std::filesystem::equivalent(parent, line_.Dir, ec);
   }
 
   void ReportLogDamage(const session::TSessionList& list) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -165,21 +166,34 @@ TEST(DataTool, AFileThatCannotBeReadOrWrittenIsAFailure) {
   EXPECT_EQ(unwritable.err.rfind("zunta-data: сеансов не найдено\nzunta-data: не удалось записать файл ", 0), 0u);
 }
 
-TEST(DataTool, NeverWritesItsOutputOverADataFileOfTheFolder) {
+// Neither in the data folder nor in any other: `-o other/Indexes.Dat` would
+// replace another school's index.
+TEST(DataTool, NeverWritesItsOutputOverAFileNamedAsZuntasFilesInAnyFolder) {
   TempFolder temp;
   const std::string log = StartRecord("A", "5", 1, LogStamp(1, 9, 2024, 8, 30, 0)) + RightRecord();
   temp.Write("Statist.prn", log);
-  for (const char* name : {"Statist.prn", "STATIST.PRN", "Indexes.Dat", "Clas5.dat"}) {
+  std::filesystem::create_directory(temp / "other");
+  temp.Write("other/Indexes.Dat", std::string(19, '\x01'));
+  for (const char* name :
+       {"Statist.prn", "STATIST.PRN", "Indexes.Dat", "Clas5.dat", "other/Indexes.Dat", "other/indexes.dat",
+        "other/Test005.jsn", "other/Statist.jsl", "other/.Statist.pc1.77.jnl", "other/.Statist.pc1.77.side",
+        "other/.zunta.lock", "other/.zunta.bank-owner", "other/Teacher.pwd"}) {
     const TRun run = RunTool({"--dir", temp.Path().string(), "results", "--all", "-o", temp.PathOf(name)});
     EXPECT_EQ(run.code, kExitFailed) << name;
-    EXPECT_NE(run.err.find("файл данных zunta"), std::string::npos) << name;
+    EXPECT_NE(run.err.find(temp.PathOf(name) + " - так называются файлы данных zunta; выберите для вывода другое имя"),
+              std::string::npos)
+        << name << ": " << run.err;
   }
   EXPECT_EQ(temp.Read("Statist.prn"), log);
+  EXPECT_EQ(temp.Read("other/Indexes.Dat"), std::string(19, '\x01'));
   EXPECT_FALSE(temp.Has("Indexes.Dat"));
-  // Another name in the folder is fine.
-  EXPECT_EQ(RunTool({"--dir", temp.Path().string(), "results", "--all", "-o", temp.PathOf("results.csv")}).code,
-            kExitOk);
-  EXPECT_TRUE(temp.Has("results.csv"));
+  for (const auto& entry : std::filesystem::directory_iterator(temp / "other"))
+    EXPECT_EQ(entry.path().filename(), "Indexes.Dat");
+  // Another name, in the folder or elsewhere, is fine.
+  for (const char* name : {"results.csv", "other/Indexes.csv"}) {
+    EXPECT_EQ(RunTool({"--dir", temp.Path().string(), "results", "--all", "-o", temp.PathOf(name)}).code, kExitOk);
+    EXPECT_TRUE(temp.Has(name)) << name;
+  }
 }
 
 TEST(DataTool, ResultsSayWhenTheLogIsDamagedAndListTheSessionsBefore) {
