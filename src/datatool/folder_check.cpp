@@ -1,6 +1,10 @@
 #include "datatool/folder_check.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -47,10 +51,19 @@ class TChecker {
     std::filesystem::directory_iterator entries(folder.Directory(), ec);
     for (const std::filesystem::directory_iterator end; !ec && entries != end; entries.increment(ec))
       names_.push_back(entries->path().filename().string());
+    if (!ec && ::faccessat(AT_FDCWD, folder.Directory().c_str(), R_OK | X_OK, AT_EACCESS) != 0)
+      ec.assign(errno, std::generic_category());
+    if (ec) unreadable_ = ec.message();
     std::sort(names_.begin(), names_.end());
   }
 
   TCheckReport Run() {
+    // Every file would read as there but unreadable: the folder is what to mend.
+    if (unreadable_) {
+      Find(Join("папку данных "_cp, cp866::FromUtf8(folder_.Directory().string()), " нельзя прочитать ("_cp,
+                cp866::FromUtf8(*unreadable_), "): файлы не проверены"_cp));
+      return std::move(report_);
+    }
     CheckBank();
     CheckClasses();
     CheckLog();
@@ -249,6 +262,7 @@ class TChecker {
 
   const platform::DiskFolder& folder_;
   std::vector<std::string> names_;
+  std::optional<std::string> unreadable_;  // why the folder cannot be listed or entered
   std::string text_;
   TCheckReport report_;
 };
