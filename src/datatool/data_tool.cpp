@@ -9,12 +9,14 @@
 #include "data/people/class_list.h"
 #include "data/session/session_reader.h"
 #include "datatool/analysis_report.h"
+#include "datatool/bank_write_access.h"
 #include "datatool/command_line.h"
 #include "datatool/csv_table.h"
 #include "datatool/folder_check.h"
 #include "datatool/help_texts.h"
 #include "datatool/item_analysis.h"
 #include "datatool/join.h"
+#include "datatool/lab_setup.h"
 #include "datatool/output_file.h"
 #include "datatool/results_table.h"
 #include "datatool/session_facts.h"
@@ -61,6 +63,7 @@ class TDataTool {
       case TCommand::Check: return Check();
       case TCommand::Analysis: return Analysis();
       case TCommand::Settings: return Settings();
+      case TCommand::LabSetup: return LabSetup();
       case TCommand::None: break;
     }
     return kExitUsage;
@@ -168,6 +171,12 @@ class TDataTool {
       Say(Join("не удалось прочитать файл "_cp, Shown(*line_.File, io_.argumentsInCp866), ": ", cp866::FromUtf8(why)));
       return kExitFailed;
     }
+    // A pupil's account on a lab's folder changes no bank file, and takes
+    // the bank from no teacher.
+    if (const std::optional<std::string> refusal = WhyBankIsNotWritable(folder_)) {
+      Say(Join(*refusal, "; ничего не импортировано"_cp));
+      return kExitFailed;
+    }
     // One teacher at a time changes the bank, as in the item editor; the
     // index is read once the bank is ours, with every change saved before.
     const bank::TBankEditing editing = bank::TBankEditing::Take(folder_);
@@ -239,6 +248,13 @@ class TDataTool {
     const TSettingsRun run = RunSettings(folder_, request);
     for (const std::string& message : run.Err) Say(message);
     for (const std::string& line : run.Out) io_.out.WriteLine(line);
+    return run.ExitCode;
+  }
+
+  int LabSetup() {
+    const TLabSetupRun run = SetUpLabFolder(folder_, *line_.Group, Shown(*line_.Group, io_.argumentsInCp866));
+    for (const std::string& line : run.Out) io_.out.WriteLine(line);
+    for (const std::string& message : run.Err) Say(message);
     return run.ExitCode;
   }
 

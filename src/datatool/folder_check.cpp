@@ -23,6 +23,7 @@
 #include "data/session/session_reader.h"
 #include "data/teacher_password.h"
 #include "datatool/join.h"
+#include "datatool/lab_access_check.h"
 #include "datatool/session_facts.h"
 #include "datatool/side_data_check.h"
 #include "datatool/stopped_journals.h"
@@ -70,6 +71,7 @@ class TChecker {
     CheckTemporaries();
     CheckJournals();
     CheckPassword();
+    for (std::string& finding : CheckLabAccess(folder_, names_)) Find(std::move(finding));
     for (std::string& finding : CheckSideData(folder_, names_)) Find(std::move(finding));
     return std::move(report_);
   }
