@@ -11,6 +11,7 @@
 #include <cstring>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "data/teacher_password.h"
 #include "datatool/account_names.h"
@@ -58,7 +59,7 @@ struct TSharedEntry {
 
 class TLabSetup {
  public:
-  TLabSetup(platform::DiskFolder& folder, const std::string& group, const std::string& shownGroup)
+  TLabSetup(const platform::DiskFolder& folder, const std::string& group, const std::string& shownGroup)
       : folder_(folder),
         group_(group),
         shownGroup_(shownGroup),
@@ -85,8 +86,8 @@ class TLabSetup {
 
  private:
   void Say(std::string_view line) { run_.Out.emplace_back(line); }
-  bool Refuse(std::string why) {
-    run_.Err.push_back(Join(std::move(why), "; папка не изменена"_cp));
+  bool Refuse(const std::string& why) {
+    run_.Err.push_back(Join(why, "; папка не изменена"_cp));
     run_.ExitCode = kExitFailed;
     return false;
   }
@@ -238,7 +239,7 @@ class TLabSetup {
     Say(Join(shown, ": создан, группа "_cp, shownGroup_, ", права "_cp, ModeText(mode)));
   }
 
-  platform::DiskFolder& folder_;
+  const platform::DiskFolder& folder_;
   const std::string& group_;
   const std::string& shownGroup_;
   TFd dir_;
@@ -251,7 +252,8 @@ class TLabSetup {
 
 }  // namespace
 
-TLabSetupRun SetUpLabFolder(platform::DiskFolder& folder, const std::string& group, const std::string& shownGroup) {
+TLabSetupRun SetUpLabFolder(const platform::DiskFolder& folder, const std::string& group,
+                            const std::string& shownGroup) {
   return TLabSetup(folder, group, shownGroup).Run();
 }
 

@@ -31,6 +31,7 @@ struct TLabSetupRun {
 
 // `group` as given on the command line (the system's bytes); `shownGroup`
 // the same in cp866 for the messages.
-TLabSetupRun SetUpLabFolder(platform::DiskFolder& folder, const std::string& group, const std::string& shownGroup);
+TLabSetupRun SetUpLabFolder(const platform::DiskFolder& folder, const std::string& group,
+                            const std::string& shownGroup);
 
 }  // namespace datatool

@@ -30,11 +30,9 @@ using namespace testing_support;
 
 const std::string kDataTool = std::string(ZUNTA_BINARY_DIR) + "/zunta-data";
 
-CommandResult DataToolAs(const TAccount& account, const std::vector<std::string>& arguments) {
-  std::vector<std::string> command = {"setpriv", "--reuid=" + std::to_string(account.Uid),
-                                      "--regid=" + std::to_string(account.Gid), "--init-groups", kDataTool};
-  command.insert(command.end(), arguments.begin(), arguments.end());
-  return RunCommand(command, {"LC_ALL=C.UTF-8"});
+CommandResult DataToolAs(const TAccount& account, std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), kDataTool);
+  return RunCommandAs(account, std::move(arguments), {"LC_ALL=C.UTF-8"});
 }
 
 // Each entry of the folder (and the folder as "."): owner, group, mode and content.

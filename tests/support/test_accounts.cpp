@@ -69,6 +69,13 @@ TAccountRun RunAs(const TAccount& account, const std::function<std::string()>& b
   return run;
 }
 
+CommandResult RunCommandAs(const TAccount& account, std::vector<std::string> argv,
+                           const std::vector<std::string>& environment) {
+  argv.insert(argv.begin(), {"setpriv", "--reuid=" + std::to_string(account.Uid),
+                             "--regid=" + std::to_string(account.Gid), "--init-groups"});
+  return RunCommand(argv, environment);
+}
+
 TTestAccounts::TTestAccounts() : prefix_("zt" + std::to_string(::getpid()) + "x") {}
 
 TTestAccounts::~TTestAccounts() {

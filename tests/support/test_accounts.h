@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/run_command.h"
+
 namespace testing_support {
 
 struct TAccount {
@@ -34,6 +36,11 @@ struct TAccountRun {
 // what it returns; exit code 0 when it returned, 125 when the account could
 // not be taken on.
 TAccountRun RunAs(const TAccount& account, const std::function<std::string()>& body);
+
+// Runs a program as `account` through setpriv, as an administrator would
+// (its user, group and the groups the system gives it).
+CommandResult RunCommandAs(const TAccount& account, std::vector<std::string> argv,
+                           const std::vector<std::string>& environment = {});
 
 // Groups and users named after a stem and this process, gone with the object.
 class TTestAccounts {

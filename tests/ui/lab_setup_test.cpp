@@ -29,11 +29,9 @@ namespace {
 const std::string kDataTool = std::string(ZUNTA_BINARY_DIR) + "/zunta-data";
 
 // zunta-data as `account`, through setpriv as an administrator would.
-CommandResult DataToolAs(const TAccount& account, const std::vector<std::string>& arguments) {
-  std::vector<std::string> command = {"setpriv", "--reuid=" + std::to_string(account.Uid),
-                                      "--regid=" + std::to_string(account.Gid), "--init-groups", kDataTool};
-  command.insert(command.end(), arguments.begin(), arguments.end());
-  return RunCommand(command, {"LC_ALL=C.UTF-8"});
+CommandResult DataToolAs(const TAccount& account, std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), kDataTool);
+  return RunCommandAs(account, std::move(arguments), {"LC_ALL=C.UTF-8"});
 }
 
 // zunta on the headless screen as `account`, in the folder; "ok" when it
