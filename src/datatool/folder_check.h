@@ -16,7 +16,10 @@
 //   - a lock file that cannot be used (a folder in its place, closed for
 //     writing, a file system without byte-range locks);
 //   - a teacher password record that is there but cannot be used;
-//   - the side data: see side_data_check.h.
+//   - on a folder that others share, owners and modes: see
+//     lab_access_check.h;
+//   - the side data: see side_data_check.h;
+// and a folder that cannot be listed or entered, alone.
 #pragma once
 
 #include <string>

@@ -278,8 +278,6 @@ TEST(SharedFolder, TheEditorNamesOnlyAPcThatHoldsTheBank) {
     s.Key(kbEnter);
     Leave(s);
     ASSERT_EQ(h.Run(std::move(s), {"/T"}).exitCode, 0);
-    teacher.reset();
-    EXPECT_EQ(h.Data().Has(bank::kBankOwnerFileName), !live) << "the teacher's own note goes with the bank";
   }
 }
 

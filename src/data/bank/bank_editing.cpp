@@ -48,7 +48,6 @@ std::string LiveOwner(const platform::DataFolder& folder) {
 
 TBankEditing TBankEditing::Take(platform::DataFolder& folder) {
   TBankEditing editing;
-  editing.folder_ = &folder;
   editing.lock_ = folder.Lock(kBankLock, platform::LockKind::kExclusive, platform::LockWait::kTry);
   if (!editing.lock_) {
     editing.locksFailed_ = folder.LockFault() != platform::TLockFault::kNone;
@@ -57,16 +56,9 @@ TBankEditing TBankEditing::Take(platform::DataFolder& folder) {
   }
   const std::string token = FreshToken();
   editing.ownerLock_ = folder.Lock(OwnerLockName(token), platform::LockKind::kExclusive, platform::LockWait::kTry);
-  editing.note_ = ThisComputer() + "\n" + token;
   // The name is a courtesy to the other teachers: the bank is ours without it.
-  if (!editing.ownerLock_ || !folder.Replace(kBankOwnerFileName, editing.note_)) editing.note_.clear();
+  if (editing.ownerLock_) folder.Replace(kBankOwnerFileName, ThisComputer() + "\n" + token);
   return editing;
-}
-
-TBankEditing::~TBankEditing() {
-  // Only our own note goes: another teacher's account may have written its own.
-  if (lock_ && !note_.empty() && folder_->ReadAll(kBankOwnerFileName, note_.size()) == note_)
-    folder_->Remove(kBankOwnerFileName);
 }
 
 }  // namespace bank

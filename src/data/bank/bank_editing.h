@@ -4,9 +4,9 @@
 //
 // The PC's name is in the owner file, with a token for which the holder
 // also holds a lock of its own; a name is only told while that lock is held,
-// so an owner file left by a program that stopped (or by a teacher on an
-// account that cannot replace it) never names a PC that does not have the
-// bank. The holder removes the file when it lets the bank go.
+// so an owner file left by a program that stopped, or by a teacher whose
+// account another one cannot replace it for, never names a PC that does not
+// have the bank.
 #pragma once
 
 #include <memory>
@@ -27,10 +27,6 @@ class TBankEditing {
   // Takes the bank for this program, or learns who has it.
   static TBankEditing Take(platform::DataFolder& folder);
 
-  TBankEditing(TBankEditing&&) noexcept = default;
-  TBankEditing& operator=(TBankEditing&&) = delete;
-  ~TBankEditing();
-
   bool Held() const { return lock_ != nullptr; }
   // When not held: the name of the PC that holds the bank (cp866), empty
   // when it is not known.
@@ -41,10 +37,8 @@ class TBankEditing {
  private:
   TBankEditing() = default;
 
-  platform::DataFolder* folder_ = nullptr;
   std::unique_ptr<platform::FolderLock> lock_;
-  std::unique_ptr<platform::FolderLock> ownerLock_;
-  std::string note_;  // what this program wrote to the owner file
+  std::unique_ptr<platform::FolderLock> ownerLock_;  // while the owner file's token is ours
   std::string otherComputer_;
   bool locksFailed_ = false;
 };

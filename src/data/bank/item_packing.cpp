@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/bank/bank_creation.h"
 #include "data/bank/bank_editing.h"
 #include "data/bank/bank_files.h"
 #include "data/bank/text_blocks.h"
@@ -120,6 +121,8 @@ TPackOutcome PackItemTexts(platform::DataFolder& folder, TItemIndex& index) {
   // An index that could not be read is no empty bank: packing it would
   // throw every item text away.
   if (!index.Readable()) return TPackOutcome::kNotPacked;
+  // The packed files are new ones, made by whoever packs.
+  if (!MayCreateBankFile(folder, kNewTextFileName)) return TPackOutcome::kNotPacked;
   // The bank stays ours until the switch is over, so that no start-up takes
   // the new files for leftovers.
   const auto bank = folder.Lock(kBankLock, platform::LockKind::kExclusive, platform::LockWait::kTry);

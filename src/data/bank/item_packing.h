@@ -43,7 +43,8 @@ enum class TPackOutcome : std::uint8_t {
 };
 
 // Packs the item text file and rewrites the index to match; for an empty
-// index the text file is deleted and the index written empty.
+// index the text file is deleted and the index written empty. Nothing is
+// packed where this account may not make the packed files (bank_creation.h).
 TPackOutcome PackItemTexts(platform::DataFolder& folder, TItemIndex& index);
 
 }  // namespace bank
