@@ -17,14 +17,15 @@
 #include <vector>
 
 #include "platform/data_folder.h"
+#include "support/forwarding_folder.h"
 
 namespace testing_support {
 
-class FailingFolder final : public platform::DataFolder {
+class FailingFolder final : public ForwardingFolder {
  public:
   enum class Operation { Replace, Append, Create, Truncate, Remove, Rename, Copy };
 
-  explicit FailingFolder(platform::DataFolder& inner) : inner_(inner) {}
+  explicit FailingFolder(platform::DataFolder& inner) : ForwardingFolder(inner) {}
 
   // The writing calls with these numbers fail and leave the inner folder
   // untouched.
@@ -49,6 +50,11 @@ class FailingFolder final : public platform::DataFolder {
   std::size_t ReadingCalls() const { return reads_; }
 
   platform::FileRead ReadAll(std::string_view name, std::uint64_t limit = platform::kDefaultReadLimit) const override;
+  // Through ReadAll, so that its faults reach piecewise readers too.
+  platform::ReadStatus ReadInPieces(std::string_view name, const PieceReader& consume,
+                                    std::uint64_t limit = platform::kDefaultReadLimit) const override {
+    return DataFolder::ReadInPieces(name, consume, limit);
+  }
   std::optional<std::string> ReadAt(std::string_view name, std::uint64_t offset, std::size_t length) const override;
   std::optional<std::uint64_t> SizeOf(std::string_view name) const override;
   bool Exists(std::string_view name) const override;
@@ -59,23 +65,15 @@ class FailingFolder final : public platform::DataFolder {
   bool Remove(std::string_view name) override;
   bool Copy(std::string_view from, std::string_view to) override;
   bool Rename(std::string_view from, std::string_view to) override;
-  // The inner folder's locks and names, as they are.
-  std::unique_ptr<platform::FolderLock> Lock(std::string_view name, platform::LockKind kind,
-                                             platform::LockWait wait) const override {
-    return inner_.Lock(name, kind, wait);
-  }
-  platform::TLockFault LockFault() const override { return inner_.LockFault(); }
-  void SetBusyHandler(platform::TBusyHandler handler) override { inner_.SetBusyHandler(std::move(handler)); }
+  // The inner folder's locks and stamps as they are; its names until it stops.
   std::vector<std::string> NamesStartingWith(std::string_view prefix) const override {
     return Stopped() ? std::vector<std::string>{} : inner_.NamesStartingWith(prefix);
   }
-  std::optional<platform::FileStamp> StampOf(std::string_view name) const override { return inner_.StampOf(name); }
 
  private:
   // Numbers the call; true when it may reach the inner folder.
   bool Admit(Operation operation, std::string description);
 
-  platform::DataFolder& inner_;
   std::set<std::size_t> failing_;
   std::set<Operation> refused_;
   std::size_t stopAfter_ = 0;  // 0: never stops

@@ -16,6 +16,7 @@
 #include "data/session/session_reader.h"
 #include "platform/data_folder.h"
 #include "support/failing_folder.h"
+#include "support/forwarding_folder.h"
 #include "support/layout_bytes.h"
 #include "support/temp_folder.h"
 
@@ -97,19 +98,11 @@ TEST(JournalRecovery, WhatHoldsNoSessionIsMovedAsideAndNeverAppended) {
 
 // Writes only the first `keep` bytes of the log's next append, and then, as
 // when the power goes, nothing more at all.
-class TTearingFolder final : public platform::DataFolder {
+class TTearingFolder final : public ForwardingFolder {
  public:
-  TTearingFolder(platform::DiskFolder& inner, std::size_t keep) : inner_(inner), keep_(keep) {}
+  TTearingFolder(platform::DataFolder& inner, std::size_t keep) : ForwardingFolder(inner), keep_(keep) {}
   bool Torn() const { return torn_; }
 
-  platform::FileRead ReadAll(std::string_view name, std::uint64_t limit) const override {
-    return inner_.ReadAll(name, limit);
-  }
-  std::optional<std::string> ReadAt(std::string_view name, std::uint64_t offset, std::size_t length) const override {
-    return inner_.ReadAt(name, offset, length);
-  }
-  std::optional<std::uint64_t> SizeOf(std::string_view name) const override { return inner_.SizeOf(name); }
-  bool Exists(std::string_view name) const override { return inner_.Exists(name); }
   bool Replace(std::string_view name, std::string_view bytes) override { return !torn_ && inner_.Replace(name, bytes); }
   bool Append(std::string_view name, std::string_view bytes) override {
     if (torn_) return false;
@@ -122,17 +115,9 @@ class TTearingFolder final : public platform::DataFolder {
   bool Truncate(std::string_view name, std::uint64_t size) override { return !torn_ && inner_.Truncate(name, size); }
   bool Remove(std::string_view name) override { return !torn_ && inner_.Remove(name); }
   bool Rename(std::string_view from, std::string_view to) override { return !torn_ && inner_.Rename(from, to); }
-  std::unique_ptr<platform::FolderLock> Lock(std::string_view name, platform::LockKind kind,
-                                             platform::LockWait wait) const override {
-    return inner_.Lock(name, kind, wait);
-  }
-  std::vector<std::string> NamesStartingWith(std::string_view prefix) const override {
-    return inner_.NamesStartingWith(prefix);
-  }
-  std::optional<platform::FileStamp> StampOf(std::string_view name) const override { return inner_.StampOf(name); }
+  bool Copy(std::string_view from, std::string_view to) override { return !torn_ && inner_.Copy(from, to); }
 
  private:
-  platform::DiskFolder& inner_;
   std::size_t keep_;
   bool torn_ = false;
 };
