@@ -1,9 +1,17 @@
 // Packing the item file from the teacher's main menu.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/bank/bank_files.h"
 #include "data/bank/item_index.h"
 #include "data/bank/item_text_file.h"
+#include "program/start_up_tidying.h"
 #include "support/failing_folder.h"
+#include "support/forwarding_folder.h"
 #include "ui/ui_checks.h"
 #include "ui/zunta_harness.h"
 
@@ -52,6 +60,63 @@ std::vector<std::string> TextsOfTest1(platform::DataFolder& folder) {
   return texts;
 }
 
+// 100 dead bytes in front of the item texts, the index following the moved
+// blocks: packing moves every block.
+void PutDeadSpaceInFront(TZuntaHarness& h) {
+  h.Data().Write("VOData.Dat", std::string(100, '\x55') + h.Data().Read("VOData.Dat"));
+  bank::TItemIndex index;
+  index.LoadIndex(h.Folder());
+  for (bank::TIndexRecord* r = index.Head(); r; r = bank::TItemIndex::Next(r)) {
+    r->TextPos += 100;
+    if (r->Kind != bank::kMessageItem) r->AnswerPos += 100;
+  }
+  ASSERT_TRUE(index.SaveIndex(h.Folder()));
+}
+
+// A program starting on the folder while the teacher's packing switches the
+// bank: the start-up's tidying is made to run with the packing's first
+// rename done between its own look at the folder and what it does about it.
+class TStartUpDuringPacking final : public ForwardingFolder {
+ public:
+  using ForwardingFolder::ForwardingFolder;
+  bool StartedBetween() const { return started_; }
+
+  bool Rename(std::string_view from, std::string_view to) override {
+    if (from != bank::kNewTextFileName || started_) return inner_.Rename(from, to);
+    started_ = true;
+    platform::DiskFolder otherPc(TheDirectory());
+    TStarter starter(otherPc, [&] { return RenameOnce(from, to); });
+    TidyDataFolder(starter, nullptr, {});
+    return RenameOnce(from, to);
+  }
+
+ private:
+  // The other PC's folder: its first look for `VOData.$$$` lets the packing
+  // go on before it answers.
+  class TStarter final : public ForwardingFolder {
+   public:
+    TStarter(platform::DataFolder& inner, std::function<bool()> packingGoesOn)
+        : ForwardingFolder(inner), packingGoesOn_(std::move(packingGoesOn)) {}
+    bool Exists(std::string_view name) const override {
+      const bool there = inner_.Exists(name);
+      if (name == bank::kNewTextFileName) packingGoesOn_();
+      return there;
+    }
+
+   private:
+    std::function<bool()> packingGoesOn_;
+  };
+
+  std::filesystem::path TheDirectory() const { return dynamic_cast<platform::DiskFolder&>(inner_).Directory(); }
+  bool RenameOnce(std::string_view from, std::string_view to) {
+    if (!renamed_) renamed_ = inner_.Rename(from, to) ? 1 : -1;
+    return renamed_ > 0;
+  }
+
+  bool started_ = false;
+  int renamed_ = 0;  // 1 done, -1 failed
+};
+
 }  // namespace
 
 TEST(PackingFlow, DropsTheDeadSpaceAndKeepsEveryItem) {
@@ -59,17 +124,7 @@ TEST(PackingFlow, DropsTheDeadSpaceAndKeepsEveryItem) {
   h.BuildSchool(kSchool);
   const std::vector<std::string> before = TextsOfTest1(h.Folder());
   const std::string packed = h.Data().Read("VOData.Dat");
-  h.Data().Write("VOData.Dat", std::string(100, '\x55') + packed);  // dead blocks in front
-  {
-    // The index follows the moved blocks.
-    bank::TItemIndex index;
-    index.LoadIndex(h.Folder());
-    for (bank::TIndexRecord* r = index.Head(); r; r = bank::TItemIndex::Next(r)) {
-      r->TextPos += 100;
-      if (r->Kind != bank::kMessageItem) r->AnswerPos += 100;
-    }
-    ASSERT_TRUE(index.SaveIndex(h.Folder()));
-  }
+  PutDeadSpaceInFront(h);
   ASSERT_EQ(TextsOfTest1(h.Folder()), before);
 
   ASSERT_EQ(h.Run(PackAndLeave(100 + packed.size(), packed.size()), {"/T"}).exitCode, 0);
@@ -116,4 +171,29 @@ TEST(PackingFlow, AnUnfinishedSwitchIsToldAndTheBankReadsWhole) {
   s.Key(kbEnter).Key(kbEnd).Key(kbEnter);
   ASSERT_EQ(h.Run(std::move(s), {"/T"}).exitCode, 0);
   EXPECT_EQ(TextsOfTest1(h.Folder()), before);
+}
+
+// Packing holds the bank, and a start-up tidies a stopped packing only while
+// nobody does: the packed bank reads whole however the two programs meet.
+TEST(PackingFlow, AProgramStartingWhileAnotherPacksLeavesThePackedBankWhole) {
+  TZuntaHarness h;
+  h.BuildSchool(kSchool);
+  const std::vector<std::string> before = TextsOfTest1(h.Folder());
+  PutDeadSpaceInFront(h);
+  ASSERT_EQ(TextsOfTest1(h.Folder()), before);
+  TStartUpDuringPacking packingPc(h.Folder());
+  h.UseFolder(packingPc);
+  TUiScript s;
+  s.Key(kbEnter).Key(kbDown).Key(kbDown).Key(kbEnter);  // the password, "Упаковка вопросов"
+  s.Check([&](const TUiScreen& screen) {
+    EXPECT_TRUE(packingPc.StartedBetween());
+    EXPECT_TRUE(screen.Shows("Вопросы упакованы."));
+    EXPECT_EQ(TextsOfTest1(h.Folder()), before);
+  });
+  s.Key(kbEnter);
+  s.Key(kbEnd).Key(kbEnter);
+  ASSERT_EQ(h.Run(std::move(s), {"/T"}).exitCode, 0);
+  EXPECT_EQ(TextsOfTest1(h.Folder()), before);
+  EXPECT_FALSE(h.Data().Has("VOData.$$$"));
+  EXPECT_FALSE(h.Data().Has("Indexes.$$$"));
 }

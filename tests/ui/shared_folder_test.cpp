@@ -14,16 +14,12 @@
 
 #include "data/bank/bank_editing.h"
 #include "data/bank/bank_files.h"
-#include "data/bank/item_index.h"
-#include "data/bank/item_text_file.h"
 #include "data/session/journal_names.h"
 #include "data/session/session_journal.h"
 #include "data/session/session_log.h"
 #include "datatool/folder_check.h"
 #include "platform/cp866.h"
 #include "platform/data_folder.h"
-#include "program/start_up_tidying.h"
-#include "support/forwarding_folder.h"
 #include "support/layout_bytes.h"
 #include "support/other_program.h"
 #include "ui/ui_checks.h"
@@ -63,98 +59,7 @@ std::vector<std::string> Journals(const TempFolder& folder) {
   return names;
 }
 
-std::vector<std::string> TextsOfTest1(platform::DataFolder& folder) {
-  bank::TItemIndex index;
-  index.LoadIndex(folder);
-  std::vector<std::string> texts;
-  for (const bank::TIndexRecord* r = index.FirstOfTest(1); r; r = index.NextOfTest(r)) {
-    bank::ItemData data;
-    bank::ReadItem(folder, r, data, static_cast<std::uint8_t>(r->Kind + 3));
-    texts.push_back(data.Text + "|" + data.Answer);
-  }
-  return texts;
-}
-
-// A program starting on the folder while the teacher's packing switches the
-// bank: the start-up's tidying is made to run with the packing's first
-// rename done between its own look at the folder and what it does about it.
-class TStartUpDuringPacking final : public ForwardingFolder {
- public:
-  using ForwardingFolder::ForwardingFolder;
-  bool StartedBetween() const { return started_; }
-
-  bool Rename(std::string_view from, std::string_view to) override {
-    if (from != bank::kNewTextFileName || started_) return inner_.Rename(from, to);
-    started_ = true;
-    platform::DiskFolder otherPc(TheDirectory());
-    TStarter starter(otherPc, [&] { return RenameOnce(from, to); });
-    TidyDataFolder(starter, nullptr, {});
-    return RenameOnce(from, to);
-  }
-
- private:
-  // The other PC's folder: its first look for `VOData.$$$` lets the packing
-  // go on before it answers.
-  class TStarter final : public ForwardingFolder {
-   public:
-    TStarter(platform::DataFolder& inner, std::function<bool()> packingGoesOn)
-        : ForwardingFolder(inner), packingGoesOn_(std::move(packingGoesOn)) {}
-    bool Exists(std::string_view name) const override {
-      const bool there = inner_.Exists(name);
-      if (name == bank::kNewTextFileName) packingGoesOn_();
-      return there;
-    }
-
-   private:
-    std::function<bool()> packingGoesOn_;
-  };
-
-  std::filesystem::path TheDirectory() const { return dynamic_cast<platform::DiskFolder&>(inner_).Directory(); }
-  bool RenameOnce(std::string_view from, std::string_view to) {
-    if (!renamed_) renamed_ = inner_.Rename(from, to) ? 1 : -1;
-    return renamed_ > 0;
-  }
-
-  bool started_ = false;
-  int renamed_ = 0;  // 1 done, -1 failed
-};
-
 }  // namespace
-
-// Packing holds the bank, and a start-up tidies a stopped packing only while
-// nobody does: the packed bank reads whole however the two programs meet.
-TEST(SharedFolder, AProgramStartingWhileAnotherPacksLeavesThePackedBankWhole) {
-  TZuntaHarness h;
-  h.BuildSchool(kSchool);
-  const std::vector<std::string> before = TextsOfTest1(h.Folder());
-  // Dead space in front, so that packing moves every block.
-  h.Data().Write("VOData.Dat", std::string(100, '\x55') + h.Data().Read("VOData.Dat"));
-  {
-    bank::TItemIndex index;
-    index.LoadIndex(h.Folder());
-    for (bank::TIndexRecord* r = index.Head(); r; r = bank::TItemIndex::Next(r)) {
-      r->TextPos += 100;
-      if (r->Kind != bank::kMessageItem) r->AnswerPos += 100;
-    }
-    ASSERT_TRUE(index.SaveIndex(h.Folder()));
-  }
-  ASSERT_EQ(TextsOfTest1(h.Folder()), before);
-  TStartUpDuringPacking packingPc(h.Folder());
-  h.UseFolder(packingPc);
-  TUiScript s;
-  s.Key(kbEnter).Key(kbDown).Key(kbDown).Key(kbEnter);  // the password, "Упаковка вопросов"
-  s.Check([&](const TUiScreen& screen) {
-    EXPECT_TRUE(packingPc.StartedBetween());
-    EXPECT_TRUE(screen.Shows("Вопросы упакованы."));
-    EXPECT_EQ(TextsOfTest1(h.Folder()), before);
-  });
-  s.Key(kbEnter);
-  Leave(s);
-  ASSERT_EQ(h.Run(std::move(s), {"/T"}).exitCode, 0);
-  EXPECT_EQ(TextsOfTest1(h.Folder()), before);
-  EXPECT_FALSE(h.Data().Has("VOData.$$$"));
-  EXPECT_FALSE(h.Data().Has("Indexes.$$$"));
-}
 
 // The log kept locked by another program while a pupil's result goes there:
 // after a short wait the pupil is told and chooses. Waiting on, the result
