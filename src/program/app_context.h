@@ -8,6 +8,8 @@
 
 #include "data/bank/item_index.h"
 #include "data/people/class_list.h"
+#include "data/session/session_journal.h"
+#include "data/side/side_journal.h"
 #include "kit/app_state.h"
 #include "platform/clock.h"
 #include "platform/data_folder.h"
@@ -35,4 +37,8 @@ struct TAppContext {
   // The printer of the printed reports, as ZUNTA_PRINTER names it; RunZunta
   // gives one that reads "not selected" when there is none.
   platform::PrinterPort* printer = nullptr;
+  // What a session journal hands on as its session goes to the log: the
+  // session's side record (docs/side-data.md).
+  const session::TJournalTakeIn journalTakeIn = [](platform::DataFolder& f, std::string_view name,
+                                                   std::string_view bytes) { side::TakeInSideJournal(f, name, bytes); };
 };

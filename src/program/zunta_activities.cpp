@@ -25,7 +25,8 @@ TZuntaActivities::TZuntaActivities(TTestingApp& app, TAppContext& context)
                .modes = context.modes,
                .selection = context.selection,
                .index = context.index,
-               .people = people_},
+               .people = people_,
+               .journalTakeIn = context.journalTakeIn},
       statistics_{app, app, context.folder, context.modes, context.selection, context.index, people_, *context.printer},
       editor_{app, app, context.folder, context.index} {}
 

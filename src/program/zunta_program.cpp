@@ -5,6 +5,7 @@
 #include "data/bank/item_packing.h"
 #include "data/data_file_names.h"
 #include "data/session/session_journal.h"
+#include "data/side/side_journal.h"
 #include "data/teacher_password.h"
 #include "platform/cp866.h"
 #include "platform/random.h"
@@ -23,8 +24,11 @@ int RunZunta(const std::vector<std::string>& parameters, TZuntaServices& service
                       services.printer ? services.printer : &noPrinter);
 
   context.folder.RemoveStaleTemporaries(&IsDataFileName);
-  // Sessions of programs that stopped without ending them reach the log.
-  session::RecoverJournals(context.folder);
+  // Sessions of programs that stopped without ending them reach the log,
+  // their side records the side log; then the companions left without a
+  // journal go.
+  session::RecoverJournals(context.folder, context.journalTakeIn);
+  side::RemoveOrphanedSideJournals(context.folder);
   bank::RecoverInterruptedPacking(context.folder);
 
   const shell::TTeacherPassword password = shell::TTeacherPassword::Read(context.folder);

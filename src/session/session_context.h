@@ -5,6 +5,7 @@
 #pragma once
 
 #include "data/bank/item_index.h"
+#include "data/session/session_journal.h"
 #include "kit/app_menus.h"
 #include "kit/app_state.h"
 #include "people/people_context.h"
@@ -23,4 +24,6 @@ struct TSessionContext {
   TCurrentSelection& selection;
   bank::TItemIndex& index;
   TPeopleContext& people;
+  // Handed to each session's journal (session_journal.h).
+  const session::TJournalTakeIn& journalTakeIn;
 };

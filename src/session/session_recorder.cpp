@@ -5,8 +5,9 @@
 #include "toolkit/message_box.h"
 
 TSessionRecorder::TSessionRecorder(TProgram& program, platform::DataFolder& folder, const platform::Clock& clock,
-                                   const TModes& modes, const TCurrentSelection& selection)
-    : program_(program), selection_(selection), log_(folder, clock, modes.TeacherMode) {}
+                                   const TModes& modes, const TCurrentSelection& selection,
+                                   session::TJournalTakeIn journalTakeIn)
+    : program_(program), selection_(selection), log_(folder, clock, modes.TeacherMode, std::move(journalTakeIn)) {}
 
 void TSessionRecorder::Write(session::TLogKind kind, const session::TLogInfo& info) {
   if (!log_.WriteLogRecord(kind, info))

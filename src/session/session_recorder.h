@@ -15,7 +15,7 @@
 class TSessionRecorder {
  public:
   TSessionRecorder(TProgram& program, platform::DataFolder& folder, const platform::Clock& clock, const TModes& modes,
-                   const TCurrentSelection& selection);
+                   const TCurrentSelection& selection, session::TJournalTakeIn journalTakeIn = {});
 
   // The start record of a session of `test`.
   void Start(std::uint8_t test);

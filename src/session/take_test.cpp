@@ -107,7 +107,8 @@ void TakeTest(TSessionContext& context) {
     return;
   }
 
-  TSessionRecorder recorder(context.program, context.folder, context.clock, context.modes, context.selection);
+  TSessionRecorder recorder(context.program, context.folder, context.clock, context.modes, context.selection,
+                            context.journalTakeIn);
   recorder.Start(*test);
   std::uint16_t index = 0;
   std::uint16_t rightPoints = 0, wrongPoints = 0;

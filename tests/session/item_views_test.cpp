@@ -63,6 +63,7 @@ struct TViewWorld {
   bank::TItemIndex index;
   std::vector<bank::TIndexRecord*> items;
   TAbortingMenus menus{harness.program};
+  session::TJournalTakeIn noTakeIn;
   TSessionContext context{.program = harness.program,
                           .menus = menus,
                           .folder = folder,
@@ -71,7 +72,8 @@ struct TViewWorld {
                           .modes = modes,
                           .selection = selection,
                           .index = index,
-                          .people = people};
+                          .people = people,
+                          .journalTakeIn = noTakeIn};
   std::vector<TItemAnswer> handedOn;
   bool shownWhenHandedOn = false;
 };

@@ -21,10 +21,13 @@
 #include "data/session/session_journal.h"
 #include "data/session/session_log.h"
 #include "data/session/session_reader.h"
+#include "data/side/side_journal.h"
+#include "data/side/side_log.h"
 #include "datatool/sample_school.h"
 #include "kit/commands.h"
 #include "platform/cp866.h"
 #include "platform/data_folder.h"
+#include "support/layout_bytes.h"
 #include "support/temp_folder.h"
 #include "ui/ui_checks.h"
 #include "ui/zunta_harness.h"
@@ -292,6 +295,34 @@ TEST(LabFolder, WithoutAJournalTheRecordsGoStraightToTheLog) {
   ASSERT_EQ(list.Sessions.size(), 1u);
   EXPECT_FALSE(list.Sessions[0].Interrupted);
   EXPECT_EQ(list.Sessions[0].Answers.size(), 2u);
+}
+
+// A program stopped in the middle of a session leaves its journal and the
+// journal's companion; the next start takes both in, and a companion whose
+// journal is gone goes.
+TEST(LabFolder, TheNextStartTakesAStoppedSessionsSideRecordIn) {
+  TZuntaHarness h;
+  h.BuildSchool(School());
+  const std::string journal = session::JournalName("pc9", 99);
+  const std::string records = StartRecord("P01", "5A", 1, LogStamp(21, 12, 1997, 10, 0, 0)) + RightRecord();
+  h.Data().Write(journal, records);
+  side::TSideJournal companion(h.Folder(), journal);
+  ASSERT_TRUE(companion.Open({1, {{0, std::nullopt}, {1, std::nullopt}, {2, std::nullopt}}}));
+  ASSERT_TRUE(companion.RecordAnswer({0, std::nullopt, 1, 1}, 20));
+  h.Data().Write(".Statist.gone.5.side", "{}\n");
+
+  TUiScript s;
+  s.Key(kbEnd).Key(kbEnter);
+  ASSERT_EQ(h.Run(std::move(s)).exitCode, 0);
+
+  EXPECT_TRUE(h.Folder().NamesStartingWith(session::kJournalPrefix).empty());
+  EXPECT_EQ(h.Data().Read("Statist.prn"), records);
+  const side::TSideLog sideLog = side::ReadSideLog(h.Folder());
+  const std::vector<side::TPairedSession> paired = side::PairSideRecords(records, sideLog);
+  ASSERT_EQ(paired.size(), 1u);
+  ASSERT_NE(paired[0].Side, nullptr);
+  EXPECT_EQ(paired[0].Side->End, side::TSessionEnd::kUnfinished);
+  EXPECT_EQ(paired[0].Side->Points, (std::vector<side::TItemPoints>{{0, std::nullopt, 1, 1}}));
 }
 
 }  // namespace

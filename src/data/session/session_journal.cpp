@@ -45,7 +45,7 @@ std::size_t WholeRecordsLength(std::string_view bytes) {
   return whole;
 }
 
-std::size_t RecoverJournals(platform::DataFolder& folder) {
+std::size_t RecoverJournals(platform::DataFolder& folder, const TJournalTakeIn& takeIn) {
   std::size_t recovered = 0;
   for (const std::string& name : folder.NamesStartingWith(kJournalPrefix)) {
     if (!name.ends_with(kJournalSuffix)) continue;
@@ -56,10 +56,12 @@ std::size_t RecoverJournals(platform::DataFolder& folder) {
     if (!journal) continue;
     const std::string_view records = std::string_view(*journal).substr(0, WholeRecordsLength(*journal));
     bool inLog = records.empty();
+    if (inLog && takeIn) takeIn(folder, name, records);
     if (!inLog) {
       const auto log = folder.Lock(kSessionLogName, platform::LockKind::kExclusive, platform::LockWait::kWait);
       const platform::FileRead current = folder.ReadAll(kSessionLogName);
       inLog = current && current->find(records) != std::string::npos;
+      if (current.Usable() && takeIn) takeIn(folder, name, records);
       if (!inLog && current.Usable()) inLog = folder.Append(kSessionLogName, records);
     }
     if (inLog && folder.Remove(name)) ++recovered;
@@ -67,14 +69,15 @@ std::size_t RecoverJournals(platform::DataFolder& folder) {
   return recovered;
 }
 
-TSessionJournal::TSessionJournal(platform::DataFolder& folder, std::string name)
-    : folder_(folder), name_(std::move(name)) {
+TSessionJournal::TSessionJournal(platform::DataFolder& folder, std::string name, TJournalTakeIn takeIn)
+    : folder_(folder), name_(std::move(name)), takeIn_(std::move(takeIn)) {
   ownLock_ = folder_.Lock(name_, platform::LockKind::kExclusive, platform::LockWait::kTry);
   // A journal of this name left by an earlier program of the same number
   // belongs to no session now running: it goes to the log first.
   if (ownLock_ && folder_.Exists(name_)) {
     const platform::FileRead left = folder_.ReadAll(name_);
     const std::string_view records = left ? std::string_view(*left).substr(0, WholeRecordsLength(*left)) : "";
+    if (left && takeIn_) takeIn_(folder_, name_, records);
     if (!left || (!records.empty() && !folder_.Append(kSessionLogName, records)) || !folder_.Remove(name_))
       ownLock_.reset();
   }
@@ -92,6 +95,7 @@ bool TSessionJournal::Write(std::string_view record) {
 
 bool TSessionJournal::Commit() {
   if (!Open()) return false;
+  if (!records_.empty() && takeIn_) takeIn_(folder_, name_, records_);
   if (!records_.empty() && !folder_.Append(kSessionLogName, records_)) return false;
   committed_ = true;
   folder_.Remove(name_);

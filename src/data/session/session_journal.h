@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,23 +33,34 @@ std::string OwnJournalName();
 // The length of the longest beginning of `bytes` made of whole log records.
 std::size_t WholeRecordsLength(std::string_view bytes);
 
+// Called with the session's bytes just before they are appended to
+// Statist.prn: in Commit, in the constructor's take-in of a left journal and
+// in RecoverJournals (there also when the session is found in the log
+// already, and with no bytes for a journal without a whole record). What
+// travels beside a journal (the side log's companion) goes along through it.
+using TJournalTakeIn =
+    std::function<void(platform::DataFolder& folder, std::string_view journalName, std::string_view sessionBytes)>;
+
 // Appends to the log the whole records of every journal whose program is
 // gone, and removes the journal. A journal whose session is in the log
 // already (the program stopped between appending and removing it) is only
-// removed. Returns how many journals were taken in.
-std::size_t RecoverJournals(platform::DataFolder& folder);
+// removed. `takeIn`, when given, is told of each journal first. Returns how
+// many journals were taken in.
+std::size_t RecoverJournals(platform::DataFolder& folder, const TJournalTakeIn& takeIn = {});
 
 class TSessionJournal {
  public:
   // Opens a new journal under `name` and holds its lock; Open() tells
-  // whether that worked.
-  TSessionJournal(platform::DataFolder& folder, std::string name);
+  // whether that worked. `takeIn`, when given, is told of the session's
+  // bytes before they go to the log.
+  TSessionJournal(platform::DataFolder& folder, std::string name, TJournalTakeIn takeIn = {});
   // A journal not committed is appended to the log as it stands.
   ~TSessionJournal();
   TSessionJournal(const TSessionJournal&) = delete;
   TSessionJournal& operator=(const TSessionJournal&) = delete;
 
   bool Open() const { return ownLock_ != nullptr; }
+  const std::string& Name() const { return name_; }
   // Appends one record to the journal, durably.
   bool Write(std::string_view record);
   // Appends the session to the log in one write and removes the journal.
@@ -58,6 +70,7 @@ class TSessionJournal {
  private:
   platform::DataFolder& folder_;
   std::string name_;
+  TJournalTakeIn takeIn_;
   std::unique_ptr<platform::FolderLock> ownLock_;
   std::string records_;
   bool committed_ = false;

@@ -51,15 +51,21 @@ std::optional<std::string> BuildLogRecord(TLogKind kind, const TLogInfo& info, c
   return record;
 }
 
-TSessionLog::TSessionLog(platform::DataFolder& folder, const platform::Clock& clock, bool teacherMode)
-    : folder_(folder), clock_(clock), teacherMode_(teacherMode) {}
+TSessionLog::TSessionLog(platform::DataFolder& folder, const platform::Clock& clock, bool teacherMode,
+                         TJournalTakeIn takeIn)
+    : folder_(folder), clock_(clock), teacherMode_(teacherMode), takeIn_(std::move(takeIn)) {}
 
 TSessionLog::~TSessionLog() = default;
+
+std::optional<std::string> TSessionLog::JournalName() const {
+  if (!journal_) return std::nullopt;
+  return journal_->Name();
+}
 
 bool TSessionLog::Store(TLogKind kind, const std::string& record) {
   if (kind == lmStart) {
     journal_.reset();  // a session never ended goes to the log first
-    journal_ = std::make_unique<TSessionJournal>(folder_, OwnJournalName());
+    journal_ = std::make_unique<TSessionJournal>(folder_, OwnJournalName(), takeIn_);
     if (journal_->Write(record)) return true;
     journal_.reset();
   }

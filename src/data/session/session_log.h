@@ -55,8 +55,8 @@ std::optional<std::string> BuildLogRecord(TLogKind kind, const TLogInfo& info, c
 class TSessionLog {
  public:
   // In teacher mode nothing is ever written; a missing log is still created
-  // empty.
-  TSessionLog(platform::DataFolder& folder, const platform::Clock& clock, bool teacherMode);
+  // empty. `takeIn` goes to each session's journal (session_journal.h).
+  TSessionLog(platform::DataFolder& folder, const platform::Clock& clock, bool teacherMode, TJournalTakeIn takeIn = {});
   // A session not ended goes to the log as it stands, unfinished.
   ~TSessionLog();
   TSessionLog(const TSessionLog&) = delete;
@@ -75,6 +75,10 @@ class TSessionLog {
   bool EnsureLogExists();
 
   bool TeacherMode() const { return teacherMode_; }
+  // The name of the running session's journal, from its start record to its
+  // end record; none without a session, in teacher mode, or where the
+  // records go straight to the log.
+  std::optional<std::string> JournalName() const;
 
  private:
   bool Store(TLogKind kind, const std::string& record);
@@ -82,6 +86,7 @@ class TSessionLog {
   platform::DataFolder& folder_;
   const platform::Clock& clock_;
   bool teacherMode_;
+  TJournalTakeIn takeIn_;
   std::unique_ptr<TSessionJournal> journal_;  // of the session running, if any
 };
 
