@@ -36,29 +36,47 @@ bool ClassMayTakeTest(const TTestSettings& settings, std::string_view className)
          std::find(settings.Classes.begin(), settings.Classes.end(), className) != settings.Classes.end();
 }
 
-TAttemptCount CountAttempts(const platform::DataFolder& folder, std::string_view pupilName, std::string_view className,
-                            std::uint8_t test) {
+TPupilSessions SessionsOfPupil(const platform::DataFolder& folder, std::string_view pupilName,
+                               std::string_view className) {
   const std::string header = session::StartText(pupilName, className);
-  const session::TSessionList list =
-      session::LoadSessionsWhere(folder, [&](std::uint8_t sessionTest, std::string_view sessionHeader) {
-        return sessionTest == test && sessionHeader == header;
-      });
-  TAttemptCount count;
-  count.InLog = list.Sessions.size();
-  count.LogComplete = list.Damage == session::TLogDamage::None;
+  const session::TSessionList list = session::LoadSessionsWhere(
+      folder, [&](std::uint8_t, std::string_view sessionHeader) { return sessionHeader == header; });
+  TPupilSessions sessions;
+  sessions.LogComplete = list.Damage == session::TLogDamage::None;
+  for (const session::TSessionRecord& s : list.Sessions) {
+    const bool marked =
+        !s.Answers.empty() && !s.Answers.front().empty() && s.Answers.front().front() == session::lmMark;
+    sessions.Sessions.push_back({s.Test, s.Start, true, marked});
+  }
+  const std::size_t inLog = sessions.Sessions.size();
   for (const std::string& name : folder.NamesStartingWith(session::kJournalPrefix)) {
     if (!name.ends_with(session::kJournalSuffix)) continue;
     const platform::FileRead journal = folder.ReadAll(name);
     if (!journal) continue;
     const std::optional<TJournalStart> start = StartOfJournal(*journal);
-    if (!start || start->Test != test || start->Header != header) continue;
+    if (!start || start->Header != header) continue;
     // A program that stopped between appending its session to the log and
     // removing the journal leaves the session in both: counted once.
-    const bool inLog = std::any_of(list.Sessions.begin(), list.Sessions.end(),
-                                   [&](const session::TSessionRecord& s) { return s.Start == start->Start; });
-    if (!inLog) ++count.Running;
+    const auto logged = sessions.Sessions.begin() + static_cast<std::ptrdiff_t>(inLog);
+    const bool alsoInLog = std::any_of(sessions.Sessions.begin(), logged, [&](const TPupilSession& s) {
+      return s.Test == start->Test && s.Start == start->Start;
+    });
+    if (!alsoInLog) sessions.Sessions.push_back({start->Test, start->Start, false, false});
   }
+  return sessions;
+}
+
+TAttemptCount CountAttempts(const TPupilSessions& sessions, std::uint8_t test) {
+  TAttemptCount count;
+  count.LogComplete = sessions.LogComplete;
+  for (const TPupilSession& s : sessions.Sessions)
+    if (s.Test == test) ++(s.InLog ? count.InLog : count.Running);
   return count;
+}
+
+TAttemptCount CountAttempts(const platform::DataFolder& folder, std::string_view pupilName, std::string_view className,
+                            std::uint8_t test) {
+  return CountAttempts(SessionsOfPupil(folder, pupilName, className), test);
 }
 
 bool AttemptAllowed(const TTestSettings& settings, const TAttemptCount& count) {

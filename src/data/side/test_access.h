@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
+#include "data/session/log_stamp.h"
 #include "data/side/test_settings.h"
 #include "platform/data_folder.h"
 
@@ -25,9 +27,30 @@ struct TAttemptCount {
   std::uint64_t Total() const { return InLog + Running; }
 };
 
-// The sessions of the test taken by the pupil of the class, told by the
-// start record (pupil and class exactly, as the log writes them) and the
-// test number.
+// One session of a pupil, of any test.
+struct TPupilSession {
+  std::uint8_t Test = 0;
+  session::TLogStamp Start;
+  bool InLog = true;    // in Statist.prn; otherwise only in its journal
+  bool Marked = false;  // ended with a mark record (the time running out included)
+};
+
+// The sessions of every test taken by the pupil of the class, told by the
+// start record (pupil and class exactly, as the log writes them): those of
+// the log in log order, then those whose journal holds them and the log not
+// yet. One read of the log serves every test.
+struct TPupilSessions {
+  std::vector<TPupilSession> Sessions;
+  // False when the log is damaged or cannot be read: sessions past the
+  // damage are missing.
+  bool LogComplete = true;
+};
+TPupilSessions SessionsOfPupil(const platform::DataFolder& folder, std::string_view pupilName,
+                               std::string_view className);
+
+// The sessions of `test` among them.
+TAttemptCount CountAttempts(const TPupilSessions& sessions, std::uint8_t test);
+// The same, read from the folder.
 TAttemptCount CountAttempts(const platform::DataFolder& folder, std::string_view pupilName, std::string_view className,
                             std::uint8_t test);
 
