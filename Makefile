@@ -9,11 +9,17 @@ PACKAGE   := build-pkg
 RUN_DIR   := run
 PREFIX    ?= /usr/local
 
-# The format check of `make test`; CHECK_FORMAT=off skips it.
+# The format and the clang-tidy check of `make test`; CHECK_FORMAT=off and
+# CHECK_TIDY=off skip them.
 CHECK_FORMAT ?= on
+CHECK_TIDY   ?= on
+# The folders of src/ that clang-tidy checks: those whose names follow the
+# tree's rule already (scripts/check-tidy alone checks all of src/, and
+# --list-findings counts what the others still lack).
+TIDY_FOLDERS ?= toolkit/sdl toolkit/headless printing printers patcher
 
-.PHONY: deps configure build build-run run sample test test-plain test-asan test-fuzz check check-includes check-format bench install package \
-  test-package clean
+.PHONY: deps configure build build-run run sample test test-plain test-asan test-fuzz check check-includes check-format \
+  check-tidy bench install package test-package clean
 
 deps:
 	@scripts/install-deps
@@ -74,14 +80,19 @@ test-fuzz: deps
 	@$(FUZZ_PRIORITY) scripts/run-fuzzers $(FUZZ)
 
 # Includes along the layers of src/ (rules at the top of scripts/check-includes),
-# and every C++ file formatted as .clang-format says.
-check: check-includes $(if $(filter on,$(CHECK_FORMAT)),check-format)
+# every C++ file formatted as .clang-format says, and clang-tidy's findings
+# (.clang-tidy) in the files of TIDY_FOLDERS, with the compile commands of
+# the plain build (configured first if need be).
+check: check-includes $(if $(filter on,$(CHECK_FORMAT)),check-format) $(if $(filter on,$(CHECK_TIDY)),check-tidy)
 
 check-includes: deps
 	@scripts/check-includes
 
 check-format: deps
 	@scripts/check-format
+
+check-tidy: deps
+	@scripts/check-tidy --build $(BUILD) --jobs $(JOBS) $(TIDY_FOLDERS)
 
 # Benchmarks want a Release build of their own.
 bench: deps

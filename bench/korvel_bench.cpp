@@ -103,19 +103,19 @@ void KorvelScan(benchmark::State& state, const patcher::TSequence& tail, patcher
     auto file = patcher::OpenForPatching(BigFile().Path());
     if (!file || !buffer) return state.SkipWithError("cannot open the test file");
     const auto result = patcher::ScanForRepair(*file, *buffer);
-    if (result.outcome != expected) return state.SkipWithError("unexpected outcome of the scan");
+    if (result.Outcome != expected) return state.SkipWithError("unexpected outcome of the scan");
     benchmark::DoNotOptimize(result);
   }
   state.SetBytesProcessed(state.iterations() * kFileSize);
   bench_support::SetBaseline(state, "BM_PlainRead/" + std::to_string(patcher::kReadBufferSize));
 }
 
-void BM_KorvelScan_Neither(benchmark::State& state) { KorvelScan(state, kFiller, patcher::TScanOutcome::Neither); }
+void BM_KorvelScan_Neither(benchmark::State& state) { KorvelScan(state, kFiller, patcher::TScanOutcome::kNeither); }
 void BM_KorvelScan_PatchedAtEnd(benchmark::State& state) {
-  KorvelScan(state, patcher::PatchedSequence, patcher::TScanOutcome::Patched);
+  KorvelScan(state, patcher::kPatchedSequence, patcher::TScanOutcome::kPatched);
 }
 void BM_KorvelScan_UnpatchedAtEnd(benchmark::State& state) {
-  KorvelScan(state, patcher::UnpatchedSequence, patcher::TScanOutcome::Unpatched);
+  KorvelScan(state, patcher::kUnpatchedSequence, patcher::TScanOutcome::kUnpatched);
 }
 BENCHMARK(BM_KorvelScan_Neither)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_KorvelScan_PatchedAtEnd)->Unit(benchmark::kMillisecond)->UseRealTime();

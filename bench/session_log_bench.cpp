@@ -13,6 +13,7 @@
 #include <string>
 
 #include "data/session/log_kinds.h"
+#include "data/session/log_record.h"
 #include "data/session/session_log.h"
 #include "data/session/session_reader.h"
 #include "plain_read.h"
@@ -96,9 +97,9 @@ std::size_t BareWalk(const platform::DataFolder& folder) {
     const std::size_t size = piece.size();
     std::size_t at = 0;
     const auto recordLength = [](std::size_t length, unsigned char first) {
-      const std::size_t after = first == session::lmStart                               ? 13
-                                : first == session::lmAbort || first == session::lmMark ? 12
-                                                                                        : 0;
+      const auto kind = static_cast<char>(first);
+      const std::size_t after =
+          (session::HasTestByte(kind) ? 1 : 0) + (session::HasStamp(kind) ? session::kLogStampSize : 0);
       return 1 + length + (length > 0 ? after : 0);
     };
     if (cutLength >= 0) {

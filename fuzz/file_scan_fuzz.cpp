@@ -81,18 +81,18 @@ void CheckScan(TBytes& file, std::size_t failingRead) {
     Require(target.readPositions[i] ==
             target.readPositions[i - 1] + static_cast<std::int64_t>(buffer->size() - patcher::kReadOverlap));
   if (target.readFailed) {
-    Require(result.outcome == patcher::TScanOutcome::ReadFailed);
+    Require(result.Outcome == patcher::TScanOutcome::kReadFailed);
     return;
   }
   // The same answer as a search for the unpatched form and then, only
   // without it, one for the patched form.
-  if (const auto unpatched = FirstOccurrence(file, patcher::UnpatchedSequence)) {
-    Require(result.outcome == patcher::TScanOutcome::Unpatched &&
-            result.offset == static_cast<std::int64_t>(*unpatched));
-  } else if (const auto patched = FirstOccurrence(file, patcher::PatchedSequence)) {
-    Require(result.outcome == patcher::TScanOutcome::Patched && result.offset == static_cast<std::int64_t>(*patched));
+  if (const auto unpatched = FirstOccurrence(file, patcher::kUnpatchedSequence)) {
+    Require(result.Outcome == patcher::TScanOutcome::kUnpatched &&
+            result.Offset == static_cast<std::int64_t>(*unpatched));
+  } else if (const auto patched = FirstOccurrence(file, patcher::kPatchedSequence)) {
+    Require(result.Outcome == patcher::TScanOutcome::kPatched && result.Offset == static_cast<std::int64_t>(*patched));
   } else {
-    Require(result.outcome == patcher::TScanOutcome::Neither);
+    Require(result.Outcome == patcher::TScanOutcome::kNeither);
   }
 }
 
@@ -100,8 +100,8 @@ void CheckScan(TBytes& file, std::size_t failingRead) {
 // sequence, and nothing when there is none.
 void CheckPatchRun(TBytes file) {
   TBytes expected = file;
-  if (const auto at = FirstOccurrence(file, patcher::UnpatchedSequence))
-    expected[*at + patcher::UnpatchedSequence.size() - 1] = patcher::PatchedSequence.back();
+  if (const auto at = FirstOccurrence(file, patcher::kUnpatchedSequence))
+    expected[*at + patcher::kUnpatchedSequence.size() - 1] = patcher::kPatchedSequence.back();
 
   const patcher::TPatchEnvironment environment{[&file](const std::string&) -> std::unique_ptr<patcher::TPatchTarget> {
                                                  return std::make_unique<TMemoryTarget>(file, 0);

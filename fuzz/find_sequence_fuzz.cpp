@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   Check(sequence, buffer, count);
   Check(sequence, buffer, buffer.size());
-  Check(patcher::UnpatchedSequence, buffer, buffer.size());
-  Check(patcher::PatchedSequence, buffer, count);
+  Check(patcher::kUnpatchedSequence, buffer, buffer.size());
+  Check(patcher::kPatchedSequence, buffer, count);
   return 0;
 }

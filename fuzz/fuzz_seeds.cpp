@@ -225,20 +225,20 @@ TSeeds PackingRecoverySeeds() {
 }
 
 TSeeds FindSequenceSeeds() {
-  std::string input(1, static_cast<char>(patcher::UnpatchedSequence.size()));
+  std::string input(1, static_cast<char>(patcher::kUnpatchedSequence.size()));
   AppendUint16Le(input, 0xFFFF);
-  input.append(patcher::UnpatchedSequence.begin(), patcher::UnpatchedSequence.end());
+  input.append(patcher::kUnpatchedSequence.begin(), patcher::kUnpatchedSequence.end());
   std::string buffer(300, '\x90');
-  buffer.replace(100, patcher::PatchedSequence.size(),
-                 std::string(patcher::PatchedSequence.begin(), patcher::PatchedSequence.end()));
-  buffer.replace(250, patcher::UnpatchedSequence.size(),
-                 std::string(patcher::UnpatchedSequence.begin(), patcher::UnpatchedSequence.end()));
+  buffer.replace(100, patcher::kPatchedSequence.size(),
+                 std::string(patcher::kPatchedSequence.begin(), patcher::kPatchedSequence.end()));
+  buffer.replace(250, patcher::kUnpatchedSequence.size(),
+                 std::string(patcher::kUnpatchedSequence.begin(), patcher::kUnpatchedSequence.end()));
   return {input + buffer};
 }
 
 TSeeds FileScanSeeds() {
-  const std::string sequence(patcher::UnpatchedSequence.begin(), patcher::UnpatchedSequence.end());
-  const std::string patched(patcher::PatchedSequence.begin(), patcher::PatchedSequence.end());
+  const std::string sequence(patcher::kUnpatchedSequence.begin(), patcher::kUnpatchedSequence.end());
+  const std::string patched(patcher::kPatchedSequence.begin(), patcher::kPatchedSequence.end());
   TSeeds seeds;
   for (const std::uint32_t offset : {100u, 65517u, 65520u, 131000u}) {
     std::string input(1, '\0');

@@ -2,28 +2,20 @@
 
 #include <algorithm>
 
+#include "platform/ascii_case.h"
+
 namespace fuzzing {
-namespace {
-
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
-}
-
-}  // namespace
 
 TMemoryFolder::TFiles::const_iterator TMemoryFolder::Find(std::string_view name) const {
   if (const auto exact = files_.find(name); exact != files_.end()) return exact;
   return std::find_if(files_.begin(), files_.end(),
-                      [&](const auto& file) { return SameIgnoringCase(file.first, name); });
+                      [&](const auto& file) { return platform::SameIgnoringAsciiCase(file.first, name); });
 }
 
 TMemoryFolder::TFiles::iterator TMemoryFolder::Find(std::string_view name) {
   if (const auto exact = files_.find(name); exact != files_.end()) return exact;
   return std::find_if(files_.begin(), files_.end(),
-                      [&](const auto& file) { return SameIgnoringCase(file.first, name); });
+                      [&](const auto& file) { return platform::SameIgnoringAsciiCase(file.first, name); });
 }
 
 platform::FileRead TMemoryFolder::ReadAll(std::string_view name, std::uint64_t limit) const {

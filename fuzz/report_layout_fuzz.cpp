@@ -15,12 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(!pages.empty());
   std::size_t characters = 0;
   for (const auto& page : pages) {
-    for (const auto& run : page.runs) {
-      Require(!run.text.empty());
-      Require(run.line >= 0 && run.line < platform::kReportLinesPerPage);
-      Require(run.column >= 0 && run.column + static_cast<int>(run.text.size()) <= platform::kReportColumns);
-      for (const char32_t cp : run.text) Require(cp >= 0x20 && cp != 0x7F);
-      characters += run.text.size();
+    for (const auto& run : page.Runs) {
+      Require(!run.Text.empty());
+      Require(run.Line >= 0 && run.Line < platform::kReportLinesPerPage);
+      Require(run.Column >= 0 && run.Column + static_cast<int>(run.Text.size()) <= platform::kReportColumns);
+      for (const char32_t cp : run.Text) Require(cp >= 0x20 && cp != 0x7F);
+      characters += run.Text.size();
     }
   }
   // Every character printed comes from one byte.

@@ -25,20 +25,20 @@ int main(int argc, char** argv) {
   TZuntaServices services{folder, clock, console,
                           [](std::string& whyNot) -> std::unique_ptr<TScreenBackend> {
                             TSdlOpening opening = TSdlBackend::Create(ZuntaWindowOptionsFromEnvironment());
-                            whyNot = opening.error;
-                            return std::move(opening.backend);
+                            whyNot = opening.Error;
+                            return std::move(opening.Backend);
                           },
                           std::nullopt};
   // PDF documents and CUPS queues are reached through the printing module,
   // loaded when a report first goes to one; why it cannot be used goes to
   // standard error, and such a printer reads as not ready.
   platform::TerminalConsole errors(stderr, console.WritesCp866());
-  platform::PrintingModule printing(
+  platform::TPrintingModule printing(
       platform::PrintingModulePlaces(platform::RunningProgram()), [&errors](const std::string& why) {
         errors.WriteLine(cp866::FromUtf8("zunta: печать в PDF и через CUPS недоступна: " + why));
       });
   // The printer is named by ZUNTA_PRINTER; see the README.
-  const std::unique_ptr<platform::PrinterPort> printer =
+  const std::unique_ptr<platform::TPrinterPort> printer =
       platform::OpenPrinter(std::getenv("ZUNTA_PRINTER"), clock, printing);
   services.printer = printer.get();
   return RunZunta(parameters, services);

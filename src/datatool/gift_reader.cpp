@@ -1,8 +1,11 @@
 #include "datatool/gift_reader.h"
 
+#include <algorithm>
 #include <charconv>
+#include <initializer_list>
 
 #include "data/bank/bank_files.h"
+#include "platform/ascii_case.h"
 #include "platform/cp866.h"
 
 namespace datatool {
@@ -30,11 +33,10 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  return lower;
+// `text` is one of `words`, ignoring the letter case of A to Z.
+bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> words) {
+  return std::any_of(words.begin(), words.end(),
+                     [text](std::string_view word) { return platform::SameIgnoringAsciiCase(text, word); });
 }
 
 // The tokens [begin, end) with blank ones cut off both ends.
@@ -147,7 +149,7 @@ class TGiftParser {
   // one; every other comment is ignored.
   bool ReadComment(std::size_t line, std::string_view comment) {
     std::string_view rest = Trimmed(comment.substr(2));
-    if (Lower(rest.substr(0, 7)) != "points:") return true;
+    if (!platform::StartsIgnoringAsciiCase(rest, "points:")) return true;
     rest = Trimmed(rest.substr(7));
     int points = 0;
     const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), points);
@@ -216,10 +218,10 @@ class TGiftParser {
     // [format]
     if (at < end && Is(tokens[at], '[')) {
       const std::size_t close = Find(tokens, ']', at, end);
-      const std::string format = Lower(TextOf(tokens, at + 1, close));
-      if (close < end && (format == "moodle" || format == "plain")) {
+      const std::string format = TextOf(tokens, at + 1, close);
+      if (close < end && IsOneOf(format, {"moodle", "plain"})) {
         at = close + 1;
-      } else if (close < end && (format == "html" || format == "markdown")) {
+      } else if (close < end && IsOneOf(format, {"html", "markdown"})) {
         return Fail(tokens[at].Line, "текст в формате HTML или Markdown не поддерживается, только простой текст"_cp);
       }
     }
@@ -258,17 +260,15 @@ class TGiftParser {
     if (Is(tokens[begin], '#')) return Fail(tokens[begin].Line, "числовые вопросы (\"{#\") не поддерживаются"_cp);
 
     const std::string whole = TextOf(tokens, begin, end);
-    const std::string upper = Lower(whole);
-    if (upper == "t" || upper == "true" || upper == "f" || upper == "false") {
-      const bool isTrue = upper[0] == 't';
+    if (IsOneOf(whole, {"t", "true", "f", "false"})) {
+      const bool isTrue = platform::AsciiLower(whole[0]) == 't';
       question.Kind = TGiftKind::MultipleChoice;
       question.Answers = {{std::string(TrueAnswerText()), isTrue}, {std::string(FalseAnswerText()), !isTrue}};
       return true;
     }
     if (Is(tokens[begin], 't') || Is(tokens[begin], 'T') || Is(tokens[begin], 'f') || Is(tokens[begin], 'F')) {
       const std::size_t hash = Find(tokens, '#', begin, end);
-      const std::string value = Lower(TextOf(tokens, begin, hash));
-      if (hash < end && (value == "t" || value == "true" || value == "f" || value == "false"))
+      if (hash < end && IsOneOf(TextOf(tokens, begin, hash), {"t", "true", "f", "false"}))
         return Fail(tokens[hash].Line, "отзывы к ответам (\"#\") не поддерживаются"_cp);
     }
     if (!Is(tokens[begin], '=') && !Is(tokens[begin], '~'))

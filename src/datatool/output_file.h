@@ -1,6 +1,7 @@
-// Writing a file the user named (-o FILE): the new content is written to a
-// temporary file beside it and renamed over it, so the named file is either
-// the old one or the whole new one, never a part.
+// Writing a file the user named (-o FILE) and reading one: the new content
+// replaces the file atomically (platform/atomic_file.h), so the named file is
+// either the old one or the whole new one, never a part, and keeps its
+// permissions; a link, folder or device in its place is refused.
 #pragma once
 
 #include <string>

@@ -74,7 +74,7 @@ std::optional<TFileTimes> TDiskFile::ReadTimes() {
 }
 
 bool TDiskFile::SetTimes(const TFileTimes& times) {
-  const timespec both[2] = {times.lastAccess, times.lastWrite};
+  const timespec both[2] = {times.LastAccess, times.LastWrite};
   return ::futimens(descriptor_, both) == 0;
 }
 

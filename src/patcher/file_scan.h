@@ -10,15 +10,15 @@
 namespace patcher {
 
 enum class TScanOutcome {
-  Unpatched,  // offset: the first unpatched sequence of the file
-  Patched,    // no unpatched sequence; offset: the first patched one
-  Neither,
-  ReadFailed,
+  kUnpatched,  // offset: the first unpatched sequence of the file
+  kPatched,    // no unpatched sequence; offset: the first patched one
+  kNeither,
+  kReadFailed,
 };
 
 struct TScanResult {
-  TScanOutcome outcome = TScanOutcome::Neither;
-  std::int64_t offset = 0;  // file offset of the occurrence found
+  TScanOutcome Outcome = TScanOutcome::kNeither;
+  std::int64_t Offset = 0;  // file offset of the occurrence found
 };
 
 // Reads `file` from its start in pieces of the buffer's size (read into it,

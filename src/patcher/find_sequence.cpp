@@ -21,15 +21,15 @@ namespace patcher {
 namespace {
 
 struct TSearch {
-  const std::uint8_t* start;      // the buffer
-  const std::uint8_t* lastStart;  // the last place where a whole occurrence fits
-  std::span<const std::uint8_t> sequence;
+  const std::uint8_t* Start;      // the buffer
+  const std::uint8_t* LastStart;  // the last place where a whole occurrence fits
+  std::span<const std::uint8_t> Sequence;
 };
 
 // Whether the bytes at `place` match the sequence between its first and its
 // last byte; the two ends are already known to match.
 bool MiddleMatches(const TSearch& search, const std::uint8_t* place) {
-  const auto& sequence = search.sequence;
+  const auto& sequence = search.Sequence;
   return sequence.size() <= 2 || std::memcmp(place + 1, sequence.data() + 1, sequence.size() - 2) == 0;
 }
 
@@ -39,20 +39,20 @@ template <typename TMask>
 std::optional<std::size_t> FirstMatchingCandidate(const TSearch& search, const std::uint8_t* from, TMask candidates) {
   while (candidates != 0) {
     const std::uint8_t* place = from + __builtin_ctzll(candidates);
-    if (MiddleMatches(search, place)) return static_cast<std::size_t>(place - search.start);
+    if (MiddleMatches(search, place)) return static_cast<std::size_t>(place - search.Start);
     candidates &= candidates - 1;
   }
   return std::nullopt;
 }
 
 std::optional<std::size_t> PlainSearchFrom(const TSearch& search, const std::uint8_t* from) {
-  const auto& sequence = search.sequence;
-  while (from <= search.lastStart) {
-    const auto remaining = static_cast<std::size_t>(search.lastStart - from) + 1;
+  const auto& sequence = search.Sequence;
+  while (from <= search.LastStart) {
+    const auto remaining = static_cast<std::size_t>(search.LastStart - from) + 1;
     const auto* hit = static_cast<const std::uint8_t*>(std::memchr(from, sequence[0], remaining));
     if (hit == nullptr) return std::nullopt;
     if (std::memcmp(hit + 1, sequence.data() + 1, sequence.size() - 1) == 0)
-      return static_cast<std::size_t>(hit - search.start);
+      return static_cast<std::size_t>(hit - search.Start);
     from = hit + 1;
   }
   return std::nullopt;
@@ -64,10 +64,10 @@ std::optional<std::size_t> PlainSearchFrom(const TSearch& search, const std::uin
 // on past the places it has ruled out.
 std::optional<std::size_t> SearchBy16(const TSearch& search, const std::uint8_t*& cursor) {
   const std::uint8_t* from = cursor;
-  const std::uint8_t* const lastStart = search.lastStart;
-  const std::size_t lastOffset = search.sequence.size() - 1;
-  const __m128i firstBytes = _mm_set1_epi8(static_cast<char>(search.sequence.front()));
-  const __m128i lastBytes = _mm_set1_epi8(static_cast<char>(search.sequence.back()));
+  const std::uint8_t* const lastStart = search.LastStart;
+  const std::size_t lastOffset = search.Sequence.size() - 1;
+  const __m128i firstBytes = _mm_set1_epi8(static_cast<char>(search.Sequence.front()));
+  const __m128i lastBytes = _mm_set1_epi8(static_cast<char>(search.Sequence.back()));
   // Sixteen places from `from` need the bytes up to from + 15 + lastOffset.
   while (lastStart - from >= 15) {
     const __m128i heads = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
@@ -101,9 +101,9 @@ __attribute__((target("avx2"))) inline std::uint64_t MaskOf(__m256i low, __m256i
 // out of the way of the loop, whose registers stay free for it.
 __attribute__((target("avx2"), noinline)) std::optional<std::size_t> FirstOccurrenceIn128(const TSearch& search,
                                                                                           const std::uint8_t* from) {
-  const std::size_t lastOffset = search.sequence.size() - 1;
-  const __m256i firstBytes = _mm256_set1_epi8(static_cast<char>(search.sequence.front()));
-  const __m256i lastBytes = _mm256_set1_epi8(static_cast<char>(search.sequence.back()));
+  const std::size_t lastOffset = search.Sequence.size() - 1;
+  const __m256i firstBytes = _mm256_set1_epi8(static_cast<char>(search.Sequence.front()));
+  const __m256i lastBytes = _mm256_set1_epi8(static_cast<char>(search.Sequence.back()));
   for (int half = 0; half < 2; ++half, from += 64) {
     const std::uint64_t candidates = MaskOf(CandidatesAt(from, lastOffset, firstBytes, lastBytes),
                                             CandidatesAt(from + 32, lastOffset, firstBytes, lastBytes));
@@ -115,10 +115,10 @@ __attribute__((target("avx2"), noinline)) std::optional<std::size_t> FirstOccurr
 __attribute__((target("avx2"))) std::optional<std::size_t> SearchBy128(const TSearch& search,
                                                                        const std::uint8_t*& cursor) {
   const std::uint8_t* from = cursor;
-  const std::uint8_t* const lastStart = search.lastStart;
-  const std::size_t lastOffset = search.sequence.size() - 1;
-  const __m256i firstBytes = _mm256_set1_epi8(static_cast<char>(search.sequence.front()));
-  const __m256i lastBytes = _mm256_set1_epi8(static_cast<char>(search.sequence.back()));
+  const std::uint8_t* const lastStart = search.LastStart;
+  const std::size_t lastOffset = search.Sequence.size() - 1;
+  const __m256i firstBytes = _mm256_set1_epi8(static_cast<char>(search.Sequence.front()));
+  const __m256i lastBytes = _mm256_set1_epi8(static_cast<char>(search.Sequence.back()));
   while (lastStart - from >= 127) {
     const __m256i a = CandidatesAt(from, lastOffset, firstBytes, lastBytes);
     const __m256i b = CandidatesAt(from + 32, lastOffset, firstBytes, lastBytes);
@@ -148,7 +148,7 @@ std::optional<std::size_t> FindSequence(std::span<const std::uint8_t> sequence, 
   if (sequence.empty() || count < sequence.size()) return std::nullopt;
 
   const TSearch search{buffer.data(), buffer.data() + (count - sequence.size()), sequence};
-  const std::uint8_t* from = search.start;
+  const std::uint8_t* from = search.Start;
 #if defined(__x86_64__)
   if (HasAvx2())
     if (const auto found = SearchBy128(search, from)) return found;

@@ -28,23 +28,23 @@ std::string UsageText() { return Line("Usage: KORVEL <executable_filename>") + L
 
 std::string MessageLine(TMessageKind kind, std::string_view shownName) {
   switch (kind) {
-    case TMessageKind::FileNotFound: return Joined("Error: File ", shownName, " not found. ");
-    case TMessageKind::Patched: return Joined("Program ", shownName, " successfully patched !");
-    case TMessageKind::AlreadyPatched: return Joined("File ", shownName, " has already been patched with KORVEL.");
-    case TMessageKind::NoPatchNeeded: return Joined("File ", shownName, " does not require a patch");
-    case TMessageKind::OwnExecutable: return "Error: This executable won't patch itself !";
-    case TMessageKind::NoReadBuffer:
+    case TMessageKind::kFileNotFound: return Joined("Error: File ", shownName, " not found. ");
+    case TMessageKind::kPatched: return Joined("Program ", shownName, " successfully patched !");
+    case TMessageKind::kAlreadyPatched: return Joined("File ", shownName, " has already been patched with KORVEL.");
+    case TMessageKind::kNoPatchNeeded: return Joined("File ", shownName, " does not require a patch");
+    case TMessageKind::kOwnExecutable: return "Error: This executable won't patch itself !";
+    case TMessageKind::kNoReadBuffer:
       return Joined("Error: Not enough memory to read file ", shownName, "; it has not been changed.");
-    case TMessageKind::ReadFailed:
+    case TMessageKind::kReadFailed:
       return Joined("Error: File ", shownName, " could not be read; it has not been changed.");
-    case TMessageKind::TimesUnreadable:
+    case TMessageKind::kTimesUnreadable:
       return Joined("Error: The date and time of file ", shownName, " could not be read; it has not been changed.");
-    case TMessageKind::WriteFailed:
+    case TMessageKind::kWriteFailed:
       return Joined("Error: File ", shownName, " could not be written; it has not been patched.");
-    case TMessageKind::TimesNotRestored:
+    case TMessageKind::kTimesNotRestored:
       return Joined("Error: File ", shownName, " was patched, but its date and time could not be kept.");
-    case TMessageKind::EmptyName: return "Error: The file name is empty; name the executable to patch.";
-    case TMessageKind::NotSaved:
+    case TMessageKind::kEmptyName: return "Error: The file name is empty; name the executable to patch.";
+    case TMessageKind::kNotSaved:
       return Joined("Error: File ", shownName, " may not be patched: the change could not be saved to disk.");
   }
   return Joined("Error: File ", shownName, " could not be patched.");

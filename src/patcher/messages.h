@@ -7,20 +7,20 @@
 namespace patcher {
 
 enum class TMessageKind {
-  FileNotFound = 1,  // cannot be opened for reading and writing
-  Patched = 2,
-  AlreadyPatched = 3,
-  NoPatchNeeded = 4,
-  OwnExecutable = 5,
+  kFileNotFound = 1,  // cannot be opened for reading and writing
+  kPatched = 2,
+  kAlreadyPatched = 3,
+  kNoPatchNeeded = 4,
+  kOwnExecutable = 5,
   // Failures the patcher detects beyond those five; the file is left as the
   // message says.
-  NoReadBuffer,      // the read buffer could not be allocated
-  ReadFailed,        // a read during the scan failed
-  TimesUnreadable,   // the file times could not be read before writing
-  WriteFailed,       // writing the patched bytes failed
-  TimesNotRestored,  // patched, but the file times could not be put back
-  NotSaved,          // the change could not be made durable
-  EmptyName,         // the parameter names no file at all
+  kNoReadBuffer,      // the read buffer could not be allocated
+  kReadFailed,        // a read during the scan failed
+  kTimesUnreadable,   // the file times could not be read before writing
+  kWriteFailed,       // writing the patched bytes failed
+  kTimesNotRestored,  // patched, but the file times could not be put back
+  kNotSaved,          // the change could not be made durable
+  kEmptyName,         // the parameter names no file at all
 };
 
 inline constexpr std::string_view kLineEnd = "\r\n";

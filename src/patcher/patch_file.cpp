@@ -17,31 +17,31 @@ namespace {
 // that fails part-way leaves the file's bytes as they were.
 TMessageKind WritePatch(TPatchTarget& file, std::int64_t offset) {
   const auto times = file.ReadTimes();
-  if (!times) return TMessageKind::TimesUnreadable;
-  if (!file.WriteAt(offset, PatchedSequence)) {
+  if (!times) return TMessageKind::kTimesUnreadable;
+  if (!file.WriteAt(offset, kPatchedSequence)) {
     // Put the last-write time back even so: a partial write touched it.
     file.SetTimes(*times);
-    return TMessageKind::WriteFailed;
+    return TMessageKind::kWriteFailed;
   }
   const bool timesKept = file.SetTimes(*times);
-  if (!file.Flush()) return TMessageKind::NotSaved;
-  return timesKept ? TMessageKind::Patched : TMessageKind::TimesNotRestored;
+  if (!file.Flush()) return TMessageKind::kNotSaved;
+  return timesKept ? TMessageKind::kPatched : TMessageKind::kTimesNotRestored;
 }
 
 TMessageKind RepairFile(const std::string& name, const TPatchEnvironment& environment) {
-  const auto buffer = environment.allocateReadBuffer();
-  if (!buffer) return TMessageKind::NoReadBuffer;
-  const auto file = environment.open(name);
-  if (!file) return TMessageKind::FileNotFound;
+  const auto buffer = environment.AllocateReadBuffer();
+  if (!buffer) return TMessageKind::kNoReadBuffer;
+  const auto file = environment.Open(name);
+  if (!file) return TMessageKind::kFileNotFound;
 
   const TScanResult scan = ScanForRepair(*file, *buffer);
-  switch (scan.outcome) {
-    case TScanOutcome::ReadFailed: return TMessageKind::ReadFailed;
-    case TScanOutcome::Unpatched: return WritePatch(*file, scan.offset);
-    case TScanOutcome::Patched: return TMessageKind::AlreadyPatched;
-    case TScanOutcome::Neither: break;
+  switch (scan.Outcome) {
+    case TScanOutcome::kReadFailed: return TMessageKind::kReadFailed;
+    case TScanOutcome::kUnpatched: return WritePatch(*file, scan.Offset);
+    case TScanOutcome::kPatched: return TMessageKind::kAlreadyPatched;
+    case TScanOutcome::kNeither: break;
   }
-  return TMessageKind::NoPatchNeeded;
+  return TMessageKind::kNoPatchNeeded;
 }
 
 }  // namespace
@@ -64,8 +64,8 @@ int PatchFile(std::span<const std::string> parameters, std::string_view ownExecu
   } else {
     const std::string& name = parameters.front();
     const std::string shownName = UpperStr(name);
-    const TMessageKind outcome = name.empty()                                  ? TMessageKind::EmptyName
-                                 : NamesOwnExecutable(name, ownExecutablePath) ? TMessageKind::OwnExecutable
+    const TMessageKind outcome = name.empty()                                  ? TMessageKind::kEmptyName
+                                 : NamesOwnExecutable(name, ownExecutablePath) ? TMessageKind::kOwnExecutable
                                                                                : RepairFile(name, environment);
     out << ReportAndStop(outcome, shownName);
   }

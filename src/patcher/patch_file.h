@@ -17,9 +17,9 @@ namespace patcher {
 // What a run needs from outside, so that tests can make each step fail.
 struct TPatchEnvironment {
   // Opens the named file for reading and writing; null when it cannot.
-  std::function<std::unique_ptr<TPatchTarget>(const std::string& name)> open;
+  std::function<std::unique_ptr<TPatchTarget>(const std::string& name)> Open;
   // The read buffer; null when it cannot be had.
-  std::function<std::unique_ptr<TReadBuffer>()> allocateReadBuffer;
+  std::function<std::unique_ptr<TReadBuffer>()> AllocateReadBuffer;
 };
 
 // The environment of the real program: files on disk, buffer from the heap.

@@ -17,8 +17,8 @@ namespace patcher {
 // The times kept across a patch. The last-write time is restored exactly,
 // nanoseconds included; the access time is put back as it was read.
 struct TFileTimes {
-  timespec lastAccess{};
-  timespec lastWrite{};
+  timespec LastAccess{};
+  timespec LastWrite{};
 };
 
 class TPatchTarget {

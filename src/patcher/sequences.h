@@ -16,15 +16,15 @@ namespace patcher {
 
 using TSequence = std::array<std::uint8_t, 6>;
 
-inline constexpr TSequence UnpatchedSequence = {0xF7, 0xD0, 0xF7, 0xD2, 0xB9, 0x37};
-inline constexpr TSequence PatchedSequence = {0xF7, 0xD0, 0xF7, 0xD2, 0xB9, 0x7E};
+inline constexpr TSequence kUnpatchedSequence = {0xF7, 0xD0, 0xF7, 0xD2, 0xB9, 0x37};
+inline constexpr TSequence kPatchedSequence = {0xF7, 0xD0, 0xF7, 0xD2, 0xB9, 0x7E};
 
 // One read of the file fills at most this many bytes.
 inline constexpr std::size_t kReadBufferSize = 65520;
 // Each read after the first starts this many bytes before the end of the
 // previous one, so an occurrence crossing the end of a read lies wholly
 // inside the next one.
-inline constexpr std::size_t kReadOverlap = UnpatchedSequence.size() - 1;
+inline constexpr std::size_t kReadOverlap = kUnpatchedSequence.size() - 1;
 
 // Aligned to the cache line, which the search's wide loads are quickest on.
 struct alignas(64) TReadBuffer : std::array<std::uint8_t, kReadBufferSize> {};

@@ -4,15 +4,16 @@
 
 #include <clocale>
 
+#include "platform/ascii_case.h"
 #include "platform/cp866.h"
 
 namespace platform {
 
 bool IsCp866CharsetName(std::string_view charset) {
-  std::string upper;
+  std::string bare;
   for (const char c : charset)
-    if (c != '-' && c != '_') upper += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-  return upper == "CP866" || upper == "IBM866" || upper == "866";
+    if (c != '-' && c != '_') bare += c;
+  return SameIgnoringAsciiCase(bare, "CP866") || SameIgnoringAsciiCase(bare, "IBM866") || bare == "866";
 }
 
 TerminalConsole::TerminalConsole(std::FILE* out) : out_(out) {

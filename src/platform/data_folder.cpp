@@ -8,38 +8,17 @@
 #include <cerrno>
 #include <chrono>
 #include <memory>
-#include <random>
 #include <utility>
+
+#include "platform/ascii_case.h"
 
 namespace platform {
 namespace {
-
-bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
 
 // A name is one plain entry of the folder: no separators, no "." or "..".
 bool IsPlainName(std::string_view name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
          name.find('\0') == std::string_view::npos;
-}
-
-bool WriteFully(int fd, std::string_view bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
 }
 
 class FileDescriptor {
@@ -63,6 +42,17 @@ class FileDescriptor {
  private:
   int fd_;
 };
+
+// Copies what is left of `from` to `to`.
+bool CopyToTheEnd(int from, int to) {
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(from, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n == 0;
+    if (!WriteFully(to, std::string_view(buffer, static_cast<std::size_t>(n)))) return false;
+  }
+}
 
 }  // namespace
 
@@ -223,40 +213,14 @@ std::optional<std::uint64_t> DiskFolder::SizeOf(std::string_view name) const {
 
 bool DiskFolder::Exists(std::string_view name) const { return SizeOf(name).has_value(); }
 
-bool DiskFolder::SyncDirectory() const {
-  FileDescriptor dir(::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  return dir.ok() && ::fsync(dir.get()) == 0;
-}
+bool DiskFolder::SyncDirectory() const { return SyncFolder(directory_); }
 
 bool DiskFolder::Replace(std::string_view name, std::string_view bytes) {
   if (!IsPlainName(name)) return false;
   const auto locked = WriteLock(name);
-  const auto target = Resolve(name);
   // The new file takes the permissions (and, where allowed, the group) of the
   // one it replaces, so a log shared by a group stays writable for it.
-  struct stat old {};
-  const bool replacing = ::lstat(target.c_str(), &old) == 0;
-  if (replacing && !S_ISREG(old.st_mode)) return false;  // never replace a link, folder or device
-  std::random_device entropy;
-  std::string temporaryName = ".";
-  temporaryName.append(name).append(".").append(std::to_string(entropy())).append(".tmp");
-  const auto temporary = directory_ / temporaryName;
-  FileDescriptor fd(
-      ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, replacing ? 0600 : 0644));
-  if (!fd.ok()) return false;
-  bool modeKept = true;
-  if (replacing) {
-    // Refused when this account is not in the file's group: the folder's group applies then.
-    [[maybe_unused]] const int groupKept = ::fchown(fd.get(), static_cast<uid_t>(-1), old.st_gid);
-    modeKept = ::fchmod(fd.get(), old.st_mode & 0777) == 0;
-  }
-  const bool written = modeKept && WriteFully(fd.get(), bytes) && ::fsync(fd.get()) == 0;
-  if (!fd.Close() || !written || ::rename(temporary.c_str(), target.c_str()) != 0) {
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  SyncDirectory();
-  return true;
+  return ReplaceFile(Resolve(name), bytes);
 }
 
 bool DiskFolder::Append(std::string_view name, std::string_view bytes) {
@@ -336,47 +300,10 @@ bool DiskFolder::Copy(std::string_view from, std::string_view to) {
   FileDescriptor source(::open(Resolve(from).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
   struct stat info {};
   if (!source.ok() || ::fstat(source.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-  const auto target = Resolve(to);
-  struct stat old {};
-  if (::lstat(target.c_str(), &old) == 0 && !S_ISREG(old.st_mode)) return false;  // never replace a link or folder
-  std::random_device entropy;
-  std::string temporaryName = ".";
-  temporaryName.append(to).append(".").append(std::to_string(entropy())).append(".tmp");
-  const auto temporary = directory_ / temporaryName;
-  FileDescriptor copy(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
-  if (!copy.ok()) return false;
-  // Refused when this account is not in the file's group: the folder's group applies then.
-  [[maybe_unused]] const int groupKept = ::fchown(copy.get(), static_cast<uid_t>(-1), info.st_gid);
-  bool written = ::fchmod(copy.get(), info.st_mode & 0777) == 0;
-  char buffer[1 << 16];
-  while (written) {
-    const ssize_t n = ::read(source.get(), buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      written = n == 0;
-      break;
-    }
-    written = WriteFully(copy.get(), std::string_view(buffer, static_cast<std::size_t>(n)));
-  }
-  written = written && ::fsync(copy.get()) == 0;
-  if (!copy.Close() || !written || ::rename(temporary.c_str(), target.c_str()) != 0) {
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  SyncDirectory();
-  return true;
-}
-
-std::optional<std::string_view> TemporaryFileTarget(std::string_view entry) {
-  constexpr std::string_view kSuffix = ".tmp";
-  // ".NAME.DIGITS.tmp"
-  if (entry.size() < 1 + 1 + 1 + 1 + kSuffix.size() || entry[0] != '.' || !entry.ends_with(kSuffix))
-    return std::nullopt;
-  const std::string_view stem = entry.substr(1, entry.size() - 1 - kSuffix.size());
-  const std::size_t dot = stem.rfind('.');
-  if (dot == std::string_view::npos || dot == 0 || dot + 1 == stem.size()) return std::nullopt;
-  if (stem.substr(dot + 1).find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
-  return stem.substr(0, dot);
+  TReplaceRules rules;
+  rules.Access = TFileAccess{info.st_mode & 0777u, info.st_gid};
+  return ReplaceFileWith(
+      Resolve(to), [&source](int copy) { return CopyToTheEnd(source.get(), copy); }, rules);
 }
 
 std::size_t DiskFolder::RemoveStaleTemporaries(bool (*isDataFile)(std::string_view name)) const {

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/atomic_file.h"
 #include "platform/folder_lock.h"
 
 namespace platform {
@@ -131,10 +132,6 @@ class DataFolder {
     return FileStamp{0, 0, *size, 0};
   }
 };
-
-// The name of the file that a temporary file of a rewrite (".NAME.DIGITS.tmp")
-// was to replace, or nothing when `entry` is no such name.
-std::optional<std::string_view> TemporaryFileTarget(std::string_view entry);
 
 // The real folder on disk.
 class DiskFolder final : public DataFolder {

@@ -7,12 +7,12 @@
 #include <cerrno>
 #include <cstdint>
 
+#include "platform/ascii_case.h"
+
 namespace platform {
 namespace {
 
 class TNoLock final : public FolderLock {};
-
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
 

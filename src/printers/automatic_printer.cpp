@@ -18,25 +18,25 @@ bool IsDeviceNode(const std::filesystem::path& path) {
 
 }  // namespace
 
-AutomaticPrinterPlaces UsualPrinterPlaces() {
-  AutomaticPrinterPlaces places;
-  for (int i = 0; i < kUsbPrinterNodes; ++i) places.devices.push_back("/dev/usb/lp" + std::to_string(i));
-  for (int i = 0; i < kParallelPortNodes; ++i) places.devices.push_back("/dev/lp" + std::to_string(i));
+TAutomaticPrinterPlaces UsualPrinterPlaces() {
+  TAutomaticPrinterPlaces places;
+  for (int i = 0; i < kUsbPrinterNodes; ++i) places.Devices.push_back("/dev/usb/lp" + std::to_string(i));
+  for (int i = 0; i < kParallelPortNodes; ++i) places.Devices.push_back("/dev/lp" + std::to_string(i));
   return places;
 }
 
-AutomaticPrinter::AutomaticPrinter(PrintingPortsSource& printing, AutomaticPrinterPlaces places)
+TAutomaticPrinter::TAutomaticPrinter(TPrintingPortsSource& printing, TAutomaticPrinterPlaces places)
     : printing_(printing), places_(std::move(places)) {}
 
-AutomaticPrinter::~AutomaticPrinter() = default;
+TAutomaticPrinter::~TAutomaticPrinter() = default;
 
-void AutomaticPrinter::Choose() {
+void TAutomaticPrinter::Choose() {
   std::string choice;
-  const PrintingPorts* ports = printing_.Ports();
-  if (ports && ports->cupsHasDefaultDestination(places_.cupsServer)) {
+  const TPrintingPorts* ports = printing_.Ports();
+  if (ports && ports->CupsHasDefaultDestination(places_.CupsServer)) {
     choice = "cups";
   } else {
-    for (const auto& device : places_.devices) {
+    for (const auto& device : places_.Devices) {
       if (IsDeviceNode(device)) {
         choice = device.string();
         break;
@@ -49,25 +49,25 @@ void AutomaticPrinter::Choose() {
   if (port_ && inReport_) port_->EndReport(false);
   chosen_ = choice;
   if (choice == "cups")
-    port_ = ports->openCups("", CupsDocumentFormat::kAutomatic, places_.cupsServer);
+    port_ = ports->OpenCups("", TCupsDocumentFormat::kAutomatic, places_.CupsServer);
   else if (!choice.empty())
-    port_ = std::make_unique<DevicePrinter>(choice);
+    port_ = std::make_unique<TDevicePrinter>(choice);
   else
-    port_ = std::make_unique<NoPrinter>();
+    port_ = std::make_unique<TNoPrinter>();
   if (inReport_) port_->BeginReport(report_);
 }
 
-std::uint8_t AutomaticPrinter::Status() {
+std::uint8_t TAutomaticPrinter::Status() {
   if (!port_ || chosen_.empty()) Choose();
   return port_->Status();
 }
 
-std::uint8_t AutomaticPrinter::Send(std::uint8_t byte) {
+std::uint8_t TAutomaticPrinter::Send(std::uint8_t byte) {
   if (!port_) Choose();
   return port_->Send(byte);
 }
 
-void AutomaticPrinter::BeginReport(const ReportInfo& report) {
+void TAutomaticPrinter::BeginReport(const TReportInfo& report) {
   inReport_ = false;
   Choose();
   report_ = report;
@@ -75,7 +75,7 @@ void AutomaticPrinter::BeginReport(const ReportInfo& report) {
   port_->BeginReport(report);
 }
 
-void AutomaticPrinter::EndReport(bool completed) {
+void TAutomaticPrinter::EndReport(bool completed) {
   if (port_) port_->EndReport(completed);
   inReport_ = false;
 }

@@ -16,21 +16,21 @@
 
 namespace platform {
 
-struct AutomaticPrinterPlaces {
-  std::string cupsServer;  // empty: the user's usual server
-  std::vector<std::filesystem::path> devices;
+struct TAutomaticPrinterPlaces {
+  std::string CupsServer;  // empty: the user's usual server
+  std::vector<std::filesystem::path> Devices;
 };
 
 // The USB printers, then the parallel ports.
-AutomaticPrinterPlaces UsualPrinterPlaces();
+TAutomaticPrinterPlaces UsualPrinterPlaces();
 
-class AutomaticPrinter final : public PrinterPort {
+class TAutomaticPrinter final : public TPrinterPort {
  public:
-  explicit AutomaticPrinter(PrintingPortsSource& printing, AutomaticPrinterPlaces places = UsualPrinterPlaces());
-  ~AutomaticPrinter() override;
+  explicit TAutomaticPrinter(TPrintingPortsSource& printing, TAutomaticPrinterPlaces places = UsualPrinterPlaces());
+  ~TAutomaticPrinter() override;
   std::uint8_t Status() override;
   std::uint8_t Send(std::uint8_t byte) override;
-  void BeginReport(const ReportInfo& report) override;
+  void BeginReport(const TReportInfo& report) override;
   void EndReport(bool completed) override;
 
   // What was chosen: "cups", a device path, or "" for none; for tests.
@@ -38,12 +38,12 @@ class AutomaticPrinter final : public PrinterPort {
 
  private:
   void Choose();
-  PrintingPortsSource& printing_;
-  AutomaticPrinterPlaces places_;
+  TPrintingPortsSource& printing_;
+  TAutomaticPrinterPlaces places_;
   std::string chosen_;
-  std::unique_ptr<PrinterPort> port_;
+  std::unique_ptr<TPrinterPort> port_;
   bool inReport_ = false;
-  ReportInfo report_;
+  TReportInfo report_;
 };
 
 }  // namespace platform

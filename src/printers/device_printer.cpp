@@ -31,11 +31,11 @@ constexpr int kPortNotError = 0x08;  // error, active low
 
 }  // namespace
 
-PrinterDeviceKind PrinterDeviceKindOf(mode_t mode, dev_t device) {
-  if (!S_ISCHR(mode)) return PrinterDeviceKind::kOther;
-  if (major(device) == kParallelPrinterMajor) return PrinterDeviceKind::kParallelPort;
-  if (major(device) == kUsbCharacterMajor && minor(device) < kUsbPrinterMinors) return PrinterDeviceKind::kUsbPrinter;
-  return PrinterDeviceKind::kOther;
+TPrinterDeviceKind PrinterDeviceKindOf(mode_t mode, dev_t device) {
+  if (!S_ISCHR(mode)) return TPrinterDeviceKind::kOther;
+  if (major(device) == kParallelPrinterMajor) return TPrinterDeviceKind::kParallelPort;
+  if (major(device) == kUsbCharacterMajor && minor(device) < kUsbPrinterMinors) return TPrinterDeviceKind::kUsbPrinter;
+  return TPrinterDeviceKind::kOther;
 }
 
 std::uint8_t StatusFromParallelPort(int portStatus) {
@@ -60,73 +60,46 @@ std::uint8_t StatusFromUsbPrinter(int portStatus) {
   return status;
 }
 
-DevicePrinter::DevicePrinter(std::filesystem::path device, std::chrono::milliseconds stallLimit)
-    : device_(std::move(device)), output_(stallLimit) {}
+TDevicePrinter::TDevicePrinter(std::filesystem::path device, std::chrono::milliseconds stallLimit)
+    : TDescriptorPrinter(stallLimit), device_(std::move(device)) {}
 
-bool DevicePrinter::Open() {
-  if (output_.IsOpen()) return true;
+int TDevicePrinter::OpenDescriptor() {
   // Never created, never through a symbolic link, and never waiting: a
   // printer that is not there reads as not ready at once.
   const int fd = ::open(device_.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return false;
+  if (fd < 0) return -1;
   struct stat info {};
   if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
     ::close(fd);
-    return false;
+    return -1;
   }
   kind_ = PrinterDeviceKindOf(info.st_mode, info.st_rdev);
   readySince_.reset();
-  output_.Attach(fd);
-  return true;
+  return fd;
 }
 
-std::uint8_t DevicePrinter::DeviceStatus() {
-  if (kind_ == PrinterDeviceKind::kOther) return kReady;
+std::uint8_t TDevicePrinter::PortStatus() {
+  if (kind_ == TPrinterDeviceKind::kOther) return kReady;
   // A USB printer answers each request over the bus: a ready status is
   // trusted for a moment, which no one switching the printer off notices.
   const auto now = std::chrono::steady_clock::now();
   if (readySince_ && now - *readySince_ < kReadyStatusLasts) return kReady;
   readySince_.reset();
   int portStatus = 0;
-  if (::ioctl(output_.Descriptor(), LPGETSTATUS, &portStatus) != 0) {
+  if (::ioctl(Output().Descriptor(), LPGETSTATUS, &portStatus) != 0) {
     // Unplugged or failing: opened afresh next time. A device that merely
     // lacks the request is judged by its writes.
     if (errno == ENODEV || errno == EIO || errno == ENXIO) {
-      output_.Close();
+      Output().Close();
       readySince_.reset();
       return kOffLine;
     }
     return kReady;
   }
-  const std::uint8_t status =
-      kind_ == PrinterDeviceKind::kParallelPort ? StatusFromParallelPort(portStatus) : StatusFromUsbPrinter(portStatus);
+  const std::uint8_t status = kind_ == TPrinterDeviceKind::kParallelPort ? StatusFromParallelPort(portStatus)
+                                                                         : StatusFromUsbPrinter(portStatus);
   if (((status & 0xB8) ^ kReady) == 0) readySince_ = now;
   return status;
-}
-
-std::uint8_t DevicePrinter::Status() {
-  if (!Open()) return kOffLine;
-  const std::uint8_t status = DeviceStatus();
-  if (!output_.IsOpen()) return kOffLine;
-  switch (output_.Flush()) {
-    case PrinterOutput::Result::kWritten: return status;
-    case PrinterOutput::Result::kBusy: return static_cast<std::uint8_t>(status & ~kNotBusy);
-    case PrinterOutput::Result::kStalled:
-    case PrinterOutput::Result::kFailed: return static_cast<std::uint8_t>((status & ~kSelected) | kIoError);
-  }
-  return kOffLine;
-}
-
-std::uint8_t DevicePrinter::Send(std::uint8_t byte) {
-  Open();
-  output_.Write(static_cast<char>(byte));
-  return Status();
-}
-
-void DevicePrinter::EndReport(bool completed) {
-  if (completed) output_.Drain();
-  // Kept open: a USB printer may still be taking the last bytes.
-  output_.DropPending();
 }
 
 }  // namespace platform

@@ -10,38 +10,36 @@
 #include <filesystem>
 #include <optional>
 
-#include "printers/printer.h"
-#include "printers/printer_output.h"
+#include "printers/descriptor_printer.h"
 
 namespace platform {
 
-enum class PrinterDeviceKind {
+enum class TPrinterDeviceKind {
   kParallelPort,  // the lp driver: the port's status register
   kUsbPrinter,    // usblp: the IEEE 1284 port status of the USB printer class
   kOther,         // no status of its own; only writes tell
 };
 
 // The kind of a device from its file type and device number.
-PrinterDeviceKind PrinterDeviceKindOf(mode_t mode, dev_t device);
+TPrinterDeviceKind PrinterDeviceKindOf(mode_t mode, dev_t device);
 
 // The PC BIOS status byte from the status that LPGETSTATUS gives.
 std::uint8_t StatusFromParallelPort(int portStatus);
 std::uint8_t StatusFromUsbPrinter(int portStatus);
 
-class DevicePrinter final : public PrinterPort {
+// Kept open between reports: a USB printer may still be taking the last
+// bytes.
+class TDevicePrinter final : public TDescriptorPrinter {
  public:
-  explicit DevicePrinter(std::filesystem::path device, std::chrono::milliseconds stallLimit = std::chrono::seconds(20));
-  std::uint8_t Status() override;
-  std::uint8_t Send(std::uint8_t byte) override;
-  void EndReport(bool completed) override;
+  explicit TDevicePrinter(std::filesystem::path device,
+                          std::chrono::milliseconds stallLimit = std::chrono::seconds(20));
 
  private:
-  bool Open();
-  std::uint8_t DeviceStatus();
+  int OpenDescriptor() override;
+  std::uint8_t PortStatus() override;
   std::filesystem::path device_;
-  PrinterDeviceKind kind_ = PrinterDeviceKind::kOther;
+  TPrinterDeviceKind kind_ = TPrinterDeviceKind::kOther;
   std::optional<std::chrono::steady_clock::time_point> readySince_;
-  PrinterOutput output_;
 };
 
 }  // namespace platform

@@ -12,22 +12,22 @@
 
 namespace platform {
 
-class ModulePrinter final : public PrinterPort {
+class TModulePrinter final : public TPrinterPort {
  public:
-  using Make = std::function<std::unique_ptr<PrinterPort>(const PrintingPorts&)>;
+  using TMake = std::function<std::unique_ptr<TPrinterPort>(const TPrintingPorts&)>;
 
-  ModulePrinter(PrintingPortsSource& printing, Make make);
+  TModulePrinter(TPrintingPortsSource& printing, TMake make);
   std::uint8_t Status() override;
   std::uint8_t Send(std::uint8_t byte) override;
-  void BeginReport(const ReportInfo& report) override;
+  void BeginReport(const TReportInfo& report) override;
   void EndReport(bool completed) override;
 
  private:
   // The module's port, made on the first call; nothing without the module.
-  PrinterPort* Port();
-  PrintingPortsSource& printing_;
-  Make make_;
-  std::unique_ptr<PrinterPort> port_;
+  TPrinterPort* Port();
+  TPrintingPortsSource& printing_;
+  TMake make_;
+  std::unique_ptr<TPrinterPort> port_;
 };
 
 }  // namespace platform

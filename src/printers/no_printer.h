@@ -6,7 +6,7 @@
 
 namespace platform {
 
-class NoPrinter final : public PrinterPort {
+class TNoPrinter final : public TPrinterPort {
  public:
   std::uint8_t Status() override { return printer_status::kNotBusy; }
   std::uint8_t Send(std::uint8_t byte) override {

@@ -17,56 +17,57 @@ bool TakePrefix(std::string_view& text, std::string_view prefix) {
   return true;
 }
 
-PrinterSetting Named(PrinterSetting::Port port, std::string_view target) {
-  if (target.empty()) return {PrinterSetting::Port::kNone, {}, CupsDocumentFormat::kAutomatic};
-  return {port, std::string(target), CupsDocumentFormat::kAutomatic};
+TPrinterSetting Named(TPrinterSetting::TPort port, std::string_view target) {
+  if (target.empty()) return {TPrinterSetting::TPort::kNone, {}, TCupsDocumentFormat::kAutomatic};
+  return {port, std::string(target), TCupsDocumentFormat::kAutomatic};
 }
 
-PrinterSetting Cups(std::string_view queue) {
-  PrinterSetting setting{PrinterSetting::Port::kCups, {}, CupsDocumentFormat::kAutomatic};
+TPrinterSetting Cups(std::string_view queue) {
+  TPrinterSetting setting{TPrinterSetting::TPort::kCups, {}, TCupsDocumentFormat::kAutomatic};
   if (queue.ends_with("?raw")) {
-    setting.format = CupsDocumentFormat::kRaw;
+    setting.Format = TCupsDocumentFormat::kRaw;
     queue.remove_suffix(4);
   } else if (queue.ends_with("?pdf")) {
-    setting.format = CupsDocumentFormat::kPdf;
+    setting.Format = TCupsDocumentFormat::kPdf;
     queue.remove_suffix(4);
   }
-  setting.target = std::string(queue);
+  setting.Target = std::string(queue);
   return setting;
 }
 
 }  // namespace
 
-PrinterSetting ParsePrinterSetting(const char* setting) {
+TPrinterSetting ParsePrinterSetting(const char* setting) {
   std::string_view text = setting ? setting : "";
   if (text.empty()) return {};
-  if (TakePrefix(text, "file:")) return Named(PrinterSetting::Port::kFile, text);
-  if (TakePrefix(text, "pdf:")) return Named(PrinterSetting::Port::kPdf, text);
-  if (TakePrefix(text, "dev:")) return Named(PrinterSetting::Port::kDevice, text);
+  if (TakePrefix(text, "file:")) return Named(TPrinterSetting::TPort::kFile, text);
+  if (TakePrefix(text, "pdf:")) return Named(TPrinterSetting::TPort::kPdf, text);
+  if (TakePrefix(text, "dev:")) return Named(TPrinterSetting::TPort::kDevice, text);
   if (TakePrefix(text, "cups:")) return Cups(text);
-  if (text.starts_with("/dev/")) return Named(PrinterSetting::Port::kDevice, text);
-  return {PrinterSetting::Port::kNone, {}, CupsDocumentFormat::kAutomatic};
+  if (text.starts_with("/dev/")) return Named(TPrinterSetting::TPort::kDevice, text);
+  return {TPrinterSetting::TPort::kNone, {}, TCupsDocumentFormat::kAutomatic};
 }
 
-std::unique_ptr<PrinterPort> OpenPrinter(const PrinterSetting& setting, const Clock& clock,
-                                         PrintingPortsSource& printing) {
-  switch (setting.port) {
-    case PrinterSetting::Port::kAutomatic: return std::make_unique<AutomaticPrinter>(printing);
-    case PrinterSetting::Port::kNone: return std::make_unique<NoPrinter>();
-    case PrinterSetting::Port::kFile: return std::make_unique<FilePrinter>(setting.target);
-    case PrinterSetting::Port::kPdf:
-      return std::make_unique<ModulePrinter>(
-          printing, [path = setting.target, &clock](const PrintingPorts& ports) { return ports.openPdf(path, clock); });
-    case PrinterSetting::Port::kCups:
-      return std::make_unique<ModulePrinter>(printing, [setting](const PrintingPorts& ports) {
-        return ports.openCups(setting.target, setting.format, {});
+std::unique_ptr<TPrinterPort> OpenPrinter(const TPrinterSetting& setting, const Clock& clock,
+                                          TPrintingPortsSource& printing) {
+  switch (setting.Port) {
+    case TPrinterSetting::TPort::kAutomatic: return std::make_unique<TAutomaticPrinter>(printing);
+    case TPrinterSetting::TPort::kNone: return std::make_unique<TNoPrinter>();
+    case TPrinterSetting::TPort::kFile: return std::make_unique<TFilePrinter>(setting.Target);
+    case TPrinterSetting::TPort::kPdf:
+      return std::make_unique<TModulePrinter>(printing, [path = setting.Target, &clock](const TPrintingPorts& ports) {
+        return ports.OpenPdf(path, clock);
       });
-    case PrinterSetting::Port::kDevice: return std::make_unique<DevicePrinter>(setting.target);
+    case TPrinterSetting::TPort::kCups:
+      return std::make_unique<TModulePrinter>(printing, [setting](const TPrintingPorts& ports) {
+        return ports.OpenCups(setting.Target, setting.Format, {});
+      });
+    case TPrinterSetting::TPort::kDevice: return std::make_unique<TDevicePrinter>(setting.Target);
   }
-  return std::make_unique<NoPrinter>();
+  return std::make_unique<TNoPrinter>();
 }
 
-std::unique_ptr<PrinterPort> OpenPrinter(const char* setting, const Clock& clock, PrintingPortsSource& printing) {
+std::unique_ptr<TPrinterPort> OpenPrinter(const char* setting, const Clock& clock, TPrintingPortsSource& printing) {
   return OpenPrinter(ParsePrinterSetting(setting), clock, printing);
 }
 

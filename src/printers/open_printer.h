@@ -21,20 +21,20 @@
 
 namespace platform {
 
-struct PrinterSetting {
-  enum class Port { kAutomatic, kNone, kFile, kPdf, kCups, kDevice };
-  Port port = Port::kAutomatic;
-  std::string target;  // the path, or the queue name (empty: the default destination)
-  CupsDocumentFormat format = CupsDocumentFormat::kAutomatic;
+struct TPrinterSetting {
+  enum class TPort { kAutomatic, kNone, kFile, kPdf, kCups, kDevice };
+  TPort Port = TPort::kAutomatic;
+  std::string Target;  // the path, or the queue name (empty: the default destination)
+  TCupsDocumentFormat Format = TCupsDocumentFormat::kAutomatic;
 };
 
-PrinterSetting ParsePrinterSetting(const char* setting);
+TPrinterSetting ParsePrinterSetting(const char* setting);
 
 // Opens nothing yet: every port looks for its printer when asked for the
 // status. The PDF and CUPS ports (and the automatic one, for CUPS) take the
 // printing module from `printing` then.
-std::unique_ptr<PrinterPort> OpenPrinter(const PrinterSetting& setting, const Clock& clock,
-                                         PrintingPortsSource& printing);
-std::unique_ptr<PrinterPort> OpenPrinter(const char* setting, const Clock& clock, PrintingPortsSource& printing);
+std::unique_ptr<TPrinterPort> OpenPrinter(const TPrinterSetting& setting, const Clock& clock,
+                                          TPrintingPortsSource& printing);
+std::unique_ptr<TPrinterPort> OpenPrinter(const char* setting, const Clock& clock, TPrintingPortsSource& printing);
 
 }  // namespace platform

@@ -6,19 +6,19 @@ namespace platform {
 
 using printer_status::kReady;
 
-ScriptedPrinter::ScriptedPrinter(std::vector<std::uint8_t> states) : states_(std::move(states)) {
+TScriptedPrinter::TScriptedPrinter(std::vector<std::uint8_t> states) : states_(std::move(states)) {
   if (states_.empty()) states_.push_back(kReady);
 }
 
-std::uint8_t ScriptedPrinter::Next() {
+std::uint8_t TScriptedPrinter::Next() {
   const std::uint8_t state = states_[std::min(next_, states_.size() - 1)];
   ++next_;
   return state;
 }
 
-std::uint8_t ScriptedPrinter::Status() { return Next(); }
+std::uint8_t TScriptedPrinter::Status() { return Next(); }
 
-std::uint8_t ScriptedPrinter::Send(std::uint8_t byte) {
+std::uint8_t TScriptedPrinter::Send(std::uint8_t byte) {
   const std::uint8_t state = Next();
   if (state == kReady) printed_ += static_cast<char>(byte);
   return state;

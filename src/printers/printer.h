@@ -26,29 +26,29 @@ inline constexpr std::uint8_t kPaperOut = kNotBusy | kOutOfPaper;
 }  // namespace printer_status
 
 // What a report is about; ports that spool jobs or write documents name them after it.
-struct ReportInfo {
-  std::string className;  // cp866
-  int test = 0;
+struct TReportInfo {
+  std::string ClassName;  // cp866
+  int Test = 0;
 };
 
-class PrinterPort {
+class TPrinterPort {
  public:
-  virtual ~PrinterPort() = default;
+  virtual ~TPrinterPort() = default;
   virtual std::uint8_t Status() = 0;
   // Sends one byte and returns the status after it.
   virtual std::uint8_t Send(std::uint8_t byte) = 0;
   // Called around the bytes of one report. A spooling port sends its job in EndReport, and only when completed
   // (false: the teacher cancelled, and nothing is sent).
-  virtual void BeginReport(const ReportInfo& report) { (void)report; }
+  virtual void BeginReport(const TReportInfo& report) { (void)report; }
   virtual void EndReport(bool completed) { (void)completed; }
 };
 
 // A printer that plays a script of states; for tests. Each status read or
 // byte sent takes the next scripted state (the last one stays); bytes sent
 // while the printer is ready are collected.
-class ScriptedPrinter final : public PrinterPort {
+class TScriptedPrinter final : public TPrinterPort {
  public:
-  explicit ScriptedPrinter(std::vector<std::uint8_t> states = {printer_status::kReady});
+  explicit TScriptedPrinter(std::vector<std::uint8_t> states = {printer_status::kReady});
   std::uint8_t Status() override;
   std::uint8_t Send(std::uint8_t byte) override;
   const std::string& Printed() const { return printed_; }

@@ -36,67 +36,67 @@ ssize_t WriteWithoutSigpipe(int fd, const char* bytes, std::size_t size) {
 
 }  // namespace
 
-PrinterOutput::PrinterOutput(std::chrono::milliseconds stallLimit) : stallLimit_(stallLimit) {}
+TPrinterOutput::TPrinterOutput(std::chrono::milliseconds stallLimit) : stallLimit_(stallLimit) {}
 
-PrinterOutput::~PrinterOutput() { Close(); }
+TPrinterOutput::~TPrinterOutput() { Close(); }
 
-void PrinterOutput::Attach(int fd) {
+void TPrinterOutput::Attach(int fd) {
   Close();
   fd_ = fd;
 }
 
-void PrinterOutput::Close() {
+void TPrinterOutput::Close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   busySince_.reset();
 }
 
-void PrinterOutput::DropPending() {
+void TPrinterOutput::DropPending() {
   pending_.clear();
   busySince_.reset();
 }
 
-PrinterOutput::Result PrinterOutput::Write(char byte) {
+TPrinterOutput::TResult TPrinterOutput::Write(char byte) {
   pending_ += byte;
-  const Result result = WriteNow();
+  const TResult result = WriteNow();
   // The byte is queued; whether the printer keeps up shows in the status.
-  return result == Result::kFailed ? result : Result::kWritten;
+  return result == TResult::kFailed ? result : TResult::kWritten;
 }
 
-PrinterOutput::Result PrinterOutput::WriteNow() {
+TPrinterOutput::TResult TPrinterOutput::WriteNow() {
   while (!pending_.empty()) {
-    if (fd_ < 0) return Result::kFailed;
+    if (fd_ < 0) return TResult::kFailed;
     const ssize_t n = WriteWithoutSigpipe(fd_, pending_.data(), pending_.size());
     if (n > 0) {
       pending_.erase(0, static_cast<std::size_t>(n));
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
-    if (n == 0 || errno == EAGAIN || errno == EWOULDBLOCK) return Result::kBusy;
+    if (n == 0 || errno == EAGAIN || errno == EWOULDBLOCK) return TResult::kBusy;
     Close();
-    return Result::kFailed;
+    return TResult::kFailed;
   }
   busySince_.reset();
-  return Result::kWritten;
+  return TResult::kWritten;
 }
 
-PrinterOutput::Result PrinterOutput::Flush() {
-  Result result = WriteNow();
-  if (result != Result::kBusy) return result;
+TPrinterOutput::TResult TPrinterOutput::Flush() {
+  TResult result = WriteNow();
+  if (result != TResult::kBusy) return result;
   pollfd ready{fd_, POLLOUT, 0};
   if (::poll(&ready, 1, kBusyWaitMilliseconds) > 0) result = WriteNow();
-  if (result != Result::kBusy) return result;
+  if (result != TResult::kBusy) return result;
   const auto now = std::chrono::steady_clock::now();
   if (!busySince_) busySince_ = now;
-  if (now - *busySince_ < stallLimit_) return Result::kBusy;
+  if (now - *busySince_ < stallLimit_) return TResult::kBusy;
   // Asked once; after the teacher's OK the wait starts afresh.
   busySince_.reset();
-  return Result::kStalled;
+  return TResult::kStalled;
 }
 
-PrinterOutput::Result PrinterOutput::Drain() {
-  Result result = Flush();
-  while (result == Result::kBusy) result = Flush();
+TPrinterOutput::TResult TPrinterOutput::Drain() {
+  TResult result = Flush();
+  while (result == TResult::kBusy) result = Flush();
   return result;
 }
 

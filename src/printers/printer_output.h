@@ -11,16 +11,16 @@
 
 namespace platform {
 
-class PrinterOutput {
+class TPrinterOutput {
  public:
-  enum class Result { kWritten, kBusy, kStalled, kFailed };
+  enum class TResult { kWritten, kBusy, kStalled, kFailed };
 
   // A descriptor that takes nothing for longer than stallLimit reads as
   // stalled, so that the teacher is asked instead of waiting for ever.
-  explicit PrinterOutput(std::chrono::milliseconds stallLimit = std::chrono::seconds(20));
-  ~PrinterOutput();
-  PrinterOutput(const PrinterOutput&) = delete;
-  PrinterOutput& operator=(const PrinterOutput&) = delete;
+  explicit TPrinterOutput(std::chrono::milliseconds stallLimit = std::chrono::seconds(20));
+  ~TPrinterOutput();
+  TPrinterOutput(const TPrinterOutput&) = delete;
+  TPrinterOutput& operator=(const TPrinterOutput&) = delete;
 
   // Takes over an open descriptor (closing the one held before).
   void Attach(int fd);
@@ -29,19 +29,19 @@ class PrinterOutput {
   void Close();
 
   // Queues the byte and writes as much as the descriptor takes now.
-  Result Write(char byte);
+  TResult Write(char byte);
   // Writes what is still queued, waiting a moment when the descriptor is
   // full. A failed write closes the descriptor; the queued bytes stay for
   // the next one.
-  Result Flush();
+  TResult Flush();
   // Flushes until everything is written, the descriptor fails or it has
   // stalled: the end of a report waits for its last bytes.
-  Result Drain();
+  TResult Drain();
   bool HasPending() const { return !pending_.empty(); }
   void DropPending();
 
  private:
-  Result WriteNow();
+  TResult WriteNow();
   std::chrono::milliseconds stallLimit_;
   std::optional<std::chrono::steady_clock::time_point> busySince_;
   int fd_ = -1;

@@ -54,10 +54,10 @@ std::filesystem::path RunningProgram() {
   return error ? std::filesystem::path() : program;
 }
 
-PrintingModule::PrintingModule(std::vector<std::filesystem::path> places, Complaint complain)
+TPrintingModule::TPrintingModule(std::vector<std::filesystem::path> places, TComplaint complain)
     : places_(std::move(places)), complain_(std::move(complain)) {}
 
-const PrintingPorts* PrintingModule::Ports() {
+const TPrintingPorts* TPrintingModule::Ports() {
   if (tried_) return ports_;
   tried_ = true;
   std::string why;
@@ -66,7 +66,7 @@ const PrintingPorts* PrintingModule::Ports() {
   return ports_;
 }
 
-const PrintingPorts* PrintingModule::Load(std::string& why) const {
+const TPrintingPorts* TPrintingModule::Load(std::string& why) const {
   std::filesystem::path found;
   std::error_code error;
   for (const auto& place : places_) {
@@ -98,11 +98,11 @@ const PrintingPorts* PrintingModule::Load(std::string& why) const {
     why = "модуль печати не загружен: " + std::string(errorText ? errorText : file.c_str());
     return nullptr;
   }
-  using Entry = const PrintingPorts* (*)();
-  const auto entry = reinterpret_cast<Entry>(::dlvsym(module, kPrintingPortsEntry, kPrintingPortsEntryVersion));
-  const PrintingPorts* ports = entry ? entry() : nullptr;
-  if (!ports || ports->interface != kPrintingPortsInterface || ports->size != sizeof(PrintingPorts) ||
-      !ports->programVersion || std::strcmp(ports->programVersion, ZUNTA_VERSION) != 0) {
+  using TEntry = const TPrintingPorts* (*)();
+  const auto entry = reinterpret_cast<TEntry>(::dlvsym(module, kPrintingPortsEntry, kPrintingPortsEntryVersion));
+  const TPrintingPorts* ports = entry ? entry() : nullptr;
+  if (!ports || ports->Interface != kPrintingPortsInterface || ports->Size != sizeof(TPrintingPorts) ||
+      !ports->ProgramVersion || std::strcmp(ports->ProgramVersion, ZUNTA_VERSION) != 0) {
     why = "модуль печати " + file.string() + " не подходит к этой программе (zunta " ZUNTA_VERSION ")";
     ::dlclose(module);
     return nullptr;

@@ -17,12 +17,12 @@
 
 namespace platform {
 
-class PrintingPortsSource {
+class TPrintingPortsSource {
  public:
-  virtual ~PrintingPortsSource() = default;
+  virtual ~TPrintingPortsSource() = default;
   // Nothing when there is no usable module: a report to a PDF file or a CUPS
   // queue then finds its printer not ready.
-  virtual const PrintingPorts* Ports() = 0;
+  virtual const TPrintingPorts* Ports() = 0;
 };
 
 // The places of the module for the program file `program`, in the order
@@ -34,24 +34,24 @@ std::vector<std::filesystem::path> PrintingModulePlaces(const std::filesystem::p
 // The file of the running program; empty when the system does not tell.
 std::filesystem::path RunningProgram();
 
-class PrintingModule final : public PrintingPortsSource {
+class TPrintingModule final : public TPrintingPortsSource {
  public:
   // Told once, in UTF-8, why printing to PDF and CUPS is not possible.
-  using Complaint = std::function<void(const std::string& why)>;
+  using TComplaint = std::function<void(const std::string& why)>;
 
   // The first of `places` that exists is loaded; no other is tried then.
-  PrintingModule(std::vector<std::filesystem::path> places, Complaint complain);
-  PrintingModule(const PrintingModule&) = delete;
-  PrintingModule& operator=(const PrintingModule&) = delete;
+  TPrintingModule(std::vector<std::filesystem::path> places, TComplaint complain);
+  TPrintingModule(const TPrintingModule&) = delete;
+  TPrintingModule& operator=(const TPrintingModule&) = delete;
 
-  const PrintingPorts* Ports() override;
+  const TPrintingPorts* Ports() override;
 
  private:
-  const PrintingPorts* Load(std::string& why) const;
+  const TPrintingPorts* Load(std::string& why) const;
   std::vector<std::filesystem::path> places_;
-  Complaint complain_;
+  TComplaint complain_;
   bool tried_ = false;
-  const PrintingPorts* ports_ = nullptr;
+  const TPrintingPorts* ports_ = nullptr;
 };
 
 }  // namespace platform

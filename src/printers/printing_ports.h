@@ -21,22 +21,22 @@
 namespace platform {
 
 // What a CUPS queue is given: decided by the queue, or forced either way.
-enum class CupsDocumentFormat { kAutomatic, kRaw, kPdf };
+enum class TCupsDocumentFormat { kAutomatic, kRaw, kPdf };
 
 // Changed whenever the table or a type it passes changes.
 inline constexpr std::uint32_t kPrintingPortsInterface = 1;
 
-struct PrintingPorts {
-  std::uint32_t interface;     // kPrintingPortsInterface of the module's build
-  std::size_t size;            // sizeof(PrintingPorts) there
-  const char* programVersion;  // ZUNTA_VERSION there
+struct TPrintingPorts {
+  std::uint32_t Interface;     // kPrintingPortsInterface of the module's build
+  std::size_t Size;            // sizeof(PrintingPorts) there
+  const char* ProgramVersion;  // ZUNTA_VERSION there
   // A PDF document per report: the file `path`, or new files in the folder `path`.
-  std::unique_ptr<PrinterPort> (*openPdf)(const std::filesystem::path& path, const Clock& clock);
+  std::unique_ptr<TPrinterPort> (*OpenPdf)(const std::filesystem::path& path, const Clock& clock);
   // A job per report to a CUPS queue ("NAME", "NAME/INSTANCE", or empty for
   // the default destination) of `server` (empty: the user's usual one).
-  std::unique_ptr<PrinterPort> (*openCups)(const std::string& destination, CupsDocumentFormat format,
-                                           const std::string& server);
-  bool (*cupsHasDefaultDestination)(const std::string& server);
+  std::unique_ptr<TPrinterPort> (*OpenCups)(const std::string& destination, TCupsDocumentFormat format,
+                                            const std::string& server);
+  bool (*CupsHasDefaultDestination)(const std::string& server);
 };
 
 // The name of the module's exported function, and the symbol version it is
@@ -47,4 +47,5 @@ inline constexpr char kPrintingPortsEntryVersion[] = "ZUNTA_PRINTING_1";
 }  // namespace platform
 
 // The module's one exported function: its table, the same on every call.
-extern "C" const platform::PrintingPorts* zunta_printing_ports();
+// NOLINTNEXTLINE(readability-identifier-naming): the exported C name
+extern "C" const platform::TPrintingPorts* zunta_printing_ports();

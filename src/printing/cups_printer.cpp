@@ -10,9 +10,8 @@
 
 namespace printing {
 
-using namespace platform::printer_status;
-using platform::CupsDocumentFormat;
-using platform::ReportInfo;
+using platform::TCupsDocumentFormat;
+using platform::TReportInfo;
 
 namespace {
 
@@ -21,19 +20,19 @@ constexpr int kConnectMilliseconds = 5000;
 constexpr double kAnswerSeconds = 15;
 constexpr const char* kRawModel = "Local Raw Printer";
 
-struct HttpCloser {
+struct THttpCloser {
   void operator()(http_t* http) const { httpClose(http); }
 };
-using Connection = std::unique_ptr<http_t, HttpCloser>;
+using TConnection = std::unique_ptr<http_t, THttpCloser>;
 
-struct DestFreer {
+struct TDestFreer {
   void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
 };
-using Destination = std::unique_ptr<cups_dest_t, DestFreer>;
+using TDestination = std::unique_ptr<cups_dest_t, TDestFreer>;
 
-Connection Connect(const std::string& server) {
+TConnection Connect(const std::string& server) {
   const char* host = server.empty() ? cupsServer() : server.c_str();
-  Connection http(
+  TConnection http(
       httpConnect2(host, ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kConnectMilliseconds, nullptr));
   // Without a callback to ask, a request gives up after that long unanswered.
   if (http) httpSetTimeout(http.get(), kAnswerSeconds, nullptr, nullptr);
@@ -41,12 +40,12 @@ Connection Connect(const std::string& server) {
 }
 
 // The destination by name, or the default one for an empty name.
-Destination Find(http_t* http, const std::string& destination) {
-  if (destination.empty()) return Destination(cupsGetNamedDest(http, nullptr, nullptr));
+TDestination Find(http_t* http, const std::string& destination) {
+  if (destination.empty()) return TDestination(cupsGetNamedDest(http, nullptr, nullptr));
   const std::size_t slash = destination.find('/');
   const std::string name = destination.substr(0, slash);
   const std::string instance = slash == std::string::npos ? "" : destination.substr(slash + 1);
-  return Destination(cupsGetNamedDest(http, name.c_str(), instance.empty() ? nullptr : instance.c_str()));
+  return TDestination(cupsGetNamedDest(http, name.c_str(), instance.empty() ? nullptr : instance.c_str()));
 }
 
 const char* Attribute(const cups_dest_t& dest, const char* name) {
@@ -55,23 +54,26 @@ const char* Attribute(const cups_dest_t& dest, const char* name) {
 
 }  // namespace
 
-bool CupsQueueTakesRawBytes(CupsDocumentFormat format, const char* makeAndModel) {
-  if (format != CupsDocumentFormat::kAutomatic) return format == CupsDocumentFormat::kRaw;
+bool CupsQueueTakesRawBytes(TCupsDocumentFormat format, const char* makeAndModel) {
+  if (format != TCupsDocumentFormat::kAutomatic) return format == TCupsDocumentFormat::kRaw;
   return makeAndModel && std::strcmp(makeAndModel, kRawModel) == 0;
 }
 
 bool CupsHasDefaultDestination(const std::string& server) {
-  const Connection http = Connect(server);
+  const TConnection http = Connect(server);
   return http && Find(http.get(), {}) != nullptr;
 }
 
-CupsPrinter::CupsPrinter(std::string destination, CupsDocumentFormat format, std::string server)
-    : destination_(std::move(destination)), format_(format), server_(std::move(server)) {}
+TCupsPrinter::TCupsPrinter(std::string destination, TCupsDocumentFormat format, std::string server)
+    : TBufferedReportPort(TEmptyReports::kSkipped),
+      destination_(std::move(destination)),
+      format_(format),
+      server_(std::move(server)) {}
 
-std::optional<CupsPrinter::ReadyQueue> CupsPrinter::FindReadyQueue() const {
-  const Connection http = Connect(server_);
+std::optional<TCupsPrinter::TReadyQueue> TCupsPrinter::FindReadyQueue() const {
+  const TConnection http = Connect(server_);
   if (!http) return std::nullopt;
-  const Destination dest = Find(http.get(), destination_);
+  const TDestination dest = Find(http.get(), destination_);
   if (!dest) return std::nullopt;
   // A stopped queue would keep the job waiting; one that rejects jobs would
   // refuse it.
@@ -79,63 +81,43 @@ std::optional<CupsPrinter::ReadyQueue> CupsPrinter::FindReadyQueue() const {
   const char* accepting = Attribute(*dest, "printer-is-accepting-jobs");
   if ((state && std::strcmp(state, "5") == 0) || (accepting && std::strcmp(accepting, "false") == 0))
     return std::nullopt;
-  return ReadyQueue{dest->name, CupsQueueTakesRawBytes(format_, Attribute(*dest, "printer-make-and-model"))};
+  return TReadyQueue{dest->name, CupsQueueTakesRawBytes(format_, Attribute(*dest, "printer-make-and-model"))};
 }
 
-bool CupsPrinter::SendJob(const ReadyQueue& queue) const {
+bool TCupsPrinter::SendJob(const TReadyQueue& queue, const std::string& bytes, const TReportInfo& report) const {
   std::string document;
-  if (queue.raw) {
-    document = bytes_;
-  } else if (auto pdf = RenderReportPdf(bytes_, report_)) {
+  if (queue.Raw) {
+    document = bytes;
+  } else if (auto pdf = RenderReportPdf(bytes, report)) {
     document = std::move(*pdf);
   } else {
     return false;
   }
-  const Connection http = Connect(server_);
+  const TConnection http = Connect(server_);
   if (!http) return false;
-  const std::string title = ReportTitle(report_);
-  const int job = cupsCreateJob(http.get(), queue.name.c_str(), title.c_str(), 0, nullptr);
+  const std::string title = ReportTitle(report);
+  const int job = cupsCreateJob(http.get(), queue.Name.c_str(), title.c_str(), 0, nullptr);
   if (job == 0) return false;
-  const char* format = queue.raw ? CUPS_FORMAT_RAW : CUPS_FORMAT_PDF;
-  if (cupsStartDocument(http.get(), queue.name.c_str(), job, title.c_str(), format, 1) != HTTP_STATUS_CONTINUE) {
-    cupsCancelJob2(http.get(), queue.name.c_str(), job, 0);
+  const char* format = queue.Raw ? CUPS_FORMAT_RAW : CUPS_FORMAT_PDF;
+  if (cupsStartDocument(http.get(), queue.Name.c_str(), job, title.c_str(), format, 1) != HTTP_STATUS_CONTINUE) {
+    cupsCancelJob2(http.get(), queue.Name.c_str(), job, 0);
     return false;
   }
   const bool written = cupsWriteRequestData(http.get(), document.data(), document.size()) == HTTP_STATUS_CONTINUE;
   // Every status of the successful class counts: "OK, but some attributes ignored" too.
-  const bool finished = cupsFinishDocument(http.get(), queue.name.c_str()) <= IPP_STATUS_OK_EVENTS_COMPLETE;
+  const bool finished = cupsFinishDocument(http.get(), queue.Name.c_str()) <= IPP_STATUS_OK_EVENTS_COMPLETE;
   if (!written || !finished) {
-    cupsCancelJob2(http.get(), queue.name.c_str(), job, 0);
+    cupsCancelJob2(http.get(), queue.Name.c_str(), job, 0);
     return false;
   }
   return true;
 }
 
-std::uint8_t CupsPrinter::Status() {
-  // Looked at once a report while the queue is ready, and again on every
-  // question while it is not.
-  if (!queue_) queue_ = FindReadyQueue();
-  return queue_ ? kReady : kOffLine;
+bool TCupsPrinter::FindReady() {
+  queue_ = FindReadyQueue();
+  return queue_.has_value();
 }
 
-std::uint8_t CupsPrinter::Send(std::uint8_t byte) {
-  bytes_ += static_cast<char>(byte);
-  return Status();
-}
-
-void CupsPrinter::BeginReport(const ReportInfo& report) {
-  report_ = report;
-  bytes_.clear();
-  queue_.reset();
-}
-
-void CupsPrinter::EndReport(bool completed) {
-  if (completed && !bytes_.empty()) {
-    if (!queue_) queue_ = FindReadyQueue();
-    if (queue_) SendJob(*queue_);
-  }
-  bytes_.clear();
-  queue_.reset();
-}
+void TCupsPrinter::Deliver(const std::string& bytes, const TReportInfo& report) { SendJob(*queue_, bytes, report); }
 
 }  // namespace printing

@@ -8,42 +8,39 @@
 #include <optional>
 #include <string>
 
-#include "printers/printer.h"
 #include "printers/printing_ports.h"
+#include "printing/buffered_report_port.h"
 
 namespace printing {
 
 // Whether a queue gets the raw bytes: forced so, or the queue has no driver
 // (CUPS names its model "Local Raw Printer").
-bool CupsQueueTakesRawBytes(platform::CupsDocumentFormat format, const char* makeAndModel);
+bool CupsQueueTakesRawBytes(platform::TCupsDocumentFormat format, const char* makeAndModel);
 
 // Whether the server has a default destination. An empty server means the
 // user's usual one.
 bool CupsHasDefaultDestination(const std::string& server);
 
-class CupsPrinter final : public platform::PrinterPort {
+class TCupsPrinter final : public TBufferedReportPort {
  public:
   // destination: "NAME" or "NAME/INSTANCE"; empty for the default destination.
-  CupsPrinter(std::string destination, platform::CupsDocumentFormat format, std::string server = {});
-  std::uint8_t Status() override;
-  std::uint8_t Send(std::uint8_t byte) override;
-  void BeginReport(const platform::ReportInfo& report) override;
-  void EndReport(bool completed) override;
+  TCupsPrinter(std::string destination, platform::TCupsDocumentFormat format, std::string server = {});
 
  private:
-  struct ReadyQueue {
-    std::string name;
-    bool raw = false;
+  struct TReadyQueue {
+    std::string Name;
+    bool Raw = false;
   };
-  std::optional<ReadyQueue> FindReadyQueue() const;
-  bool SendJob(const ReadyQueue& queue) const;
+  bool FindReady() override;
+  void Forget() override { queue_.reset(); }
+  void Deliver(const std::string& bytes, const platform::TReportInfo& report) override;
+  std::optional<TReadyQueue> FindReadyQueue() const;
+  bool SendJob(const TReadyQueue& queue, const std::string& bytes, const platform::TReportInfo& report) const;
 
   std::string destination_;
-  platform::CupsDocumentFormat format_;
+  platform::TCupsDocumentFormat format_;
   std::string server_;
-  platform::ReportInfo report_;
-  std::string bytes_;
-  std::optional<ReadyQueue> queue_;  // found ready in this report
+  std::optional<TReadyQueue> queue_;  // found ready in this report
 };
 
 }  // namespace printing

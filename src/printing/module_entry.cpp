@@ -8,22 +8,23 @@
 
 namespace {
 
-std::unique_ptr<platform::PrinterPort> OpenPdf(const std::filesystem::path& path, const platform::Clock& clock) {
-  return std::make_unique<printing::PdfPrinter>(path, clock);
+std::unique_ptr<platform::TPrinterPort> OpenPdf(const std::filesystem::path& path, const platform::Clock& clock) {
+  return std::make_unique<printing::TPdfPrinter>(path, clock);
 }
 
-std::unique_ptr<platform::PrinterPort> OpenCups(const std::string& destination, platform::CupsDocumentFormat format,
-                                                const std::string& server) {
-  return std::make_unique<printing::CupsPrinter>(destination, format, server);
+std::unique_ptr<platform::TPrinterPort> OpenCups(const std::string& destination, platform::TCupsDocumentFormat format,
+                                                 const std::string& server) {
+  return std::make_unique<printing::TCupsPrinter>(destination, format, server);
 }
 
-constexpr platform::PrintingPorts kPorts{
-    platform::kPrintingPortsInterface,   sizeof(platform::PrintingPorts), ZUNTA_VERSION, OpenPdf, OpenCups,
+constexpr platform::TPrintingPorts kPorts{
+    platform::kPrintingPortsInterface,   sizeof(platform::TPrintingPorts), ZUNTA_VERSION, OpenPdf, OpenCups,
     printing::CupsHasDefaultDestination,
 };
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) const platform::PrintingPorts* zunta_printing_ports() {
+// NOLINTNEXTLINE(readability-identifier-naming): the exported C name
+extern "C" __attribute__((visibility("default"))) const platform::TPrintingPorts* zunta_printing_ports() {
   return &kPorts;
 }

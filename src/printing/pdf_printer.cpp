@@ -8,8 +8,7 @@
 
 namespace printing {
 
-using namespace platform::printer_status;
-using platform::ReportInfo;
+using platform::TReportInfo;
 
 namespace {
 
@@ -49,12 +48,12 @@ std::string SafeClassName(const std::string& className) {
 
 }  // namespace
 
-std::string ReportFileStem(const ReportInfo& report, platform::Date date) {
-  std::string stem = SafeClassName(report.className);
+std::string ReportFileStem(const TReportInfo& report, platform::Date date) {
+  std::string stem = SafeClassName(report.ClassName);
   if (!stem.empty()) stem += '_';
-  if (report.test > 0) {
+  if (report.Test > 0) {
     char test[16];
-    std::snprintf(test, sizeof test, "%02d", report.test);
+    std::snprintf(test, sizeof test, "%02d", report.Test);
     stem += std::string("контрольная_") + test + "_";
   }
   char day[32];
@@ -63,49 +62,27 @@ std::string ReportFileStem(const ReportInfo& report, platform::Date date) {
   return stem + day;
 }
 
-PdfPrinter::PdfPrinter(std::filesystem::path path, const platform::Clock& clock)
-    : path_(std::move(path)), clock_(clock) {}
+TPdfPrinter::TPdfPrinter(std::filesystem::path path, const platform::Clock& clock)
+    : TBufferedReportPort(TEmptyReports::kDelivered), path_(std::move(path)), clock_(clock) {}
 
-bool PdfPrinter::IsFolder() const {
+bool TPdfPrinter::IsFolder() const {
   std::error_code ec;
   return !path_.has_filename() || std::filesystem::is_directory(path_, ec);
 }
 
-bool PdfPrinter::CanWrite() const {
+bool TPdfPrinter::FindReady() {
   if (IsFolder()) return platform::CanCreateFileIn(path_);
   const std::filesystem::path folder = path_.parent_path();
   return platform::CanCreateFileIn(folder.empty() ? "." : folder);
 }
 
-std::uint8_t PdfPrinter::Status() {
-  // Looked at once a report while it can be written, and again on every
-  // question while it cannot.
-  if (!writable_) writable_ = CanWrite();
-  return writable_ ? kReady : kOffLine;
-}
-
-std::uint8_t PdfPrinter::Send(std::uint8_t byte) {
-  bytes_ += static_cast<char>(byte);
-  return Status();
-}
-
-void PdfPrinter::BeginReport(const ReportInfo& report) {
-  report_ = report;
-  bytes_.clear();
-  writable_ = false;
-}
-
-void PdfPrinter::EndReport(bool completed) {
-  if (completed && Status() == kReady) {
-    if (const auto pdf = RenderReportPdf(bytes_, report_)) {
-      if (IsFolder())
-        platform::CreateFileAtomically(path_, ReportFileStem(report_, clock_.Today()), ".pdf", *pdf);
-      else
-        platform::ReplaceFileAtomically(path_, *pdf);
-    }
-  }
-  bytes_.clear();
-  writable_ = false;
+void TPdfPrinter::Deliver(const std::string& bytes, const TReportInfo& report) {
+  const auto pdf = RenderReportPdf(bytes, report);
+  if (!pdf) return;
+  if (IsFolder())
+    platform::CreateFileAtomically(path_, ReportFileStem(report, clock_.Today()), ".pdf", *pdf);
+  else
+    platform::ReplaceFileAtomically(path_, *pdf);
 }
 
 }  // namespace printing

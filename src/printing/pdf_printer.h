@@ -6,32 +6,27 @@
 #include <string>
 
 #include "platform/clock.h"
-#include "printers/printer.h"
+#include "printing/buffered_report_port.h"
 
 namespace printing {
 
 // The name of a report's file in a folder, without the extension: class,
 // test and date, with nothing of the class name that a file name cannot
 // carry or that would hide the file ("9А_контрольная_05_2026-12-23"). UTF-8.
-std::string ReportFileStem(const platform::ReportInfo& report, platform::Date date);
+std::string ReportFileStem(const platform::TReportInfo& report, platform::Date date);
 
-class PdfPrinter final : public platform::PrinterPort {
+class TPdfPrinter final : public TBufferedReportPort {
  public:
   // A path that is a folder, or ends with '/', takes one new file per report.
-  PdfPrinter(std::filesystem::path path, const platform::Clock& clock);
-  std::uint8_t Status() override;
-  std::uint8_t Send(std::uint8_t byte) override;
-  void BeginReport(const platform::ReportInfo& report) override;
-  void EndReport(bool completed) override;
+  TPdfPrinter(std::filesystem::path path, const platform::Clock& clock);
 
  private:
+  // Ready while the file, or a new file in the folder, can be written.
+  bool FindReady() override;
+  void Deliver(const std::string& bytes, const platform::TReportInfo& report) override;
   bool IsFolder() const;
-  bool CanWrite() const;
   std::filesystem::path path_;
   const platform::Clock& clock_;
-  platform::ReportInfo report_;
-  std::string bytes_;
-  bool writable_ = false;  // found writable in this report
 };
 
 }  // namespace printing

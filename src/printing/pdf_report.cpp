@@ -20,9 +20,9 @@ namespace printing {
 
 using platform::kReportColumns;
 using platform::kReportLinesPerPage;
-using platform::ReportInfo;
-using platform::ReportPage;
-using platform::ReportRun;
+using platform::TReportInfo;
+using platform::TReportPage;
+using platform::TReportRun;
 
 namespace {
 
@@ -35,15 +35,15 @@ constexpr const char* kFamily = "DejaVu Sans Mono";
 constexpr const char* kKnownRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
 constexpr const char* kKnownBold = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf";
 
-struct PatternDeleter {
+struct TPatternDeleter {
   void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
 };
-using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
+using TPattern = std::unique_ptr<FcPattern, TPatternDeleter>;
 
 // The font file fontconfig finds for the family in the wanted weight, when
 // it is that family indeed and not a substitute.
-Pattern MatchFamily(bool bold) {
-  Pattern wanted(FcPatternCreate());
+TPattern MatchFamily(bool bold) {
+  TPattern wanted(FcPatternCreate());
   if (!wanted) return nullptr;
   FcPatternAddString(wanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(kFamily));
   FcPatternAddInteger(wanted.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -51,7 +51,7 @@ Pattern MatchFamily(bool bold) {
   FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
   FcDefaultSubstitute(wanted.get());
   FcResult result = FcResultNoMatch;
-  Pattern found(FcFontMatch(nullptr, wanted.get(), &result));
+  TPattern found(FcFontMatch(nullptr, wanted.get(), &result));
   if (!found) return nullptr;
   FcChar8* family = nullptr;
   int weight = 0;
@@ -62,10 +62,10 @@ Pattern MatchFamily(bool bold) {
   return found;
 }
 
-Pattern KnownFile(const char* path) {
+TPattern KnownFile(const char* path) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
-  Pattern pattern(FcPatternCreate());
+  TPattern pattern(FcPatternCreate());
   if (!pattern) return nullptr;
   FcPatternAddString(pattern.get(), FC_FILE, reinterpret_cast<const FcChar8*>(path));
   FcPatternAddInteger(pattern.get(), FC_INDEX, 0);
@@ -73,7 +73,7 @@ Pattern KnownFile(const char* path) {
 }
 
 cairo_font_face_t* LoadFace(bool bold) {
-  Pattern pattern = MatchFamily(bold);
+  TPattern pattern = MatchFamily(bold);
   if (!pattern) pattern = KnownFile(bold ? kKnownBold : kKnownRegular);
   if (pattern) {
     cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(pattern.get());
@@ -85,12 +85,12 @@ cairo_font_face_t* LoadFace(bool bold) {
                                     bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
 }
 
-struct ReportFaces {
-  cairo_font_face_t* regular;
-  cairo_font_face_t* emphasized;
+struct TReportFaces {
+  cairo_font_face_t* Regular;
+  cairo_font_face_t* Emphasized;
 };
 
-ReportFaces LoadFaces() {
+TReportFaces LoadFaces() {
   {
     // fontconfig leaves part of the configuration it parses unreachable;
     // the leak checker is not to count that against this program.
@@ -103,8 +103,8 @@ ReportFaces LoadFaces() {
 }
 
 // Looked up once; kept for the whole run.
-const ReportFaces& Faces() {
-  static const ReportFaces faces = LoadFaces();
+const TReportFaces& Faces() {
+  static const TReportFaces faces = LoadFaces();
   return faces;
 }
 
@@ -119,32 +119,32 @@ std::string Utf8Of(const std::u32string& text) {
   return utf8;
 }
 
-void DrawPage(cairo_t* cr, const ReportPage& page, double left, double ascent, double advance) {
-  for (const ReportRun& run : page.runs) {
-    cairo_set_font_face(cr, run.emphasized ? Faces().emphasized : Faces().regular);
+void DrawPage(cairo_t* cr, const TReportPage& page, double left, double ascent, double advance) {
+  for (const TReportRun& run : page.Runs) {
+    cairo_set_font_face(cr, run.Emphasized ? Faces().Emphasized : Faces().Regular);
     cairo_set_font_size(cr, kFontSize);
-    cairo_move_to(cr, left + run.column * advance, kTopMargin + run.line * kLineHeight + ascent);
-    cairo_show_text(cr, Utf8Of(run.text).c_str());
+    cairo_move_to(cr, left + run.Column * advance, kTopMargin + run.Line * kLineHeight + ascent);
+    cairo_show_text(cr, Utf8Of(run.Text).c_str());
   }
 }
 
 }  // namespace
 
-std::string ReportTitle(const ReportInfo& report) {
-  std::string title = cp866::ToUtf8(report.className);
-  if (report.test > 0) title += (title.empty() ? "" : " ") + std::string("Контрольная ") + std::to_string(report.test);
+std::string ReportTitle(const TReportInfo& report) {
+  std::string title = cp866::ToUtf8(report.ClassName);
+  if (report.Test > 0) title += (title.empty() ? "" : " ") + std::string("Контрольная ") + std::to_string(report.Test);
   return title.empty() ? "zunta" : title;
 }
 
-std::optional<std::string> RenderReportPdf(std::string_view reportBytes, const ReportInfo& report) {
-  const std::vector<ReportPage> pages = platform::LayOutReport(reportBytes);
+std::optional<std::string> RenderReportPdf(std::string_view reportBytes, const TReportInfo& report) {
+  const std::vector<TReportPage> pages = platform::LayOutReport(reportBytes);
   std::string pdf;
   cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(AppendToString, &pdf, kA4Width, kA4Height);
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, ReportTitle(report).c_str());
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "zunta");
   cairo_t* cr = cairo_create(surface);
   cairo_set_source_rgb(cr, 0, 0, 0);
-  cairo_set_font_face(cr, Faces().regular);
+  cairo_set_font_face(cr, Faces().Regular);
   cairo_set_font_size(cr, kFontSize);
   cairo_font_extents_t font{};
   cairo_font_extents(cr, &font);
@@ -152,7 +152,7 @@ std::optional<std::string> RenderReportPdf(std::string_view reportBytes, const R
   cairo_text_extents(cr, "0", &digit);
   const double advance = digit.x_advance > 0 ? digit.x_advance : kFontSize * 0.6;
   const double left = (kA4Width - kReportColumns * advance) / 2;
-  for (const ReportPage& page : pages) {
+  for (const TReportPage& page : pages) {
     DrawPage(cr, page, left, font.ascent, advance);
     cairo_show_page(cr);
   }

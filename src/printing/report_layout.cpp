@@ -12,16 +12,16 @@ constexpr char kLineFeed = 10;
 constexpr char kTab = 9;
 constexpr int kTabWidth = 8;
 
-class LineWriter {
+class TLineWriter {
  public:
   void Character(char byte) {
     if (column_ >= kReportColumns) NewLine();  // the printer wraps at its right margin
     if (line_ >= kReportLinesPerPage) EndPage(false);
-    ReportPage& page = current_;
-    if (page.runs.empty() || page.runs.back().line != line_ || page.runs.back().emphasized != emphasized_ ||
-        page.runs.back().column + static_cast<int>(page.runs.back().text.size()) != column_)
-      page.runs.push_back({line_, column_, emphasized_, {}});
-    page.runs.back().text += cp866::ToUnicode(static_cast<std::uint8_t>(byte));
+    TReportPage& page = current_;
+    if (page.Runs.empty() || page.Runs.back().Line != line_ || page.Runs.back().Emphasized != emphasized_ ||
+        page.Runs.back().Column + static_cast<int>(page.Runs.back().Text.size()) != column_)
+      page.Runs.push_back({line_, column_, emphasized_, {}});
+    page.Runs.back().Text += cp866::ToUnicode(static_cast<std::uint8_t>(byte));
     ++column_;
   }
   void CarriageReturn() { column_ = 0; }
@@ -32,19 +32,19 @@ class LineWriter {
   void Tab() { column_ = (column_ / kTabWidth + 1) * kTabWidth; }
   void Emphasize(bool on) { emphasized_ = on; }
   void EndPage(bool byFormFeed) {
-    if (byFormFeed || !current_.runs.empty()) pages_.push_back(std::move(current_));
+    if (byFormFeed || !current_.Runs.empty()) pages_.push_back(std::move(current_));
     current_ = {};
     line_ = 0;
     column_ = 0;
   }
-  std::vector<ReportPage> Finish() {
-    if (!current_.runs.empty() || pages_.empty()) pages_.push_back(std::move(current_));
+  std::vector<TReportPage> Finish() {
+    if (!current_.Runs.empty() || pages_.empty()) pages_.push_back(std::move(current_));
     return std::move(pages_);
   }
 
  private:
-  std::vector<ReportPage> pages_;
-  ReportPage current_;
+  std::vector<TReportPage> pages_;
+  TReportPage current_;
   int line_ = 0;
   int column_ = 0;
   bool emphasized_ = false;
@@ -52,8 +52,8 @@ class LineWriter {
 
 }  // namespace
 
-std::vector<ReportPage> LayOutReport(std::string_view bytes) {
-  LineWriter writer;
+std::vector<TReportPage> LayOutReport(std::string_view bytes) {
+  TLineWriter writer;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     const char byte = bytes[i];
     const auto code = static_cast<unsigned char>(byte);

@@ -15,19 +15,19 @@ inline constexpr int kReportColumns = 80;
 inline constexpr int kReportLinesPerPage = 64;
 
 // Consecutive characters of one line in one face.
-struct ReportRun {
-  int line = 0;
-  int column = 0;
-  bool emphasized = false;
-  std::u32string text;
+struct TReportRun {
+  int Line = 0;
+  int Column = 0;
+  bool Emphasized = false;
+  std::u32string Text;
 };
 
-struct ReportPage {
-  std::vector<ReportRun> runs;
+struct TReportPage {
+  std::vector<TReportRun> Runs;
 };
 
 // The sheets that come out: every sheet with print on it, and every sheet a
 // form feed ejects; at least one.
-std::vector<ReportPage> LayOutReport(std::string_view bytes);
+std::vector<TReportPage> LayOutReport(std::string_view bytes);
 
 }  // namespace platform

@@ -18,7 +18,7 @@
 
 struct TAppContext {
   TAppContext(platform::DataFolder& dataFolder, const platform::Clock& programClock, std::uint32_t seed,
-              platform::PrinterPort* printerPort = nullptr)
+              platform::TPrinterPort* printerPort = nullptr)
       : folder(dataFolder), clock(programClock), random(seed), printer(printerPort) {}
   TAppContext(const TAppContext&) = delete;
   TAppContext& operator=(const TAppContext&) = delete;
@@ -36,7 +36,7 @@ struct TAppContext {
   people::TClassCollection classes;
   // The printer of the printed reports, as ZUNTA_PRINTER names it; RunZunta
   // gives one that reads "not selected" when there is none.
-  platform::PrinterPort* printer = nullptr;
+  platform::TPrinterPort* printer = nullptr;
   // What a session journal hands on as its session goes to the log: the
   // session's side record (docs/side-data.md).
   const session::TJournalTakeIn journalTakeIn = [](platform::DataFolder& f, std::string_view name,

@@ -19,7 +19,7 @@
 int RunZunta(const std::vector<std::string>& parameters, TZuntaServices& services) {
   // Without a printer given, one that reads "not selected": the reports then
   // ask for the printer on their first character.
-  platform::NoPrinter noPrinter;
+  platform::TNoPrinter noPrinter;
   TAppContext context(services.folder, services.clock, services.seed ? *services.seed : platform::SeedFromTimeOfDay(),
                       services.printer ? services.printer : &noPrinter);
 

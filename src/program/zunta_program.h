@@ -25,7 +25,7 @@ struct TZuntaServices {
   // The random seed; by default one from the time of day.
   std::optional<std::uint32_t> seed;
   // The printer port of the printed reports; none by default.
-  platform::PrinterPort* printer = nullptr;
+  platform::TPrinterPort* printer = nullptr;
 };
 
 // Runs zunta with its command-line parameters (cp866, without the program

@@ -12,7 +12,7 @@ constexpr int kPollsBeforeResting = 1000;
 
 }  // namespace
 
-TReportPrinter::TReportPrinter(platform::PrinterPort& port, TAskToGoOn askToGoOn)
+TReportPrinter::TReportPrinter(platform::TPrinterPort& port, TAskToGoOn askToGoOn)
     : port_(port), askToGoOn_(std::move(askToGoOn)) {}
 
 std::uint8_t TReportPrinter::PrinterStatus() { return static_cast<std::uint8_t>((port_.Status() & 0xB8) ^ 0x90); }

@@ -38,7 +38,7 @@ class TReportPrinter {
   // to try again, false to give the report up.
   using TAskToGoOn = std::function<bool()>;
 
-  TReportPrinter(platform::PrinterPort& port, TAskToGoOn askToGoOn);
+  TReportPrinter(platform::TPrinterPort& port, TAskToGoOn askToGoOn);
 
   // (status AND 0xB8) XOR 0x90.
   std::uint8_t PrinterStatus();
@@ -55,7 +55,7 @@ class TReportPrinter {
   static std::string LineBytes(std::string_view s);
 
  private:
-  platform::PrinterPort& port_;
+  platform::TPrinterPort& port_;
   TAskToGoOn askToGoOn_;
 };
 

@@ -8,7 +8,7 @@ TChoiceView::TChoiceView(TSessionContext& context, const bank::TIndexRecord& rec
                          kit::TShuffledCollection answerLines, int rightIndex)
     : TItemView(context, record), AnswerLines(std::move(answerLines)), RightIndex(rightIndex) {
   const int w = ClientWidth(), h = ClientHeight();
-  TMemo& memo = InsertTextMemo({10, 14, w - 20, 250}, text);
+  TMemoViewer& memo = InsertTextMemo({10, 14, w - 20, 250}, text);
   ArrowsScrollText = false;  // Up and Down move in the answer list
   InsertCentredLabel(1, "Вопрос"_cp, &memo);
   const TRect listFrame{10, 274, w - 20, h - 35};

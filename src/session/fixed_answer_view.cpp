@@ -9,7 +9,7 @@ TFixedAnswerView::TFixedAnswerView(TSessionContext& context, const bank::TIndexR
                                    std::string rightAnswer)
     : TItemView(context, record), RightAnswer(std::move(rightAnswer)) {
   const int w = ClientWidth(), h = ClientHeight();
-  TMemo& memo = InsertTextMemo({10, 14, w - 20, h - 70}, text);
+  TMemoViewer& memo = InsertTextMemo({10, 14, w - 20, h - 70}, text);
   InsertCentredLabel(1, "Вопрос"_cp, &memo);
   // The answer frame is one text row high plus its border.
   const TRect answerFrame{16, h - 52, w - 26, h - 32};

@@ -27,10 +27,9 @@ void TItemView::EndWith(TItemOutcome outcome, std::string text) {
   EndModal(cmOK);
 }
 
-TMemo& TItemView::InsertTextMemo(const TRect& frame, const std::string& text) {
+TMemoViewer& TItemView::InsertTextMemo(const TRect& frame, const std::string& text) {
   Insert(std::make_unique<TSunkenFrame>(frame));
-  auto memo = std::make_unique<TMemo>(frame.Grown(-1, -1));
-  memo->SetReadOnly(true);  // before it is inserted, so it never takes the focus
+  auto memo = std::make_unique<TMemoViewer>(frame.Grown(-1, -1));
   memo->SetText(text);
   TextMemo = &Insert(std::move(memo));
   return *TextMemo;

@@ -23,7 +23,7 @@
 #include "session/item_answer.h"
 #include "session/session_context.h"
 #include "toolkit/label.h"
-#include "toolkit/memo.h"
+#include "toolkit/memo_viewer.h"
 #include "toolkit/window.h"
 
 class TItemView : public TDialog {
@@ -51,8 +51,8 @@ class TItemView : public TDialog {
   // Ends the view with `outcome` (and, for an answer, its text), which is
   // handed to OnAnswer first when it is an answer.
   void EndWith(TItemOutcome outcome, std::string text = {});
-  // A sunken frame at `frame` with a read-only memo showing `text` inside it.
-  TMemo& InsertTextMemo(const TRect& frame, const std::string& text);
+  // A sunken frame at `frame` with a memo viewer showing `text` inside it.
+  TMemoViewer& InsertTextMemo(const TRect& frame, const std::string& text);
   // A label of 54 x 13 pixels centred in the view at `top`.
   TLabel& InsertCentredLabel(int top, std::string_view text, TView* link);
 
@@ -60,8 +60,8 @@ class TItemView : public TDialog {
   // (`Rec`, `AnswerLines`, ...), so their own additions follow that style.
   TSessionContext& Context;
   const bank::TIndexRecord& Rec;
-  // The memo that shows the item's text, once inserted.
-  TMemo* TextMemo = nullptr;
+  // The memo viewer that shows the item's text, once inserted.
+  TMemoViewer* TextMemo = nullptr;
   // Whether plain Up and Down scroll the text (no list needs them).
   bool ArrowsScrollText = true;
   // The frame the view was first drawn in, none before that.

@@ -22,7 +22,7 @@ constexpr std::string_view kNotReady =
 
 }  // namespace
 
-bool PrintReport(TStatsContext& context, const platform::ReportInfo& report, const std::vector<std::string>& lines) {
+bool PrintReport(TStatsContext& context, const platform::TReportInfo& report, const std::vector<std::string>& lines) {
   TProgram& program = context.program;
   if (MessageBox(program, kPrepareWarning, mfWarning | mfOKButton) != cmOK) return false;
   context.printer.BeginReport(report);

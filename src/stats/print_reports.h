@@ -17,7 +17,7 @@ namespace stats {
 
 // Prints `lines` one by one as one report about `report`. True when the
 // whole report was printed.
-bool PrintReport(TStatsContext& context, const platform::ReportInfo& report, const std::vector<std::string>& lines);
+bool PrintReport(TStatsContext& context, const platform::TReportInfo& report, const std::vector<std::string>& lines);
 
 // The results list: the emphasized title, the lines, a form feed.
 void PrintResults(TStatsContext& context, const TResultsDialog& dialog);

@@ -21,5 +21,5 @@ struct TStatsContext {
   const TCurrentSelection& selection;
   const bank::TItemIndex& index;
   TPeopleContext& people;
-  platform::PrinterPort& printer;
+  platform::TPrinterPort& printer;
 };

@@ -66,11 +66,11 @@ constexpr std::int64_t kStep = static_cast<std::int64_t>(kReadBufferSize - kRead
 
 struct TScanCase {
   std::string what;
-  std::size_t fileSize;
-  std::vector<std::size_t> occurrences;
-  TScanOutcome outcome;
-  std::int64_t offset;
-  std::vector<std::int64_t> readPositions;
+  std::size_t FileSize;
+  std::vector<std::size_t> Occurrences;
+  TScanOutcome Outcome;
+  std::int64_t Offset;
+  std::vector<std::int64_t> ReadPositions;
 };
 
 void PrintTo(const TScanCase& c, std::ostream* os) { *os << c.what; }
@@ -79,68 +79,68 @@ class FileScanTest : public testing::TestWithParam<TScanCase> {};
 
 TEST_P(FileScanTest, ReadsInOverlappingPiecesAndFindsTheFirstOccurrence) {
   const TScanCase& c = GetParam();
-  TMemoryFile file(FileWith(c.fileSize, UnpatchedSequence, c.occurrences));
+  TMemoryFile file(FileWith(c.FileSize, kUnpatchedSequence, c.Occurrences));
   auto buffer = std::make_unique<TReadBuffer>();
   const TScanResult result = ScanForRepair(file, *buffer);
-  EXPECT_EQ(result.outcome, c.outcome) << c.what;
-  if (c.outcome == TScanOutcome::Unpatched) {
-    EXPECT_EQ(result.offset, c.offset) << c.what;
+  EXPECT_EQ(result.Outcome, c.Outcome) << c.what;
+  if (c.Outcome == TScanOutcome::kUnpatched) {
+    EXPECT_EQ(result.Offset, c.Offset) << c.what;
   }
-  EXPECT_EQ(file.ReadPositions(), c.readPositions) << c.what;
+  EXPECT_EQ(file.ReadPositions(), c.ReadPositions) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FileScanTest,
     testing::Values(
-        TScanCase{"empty file", 0, {}, TScanOutcome::Neither, 0, {0}},
-        TScanCase{"short file without it", 100, {}, TScanOutcome::Neither, 0, {0}},
-        TScanCase{"short file with it", 100, {40}, TScanOutcome::Unpatched, 40, {0}},
-        TScanCase{"whole file is the sequence", 6, {0}, TScanOutcome::Unpatched, 0, {0}},
-        TScanCase{"only five bytes of it at the end", 100, {95}, TScanOutcome::Neither, 0, {0}},
-        TScanCase{"ends the first read", 70000, {65514}, TScanOutcome::Unpatched, 65514, {0}},
+        TScanCase{"empty file", 0, {}, TScanOutcome::kNeither, 0, {0}},
+        TScanCase{"short file without it", 100, {}, TScanOutcome::kNeither, 0, {0}},
+        TScanCase{"short file with it", 100, {40}, TScanOutcome::kUnpatched, 40, {0}},
+        TScanCase{"whole file is the sequence", 6, {0}, TScanOutcome::kUnpatched, 0, {0}},
+        TScanCase{"only five bytes of it at the end", 100, {95}, TScanOutcome::kNeither, 0, {0}},
+        TScanCase{"ends the first read", 70000, {65514}, TScanOutcome::kUnpatched, 65514, {0}},
         TScanCase{"starts 3 bytes before the end of the first read",
                   70000,
                   {65517},
-                  TScanOutcome::Unpatched,
+                  TScanOutcome::kUnpatched,
                   65517,
                   {0, kStep}},
         TScanCase{"crosses the end of the first read by one byte",
                   70000,
                   {65515},
-                  TScanOutcome::Unpatched,
+                  TScanOutcome::kUnpatched,
                   65515,
                   {0, kStep}},
-        TScanCase{"starts right after the first read", 70000, {65520}, TScanOutcome::Unpatched, 65520, {0, kStep}},
-        TScanCase{"exactly one read long, without it", 65520, {}, TScanOutcome::Neither, 0, {0, kStep}},
-        TScanCase{"exactly one read long, at its end", 65520, {65514}, TScanOutcome::Unpatched, 65514, {0}},
+        TScanCase{"starts right after the first read", 70000, {65520}, TScanOutcome::kUnpatched, 65520, {0, kStep}},
+        TScanCase{"exactly one read long, without it", 65520, {}, TScanOutcome::kNeither, 0, {0, kStep}},
+        TScanCase{"exactly one read long, at its end", 65520, {65514}, TScanOutcome::kUnpatched, 65514, {0}},
         TScanCase{"in the third read",
                   200000,
                   {2 * 65515 + 100},
-                  TScanOutcome::Unpatched,
+                  TScanOutcome::kUnpatched,
                   2 * 65515 + 100,
                   {0, kStep, 2 * kStep}},
         TScanCase{"straddling the second and third reads",
                   200000,
                   {2 * 65515 + 2},
-                  TScanOutcome::Unpatched,
+                  TScanOutcome::kUnpatched,
                   2 * 65515 + 2,
                   {0, kStep, 2 * kStep}},
         TScanCase{
-            "two occurrences: the first counts", 200000, {150000, 70000}, TScanOutcome::Unpatched, 70000, {0, kStep}},
+            "two occurrences: the first counts", 200000, {150000, 70000}, TScanOutcome::kUnpatched, 70000, {0, kStep}},
         TScanCase{
-            "long file without it", 3 * 65515 + 5, {}, TScanOutcome::Neither, 0, {0, kStep, 2 * kStep, 3 * kStep}}),
+            "long file without it", 3 * 65515 + 5, {}, TScanOutcome::kNeither, 0, {0, kStep, 2 * kStep, 3 * kStep}}),
     testing_support::NameFromWhat());
 
 // Files holding both forms: the first unpatched sequence wins wherever it
 // lies; the first patched one counts only when there is none.
 struct TMixedCase {
   std::string what;
-  std::size_t fileSize;
-  std::vector<std::size_t> unpatched;
-  std::vector<std::size_t> patched;
-  TScanOutcome outcome;
-  std::int64_t offset;
-  std::vector<std::int64_t> readPositions;
+  std::size_t FileSize;
+  std::vector<std::size_t> Unpatched;
+  std::vector<std::size_t> Patched;
+  TScanOutcome Outcome;
+  std::int64_t Offset;
+  std::vector<std::int64_t> ReadPositions;
 };
 
 void PrintTo(const TMixedCase& c, std::ostream* os) { *os << c.what; }
@@ -149,65 +149,65 @@ class FileScanMixedTest : public testing::TestWithParam<TMixedCase> {};
 
 TEST_P(FileScanMixedTest, FindsTheFirstUnpatchedElseTheFirstPatchedInOnePass) {
   const TMixedCase& c = GetParam();
-  std::vector<std::uint8_t> bytes = FileWith(c.fileSize, UnpatchedSequence, c.unpatched);
-  Put(bytes, PatchedSequence, c.patched);
+  std::vector<std::uint8_t> bytes = FileWith(c.FileSize, kUnpatchedSequence, c.Unpatched);
+  Put(bytes, kPatchedSequence, c.Patched);
   TMemoryFile file(std::move(bytes));
   auto buffer = std::make_unique<TReadBuffer>();
   const TScanResult result = ScanForRepair(file, *buffer);
-  EXPECT_EQ(result.outcome, c.outcome) << c.what;
-  EXPECT_EQ(result.offset, c.offset) << c.what;
-  EXPECT_EQ(file.ReadPositions(), c.readPositions) << c.what;
+  EXPECT_EQ(result.Outcome, c.Outcome) << c.what;
+  EXPECT_EQ(result.Offset, c.Offset) << c.what;
+  EXPECT_EQ(file.ReadPositions(), c.ReadPositions) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FileScanMixedTest,
     testing::Values(
-        TMixedCase{"patched only", 100, {}, {40}, TScanOutcome::Patched, 40, {0}},
-        TMixedCase{"patched only, straddling two reads", 70000, {}, {65517}, TScanOutcome::Patched, 65517, {0, kStep}},
-        TMixedCase{"patched only, five bytes of it at the end", 100, {}, {95}, TScanOutcome::Neither, 0, {0}},
+        TMixedCase{"patched only", 100, {}, {40}, TScanOutcome::kPatched, 40, {0}},
+        TMixedCase{"patched only, straddling two reads", 70000, {}, {65517}, TScanOutcome::kPatched, 65517, {0, kStep}},
+        TMixedCase{"patched only, five bytes of it at the end", 100, {}, {95}, TScanOutcome::kNeither, 0, {0}},
         TMixedCase{"two patched: the first counts",
                    200000,
                    {},
                    {150000, 70000},
-                   TScanOutcome::Patched,
+                   TScanOutcome::kPatched,
                    70000,
                    {0, kStep, 2 * kStep, 3 * kStep}},
-        TMixedCase{"patched, then unpatched in the same read", 300, {200}, {20}, TScanOutcome::Unpatched, 200, {0}},
-        TMixedCase{"unpatched, then patched in the same read", 300, {200}, {250}, TScanOutcome::Unpatched, 200, {0}},
+        TMixedCase{"patched, then unpatched in the same read", 300, {200}, {20}, TScanOutcome::kUnpatched, 200, {0}},
+        TMixedCase{"unpatched, then patched in the same read", 300, {200}, {250}, TScanOutcome::kUnpatched, 200, {0}},
         TMixedCase{"patched early, unpatched in the third read",
                    200000,
                    {140000},
                    {10},
-                   TScanOutcome::Unpatched,
+                   TScanOutcome::kUnpatched,
                    140000,
                    {0, kStep, 2 * kStep}},
         TMixedCase{"unpatched early, patched later: the scan stops",
                    200000,
                    {10},
                    {140000},
-                   TScanOutcome::Unpatched,
+                   TScanOutcome::kUnpatched,
                    10,
                    {0}}),
     testing_support::NameFromWhat());
 
 TEST(FileScan, TheSharedBytesWithAnyOtherLastByteAreNeither) {
-  std::vector<std::uint8_t> bytes = FileWith(300, UnpatchedSequence, {});
+  std::vector<std::uint8_t> bytes = FileWith(300, kUnpatchedSequence, {});
   for (int last = 0; last < 256; ++last) {
-    if (last == UnpatchedSequence.back() || last == PatchedSequence.back()) continue;
-    std::copy(UnpatchedSequence.begin(), UnpatchedSequence.end() - 1, bytes.begin() + 100);
+    if (last == kUnpatchedSequence.back() || last == kPatchedSequence.back()) continue;
+    std::copy(kUnpatchedSequence.begin(), kUnpatchedSequence.end() - 1, bytes.begin() + 100);
     bytes[105] = static_cast<std::uint8_t>(last);
     TMemoryFile file(bytes);
     auto buffer = std::make_unique<TReadBuffer>();
-    EXPECT_EQ(ScanForRepair(file, *buffer).outcome, TScanOutcome::Neither) << "last byte " << last;
+    EXPECT_EQ(ScanForRepair(file, *buffer).Outcome, TScanOutcome::kNeither) << "last byte " << last;
   }
 }
 
 struct TFailingReadCase {
   std::string what;
-  std::size_t fileSize;
-  std::vector<std::size_t> occurrences;
-  std::size_t failingRead;
-  std::vector<std::size_t> patched = {};
+  std::size_t FileSize;
+  std::vector<std::size_t> Occurrences;
+  std::size_t FailingRead;
+  std::vector<std::size_t> Patched = {};
 };
 
 void PrintTo(const TFailingReadCase& c, std::ostream* os) { *os << c.what; }
@@ -216,13 +216,13 @@ class FileScanFailureTest : public testing::TestWithParam<TFailingReadCase> {};
 
 TEST_P(FileScanFailureTest, AFailedReadIsReportedNotTakenAsAbsent) {
   const TFailingReadCase& c = GetParam();
-  std::vector<std::uint8_t> bytes = FileWith(c.fileSize, UnpatchedSequence, c.occurrences);
-  Put(bytes, PatchedSequence, c.patched);
+  std::vector<std::uint8_t> bytes = FileWith(c.FileSize, kUnpatchedSequence, c.Occurrences);
+  Put(bytes, kPatchedSequence, c.Patched);
   TMemoryFile file(std::move(bytes));
-  file.FailRead(c.failingRead);
+  file.FailRead(c.FailingRead);
   auto buffer = std::make_unique<TReadBuffer>();
-  EXPECT_EQ(ScanForRepair(file, *buffer).outcome, TScanOutcome::ReadFailed) << c.what;
-  EXPECT_EQ(file.ReadPositions().size(), c.failingRead) << "the scan stops at the failure: " << c.what;
+  EXPECT_EQ(ScanForRepair(file, *buffer).Outcome, TScanOutcome::kReadFailed) << c.what;
+  EXPECT_EQ(file.ReadPositions().size(), c.FailingRead) << "the scan stops at the failure: " << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FileScanFailureTest,
@@ -235,10 +235,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, FileScanFailureTest,
                          testing_support::NameFromWhat());
 
 TEST(FileScan, AReadClaimingMoreThanTheBufferIsAFailure) {
-  TMemoryFile file(FileWith(100, UnpatchedSequence, {}));
+  TMemoryFile file(FileWith(100, kUnpatchedSequence, {}));
   file.ClaimMoreThanAsked();
   auto buffer = std::make_unique<TReadBuffer>();
-  EXPECT_EQ(ScanForRepair(file, *buffer).outcome, TScanOutcome::ReadFailed);
+  EXPECT_EQ(ScanForRepair(file, *buffer).Outcome, TScanOutcome::kReadFailed);
 }
 
 }  // namespace

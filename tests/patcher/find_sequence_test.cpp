@@ -22,10 +22,10 @@ std::vector<std::uint8_t> Bytes(std::initializer_list<int> values) {
 
 struct TFindCase {
   std::string what;
-  std::vector<std::uint8_t> sequence;
-  std::vector<std::uint8_t> buffer;
-  std::size_t count;
-  std::optional<std::size_t> expected;
+  std::vector<std::uint8_t> Sequence;
+  std::vector<std::uint8_t> Buffer;
+  std::size_t Count;
+  std::optional<std::size_t> Expected;
 };
 
 void PrintTo(const TFindCase& c, std::ostream* os) { *os << c.what; }
@@ -34,7 +34,7 @@ class FindSequenceTest : public testing::TestWithParam<TFindCase> {};
 
 TEST_P(FindSequenceTest, FindsTheFirstWholeOccurrenceInsideCount) {
   const TFindCase& c = GetParam();
-  EXPECT_EQ(FindSequence(c.sequence, c.buffer, c.count), c.expected) << c.what;
+  EXPECT_EQ(FindSequence(c.Sequence, c.Buffer, c.Count), c.Expected) << c.what;
 }
 
 const std::vector<std::uint8_t> kSeq = {0xF7, 0xD0, 0xF7, 0xD2, 0xB9, 0x37};
@@ -68,11 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FindSequence, TellsTheTwoPatcherSequencesApart) {
   std::vector<std::uint8_t> buffer(100, 0);
-  std::copy(PatchedSequence.begin(), PatchedSequence.end(), buffer.begin() + 10);
-  std::copy(UnpatchedSequence.begin(), UnpatchedSequence.end(), buffer.begin() + 50);
-  EXPECT_EQ(FindSequence(UnpatchedSequence, buffer, buffer.size()), 50u);
-  EXPECT_EQ(FindSequence(PatchedSequence, buffer, buffer.size()), 10u);
-  EXPECT_EQ(FindSequence(UnpatchedSequence, buffer, 55), std::nullopt);
+  std::copy(kPatchedSequence.begin(), kPatchedSequence.end(), buffer.begin() + 10);
+  std::copy(kUnpatchedSequence.begin(), kUnpatchedSequence.end(), buffer.begin() + 50);
+  EXPECT_EQ(FindSequence(kUnpatchedSequence, buffer, buffer.size()), 50u);
+  EXPECT_EQ(FindSequence(kPatchedSequence, buffer, buffer.size()), 10u);
+  EXPECT_EQ(FindSequence(kUnpatchedSequence, buffer, 55), std::nullopt);
 }
 
 }  // namespace
@@ -95,7 +95,7 @@ std::optional<std::size_t> FirstPlaceByHand(const std::vector<std::uint8_t>& seq
 // a wrong middle, the sequence less its last byte; the real sequence at every
 // place of every length up to 100, and searches cut short before it ends.
 TEST(FindSequence, AgreesWithTheObviousSearchAmongNearMisses) {
-  const std::vector<std::uint8_t> sequence(UnpatchedSequence.begin(), UnpatchedSequence.end());
+  const std::vector<std::uint8_t> sequence(kUnpatchedSequence.begin(), kUnpatchedSequence.end());
   const std::vector<std::vector<std::uint8_t>> nearMisses = {
       {0xF7}, {0xF7, 0xD0, 0xF7, 0xD0, 0xB9, 0x37}, {0xF7, 0xD0, 0xF7, 0xD2, 0xB9}, {0x37}};
   for (std::size_t size = 0; size <= 100; ++size) {
@@ -125,11 +125,12 @@ TEST(FindSequence, FindsEachPlaceOfALargeBuffer) {
   std::vector<std::uint8_t> buffer(4096, 0xF7);  // every byte a false start
   for (std::size_t place : {0u, 1u, 15u, 16u, 17u, 4000u, 4074u, 4075u, 4090u}) {
     std::vector<std::uint8_t> withIt = buffer;
-    std::copy(UnpatchedSequence.begin(), UnpatchedSequence.end(), withIt.begin() + static_cast<std::ptrdiff_t>(place));
-    EXPECT_EQ(FindSequence(UnpatchedSequence, withIt, withIt.size()), place);
-    EXPECT_EQ(FindSequence(UnpatchedSequence, withIt, place + 5), std::nullopt) << "cut one byte short at " << place;
+    std::copy(kUnpatchedSequence.begin(), kUnpatchedSequence.end(),
+              withIt.begin() + static_cast<std::ptrdiff_t>(place));
+    EXPECT_EQ(FindSequence(kUnpatchedSequence, withIt, withIt.size()), place);
+    EXPECT_EQ(FindSequence(kUnpatchedSequence, withIt, place + 5), std::nullopt) << "cut one byte short at " << place;
   }
-  EXPECT_EQ(FindSequence(UnpatchedSequence, buffer, buffer.size()), std::nullopt);
+  EXPECT_EQ(FindSequence(kUnpatchedSequence, buffer, buffer.size()), std::nullopt);
 }
 
 }  // namespace

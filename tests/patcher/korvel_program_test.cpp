@@ -29,8 +29,8 @@ std::string Reported(const std::string& message) { return kBanner + "\r\n" + mes
 using TScratchFolder = testing_support::TempFolder;
 
 struct TProgramRun {
-  std::string output;
-  int exitCode = -1;
+  std::string Output;
+  int ExitCode = -1;
 };
 
 // Starts the program with `parameters`, its standard output going to a file
@@ -56,8 +56,8 @@ TProgramRun RunKorvel(const TScratchFolder& folder, const std::vector<std::strin
     return run;
   }
   int status = 0;
-  if (waitpid(child, &status, 0) == child && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
-  run.output = folder.Read("stdout.txt");
+  if (waitpid(child, &status, 0) == child && WIFEXITED(status)) run.ExitCode = WEXITSTATUS(status);
+  run.Output = folder.Read("stdout.txt");
   return run;
 }
 
@@ -70,8 +70,8 @@ std::string Capitals(std::string text) {
 TEST(KorvelProgram, WithoutParameterShowsBannerAndUsage) {
   TScratchFolder folder;
   const TProgramRun run = RunKorvel(folder, {});
-  EXPECT_EQ(run.output, kBanner + "Usage: KORVEL <executable_filename>\r\n\r\n");
-  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.Output, kBanner + "Usage: KORVEL <executable_filename>\r\n\r\n");
+  EXPECT_EQ(run.ExitCode, 0);
 }
 
 TEST(KorvelProgram, PatchesOnceThenKnowsTheFileIsPatched) {
@@ -85,11 +85,11 @@ TEST(KorvelProgram, PatchesOnceThenKnowsTheFileIsPatched) {
   ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
 
   const TProgramRun first = RunKorvel(folder, {path});
-  EXPECT_EQ(first.output, Reported("Program " + Capitals(path) + " successfully patched !"));
-  EXPECT_EQ(first.exitCode, 0);
+  EXPECT_EQ(first.Output, Reported("Program " + Capitals(path) + " successfully patched !"));
+  EXPECT_EQ(first.ExitCode, 0);
   const TProgramRun second = RunKorvel(folder, {path});
-  EXPECT_EQ(second.output, Reported("File " + Capitals(path) + " has already been patched with KORVEL."));
-  EXPECT_EQ(second.exitCode, 0);
+  EXPECT_EQ(second.Output, Reported("File " + Capitals(path) + " has already been patched with KORVEL."));
+  EXPECT_EQ(second.ExitCode, 0);
 
   std::string expected = before;
   expected[65522] = '\x7E';
@@ -104,8 +104,8 @@ TEST(KorvelProgram, PatchesOnceThenKnowsTheFileIsPatched) {
 TEST(KorvelProgram, ReportsAMissingFileWithExitCodeZero) {
   TScratchFolder folder;
   const TProgramRun run = RunKorvel(folder, {"c:\\prog\\game.exe"});
-  EXPECT_EQ(run.output, Reported("Error: File C:\\PROG\\GAME.EXE not found. "));
-  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.Output, Reported("Error: File C:\\PROG\\GAME.EXE not found. "));
+  EXPECT_EQ(run.ExitCode, 0);
 }
 
 class KorvelSelfGuardTest : public testing::TestWithParam<std::string> {};
@@ -116,8 +116,8 @@ TEST_P(KorvelSelfGuardTest, RefusesToPatchItself) {
   TScratchFolder folder;
   const std::string parameter = GetParam().empty() ? kKorvel : folder.PathOf(GetParam());
   const TProgramRun run = RunKorvel(folder, {parameter});
-  EXPECT_EQ(run.output, Reported("Error: This executable won't patch itself !")) << parameter;
-  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.Output, Reported("Error: This executable won't patch itself !")) << parameter;
+  EXPECT_EQ(run.ExitCode, 0);
 }
 
 // The empty parameter stands for the path the program was started by.
@@ -133,7 +133,7 @@ TEST(KorvelProgram, SelfGuardLeavesAnExistingCopyAlone) {
   const std::string copy = std::string("MZ\xF7\xD0\xF7\xD2\xB9\x37\x00", 9);
   folder.Write("Korvel", copy);
   const TProgramRun run = RunKorvel(folder, {folder.PathOf("Korvel")});
-  EXPECT_EQ(run.output, Reported("Error: This executable won't patch itself !"));
+  EXPECT_EQ(run.Output, Reported("Error: This executable won't patch itself !"));
   EXPECT_TRUE(folder.Read("Korvel") == copy);
 }
 

@@ -25,13 +25,13 @@ namespace patcher {
 namespace {
 
 TEST(PatchFile, ShowsTheNameAsTypedInCapitals) {
-  EXPECT_EQ(RunPatcher({"c:\\prog\\game.exe"}).output, Reported("Error: File C:\\PROG\\GAME.EXE not found. "));
+  EXPECT_EQ(RunPatcher({"c:\\prog\\game.exe"}).Output, Reported("Error: File C:\\PROG\\GAME.EXE not found. "));
 }
 
 struct TUnopenableCase {
   std::string what;
-  mode_t mode;  // of the file made before the run; 0 for none
-  bool folder;
+  mode_t Mode;  // of the file made before the run; 0 for none
+  bool Folder;
 };
 
 void PrintTo(const TUnopenableCase& c, std::ostream* os) { *os << c.what; }
@@ -43,16 +43,16 @@ TEST_P(PatchFileUnopenableTest, ReportsNotFoundAndLeavesTheFile) {
   TScratchFolder folder;
   const std::string path = folder.PathOf("game.exe");
   const std::string before = Content(200, {{50, kUnpatched}});
-  if (c.folder) {
+  if (c.Folder) {
     std::filesystem::create_directory(path);
-  } else if (c.mode != 0) {
+  } else if (c.Mode != 0) {
     folder.Write("game.exe", before);
-    ASSERT_EQ(chmod(path.c_str(), c.mode), 0);
+    ASSERT_EQ(chmod(path.c_str(), c.Mode), 0);
   }
   const TRun run = RunPatcher({path});
-  EXPECT_EQ(run.output, Reported(WithName(kNotFoundMessage, Capitals(path)))) << c.what;
-  EXPECT_EQ(run.exitCode, 0);
-  if (c.mode != 0) {
+  EXPECT_EQ(run.Output, Reported(WithName(kNotFoundMessage, Capitals(path)))) << c.what;
+  EXPECT_EQ(run.ExitCode, 0);
+  if (c.Mode != 0) {
     EXPECT_TRUE(folder.Read("game.exe") == before) << c.what;
   }
 }
@@ -65,10 +65,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, PatchFileUnopenableTest,
                          testing_support::NameFromWhat());
 
 struct TGuardCase {
-  std::string parameter;
+  std::string Parameter;
 };
 
-void PrintTo(const TGuardCase& c, std::ostream* os) { *os << c.parameter; }
+void PrintTo(const TGuardCase& c, std::ostream* os) { *os << c.Parameter; }
 
 class PatchFileSelfGuardTest : public testing::TestWithParam<TGuardCase> {};
 
@@ -79,9 +79,9 @@ TEST_P(PatchFileSelfGuardTest, RefusesItsOwnNameInAnyFolderAndCase) {
                                     return OpenForPatching(name);
                                   },
                                   AllocateReadBuffer};
-  const TRun run = RunPatcher({GetParam().parameter}, watched);
-  EXPECT_EQ(run.output, Reported(kOwnMessage)) << GetParam().parameter;
-  EXPECT_EQ(run.exitCode, 0);
+  const TRun run = RunPatcher({GetParam().Parameter}, watched);
+  EXPECT_EQ(run.Output, Reported(kOwnMessage)) << GetParam().Parameter;
+  EXPECT_EQ(run.ExitCode, 0);
   EXPECT_EQ(opened, 0);
 }
 
@@ -90,19 +90,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, PatchFileSelfGuardTest,
                                          TGuardCase{"/nowhere/at/all/KORVEL"}, TGuardCase{"../KorVel"},
                                          TGuardCase{"C:\\TOOLS\\KORVEL"}, TGuardCase{"C:KORVEL"}),
                          [](const testing::TestParamInfo<TGuardCase>& guard) {
-                           return testing_support::ParamName(guard.param.parameter);
+                           return testing_support::ParamName(guard.param.Parameter);
                          });
 
 TEST(PatchFile, SelfGuardHoldsForAnExistingCopyInAnotherFolder) {
   TScratchFolder folder;
   const std::string before = Content(200, {{50, kUnpatched}});
   folder.Write("Korvel", before);
-  EXPECT_EQ(RunPatcher({folder.PathOf("Korvel")}).output, Reported(kOwnMessage));
+  EXPECT_EQ(RunPatcher({folder.PathOf("Korvel")}).Output, Reported(kOwnMessage));
   EXPECT_TRUE(folder.Read("Korvel") == before);
 }
 
 // Wraps the real file and makes one kind of operation fail.
-enum class TFault { None, FirstRead, SecondRead, LastRead, ReadTimes, Write, WriteFirstFiveBytesOnly, SetTimes, Flush };
+enum class TFault {
+  kNone,
+  kFirstRead,
+  kSecondRead,
+  kLastRead,
+  kReadTimes,
+  kWrite,
+  kWriteFirstFiveBytesOnly,
+  kSetTimes,
+  kFlush
+};
 
 class TFaultyFile final : public TPatchTarget {
  public:
@@ -110,25 +120,25 @@ class TFaultyFile final : public TPatchTarget {
 
   std::optional<std::size_t> ReadAt(std::int64_t position, std::span<std::uint8_t> buffer) override {
     ++reads_;
-    if ((fault_ == TFault::FirstRead && reads_ == 1) || (fault_ == TFault::SecondRead && reads_ == 2))
+    if ((fault_ == TFault::kFirstRead && reads_ == 1) || (fault_ == TFault::kSecondRead && reads_ == 2))
       return std::nullopt;
     const auto count = inner_->ReadAt(position, buffer);
-    if (fault_ == TFault::LastRead && count && *count < buffer.size()) return std::nullopt;
+    if (fault_ == TFault::kLastRead && count && *count < buffer.size()) return std::nullopt;
     return count;
   }
   bool WriteAt(std::int64_t position, std::span<const std::uint8_t> bytes) override {
-    if (fault_ == TFault::Write) return false;
-    if (fault_ == TFault::WriteFirstFiveBytesOnly) {
+    if (fault_ == TFault::kWrite) return false;
+    if (fault_ == TFault::kWriteFirstFiveBytesOnly) {
       inner_->WriteAt(position, bytes.first(5));
       return false;
     }
     return inner_->WriteAt(position, bytes);
   }
   std::optional<TFileTimes> ReadTimes() override {
-    return fault_ == TFault::ReadTimes ? std::nullopt : inner_->ReadTimes();
+    return fault_ == TFault::kReadTimes ? std::nullopt : inner_->ReadTimes();
   }
-  bool SetTimes(const TFileTimes& times) override { return fault_ != TFault::SetTimes && inner_->SetTimes(times); }
-  bool Flush() override { return fault_ != TFault::Flush && inner_->Flush(); }
+  bool SetTimes(const TFileTimes& times) override { return fault_ != TFault::kSetTimes && inner_->SetTimes(times); }
+  bool Flush() override { return fault_ != TFault::kFlush && inner_->Flush(); }
 
  private:
   std::unique_ptr<TPatchTarget> inner_;
@@ -138,10 +148,10 @@ class TFaultyFile final : public TPatchTarget {
 
 struct TFaultCase {
   std::string what;
-  TFault fault;
-  std::string before;
-  std::string message;
-  std::string after;
+  TFault Fault;
+  std::string Before;
+  std::string Message;
+  std::string After;
 };
 
 void PrintTo(const TFaultCase& c, std::ostream* os) { *os << c.what; }
@@ -151,7 +161,7 @@ class PatchFileFaultTest : public testing::TestWithParam<TFaultCase> {};
 TEST_P(PatchFileFaultTest, ReportsTheFailureInsteadOfAnOutcome) {
   const TFaultCase& c = GetParam();
   TScratchFolder folder;
-  folder.Write("game.exe", c.before);
+  folder.Write("game.exe", c.Before);
   const std::string path = folder.PathOf("game.exe");
   const timespec times[2] = {{1000000000, 5}, {1300000000, 123456789}};
   ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
@@ -159,17 +169,17 @@ TEST_P(PatchFileFaultTest, ReportsTheFailureInsteadOfAnOutcome) {
   const TPatchEnvironment faulty{[&](const std::string& name) -> std::unique_ptr<TPatchTarget> {
                                    auto file = OpenForPatching(name);
                                    if (!file) return nullptr;
-                                   return std::make_unique<TFaultyFile>(std::move(file), c.fault);
+                                   return std::make_unique<TFaultyFile>(std::move(file), c.Fault);
                                  },
                                  AllocateReadBuffer};
   const TRun run = RunPatcher({path}, faulty);
-  EXPECT_EQ(run.output, Reported(WithName(c.message, Capitals(path)))) << c.what;
-  EXPECT_EQ(run.exitCode, 0);
-  EXPECT_TRUE(folder.Read("game.exe") == c.after) << c.what;
+  EXPECT_EQ(run.Output, Reported(WithName(c.Message, Capitals(path)))) << c.what;
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_TRUE(folder.Read("game.exe") == c.After) << c.what;
 
   struct stat after {};
   ASSERT_EQ(stat(path.c_str(), &after), 0);
-  if (c.fault != TFault::SetTimes) {  // otherwise the time is whatever the write left
+  if (c.Fault != TFault::kSetTimes) {  // otherwise the time is whatever the write left
     EXPECT_EQ(after.st_mtim.tv_sec, 1300000000) << c.what;
     EXPECT_EQ(after.st_mtim.tv_nsec, 123456789) << c.what;
   }
@@ -182,23 +192,23 @@ const std::string kShort = Content(300, {{20, kUnpatched}});
 INSTANTIATE_TEST_SUITE_P(
     Cases, PatchFileFaultTest,
     testing::Values(
-        TFaultCase{"nothing fails", TFault::None, kShort, kPatchedMessage, Repaired(kShort, 20)},
-        TFaultCase{"first read, file without either", TFault::FirstRead, Content(300), kReadFailedMessage,
+        TFaultCase{"nothing fails", TFault::kNone, kShort, kPatchedMessage, Repaired(kShort, 20)},
+        TFaultCase{"first read, file without either", TFault::kFirstRead, Content(300), kReadFailedMessage,
                    Content(300)},
-        TFaultCase{"second read of a long file", TFault::SecondRead, kLong, kReadFailedMessage, kLong},
-        TFaultCase{"second read, after the patched form was seen", TFault::SecondRead,
+        TFaultCase{"second read of a long file", TFault::kSecondRead, kLong, kReadFailedMessage, kLong},
+        TFaultCase{"second read, after the patched form was seen", TFault::kSecondRead,
                    Content(70000, {{100, kPatched}}), kReadFailedMessage, Content(70000, {{100, kPatched}})},
-        TFaultCase{"last read of a long file without either", TFault::LastRead, Content(70000), kReadFailedMessage,
+        TFaultCase{"last read of a long file without either", TFault::kLastRead, Content(70000), kReadFailedMessage,
                    Content(70000)},
-        TFaultCase{"file times unreadable", TFault::ReadTimes, kShort,
+        TFaultCase{"file times unreadable", TFault::kReadTimes, kShort,
                    "Error: The date and time of file %s could not be read; it has not been changed.", kShort},
-        TFaultCase{"write refused", TFault::Write, kShort,
+        TFaultCase{"write refused", TFault::kWrite, kShort,
                    "Error: File %s could not be written; it has not been patched.", kShort},
-        TFaultCase{"write broken off after five bytes", TFault::WriteFirstFiveBytesOnly, kShort,
+        TFaultCase{"write broken off after five bytes", TFault::kWriteFirstFiveBytesOnly, kShort,
                    "Error: File %s could not be written; it has not been patched.", kShort},
-        TFaultCase{"file times not restored", TFault::SetTimes, kShort,
+        TFaultCase{"file times not restored", TFault::kSetTimes, kShort,
                    "Error: File %s was patched, but its date and time could not be kept.", Repaired(kShort, 20)},
-        TFaultCase{"change not made durable", TFault::Flush, kShort,
+        TFaultCase{"change not made durable", TFault::kFlush, kShort,
                    "Error: File %s may not be patched: the change could not be saved to disk.", Repaired(kShort, 20)}),
     testing_support::NameFromWhat());
 
@@ -219,7 +229,7 @@ TEST_P(PatchFileCutShortTest, IsReportedAsUnreadableAndChangesNothing) {
                                   },
                                   AllocateReadBuffer};
   const TRun run = RunPatcher({path}, cutting);
-  EXPECT_EQ(run.output, Reported(WithName(kReadFailedMessage, Capitals(path))));
+  EXPECT_EQ(run.Output, Reported(WithName(kReadFailedMessage, Capitals(path))));
   EXPECT_TRUE(folder.Read("game.exe") == before.substr(0, cutTo));
 }
 
@@ -237,9 +247,9 @@ TEST(PatchFile, AMissingReadBufferIsReportedAndNothingIsOpened) {
                                    },
                                    [] { return std::unique_ptr<TReadBuffer>(); }};
   const TRun run = RunPatcher({path}, noMemory);
-  EXPECT_EQ(run.output,
+  EXPECT_EQ(run.Output,
             Reported("Error: Not enough memory to read file " + Capitals(path) + "; it has not been changed."));
-  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.ExitCode, 0);
   EXPECT_EQ(opened, 0);
   EXPECT_TRUE(folder.Read("game.exe") == before);
 }
@@ -252,8 +262,8 @@ TEST(PatchFile, AnEmptyNameIsReportedAsSuchAndNothingIsOpened) {
                                   },
                                   AllocateReadBuffer};
   const TRun run = RunPatcher({""}, watched);
-  EXPECT_EQ(run.output, Reported("Error: The file name is empty; name the executable to patch."));
-  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.Output, Reported("Error: The file name is empty; name the executable to patch."));
+  EXPECT_EQ(run.ExitCode, 0);
   EXPECT_EQ(opened, 0);
 }
 

@@ -34,8 +34,8 @@ inline std::string Capitals(std::string text) {
 }
 
 inline std::string AsText(const TSequence& sequence) { return {sequence.begin(), sequence.end()}; }
-inline const std::string kUnpatched = AsText(UnpatchedSequence);
-inline const std::string kPatched = AsText(PatchedSequence);
+inline const std::string kUnpatched = AsText(kUnpatchedSequence);
+inline const std::string kPatched = AsText(kPatchedSequence);
 
 using TInserts = std::vector<std::pair<std::size_t, std::string>>;
 
@@ -56,8 +56,8 @@ inline std::string Repaired(std::string bytes, std::size_t offset) {
 }
 
 struct TRun {
-  std::string output;
-  int exitCode;
+  std::string Output;
+  int ExitCode;
 };
 
 inline TRun RunPatcher(std::vector<std::string> parameters, const TPatchEnvironment& environment = DiskEnvironment()) {

@@ -34,17 +34,17 @@ TEST(PatchFile, WithoutParameterShowsUsageAndTouchesNothing) {
                                     return AllocateReadBuffer();
                                   }};
   const TRun run = RunPatcher({}, watched);
-  EXPECT_EQ(run.output, kBanner + "Usage: KORVEL <executable_filename>\r\n\r\n");
-  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.Output, kBanner + "Usage: KORVEL <executable_filename>\r\n\r\n");
+  EXPECT_EQ(run.ExitCode, 0);
   EXPECT_EQ(opened, 0);
   EXPECT_EQ(allocated, 0);
 }
 
 struct TOneRunCase {
   std::string what;
-  std::string before;
-  std::string message;  // %s stands for the shown name
-  std::string after;
+  std::string Before;
+  std::string Message;  // %s stands for the shown name
+  std::string After;
 };
 
 void PrintTo(const TOneRunCase& c, std::ostream* os) { *os << c.what; }
@@ -54,13 +54,13 @@ class PatchFileRunTest : public testing::TestWithParam<TOneRunCase> {};
 TEST_P(PatchFileRunTest, ReportsAndChangesAtMostTheSixthByte) {
   const TOneRunCase& c = GetParam();
   TScratchFolder folder;
-  folder.Write("game.exe", c.before);
+  folder.Write("game.exe", c.Before);
   const std::string path = folder.PathOf("game.exe");
 
   const TRun run = RunPatcher({path});
-  EXPECT_EQ(run.output, Reported(WithName(c.message, Capitals(path)))) << c.what;
-  EXPECT_EQ(run.exitCode, 0);
-  EXPECT_TRUE(folder.Read("game.exe") == c.after) << c.what;
+  EXPECT_EQ(run.Output, Reported(WithName(c.Message, Capitals(path)))) << c.what;
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_TRUE(folder.Read("game.exe") == c.After) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -92,9 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct TRepeatCase {
   std::string what;
-  std::string before;
-  std::vector<std::string> messages;  // one per run
-  std::string after;
+  std::string Before;
+  std::vector<std::string> Messages;  // one per run
+  std::string After;
 };
 
 void PrintTo(const TRepeatCase& c, std::ostream* os) { *os << c.what; }
@@ -104,12 +104,12 @@ class PatchFileRepeatTest : public testing::TestWithParam<TRepeatCase> {};
 TEST_P(PatchFileRepeatTest, PatchesOneOccurrencePerRun) {
   const TRepeatCase& c = GetParam();
   TScratchFolder folder;
-  folder.Write("prog.exe", c.before);
+  folder.Write("prog.exe", c.Before);
   const std::string path = folder.PathOf("prog.exe");
-  for (std::size_t i = 0; i < c.messages.size(); ++i)
-    EXPECT_EQ(RunPatcher({path}).output, Reported(WithName(c.messages[i], Capitals(path))))
+  for (std::size_t i = 0; i < c.Messages.size(); ++i)
+    EXPECT_EQ(RunPatcher({path}).Output, Reported(WithName(c.Messages[i], Capitals(path))))
         << c.what << ", run " << i + 1;
-  EXPECT_TRUE(folder.Read("prog.exe") == c.after) << c.what;
+  EXPECT_TRUE(folder.Read("prog.exe") == c.After) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,7 +141,7 @@ TEST(PatchFile, KeepsSizeAndLastWriteTimeToTheNanosecond) {
   const timespec times[2] = {{1000000000, 111111111}, {1234567890, 987654321}};
   ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
 
-  EXPECT_EQ(RunPatcher({path}).output, Reported(WithName(kPatchedMessage, Capitals(path))));
+  EXPECT_EQ(RunPatcher({path}).Output, Reported(WithName(kPatchedMessage, Capitals(path))));
 
   struct stat after {};
   ASSERT_EQ(stat(path.c_str(), &after), 0);
@@ -156,7 +156,7 @@ TEST(PatchFile, OnlyTheFirstParameterIsUsed) {
   folder.Write("a.exe", Content(100));
   folder.Write("b.exe", Content(100, {{3, kUnpatched}}));
   const std::string first = folder.PathOf("a.exe");
-  EXPECT_EQ(RunPatcher({first, folder.PathOf("b.exe")}).output, Reported(WithName(kNotNeededMessage, Capitals(first))));
+  EXPECT_EQ(RunPatcher({first, folder.PathOf("b.exe")}).Output, Reported(WithName(kNotNeededMessage, Capitals(first))));
   EXPECT_TRUE(folder.Read("b.exe") == Content(100, {{3, kUnpatched}}));
 }
 
@@ -165,7 +165,7 @@ TEST(PatchFile, ReadsAFileWritableByItsOwnerOnly) {
   const std::string path = folder.PathOf("game.exe");
   folder.Write("game.exe", Content(200, {{50, kUnpatched}}));
   ASSERT_EQ(chmod(path.c_str(), 0600), 0);
-  EXPECT_EQ(RunPatcher({path}).output, Reported(WithName(kPatchedMessage, Capitals(path))));
+  EXPECT_EQ(RunPatcher({path}).Output, Reported(WithName(kPatchedMessage, Capitals(path))));
 }
 
 // Wraps the real file and notes where each read started.
@@ -191,8 +191,8 @@ class TWatchedFile final : public TPatchTarget {
 
 struct TOnePassCase {
   std::string what;
-  std::string before;
-  std::string message;
+  std::string Before;
+  std::string Message;
 };
 
 void PrintTo(const TOnePassCase& c, std::ostream* os) { *os << c.what; }
@@ -206,7 +206,7 @@ constexpr std::size_t kFourReads = 3 * 65515 + 1000;
 TEST_P(PatchFileOnePassTest, ReadsTheFileOnce) {
   const TOnePassCase& c = GetParam();
   TScratchFolder folder;
-  folder.Write("game.exe", c.before);
+  folder.Write("game.exe", c.Before);
   const std::string path = folder.PathOf("game.exe");
   std::vector<std::int64_t> reads;
   const TPatchEnvironment watched{[&](const std::string& name) -> std::unique_ptr<TPatchTarget> {
@@ -215,7 +215,7 @@ TEST_P(PatchFileOnePassTest, ReadsTheFileOnce) {
                                     return std::make_unique<TWatchedFile>(std::move(file), reads);
                                   },
                                   AllocateReadBuffer};
-  EXPECT_EQ(RunPatcher({path}, watched).output, Reported(WithName(c.message, Capitals(path)))) << c.what;
+  EXPECT_EQ(RunPatcher({path}, watched).Output, Reported(WithName(c.Message, Capitals(path)))) << c.what;
   EXPECT_EQ(reads, (std::vector<std::int64_t>{0, 65515, 2 * 65515, 3 * 65515})) << c.what;
 }
 

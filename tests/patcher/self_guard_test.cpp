@@ -11,16 +11,16 @@ namespace {
 
 struct TSplitCase {
   std::string what;
-  std::string path;
-  std::string nameAndExtension;
+  std::string Path;
+  std::string NameAndExtension;
 };
 
-void PrintTo(const TSplitCase& c, std::ostream* os) { *os << c.path; }
+void PrintTo(const TSplitCase& c, std::ostream* os) { *os << c.Path; }
 
 class NameAndExtensionTest : public testing::TestWithParam<TSplitCase> {};
 
 TEST_P(NameAndExtensionTest, KeepsWhatFollowsTheLastSeparator) {
-  EXPECT_EQ(NameAndExtension(GetParam().path), GetParam().nameAndExtension);
+  EXPECT_EQ(NameAndExtension(GetParam().Path), GetParam().NameAndExtension);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NameAndExtensionTest,
@@ -38,18 +38,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, NameAndExtensionTest,
 
 struct TGuardCase {
   std::string what;
-  std::string parameter;
-  std::string ownPath;
-  bool refused;
+  std::string Parameter;
+  std::string OwnPath;
+  bool Refused;
 };
 
-void PrintTo(const TGuardCase& c, std::ostream* os) { *os << c.parameter; }
+void PrintTo(const TGuardCase& c, std::ostream* os) { *os << c.Parameter; }
 
 class NamesOwnExecutableTest : public testing::TestWithParam<TGuardCase> {};
 
 TEST_P(NamesOwnExecutableTest, ComparesNameAndExtensionInAnyCaseAndFolder) {
   const TGuardCase& c = GetParam();
-  EXPECT_EQ(NamesOwnExecutable(c.parameter, c.ownPath), c.refused) << c.parameter << " vs " << c.ownPath;
+  EXPECT_EQ(NamesOwnExecutable(c.Parameter, c.OwnPath), c.Refused) << c.Parameter << " vs " << c.OwnPath;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -12,15 +12,15 @@ namespace {
 
 struct TUpperCase {
   std::string what;
-  std::string text;
-  std::string expected;
+  std::string Text;
+  std::string Expected;
 };
 
 void PrintTo(const TUpperCase& c, std::ostream* os) { *os << c.what; }
 
 class UpperStrTest : public testing::TestWithParam<TUpperCase> {};
 
-TEST_P(UpperStrTest, CapitalisesOnlyAsciiLetters) { EXPECT_EQ(UpperStr(GetParam().text), GetParam().expected); }
+TEST_P(UpperStrTest, CapitalisesOnlyAsciiLetters) { EXPECT_EQ(UpperStr(GetParam().Text), GetParam().Expected); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UpperStrTest,

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "support/layout_bytes.h"
+
 TEST(Cp866, LiteralsBecomeCp866BytesAtCompileTime) {
   static_assert("Ab"_cp == "Ab");
   static_assert("АЯаяЁё"_cp == "\x80\x9F\xA0\xEF\xF0\xF1");
@@ -54,4 +58,12 @@ TEST(Cp866, DecodesOnlyWellFormedUtf8) {
   EXPECT_EQ(cp866::FromUtf8("a\xC0\xAF"
                             "b"),
             "ab");
+}
+
+// The tests build expected file bytes from UTF-8 names with a table of their
+// own; it and the program's conversion agree on every letter they share.
+TEST(Cp866, TheTestsTableOfLettersAgrees) {
+  const std::string letters = "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя ASCII 0-9 ▒";
+  EXPECT_EQ(testing_support::Cp866(letters), cp866::FromUtf8(letters));
+  EXPECT_EQ(testing_support::Cp866("€"), "?");
 }

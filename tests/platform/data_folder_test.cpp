@@ -253,22 +253,6 @@ TEST(DataFolder, StaleTemporariesOfOurFilesAreRemoved) {
     EXPECT_TRUE(dir.Has(kept)) << kept;
 }
 
-TEST(DataFolder, TellsTheFileATemporaryWasToReplace) {
-  const struct {
-    const char* entry;
-    std::optional<std::string_view> target;
-  } cases[] = {{".Class.dat.42.tmp", "Class.dat"},
-               {".VOData.Dat.1.tmp", "VOData.Dat"},
-               {".a.b.7.tmp", "a.b"},
-               {"Class.dat.42.tmp", {}},
-               {".Class.dat.x1.tmp", {}},
-               {".Class.dat..tmp", {}},
-               {"..42.tmp", {}},
-               {".Class.dat.42.TMP", {}},
-               {".tmp", {}}};
-  for (const auto& c : cases) EXPECT_EQ(platform::TemporaryFileTarget(c.entry), c.target) << c.entry;
-}
-
 TEST(DataFolder, CopyTakesTheBytesAndModeOfTheSourceAndReplacesTheTarget) {
   TempFolder dir;
   DiskFolder folder(dir.Path());

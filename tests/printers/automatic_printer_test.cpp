@@ -19,7 +19,7 @@ using testing_support::Reduced;
 TEST(AutomaticPrinter, WithNothingFoundThereIsNoPrinterAndTheTeacherIsAskedOnTheFirstCharacter) {
   testing_support::TempFolder dir;
   testing_support::CountingPrintingPorts printing(ZUNTA_BINARY_DIR);
-  AutomaticPrinter printer(printing, {dir.PathOf("no-server.sock"), {dir / "usb-lp0", dir / "lp0"}});
+  TAutomaticPrinter printer(printing, {dir.PathOf("no-server.sock"), {dir / "usb-lp0", dir / "lp0"}});
   printer.BeginReport({"9A", 5});
   EXPECT_EQ(Reduced(printer.Status()), 0x10);  // not selected
   EXPECT_EQ(printer.Chosen(), "");
@@ -30,7 +30,7 @@ TEST(AutomaticPrinter, WithoutCupsTheFirstDeviceNodeThatExists) {
   testing_support::TempFolder dir;
   dir.Write("plain-file", "");  // not a device node: passed over
   testing_support::CountingPrintingPorts printing(ZUNTA_BINARY_DIR);
-  AutomaticPrinter printer(
+  TAutomaticPrinter printer(
       printing, {dir.PathOf("no-server.sock"), {dir / "usb-lp0", dir / "plain-file", "/dev/null", "/dev/zero"}});
   printer.BeginReport({"9A", 5});
   EXPECT_EQ(Reduced(printer.Status()), 0);
@@ -41,7 +41,7 @@ TEST(AutomaticPrinter, WithoutCupsTheFirstDeviceNodeThatExists) {
 TEST(AutomaticPrinter, APrinterPluggedInWhileTheTeacherIsAskedIsFoundOnOk) {
   testing_support::TempFolder dir;
   testing_support::CountingPrintingPorts printing(ZUNTA_BINARY_DIR);
-  AutomaticPrinter printer(printing, {dir.PathOf("no-server.sock"), {dir / "lp0"}});
+  TAutomaticPrinter printer(printing, {dir.PathOf("no-server.sock"), {dir / "lp0"}});
   printer.BeginReport({"9A", 5});
   ASSERT_EQ(Reduced(printer.Status()), 0x10);
   if (::mknod(dir.PathOf("lp0").c_str(), S_IFCHR | 0600, makedev(1, 3)) != 0)
@@ -61,7 +61,7 @@ TEST(AutomaticPrinter, TheCupsDefaultDestinationComesFirst) {
   ASSERT_TRUE(server.Running()) << server.Failure();
   ASSERT_TRUE(server.AddRawQueue("dotmatrix")) << server.Failure();
   testing_support::CountingPrintingPorts printing(ZUNTA_BINARY_DIR);
-  AutomaticPrinter printer(printing, {server.Socket(), {"/dev/null"}});
+  TAutomaticPrinter printer(printing, {server.Socket(), {"/dev/null"}});
   ASSERT_EQ(Reduced(printer.Status()), 0);
   EXPECT_EQ(printer.Chosen(), "/dev/null");  // a queue that is not the default one is not taken
 
@@ -87,7 +87,7 @@ TEST(AutomaticPrinter, TheCupsDefaultDestinationComesFirst) {
 TEST(AutomaticPrinter, LooksForCupsThroughThePrintingModuleOnlyWhenAReportBegins) {
   testing_support::TempFolder dir;
   testing_support::CountingPrintingPorts printing;
-  AutomaticPrinter printer(printing, {dir.PathOf("no-server.sock"), {dir / "usb-lp0", "/dev/null"}});
+  TAutomaticPrinter printer(printing, {dir.PathOf("no-server.sock"), {dir / "usb-lp0", "/dev/null"}});
   EXPECT_EQ(printing.Asked(), 0);
   printer.BeginReport({"9A", 5});
   EXPECT_GT(printing.Asked(), 0);

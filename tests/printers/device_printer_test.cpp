@@ -18,16 +18,16 @@ namespace ps = platform::printer_status;
 namespace {
 
 // The status the reports reduce: (status AND 0xB8) XOR 0x90, 0 when ready.
-struct PortCase {
-  const char* description;
-  int portStatus;     // what LPGETSTATUS gives
-  std::uint8_t bios;  // the BIOS status byte
-  int reduced;        // what the reports make of it
+struct TPortCase {
+  const char* Description;
+  int PortStatus;     // what LPGETSTATUS gives
+  std::uint8_t Bios;  // the BIOS status byte
+  int Reduced;        // what the reports make of it
 };
 
 // Port register: 0x80 not busy, 0x40 acknowledge (active low), 0x20 paper out,
 // 0x10 selected, 0x08 error (active low).
-const PortCase kParallelCases[] = {
+const TPortCase kParallelCases[] = {
     {"ready", 0x80 | 0x40 | 0x10 | 0x08, 0x90, 0x00},   {"ready while acknowledging", 0x80 | 0x10 | 0x08, 0xD0, 0x00},
     {"busy", 0x40 | 0x10 | 0x08, 0x10, 0x80},           {"paper out", 0x80 | 0x40 | 0x20 | 0x10 | 0x08, 0xB0, 0x20},
     {"off line", 0x80 | 0x40 | 0x08, 0x80, 0x10},       {"error line low", 0x80 | 0x40 | 0x10, 0x98, 0x08},
@@ -36,7 +36,7 @@ const PortCase kParallelCases[] = {
 
 // USB printer class port status: 0x20 paper empty, 0x10 select, 0x08 not
 // error; no busy bit, it reads 0.
-const PortCase kUsbCases[] = {
+const TPortCase kUsbCases[] = {
     {"ready", 0x10 | 0x08, 0x90, 0x00},
     {"ready, the busy bit that is not there reads 0", 0x18, 0x90, 0x00},
     {"paper empty", 0x20 | 0x10 | 0x08, 0xB0, 0x20},
@@ -48,41 +48,41 @@ const PortCase kUsbCases[] = {
 }  // namespace
 
 TEST(DevicePrinterStatus, ParallelPortRegisterBecomesTheBiosStatus) {
-  for (const PortCase& c : kParallelCases) {
-    SCOPED_TRACE(c.description);
-    EXPECT_EQ(StatusFromParallelPort(c.portStatus), c.bios);
-    EXPECT_EQ(Reduced(StatusFromParallelPort(c.portStatus)), c.reduced);
+  for (const TPortCase& c : kParallelCases) {
+    SCOPED_TRACE(c.Description);
+    EXPECT_EQ(StatusFromParallelPort(c.PortStatus), c.Bios);
+    EXPECT_EQ(Reduced(StatusFromParallelPort(c.PortStatus)), c.Reduced);
   }
 }
 
 TEST(DevicePrinterStatus, UsbPortStatusBecomesTheBiosStatusAndNeverReadsBusy) {
-  for (const PortCase& c : kUsbCases) {
-    SCOPED_TRACE(c.description);
-    EXPECT_EQ(StatusFromUsbPrinter(c.portStatus), c.bios);
-    EXPECT_EQ(Reduced(StatusFromUsbPrinter(c.portStatus)), c.reduced);
-    EXPECT_EQ(StatusFromUsbPrinter(c.portStatus) & ps::kNotBusy, ps::kNotBusy);
+  for (const TPortCase& c : kUsbCases) {
+    SCOPED_TRACE(c.Description);
+    EXPECT_EQ(StatusFromUsbPrinter(c.PortStatus), c.Bios);
+    EXPECT_EQ(Reduced(StatusFromUsbPrinter(c.PortStatus)), c.Reduced);
+    EXPECT_EQ(StatusFromUsbPrinter(c.PortStatus) & ps::kNotBusy, ps::kNotBusy);
   }
 }
 
 TEST(DevicePrinterStatus, KindComesFromTheDeviceNumber) {
   struct {
-    const char* description;
-    mode_t mode;
-    dev_t device;
-    PrinterDeviceKind kind;
+    const char* Description;
+    mode_t Mode;
+    dev_t Device;
+    TPrinterDeviceKind Kind;
   } const cases[] = {
-      {"/dev/lp0", S_IFCHR | 0660, makedev(6, 0), PrinterDeviceKind::kParallelPort},
-      {"/dev/lp3", S_IFCHR | 0660, makedev(6, 3), PrinterDeviceKind::kParallelPort},
-      {"/dev/usb/lp0", S_IFCHR | 0660, makedev(180, 0), PrinterDeviceKind::kUsbPrinter},
-      {"/dev/usb/lp15", S_IFCHR | 0660, makedev(180, 15), PrinterDeviceKind::kUsbPrinter},
-      {"another USB character device", S_IFCHR | 0660, makedev(180, 96), PrinterDeviceKind::kOther},
-      {"/dev/null", S_IFCHR | 0666, makedev(1, 3), PrinterDeviceKind::kOther},
-      {"a block device of major 6", S_IFBLK | 0660, makedev(6, 0), PrinterDeviceKind::kOther},
-      {"a named pipe", S_IFIFO | 0600, 0, PrinterDeviceKind::kOther},
+      {"/dev/lp0", S_IFCHR | 0660, makedev(6, 0), TPrinterDeviceKind::kParallelPort},
+      {"/dev/lp3", S_IFCHR | 0660, makedev(6, 3), TPrinterDeviceKind::kParallelPort},
+      {"/dev/usb/lp0", S_IFCHR | 0660, makedev(180, 0), TPrinterDeviceKind::kUsbPrinter},
+      {"/dev/usb/lp15", S_IFCHR | 0660, makedev(180, 15), TPrinterDeviceKind::kUsbPrinter},
+      {"another USB character device", S_IFCHR | 0660, makedev(180, 96), TPrinterDeviceKind::kOther},
+      {"/dev/null", S_IFCHR | 0666, makedev(1, 3), TPrinterDeviceKind::kOther},
+      {"a block device of major 6", S_IFBLK | 0660, makedev(6, 0), TPrinterDeviceKind::kOther},
+      {"a named pipe", S_IFIFO | 0600, 0, TPrinterDeviceKind::kOther},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.description);
-    EXPECT_EQ(PrinterDeviceKindOf(c.mode, c.device), c.kind);
+    SCOPED_TRACE(c.Description);
+    EXPECT_EQ(PrinterDeviceKindOf(c.Mode, c.Device), c.Kind);
   }
 }
 
@@ -92,23 +92,23 @@ namespace {
 class PipePrinter : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(::mkfifo(path().c_str(), 0600), 0);
-    reader_ = ::open(path().c_str(), O_RDONLY | O_NONBLOCK);
-    ASSERT_GE(reader_, 0);
+    ASSERT_EQ(::mkfifo(Path().c_str(), 0600), 0);
+    Reader = ::open(Path().c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(Reader, 0);
   }
   void TearDown() override {
-    if (reader_ >= 0) ::close(reader_);
+    if (Reader >= 0) ::close(Reader);
   }
-  std::string path() const { return dir_.PathOf("lp"); }
+  std::string Path() const { return Dir.PathOf("lp"); }
   std::string Drain() {
     std::string bytes;
     char buffer[65536];
     ssize_t n;
-    while ((n = ::read(reader_, buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<std::size_t>(n));
+    while ((n = ::read(Reader, buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<std::size_t>(n));
     return bytes;
   }
   // Sends until the pipe takes no more; returns how many bytes were sent.
-  std::size_t Fill(PrinterPort& printer) {
+  std::size_t Fill(TPrinterPort& printer) {
     std::size_t sent = 0;
     while (Reduced(printer.Status()) == 0) {
       printer.Send(static_cast<std::uint8_t>('a' + sent % 26));
@@ -117,8 +117,8 @@ class PipePrinter : public ::testing::Test {
     return sent;
   }
 
-  testing_support::TempFolder dir_;
-  int reader_ = -1;
+  testing_support::TempFolder Dir;
+  int Reader = -1;
 };
 
 std::string Letters(std::size_t count) {
@@ -130,7 +130,7 @@ std::string Letters(std::size_t count) {
 }  // namespace
 
 TEST_F(PipePrinter, BytesArriveInOrder) {
-  DevicePrinter printer(path());
+  TDevicePrinter printer(Path());
   printer.BeginReport({});
   for (const char c : std::string("\x1B"
                                   "E"
@@ -146,7 +146,7 @@ TEST_F(PipePrinter, BytesArriveInOrder) {
 }
 
 TEST_F(PipePrinter, AFullDeviceReadsBusyAndNoByteIsLostOrDoubled) {
-  DevicePrinter printer(path());
+  TDevicePrinter printer(Path());
   const std::size_t sent = Fill(printer);
   EXPECT_EQ(Reduced(printer.Status()), 0x80);  // busy only: polled without a box
   std::string received = Drain();
@@ -156,7 +156,7 @@ TEST_F(PipePrinter, AFullDeviceReadsBusyAndNoByteIsLostOrDoubled) {
 }
 
 TEST_F(PipePrinter, ADeviceThatTakesNothingForTooLongReadsOffLineAndTheByteWaits) {
-  DevicePrinter printer(path(), std::chrono::milliseconds(0));
+  TDevicePrinter printer(Path(), std::chrono::milliseconds(0));
   const std::size_t sent = Fill(printer);
   EXPECT_EQ(Reduced(printer.Status()) & 0x7F, 0x18);  // not selected, I/O error: the teacher is asked
   std::string received = Drain();
@@ -167,31 +167,31 @@ TEST_F(PipePrinter, ADeviceThatTakesNothingForTooLongReadsOffLineAndTheByteWaits
 }
 
 TEST_F(PipePrinter, ADeviceThatGoesAwayReadsNotReady) {
-  DevicePrinter printer(path());
+  TDevicePrinter printer(Path());
   ASSERT_EQ(Reduced(printer.Status()), 0);
   printer.Send('x');
-  ::close(reader_);  // the printer is unplugged: writes fail
-  reader_ = -1;
+  ::close(Reader);  // the printer is unplugged: writes fail
+  Reader = -1;
   printer.Send('y');
   EXPECT_NE(Reduced(printer.Status()) & 0x7F, 0);
 }
 
 TEST(DevicePrinter, AMissingDeviceOrALinkReadsNotReadyAndNothingIsCreated) {
   testing_support::TempFolder dir;
-  DevicePrinter missing(dir / "lp0");
+  TDevicePrinter missing(dir / "lp0");
   EXPECT_EQ(Reduced(missing.Status()), 0x18);
   EXPECT_FALSE(dir.Has("lp0"));
 
   dir.Write("target", "");
   ASSERT_EQ(::symlink(dir.PathOf("target").c_str(), dir.PathOf("link").c_str()), 0);
-  DevicePrinter link(dir / "link");
+  TDevicePrinter link(dir / "link");
   EXPECT_EQ(Reduced(link.Status()), 0x18);
   link.Send('x');
   EXPECT_EQ(dir.Read("target"), "");
 }
 
 TEST(DevicePrinter, AWriteThatFailsReadsNotReady) {
-  DevicePrinter full("/dev/full");
+  TDevicePrinter full("/dev/full");
   ASSERT_EQ(Reduced(full.Status()), 0);
   full.Send('x');
   EXPECT_NE(Reduced(full.Status()) & 0x7F, 0);

@@ -15,7 +15,7 @@ using testing_support::Reduced;
 TEST(FilePrinter, AppendsTheRawBytesOfEveryReport) {
   testing_support::TempFolder dir;
   dir.Write("out.prn", "before\n");
-  FilePrinter printer(dir / "out.prn");
+  TFilePrinter printer(dir / "out.prn");
   std::string all;
   for (int i = 0; i < 256; ++i) all += static_cast<char>(i);
   printer.BeginReport({"9A", 5});
@@ -36,7 +36,7 @@ TEST(FilePrinter, AppendsTheRawBytesOfEveryReport) {
 
 TEST(FilePrinter, ACancelledReportKeepsWhatWasPrinted) {
   testing_support::TempFolder dir;
-  FilePrinter printer(dir / "out.prn");
+  TFilePrinter printer(dir / "out.prn");
   printer.BeginReport({});
   PrintBytes(printer, "half");
   printer.EndReport(false);
@@ -46,8 +46,8 @@ TEST(FilePrinter, ACancelledReportKeepsWhatWasPrinted) {
 TEST(FilePrinter, IsNotReadyWhenTheFileCannotBeWritten) {
   testing_support::TempFolder dir;
   struct {
-    const char* description;
-    std::filesystem::path path;
+    const char* Description;
+    std::filesystem::path Path;
   } const cases[] = {
       {"missing folder", dir / "no-such-folder" / "out.prn"},
       {"a folder", dir.Path()},
@@ -58,18 +58,18 @@ TEST(FilePrinter, IsNotReadyWhenTheFileCannotBeWritten) {
   ASSERT_EQ(::symlink(dir.PathOf("target").c_str(), dir.PathOf("link").c_str()), 0);
   ASSERT_EQ(::mkfifo(dir.PathOf("pipe").c_str(), 0600), 0);
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.description);
-    FilePrinter printer(c.path);
+    SCOPED_TRACE(c.Description);
+    TFilePrinter printer(c.Path);
     EXPECT_EQ(Reduced(printer.Status()), 0x18);
   }
-  FilePrinter link(dir / "link");
+  TFilePrinter link(dir / "link");
   link.Send('x');
   EXPECT_EQ(dir.Read("target"), "kept");
 }
 
 TEST(FilePrinter, AWriteErrorReadsNotReadyAndTheByteIsSentOnceItCanBe) {
   // /dev/full refuses every write, as a full disk does.
-  FilePrinter full("/dev/full");
+  TFilePrinter full("/dev/full");
   ASSERT_EQ(Reduced(full.Status()), 0);
   full.Send('x');
   EXPECT_EQ(Reduced(full.Status()), 0x18);
@@ -79,7 +79,7 @@ TEST(FilePrinter, AWriteErrorReadsNotReadyAndTheByteIsSentOnceItCanBe) {
   testing_support::TempFolder dir;
   ASSERT_EQ(::mkfifo(dir.PathOf("pipe").c_str(), 0600), 0);
   int reader = ::open(dir.PathOf("pipe").c_str(), O_RDONLY | O_NONBLOCK);
-  FilePrinter printer(dir / "pipe");
+  TFilePrinter printer(dir / "pipe");
   printer.BeginReport({});
   PrintBytes(printer, "ab");
   ::close(reader);

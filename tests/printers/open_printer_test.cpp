@@ -11,42 +11,42 @@
 
 using namespace platform;
 using testing_support::Reduced;
-using Port = PrinterSetting::Port;
+using TPort = TPrinterSetting::TPort;
 
 TEST(PrinterSetting, NamesThePort) {
   struct {
-    const char* setting;
-    Port port;
-    const char* target;
-    CupsDocumentFormat format;
+    const char* Setting;
+    TPort Port;
+    const char* Target;
+    TCupsDocumentFormat Format;
   } const cases[] = {
-      {nullptr, Port::kAutomatic, "", CupsDocumentFormat::kAutomatic},
-      {"", Port::kAutomatic, "", CupsDocumentFormat::kAutomatic},
-      {"file:/tmp/out.prn", Port::kFile, "/tmp/out.prn", CupsDocumentFormat::kAutomatic},
-      {"file:relative/out.prn", Port::kFile, "relative/out.prn", CupsDocumentFormat::kAutomatic},
-      {"pdf:/home/teacher/reports/", Port::kPdf, "/home/teacher/reports/", CupsDocumentFormat::kAutomatic},
-      {"pdf:report.pdf", Port::kPdf, "report.pdf", CupsDocumentFormat::kAutomatic},
-      {"cups:", Port::kCups, "", CupsDocumentFormat::kAutomatic},
-      {"cups:Epson_FX", Port::kCups, "Epson_FX", CupsDocumentFormat::kAutomatic},
-      {"cups:Epson_FX/draft", Port::kCups, "Epson_FX/draft", CupsDocumentFormat::kAutomatic},
-      {"cups:Epson_FX?raw", Port::kCups, "Epson_FX", CupsDocumentFormat::kRaw},
-      {"cups:Laser?pdf", Port::kCups, "Laser", CupsDocumentFormat::kPdf},
-      {"cups:?raw", Port::kCups, "", CupsDocumentFormat::kRaw},
-      {"dev:/dev/usb/lp1", Port::kDevice, "/dev/usb/lp1", CupsDocumentFormat::kAutomatic},
-      {"/dev/usb/lp0", Port::kDevice, "/dev/usb/lp0", CupsDocumentFormat::kAutomatic},
-      {"/dev/lp0", Port::kDevice, "/dev/lp0", CupsDocumentFormat::kAutomatic},
-      {"file:", Port::kNone, "", CupsDocumentFormat::kAutomatic},
-      {"pdf:", Port::kNone, "", CupsDocumentFormat::kAutomatic},
-      {"dev:", Port::kNone, "", CupsDocumentFormat::kAutomatic},
-      {"lpt1", Port::kNone, "", CupsDocumentFormat::kAutomatic},
-      {"FILE:/tmp/out.prn", Port::kNone, "", CupsDocumentFormat::kAutomatic},
+      {nullptr, TPort::kAutomatic, "", TCupsDocumentFormat::kAutomatic},
+      {"", TPort::kAutomatic, "", TCupsDocumentFormat::kAutomatic},
+      {"file:/tmp/out.prn", TPort::kFile, "/tmp/out.prn", TCupsDocumentFormat::kAutomatic},
+      {"file:relative/out.prn", TPort::kFile, "relative/out.prn", TCupsDocumentFormat::kAutomatic},
+      {"pdf:/home/teacher/reports/", TPort::kPdf, "/home/teacher/reports/", TCupsDocumentFormat::kAutomatic},
+      {"pdf:report.pdf", TPort::kPdf, "report.pdf", TCupsDocumentFormat::kAutomatic},
+      {"cups:", TPort::kCups, "", TCupsDocumentFormat::kAutomatic},
+      {"cups:Epson_FX", TPort::kCups, "Epson_FX", TCupsDocumentFormat::kAutomatic},
+      {"cups:Epson_FX/draft", TPort::kCups, "Epson_FX/draft", TCupsDocumentFormat::kAutomatic},
+      {"cups:Epson_FX?raw", TPort::kCups, "Epson_FX", TCupsDocumentFormat::kRaw},
+      {"cups:Laser?pdf", TPort::kCups, "Laser", TCupsDocumentFormat::kPdf},
+      {"cups:?raw", TPort::kCups, "", TCupsDocumentFormat::kRaw},
+      {"dev:/dev/usb/lp1", TPort::kDevice, "/dev/usb/lp1", TCupsDocumentFormat::kAutomatic},
+      {"/dev/usb/lp0", TPort::kDevice, "/dev/usb/lp0", TCupsDocumentFormat::kAutomatic},
+      {"/dev/lp0", TPort::kDevice, "/dev/lp0", TCupsDocumentFormat::kAutomatic},
+      {"file:", TPort::kNone, "", TCupsDocumentFormat::kAutomatic},
+      {"pdf:", TPort::kNone, "", TCupsDocumentFormat::kAutomatic},
+      {"dev:", TPort::kNone, "", TCupsDocumentFormat::kAutomatic},
+      {"lpt1", TPort::kNone, "", TCupsDocumentFormat::kAutomatic},
+      {"FILE:/tmp/out.prn", TPort::kNone, "", TCupsDocumentFormat::kAutomatic},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.setting ? c.setting : "(unset)");
-    const PrinterSetting setting = ParsePrinterSetting(c.setting);
-    EXPECT_EQ(setting.port, c.port);
-    EXPECT_EQ(setting.target, c.target);
-    EXPECT_EQ(setting.format, c.format);
+    SCOPED_TRACE(c.Setting ? c.Setting : "(unset)");
+    const TPrinterSetting setting = ParsePrinterSetting(c.Setting);
+    EXPECT_EQ(setting.Port, c.Port);
+    EXPECT_EQ(setting.Target, c.Target);
+    EXPECT_EQ(setting.Format, c.Format);
   }
 }
 
@@ -83,8 +83,8 @@ TEST(OpenPrinter, AsksForThePrintingModuleOnlyWhenAReportNeedsIt) {
   testing_support::TempFolder dir;
   const FixedClock clock({2026, 12, 23}, {10, 15, 0, 0});
   struct {
-    std::string setting;
-    bool needsTheModule;
+    std::string Setting;
+    bool NeedsTheModule;
   } const cases[] = {
       {"file:" + dir.PathOf("out.prn"), false},
       {"dev:" + dir.PathOf("missing"), false},
@@ -93,15 +93,15 @@ TEST(OpenPrinter, AsksForThePrintingModuleOnlyWhenAReportNeedsIt) {
       {"cups:dotmatrix", true},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.setting);
+    SCOPED_TRACE(c.Setting);
     testing_support::CountingPrintingPorts printing;
-    const auto printer = OpenPrinter(c.setting.c_str(), clock, printing);
+    const auto printer = OpenPrinter(c.Setting.c_str(), clock, printing);
     EXPECT_EQ(printing.Asked(), 0);
     printer->BeginReport({"9A", 5});
     printer->Status();
     printer->Status();
     printer->EndReport(false);
-    EXPECT_EQ(printing.Asked() > 0, c.needsTheModule) << printing.Asked();
+    EXPECT_EQ(printing.Asked() > 0, c.NeedsTheModule) << printing.Asked();
   }
 }
 

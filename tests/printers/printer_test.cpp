@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-using platform::ScriptedPrinter;
+using platform::TScriptedPrinter;
 namespace printer_status = platform::printer_status;
 
 TEST(Printer, ScriptedPrinterPlaysItsStatesAndKeepsWhatWasPrintedWhileReady) {
-  ScriptedPrinter printer(
+  TScriptedPrinter printer(
       {printer_status::kBusy, printer_status::kReady, printer_status::kPaperOut, printer_status::kReady});
   EXPECT_EQ(printer.Status(), printer_status::kBusy);
   EXPECT_EQ(printer.Send('A'), printer_status::kReady);

@@ -34,40 +34,40 @@ std::string ReportBytes() {
   return bytes + "\r\n\x0C\r\n";
 }
 
-const ReportInfo kClass9A{cp866::FromUtf8("9А"), 5};
+const TReportInfo kClass9A{cp866::FromUtf8("9А"), 5};
 
 // The ports of the module as this test program links them.
-class LinkedPrintingPorts final : public PrintingPortsSource {
+class TLinkedPrintingPorts final : public TPrintingPortsSource {
  public:
-  const PrintingPorts* Ports() override { return zunta_printing_ports(); }
+  const TPrintingPorts* Ports() override { return zunta_printing_ports(); }
 };
 
 }  // namespace
 
 TEST(CupsQueueFormat, RawBytesOnlyForAQueueWithoutADriverUnlessForced) {
   struct {
-    CupsDocumentFormat format;
-    const char* makeAndModel;
-    bool raw;
+    TCupsDocumentFormat Format;
+    const char* MakeAndModel;
+    bool Raw;
   } const cases[] = {
-      {CupsDocumentFormat::kAutomatic, "Local Raw Printer", true},
-      {CupsDocumentFormat::kAutomatic, "HP LaserJet 1020, hpcups 3.22.10", false},
-      {CupsDocumentFormat::kAutomatic, "Epson FX-890 Foomatic/epson", false},
-      {CupsDocumentFormat::kAutomatic, "", false},
-      {CupsDocumentFormat::kAutomatic, nullptr, false},
-      {CupsDocumentFormat::kRaw, "HP LaserJet 1020, hpcups 3.22.10", true},
-      {CupsDocumentFormat::kRaw, nullptr, true},
-      {CupsDocumentFormat::kPdf, "Local Raw Printer", false},
+      {TCupsDocumentFormat::kAutomatic, "Local Raw Printer", true},
+      {TCupsDocumentFormat::kAutomatic, "HP LaserJet 1020, hpcups 3.22.10", false},
+      {TCupsDocumentFormat::kAutomatic, "Epson FX-890 Foomatic/epson", false},
+      {TCupsDocumentFormat::kAutomatic, "", false},
+      {TCupsDocumentFormat::kAutomatic, nullptr, false},
+      {TCupsDocumentFormat::kRaw, "HP LaserJet 1020, hpcups 3.22.10", true},
+      {TCupsDocumentFormat::kRaw, nullptr, true},
+      {TCupsDocumentFormat::kPdf, "Local Raw Printer", false},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.makeAndModel ? c.makeAndModel : "(none)");
-    EXPECT_EQ(CupsQueueTakesRawBytes(c.format, c.makeAndModel), c.raw);
+    SCOPED_TRACE(c.MakeAndModel ? c.MakeAndModel : "(none)");
+    EXPECT_EQ(CupsQueueTakesRawBytes(c.Format, c.MakeAndModel), c.Raw);
   }
 }
 
 TEST(CupsPrinter, WithoutAServerThereIsNoPrinter) {
   testing_support::TempFolder dir;
-  CupsPrinter printer("dotmatrix", CupsDocumentFormat::kAutomatic, dir.PathOf("no-server.sock"));
+  TCupsPrinter printer("dotmatrix", TCupsDocumentFormat::kAutomatic, dir.PathOf("no-server.sock"));
   printer.BeginReport(kClass9A);
   EXPECT_EQ(Reduced(printer.Status()), 0x18);
   printer.EndReport(false);
@@ -79,72 +79,72 @@ class CupsPrinterTest : public ::testing::Test {
   void SetUp() override {
     const std::string why = PrivateCupsServer::WhyUnavailable();
     if (!why.empty()) GTEST_SKIP() << "Skipped: " << why;
-    server_ = std::make_unique<PrivateCupsServer>();
-    ASSERT_TRUE(server_->Running()) << server_->Failure();
+    Server = std::make_unique<PrivateCupsServer>();
+    ASSERT_TRUE(Server->Running()) << Server->Failure();
   }
-  CupsPrinter Printer(const std::string& destination,
-                      CupsDocumentFormat format = CupsDocumentFormat::kAutomatic) const {
-    return CupsPrinter(destination, format, server_->Socket());
+  TCupsPrinter Printer(const std::string& destination,
+                       TCupsDocumentFormat format = TCupsDocumentFormat::kAutomatic) const {
+    return TCupsPrinter(destination, format, Server->Socket());
   }
-  std::unique_ptr<PrivateCupsServer> server_;
+  std::unique_ptr<PrivateCupsServer> Server;
 };
 
 TEST_F(CupsPrinterTest, AReportArrivesByteForByteOnARawQueue) {
-  ASSERT_TRUE(server_->AddRawQueue("dotmatrix")) << server_->Failure();
-  CupsPrinter printer = Printer("dotmatrix");
+  ASSERT_TRUE(Server->AddRawQueue("dotmatrix")) << Server->Failure();
+  TCupsPrinter printer = Printer("dotmatrix");
   PrintReport(printer, kClass9A, ReportBytes());
-  ASSERT_TRUE(server_->WaitForCompletedJobs("dotmatrix", 1)) << server_->ErrorLog();
-  EXPECT_EQ(server_->Received("dotmatrix"), ReportBytes());
+  ASSERT_TRUE(Server->WaitForCompletedJobs("dotmatrix", 1)) << Server->ErrorLog();
+  EXPECT_EQ(Server->Received("dotmatrix"), ReportBytes());
 }
 
 TEST_F(CupsPrinterTest, WithoutANameTheDefaultDestinationPrints) {
   // The user's own default, which libcups would look for first.
   ::unsetenv("LPDEST");
   ::unsetenv("PRINTER");
-  ASSERT_TRUE(server_->AddRawQueue("other")) << server_->Failure();
-  ASSERT_TRUE(server_->AddRawQueue("dotmatrix")) << server_->Failure();
-  ASSERT_TRUE(server_->SetDefault("dotmatrix")) << server_->Failure();
-  EXPECT_TRUE(CupsHasDefaultDestination(server_->Socket()));
-  CupsPrinter printer = Printer("");
+  ASSERT_TRUE(Server->AddRawQueue("other")) << Server->Failure();
+  ASSERT_TRUE(Server->AddRawQueue("dotmatrix")) << Server->Failure();
+  ASSERT_TRUE(Server->SetDefault("dotmatrix")) << Server->Failure();
+  EXPECT_TRUE(CupsHasDefaultDestination(Server->Socket()));
+  TCupsPrinter printer = Printer("");
   PrintReport(printer, kClass9A, "default\r\n");
-  ASSERT_TRUE(server_->WaitForCompletedJobs("dotmatrix", 1)) << server_->ErrorLog();
-  EXPECT_EQ(server_->Received("dotmatrix"), "default\r\n");
-  EXPECT_EQ(server_->CompletedJobs("other"), 0);
+  ASSERT_TRUE(Server->WaitForCompletedJobs("dotmatrix", 1)) << Server->ErrorLog();
+  EXPECT_EQ(Server->Received("dotmatrix"), "default\r\n");
+  EXPECT_EQ(Server->CompletedJobs("other"), 0);
 }
 
 TEST_F(CupsPrinterTest, ACancelledReportSendsNothing) {
-  ASSERT_TRUE(server_->AddRawQueue("dotmatrix")) << server_->Failure();
-  CupsPrinter printer = Printer("dotmatrix");
+  ASSERT_TRUE(Server->AddRawQueue("dotmatrix")) << Server->Failure();
+  TCupsPrinter printer = Printer("dotmatrix");
   PrintReport(printer, kClass9A, "cancelled", false);
   PrintReport(printer, kClass9A, "printed");
-  ASSERT_TRUE(server_->WaitForCompletedJobs("dotmatrix", 1)) << server_->ErrorLog();
-  EXPECT_EQ(server_->CompletedJobs("dotmatrix"), 1);
-  EXPECT_EQ(server_->Received("dotmatrix"), "printed");
+  ASSERT_TRUE(Server->WaitForCompletedJobs("dotmatrix", 1)) << Server->ErrorLog();
+  EXPECT_EQ(Server->CompletedJobs("dotmatrix"), 1);
+  EXPECT_EQ(Server->Received("dotmatrix"), "printed");
 }
 
 TEST_F(CupsPrinterTest, IsNotReadyWhenTheQueueIsMissingStoppedOrRejectingJobs) {
-  ASSERT_TRUE(server_->AddRawQueue("ready")) << server_->Failure();
-  ASSERT_TRUE(server_->AddRawQueue("stopped")) << server_->Failure();
-  ASSERT_TRUE(server_->Stop("stopped")) << server_->Failure();
-  ASSERT_TRUE(server_->AddRawQueue("rejecting")) << server_->Failure();
-  ASSERT_TRUE(server_->Reject("rejecting")) << server_->Failure();
+  ASSERT_TRUE(Server->AddRawQueue("ready")) << Server->Failure();
+  ASSERT_TRUE(Server->AddRawQueue("stopped")) << Server->Failure();
+  ASSERT_TRUE(Server->Stop("stopped")) << Server->Failure();
+  ASSERT_TRUE(Server->AddRawQueue("rejecting")) << Server->Failure();
+  ASSERT_TRUE(Server->Reject("rejecting")) << Server->Failure();
   struct {
-    const char* queue;
-    int reduced;
+    const char* Queue;
+    int Reduced;
   } const cases[] = {{"ready", 0}, {"missing", 0x18}, {"stopped", 0x18}, {"rejecting", 0x18}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.queue);
-    CupsPrinter printer = Printer(c.queue);
+    SCOPED_TRACE(c.Queue);
+    TCupsPrinter printer = Printer(c.Queue);
     printer.BeginReport(kClass9A);
-    EXPECT_EQ(Reduced(printer.Status()), c.reduced);
+    EXPECT_EQ(Reduced(printer.Status()), c.Reduced);
     printer.EndReport(true);
   }
-  EXPECT_EQ(server_->CompletedJobs("rejecting"), 0);
+  EXPECT_EQ(Server->CompletedJobs("rejecting"), 0);
 }
 
 TEST_F(CupsPrinterTest, AQueueWithADriverGetsThePdf) {
-  ASSERT_TRUE(server_->AddDriverQueue("laser")) << server_->Failure();
-  CupsPrinter printer = Printer("laser");
+  ASSERT_TRUE(Server->AddDriverQueue("laser")) << Server->Failure();
+  TCupsPrinter printer = Printer("laser");
   PrintReport(printer, kClass9A,
               "\x1B"
               "E" +
@@ -152,8 +152,8 @@ TEST_F(CupsPrinterTest, AQueueWithADriverGetsThePdf) {
                   "\x1B"
                   "F\r\n\r\n" +
                   cp866::FromUtf8("Иванов Иван              5") + "\r\n\x0C\r\n");
-  ASSERT_TRUE(server_->WaitForCompletedJobs("laser", 1)) << server_->ErrorLog();
-  const std::string received = server_->Received("laser");
+  ASSERT_TRUE(Server->WaitForCompletedJobs("laser", 1)) << Server->ErrorLog();
+  const std::string received = Server->Received("laser");
   ASSERT_EQ(received.substr(0, 5), "%PDF-");
   if (!testing_support::HasPdfTools()) return;
   testing_support::TempFolder dir;
@@ -163,28 +163,28 @@ TEST_F(CupsPrinterTest, AQueueWithADriverGetsThePdf) {
 }
 
 TEST_F(CupsPrinterTest, TheSettingOverridesWhatTheQueueIsGiven) {
-  ASSERT_TRUE(server_->AddDriverQueue("laser")) << server_->Failure();
-  ASSERT_TRUE(server_->AddRawQueue("dotmatrix")) << server_->Failure();
-  CupsPrinter raw = Printer("laser", CupsDocumentFormat::kRaw);
+  ASSERT_TRUE(Server->AddDriverQueue("laser")) << Server->Failure();
+  ASSERT_TRUE(Server->AddRawQueue("dotmatrix")) << Server->Failure();
+  TCupsPrinter raw = Printer("laser", TCupsDocumentFormat::kRaw);
   PrintReport(raw, kClass9A, ReportBytes());
-  CupsPrinter pdf = Printer("dotmatrix", CupsDocumentFormat::kPdf);
+  TCupsPrinter pdf = Printer("dotmatrix", TCupsDocumentFormat::kPdf);
   PrintReport(pdf, kClass9A, ReportBytes());
-  ASSERT_TRUE(server_->WaitForCompletedJobs("laser", 1)) << server_->ErrorLog();
-  ASSERT_TRUE(server_->WaitForCompletedJobs("dotmatrix", 1)) << server_->ErrorLog();
-  EXPECT_EQ(server_->Received("laser"), ReportBytes());
-  EXPECT_EQ(server_->Received("dotmatrix").substr(0, 5), "%PDF-");
+  ASSERT_TRUE(Server->WaitForCompletedJobs("laser", 1)) << Server->ErrorLog();
+  ASSERT_TRUE(Server->WaitForCompletedJobs("dotmatrix", 1)) << Server->ErrorLog();
+  EXPECT_EQ(Server->Received("laser"), ReportBytes());
+  EXPECT_EQ(Server->Received("dotmatrix").substr(0, 5), "%PDF-");
 }
 
 TEST_F(CupsPrinterTest, TheSettingPrintsThroughTheServerTheEnvironmentNames) {
-  ASSERT_TRUE(server_->AddRawQueue("dotmatrix")) << server_->Failure();
-  ::setenv("CUPS_SERVER", server_->Socket().c_str(), 1);
+  ASSERT_TRUE(Server->AddRawQueue("dotmatrix")) << Server->Failure();
+  ::setenv("CUPS_SERVER", Server->Socket().c_str(), 1);
   cupsSetServer(nullptr);  // forget a server looked up before
   const FixedClock clock({2026, 12, 23}, {10, 15, 0, 0});
-  LinkedPrintingPorts printing;
+  TLinkedPrintingPorts printing;
   const auto printer = OpenPrinter("cups:dotmatrix", clock, printing);
   PrintReport(*printer, kClass9A, ReportBytes());
   ::unsetenv("CUPS_SERVER");
   cupsSetServer(nullptr);
-  ASSERT_TRUE(server_->WaitForCompletedJobs("dotmatrix", 1)) << server_->ErrorLog();
-  EXPECT_EQ(server_->Received("dotmatrix"), ReportBytes());
+  ASSERT_TRUE(Server->WaitForCompletedJobs("dotmatrix", 1)) << Server->ErrorLog();
+  EXPECT_EQ(Server->Received("dotmatrix"), ReportBytes());
 }

@@ -27,16 +27,16 @@ std::set<std::string> Names(const std::filesystem::path& folder) {
 }
 
 const FixedClock kClock({2026, 12, 23}, {10, 15, 0, 0});
-const ReportInfo kClass9A{std::string("9А"_cp), 5};
+const TReportInfo kClass9A{std::string("9А"_cp), 5};
 
 }  // namespace
 
 TEST(ReportFileStem, ClassTestAndDateWithNothingUnsafeOfTheClassName) {
   struct {
-    const char* description;
-    std::string classUtf8;
-    int test;
-    const char* stem;
+    const char* Description;
+    std::string ClassUtf8;
+    int Test;
+    const char* Stem;
   } const cases[] = {
       {"a class", "9А", 5, "9А_контрольная_05_2026-12-23"},
       {"a test of two digits", "11Б", 42, "11Б_контрольная_42_2026-12-23"},
@@ -55,8 +55,8 @@ TEST(ReportFileStem, ClassTestAndDateWithNothingUnsafeOfTheClassName) {
        "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx_контрольная_05_2026-12-23"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.description);
-    EXPECT_EQ(ReportFileStem({cp866::FromUtf8(c.classUtf8), c.test}, {2026, 12, 23}), c.stem);
+    SCOPED_TRACE(c.Description);
+    EXPECT_EQ(ReportFileStem({cp866::FromUtf8(c.ClassUtf8), c.Test}, {2026, 12, 23}), c.Stem);
   }
 }
 
@@ -65,76 +65,82 @@ class PdfPrinterTest : public ::testing::Test {
   void SetUp() override {
     if (!testing_support::HasPdfTools()) GTEST_SKIP() << "poppler-utils (pdftotext, pdffonts, pdfinfo) not installed";
   }
-  testing_support::TempFolder dir_;
+  testing_support::TempFolder Dir;
 };
 
 TEST_F(PdfPrinterTest, AFileIsReplacedByEachReportAndNothingElseIsLeft) {
-  PdfPrinter printer(dir_ / "report.pdf", kClock);
+  TPdfPrinter printer(Dir / "report.pdf", kClock);
   PrintReport(printer, kClass9A, cp866::FromUtf8("первый\r\n"));
   PrintReport(printer, kClass9A, cp866::FromUtf8("второй\r\n"));
-  EXPECT_EQ(testing_support::PdfText(dir_.PathOf("report.pdf")),
+  EXPECT_EQ(testing_support::PdfText(Dir.PathOf("report.pdf")),
             (std::vector<testing_support::PdfPageLines>{{"второй"}}));
-  EXPECT_EQ(Names(dir_.Path()), std::set<std::string>{"report.pdf"});
+  EXPECT_EQ(Names(Dir.Path()), std::set<std::string>{"report.pdf"});
 }
 
 TEST_F(PdfPrinterTest, ACancelledReportWritesNothing) {
-  PdfPrinter printer(dir_ / "report.pdf", kClock);
+  TPdfPrinter printer(Dir / "report.pdf", kClock);
   PrintReport(printer, kClass9A, "half", false);
-  EXPECT_TRUE(Names(dir_.Path()).empty());
+  EXPECT_TRUE(Names(Dir.Path()).empty());
+}
+
+TEST_F(PdfPrinterTest, AReportWithoutAByteIsAnEmptySheet) {
+  TPdfPrinter printer(Dir / "report.pdf", kClock);
+  PrintReport(printer, kClass9A, "");
+  EXPECT_EQ(testing_support::PdfText(Dir.PathOf("report.pdf")), (std::vector<testing_support::PdfPageLines>{{}}));
 }
 
 TEST_F(PdfPrinterTest, ALinkInPlaceOfTheFileIsReplacedNotFollowed) {
-  dir_.Write("elsewhere", "kept");
-  ASSERT_EQ(::symlink(dir_.PathOf("elsewhere").c_str(), dir_.PathOf("report.pdf").c_str()), 0);
-  PdfPrinter printer(dir_ / "report.pdf", kClock);
+  Dir.Write("elsewhere", "kept");
+  ASSERT_EQ(::symlink(Dir.PathOf("elsewhere").c_str(), Dir.PathOf("report.pdf").c_str()), 0);
+  TPdfPrinter printer(Dir / "report.pdf", kClock);
   PrintReport(printer, kClass9A, "text\r\n");
-  EXPECT_EQ(dir_.Read("elsewhere"), "kept");
-  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(dir_ / "report.pdf")));
+  EXPECT_EQ(Dir.Read("elsewhere"), "kept");
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(Dir / "report.pdf")));
 }
 
 TEST_F(PdfPrinterTest, AFolderGetsANewFilePerReportAndNoFileIsOverwritten) {
-  dir_.Write("9А_контрольная_05_2026-12-23.pdf", "someone's file");
-  PdfPrinter printer(dir_.Path(), kClock);
+  Dir.Write("9А_контрольная_05_2026-12-23.pdf", "someone's file");
+  TPdfPrinter printer(Dir.Path(), kClock);
   PrintReport(printer, kClass9A, cp866::FromUtf8("первый\r\n"));
   PrintReport(printer, kClass9A, cp866::FromUtf8("второй\r\n"));
   PrintReport(printer, {std::string("10Б"_cp), 7}, cp866::FromUtf8("третий\r\n"));
-  EXPECT_EQ(Names(dir_.Path()),
+  EXPECT_EQ(Names(Dir.Path()),
             (std::set<std::string>{"9А_контрольная_05_2026-12-23.pdf", "9А_контрольная_05_2026-12-23_2.pdf",
                                    "9А_контрольная_05_2026-12-23_3.pdf", "10Б_контрольная_07_2026-12-23.pdf"}));
-  EXPECT_EQ(dir_.Read("9А_контрольная_05_2026-12-23.pdf"), "someone's file");
-  EXPECT_EQ(testing_support::PdfText(dir_.PathOf("9А_контрольная_05_2026-12-23_3.pdf")),
+  EXPECT_EQ(Dir.Read("9А_контрольная_05_2026-12-23.pdf"), "someone's file");
+  EXPECT_EQ(testing_support::PdfText(Dir.PathOf("9А_контрольная_05_2026-12-23_3.pdf")),
             (std::vector<testing_support::PdfPageLines>{{"второй"}}));
 }
 
 TEST_F(PdfPrinterTest, IsNotReadyWhereNoFileCanBeWritten) {
-  dir_.Write("plain", "");
-  for (const auto& path : {dir_ / "missing" / "report.pdf", dir_ / "missing" / "", dir_ / "plain" / "report.pdf"}) {
+  Dir.Write("plain", "");
+  for (const auto& path : {Dir / "missing" / "report.pdf", Dir / "missing" / "", Dir / "plain" / "report.pdf"}) {
     SCOPED_TRACE(path.string());
-    PdfPrinter printer(path, kClock);
+    TPdfPrinter printer(path, kClock);
     printer.BeginReport(kClass9A);
     EXPECT_EQ(Reduced(printer.Status()), 0x18);
     printer.EndReport(true);
   }
-  EXPECT_EQ(Names(dir_.Path()), std::set<std::string>{"plain"});
+  EXPECT_EQ(Names(Dir.Path()), std::set<std::string>{"plain"});
 }
 
 TEST_F(PdfPrinterTest, BecomesReadyWhenTheFolderAppears) {
-  PdfPrinter printer(dir_ / "out" / "", kClock);
+  TPdfPrinter printer(Dir / "out" / "", kClock);
   printer.BeginReport(kClass9A);
   EXPECT_EQ(Reduced(printer.Status()), 0x18);
-  std::filesystem::create_directory(dir_ / "out");
+  std::filesystem::create_directory(Dir / "out");
   EXPECT_EQ(Reduced(printer.Status()), 0);  // the teacher's OK after making it
   printer.Send('x');
   printer.EndReport(true);
-  EXPECT_EQ(Names(dir_ / "out"), std::set<std::string>{"9А_контрольная_05_2026-12-23.pdf"});
+  EXPECT_EQ(Names(Dir / "out"), std::set<std::string>{"9А_контрольная_05_2026-12-23.pdf"});
 }
 
 TEST_F(PdfPrinterTest, TheFileGetsTheModeTheUsersMaskAllows) {
   const mode_t previous = ::umask(027);
-  PdfPrinter printer(dir_ / "report.pdf", kClock);
+  TPdfPrinter printer(Dir / "report.pdf", kClock);
   PrintReport(printer, kClass9A, "text\r\n");
   ::umask(previous);
   struct stat info {};
-  ASSERT_EQ(::stat(dir_.PathOf("report.pdf").c_str(), &info), 0);
+  ASSERT_EQ(::stat(Dir.PathOf("report.pdf").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0640u);
 }

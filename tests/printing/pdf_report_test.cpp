@@ -40,13 +40,13 @@ class PdfReport : public ::testing::Test {
   void SetUp() override {
     if (!testing_support::HasPdfTools()) GTEST_SKIP() << "poppler-utils (pdftotext, pdffonts, pdfinfo) not installed";
   }
-  std::string Render(std::string_view bytes, const ReportInfo& report = {std::string("9А"_cp), 5}) {
+  std::string Render(std::string_view bytes, const TReportInfo& report = {std::string("9А"_cp), 5}) {
     const auto pdf = RenderReportPdf(bytes, report);
     EXPECT_TRUE(pdf.has_value());
-    dir_.Write("report.pdf", pdf.value_or(""));
-    return dir_.PathOf("report.pdf");
+    Dir.Write("report.pdf", pdf.value_or(""));
+    return Dir.PathOf("report.pdf");
   }
-  testing_support::TempFolder dir_;
+  testing_support::TempFolder Dir;
 };
 
 }  // namespace

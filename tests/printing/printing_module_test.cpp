@@ -28,11 +28,11 @@ std::filesystem::path Foreign(const std::string& kind) {
 }
 
 // The module at `places`, with every complaint it makes kept.
-struct LoadedModule {
-  explicit LoadedModule(std::vector<std::filesystem::path> places)
-      : module(std::move(places), [this](const std::string& why) { complaints.push_back(why); }) {}
-  std::vector<std::string> complaints;
-  PrintingModule module;
+struct TLoadedModule {
+  explicit TLoadedModule(std::vector<std::filesystem::path> places)
+      : Module(std::move(places), [this](const std::string& why) { Complaints.push_back(why); }) {}
+  std::vector<std::string> Complaints;
+  TPrintingModule Module;
 };
 
 }  // namespace
@@ -54,16 +54,16 @@ TEST(PrintingModule, IsLookedForWhereTheInstallationPutsItThenBesideTheProgram) 
 // Each case puts something at dir/zunta-printing.so (or nothing) and is
 // refused with a complaint that says why, told once.
 TEST(PrintingModule, RefusesWhatIsNotThisBuildsModuleOrCouldHaveBeenChangedByOthers) {
-  using Setup = std::function<std::filesystem::path(const TempFolder&)>;
+  using TSetup = std::function<std::filesystem::path(const TempFolder&)>;
   const auto copy = [](const std::filesystem::path& from, const std::filesystem::path& to) {
     std::filesystem::create_directories(to.parent_path());
     std::filesystem::copy_file(from, to);
     return to;
   };
   struct {
-    const char* description;
-    Setup setup;
-    const char* why;
+    const char* Description;
+    TSetup Setup;
+    const char* Why;
   } const cases[] = {
       {"missing", [](const TempFolder& dir) { return dir / "zunta-printing.so"; }, "не найден модуль печати"},
       {"not a module",
@@ -104,13 +104,13 @@ TEST(PrintingModule, RefusesWhatIsNotThisBuildsModuleOrCouldHaveBeenChangedByOth
        "открыт для записи всем"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.description);
+    SCOPED_TRACE(c.Description);
     TempFolder dir;
-    LoadedModule loaded({c.setup(dir)});
-    EXPECT_EQ(loaded.module.Ports(), nullptr);
-    EXPECT_EQ(loaded.module.Ports(), nullptr);
-    ASSERT_EQ(loaded.complaints.size(), 1u);
-    EXPECT_NE(loaded.complaints[0].find(c.why), std::string::npos) << loaded.complaints[0];
+    TLoadedModule loaded({c.Setup(dir)});
+    EXPECT_EQ(loaded.Module.Ports(), nullptr);
+    EXPECT_EQ(loaded.Module.Ports(), nullptr);
+    ASSERT_EQ(loaded.Complaints.size(), 1u);
+    EXPECT_NE(loaded.Complaints[0].find(c.Why), std::string::npos) << loaded.Complaints[0];
   }
 }
 
@@ -119,27 +119,27 @@ TEST(PrintingModule, RefusesAModuleOfAnotherUser) {
   TempFolder dir;
   std::filesystem::copy_file(kBuiltModule, dir / "zunta-printing.so");
   ASSERT_EQ(::chown((dir / "zunta-printing.so").c_str(), 65534, 65534), 0);
-  LoadedModule loaded({dir / "zunta-printing.so"});
-  EXPECT_EQ(loaded.module.Ports(), nullptr);
-  ASSERT_EQ(loaded.complaints.size(), 1u);
-  EXPECT_NE(loaded.complaints[0].find("принадлежит другому пользователю"), std::string::npos) << loaded.complaints[0];
+  TLoadedModule loaded({dir / "zunta-printing.so"});
+  EXPECT_EQ(loaded.Module.Ports(), nullptr);
+  ASSERT_EQ(loaded.Complaints.size(), 1u);
+  EXPECT_NE(loaded.Complaints[0].find("принадлежит другому пользователю"), std::string::npos) << loaded.Complaints[0];
 }
 
 // The first place that holds a file decides: a module that is there but
 // unfit is reported, not passed over for another one.
 TEST(PrintingModule, LoadsTheFirstPlaceThatHoldsAFileAndNoOther) {
   TempFolder dir;
-  LoadedModule beside({dir / "missing.so", kBuiltModule});
-  const PrintingPorts* ports = beside.module.Ports();
-  ASSERT_NE(ports, nullptr) << (beside.complaints.empty() ? "" : beside.complaints[0]);
-  EXPECT_EQ(ports->interface, kPrintingPortsInterface);
-  EXPECT_EQ(beside.module.Ports(), ports);
-  EXPECT_TRUE(beside.complaints.empty());
+  TLoadedModule beside({dir / "missing.so", kBuiltModule});
+  const TPrintingPorts* ports = beside.Module.Ports();
+  ASSERT_NE(ports, nullptr) << (beside.Complaints.empty() ? "" : beside.Complaints[0]);
+  EXPECT_EQ(ports->Interface, kPrintingPortsInterface);
+  EXPECT_EQ(beside.Module.Ports(), ports);
+  EXPECT_TRUE(beside.Complaints.empty());
 
-  LoadedModule unfit({Foreign("other_version"), kBuiltModule});
-  EXPECT_EQ(unfit.module.Ports(), nullptr);
-  ASSERT_EQ(unfit.complaints.size(), 1u);
-  EXPECT_NE(unfit.complaints[0].find(Foreign("other_version").filename().string()), std::string::npos);
+  TLoadedModule unfit({Foreign("other_version"), kBuiltModule});
+  EXPECT_EQ(unfit.Module.Ports(), nullptr);
+  ASSERT_EQ(unfit.Complaints.size(), 1u);
+  EXPECT_NE(unfit.Complaints[0].find(Foreign("other_version").filename().string()), std::string::npos);
 }
 
 // The program's own way: printer_probe opens the printer as zunta does and
@@ -154,40 +154,40 @@ class PrinterProbe : public ::testing::Test {
                        "F\r\n\x0C\r\n"},
                       {"ZUNTA_PRINTER=" + setting});
   }
-  TempFolder dir_;
+  TempFolder Dir;
 };
 
 TEST_F(PrinterProbe, BesideTheBuildTreesModuleAReportBecomesAPdf) {
-  const auto result = Print(kBuild / "printer_probe", "pdf:" + dir_.PathOf("report.pdf"));
+  const auto result = Print(kBuild / "printer_probe", "pdf:" + Dir.PathOf("report.pdf"));
   EXPECT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_EQ(result.output, "printed\n");
   EXPECT_EQ(result.errors, "");
-  ASSERT_TRUE(dir_.Has("report.pdf"));
-  EXPECT_EQ(dir_.Read("report.pdf").substr(0, 5), "%PDF-");
+  ASSERT_TRUE(Dir.Has("report.pdf"));
+  EXPECT_EQ(Dir.Read("report.pdf").substr(0, 5), "%PDF-");
   if (testing_support::HasPdfTools()) {
-    const auto pages = testing_support::PdfText(dir_.PathOf("report.pdf"));
+    const auto pages = testing_support::PdfText(Dir.PathOf("report.pdf"));
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0], testing_support::PdfPageLines{"9A"});
   }
 }
 
 TEST_F(PrinterProbe, WithoutTheModulePdfAndCupsAreNotReadyAndTheProgramSaysWhy) {
-  const std::filesystem::path probe = dir_ / "printer_probe";
+  const std::filesystem::path probe = Dir / "printer_probe";
   std::filesystem::copy_file(kBuild / "printer_probe", probe);
-  for (const std::string& setting : {"pdf:" + dir_.PathOf("report.pdf"), std::string("cups:dotmatrix")}) {
+  for (const std::string& setting : {"pdf:" + Dir.PathOf("report.pdf"), std::string("cups:dotmatrix")}) {
     SCOPED_TRACE(setting);
     const auto result = Print(probe, setting);
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.output, "not ready 18\n");
     EXPECT_NE(result.errors.find("не найден модуль печати"), std::string::npos) << result.errors;
-    EXPECT_NE(result.errors.find(dir_.PathOf("zunta-printing.so")), std::string::npos) << result.errors;
+    EXPECT_NE(result.errors.find(Dir.PathOf("zunta-printing.so")), std::string::npos) << result.errors;
   }
-  EXPECT_FALSE(dir_.Has("report.pdf"));
+  EXPECT_FALSE(Dir.Has("report.pdf"));
   // The raw ports need no module, and nothing is said about it.
-  const auto raw = Print(probe, "file:" + dir_.PathOf("report.prn"));
+  const auto raw = Print(probe, "file:" + Dir.PathOf("report.prn"));
   EXPECT_EQ(raw.exitCode, 0) << raw.errors;
   EXPECT_EQ(raw.errors, "");
-  EXPECT_EQ(dir_.Read("report.prn"),
+  EXPECT_EQ(Dir.Read("report.prn"),
             "\x1B"
             "E9A\x1B"
             "F\r\n\x0C\r\n");
@@ -198,11 +198,11 @@ TEST_F(PrinterProbe, WithoutTheModulePdfAndCupsAreNotReadyAndTheProgramSaysWhy) 
 TEST_F(PrinterProbe, AModuleOfTheOwnerOfTheProgramIsLoaded) {
   if (::geteuid() != 0) GTEST_SKIP() << "Skipped: only root can give files to another user";
   for (const char* name : {"printer_probe", "zunta-printing.so"}) {
-    std::filesystem::copy_file(kBuild / name, dir_ / name);
-    ASSERT_EQ(::chown(dir_.PathOf(name).c_str(), 65534, 65534), 0);
+    std::filesystem::copy_file(kBuild / name, Dir / name);
+    ASSERT_EQ(::chown(Dir.PathOf(name).c_str(), 65534, 65534), 0);
   }
-  const auto result = Print(dir_ / "printer_probe", "pdf:" + dir_.PathOf("report.pdf"));
+  const auto result = Print(Dir / "printer_probe", "pdf:" + Dir.PathOf("report.pdf"));
   EXPECT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_EQ(result.errors, "");
-  EXPECT_TRUE(dir_.Has("report.pdf"));
+  EXPECT_TRUE(Dir.Has("report.pdf"));
 }

@@ -13,17 +13,17 @@ namespace {
 
 // A page drawn as text: one string per line, later characters over earlier
 // ones, '*' around each emphasized stretch.
-std::vector<std::string> Draw(const ReportPage& page) {
+std::vector<std::string> Draw(const TReportPage& page) {
   std::vector<std::u32string> chars;
   std::vector<std::vector<bool>> emphasized;
-  for (const ReportRun& run : page.runs) {
-    const auto line = static_cast<std::size_t>(run.line);
+  for (const TReportRun& run : page.Runs) {
+    const auto line = static_cast<std::size_t>(run.Line);
     if (chars.size() <= line) chars.resize(line + 1), emphasized.resize(line + 1);
-    for (std::size_t i = 0; i < run.text.size(); ++i) {
-      const std::size_t column = static_cast<std::size_t>(run.column) + i;
+    for (std::size_t i = 0; i < run.Text.size(); ++i) {
+      const std::size_t column = static_cast<std::size_t>(run.Column) + i;
       if (chars[line].size() <= column) chars[line].resize(column + 1, U' '), emphasized[line].resize(column + 1);
-      chars[line][column] = run.text[i];
-      emphasized[line][column] = run.emphasized;
+      chars[line][column] = run.Text[i];
+      emphasized[line][column] = run.Emphasized;
     }
   }
   std::vector<std::string> lines;
@@ -48,19 +48,19 @@ std::string Repeated(std::string_view part, int times) {
 
 std::vector<std::vector<std::string>> Pages(std::string_view bytes) {
   std::vector<std::vector<std::string>> pages;
-  for (const ReportPage& page : LayOutReport(bytes)) pages.push_back(Draw(page));
+  for (const TReportPage& page : LayOutReport(bytes)) pages.push_back(Draw(page));
   return pages;
 }
 
-using Lines = std::vector<std::string>;
+using TLines = std::vector<std::string>;
 
 }  // namespace
 
 TEST(ReportLayout, LinesFaceAndSheets) {
   struct {
-    const char* description;
-    std::string bytes;
-    std::vector<Lines> pages;
+    const char* Description;
+    std::string Bytes;
+    std::vector<TLines> Pages;
   } const cases[] = {
       {"emphasized title, empty line, text, form feed",
        std::string("\x1B"
@@ -93,11 +93,11 @@ TEST(ReportLayout, LinesFaceAndSheets) {
        {{std::string(80, 'x'), std::string(5, 'x')}}},
       {"a sheet full of lines goes on on the next sheet",
        Repeated("n\r\n", kReportLinesPerPage + 1),
-       {Lines(kReportLinesPerPage, "n"), {"n"}}},
+       {TLines(kReportLinesPerPage, "n"), {"n"}}},
       {"empty lines after the last print make no sheet", "n\r\n\r\n\r\n", {{"n"}}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.description);
-    EXPECT_EQ(Pages(c.bytes), c.pages);
+    SCOPED_TRACE(c.Description);
+    EXPECT_EQ(Pages(c.Bytes), c.Pages);
   }
 }

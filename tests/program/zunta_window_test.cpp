@@ -10,8 +10,8 @@
 namespace {
 
 TEST(ZuntaWindow, IsTitledZunta) {
-  EXPECT_EQ(ZuntaWindowOptions(nullptr).title, "ZUNTA");
-  EXPECT_EQ(ZuntaWindowOptions("1").title, "ZUNTA");
+  EXPECT_EQ(ZuntaWindowOptions(nullptr).Title, "ZUNTA");
+  EXPECT_EQ(ZuntaWindowOptions("1").Title, "ZUNTA");
 }
 
 struct TFullScreenCase {
@@ -23,7 +23,7 @@ struct TFullScreenCase {
 class ZuntaFullScreen : public testing::TestWithParam<TFullScreenCase> {};
 
 TEST_P(ZuntaFullScreen, OnlyOneAsksForIt) {
-  EXPECT_EQ(ZuntaWindowOptions(GetParam().setting).fullScreen, GetParam().fullScreen);
+  EXPECT_EQ(ZuntaWindowOptions(GetParam().setting).FullScreen, GetParam().fullScreen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, ZuntaFullScreen,
@@ -35,9 +35,9 @@ INSTANTIATE_TEST_SUITE_P(Settings, ZuntaFullScreen,
 
 TEST(ZuntaWindow, ReadsTheEnvironment) {
   ASSERT_EQ(setenv(kFullScreenVariable, "1", 1), 0);
-  EXPECT_TRUE(ZuntaWindowOptionsFromEnvironment().fullScreen);
+  EXPECT_TRUE(ZuntaWindowOptionsFromEnvironment().FullScreen);
   ASSERT_EQ(unsetenv(kFullScreenVariable), 0);
-  EXPECT_FALSE(ZuntaWindowOptionsFromEnvironment().fullScreen);
+  EXPECT_FALSE(ZuntaWindowOptionsFromEnvironment().FullScreen);
 }
 
 }  // namespace

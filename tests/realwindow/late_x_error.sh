@@ -13,7 +13,7 @@ set -u
 source "$(dirname "$0")/../support/x_session.bash"
 
 if [ "${1:-}" != "--inside" ]; then
-  build=$(cd "${1:?usage: late_x_error.sh BUILD-DIR}" && pwd)
+  take_build_folder "${1:-}"
   need_built "$build" late_x_error_probe
   need_tools xvfb-run timeout
   make_work_folder
@@ -22,7 +22,6 @@ fi
 
 probe=$2
 work=$3
-quiet_gl_leaks
 
 "$probe" 2>"$work/probe.err"
 code=$?

@@ -15,8 +15,8 @@
 
 int main() {
   TSdlOpening opening = TSdlBackend::Create(TSdlOptions{"late_x_error_probe", false});
-  if (!opening.backend) {
-    std::fprintf(stderr, "late_x_error_probe: %s\n", opening.error.c_str());
+  if (!opening.Backend) {
+    std::fprintf(stderr, "late_x_error_probe: %s\n", opening.Error.c_str());
     return 3;
   }
   Display* own = XOpenDisplay(nullptr);
@@ -27,7 +27,7 @@ int main() {
   // An id of this connection that names no window yet: BadWindow.
   XMapWindow(own, XAllocID(own));
   XFlush(own);
-  opening.backend.reset();
+  opening.Backend.reset();
   XSync(own, False);
   XCloseDisplay(own);
   return 0;

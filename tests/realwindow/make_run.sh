@@ -15,8 +15,7 @@ set -u
 source "$(dirname "$0")/../support/x_session.bash"
 
 if [ "${1:-}" != "--inside" ]; then
-  build=$(cd "${1:?usage: make_run.sh BUILD-DIR}" && pwd)
-  root=$(cd "$(dirname "$0")/../.." && pwd)
+  take_build_folder "${1:-}"
   need_tools xvfb-run xdotool timeout make cmp
   make_work_folder
   run_inside_x 200 "$root" "$build" "$work"
@@ -26,7 +25,6 @@ root=$2
 build=$3
 work=$4
 run=$work/run
-quiet_gl_leaks
 
 # The programs `make run` builds, each with its inode and time of change.
 programs() {
@@ -48,7 +46,7 @@ make_run() {
   find_zunta_window $pid "$work/make.err" "no zunta window appeared for ARGS=$args" 60
   for step in "$@"; do
     case $step in
-      type:*) xdotool type --delay 100 "${step#type:}"; sleep 0.3 ;;
+      type:*) type_text "${step#type:}" ;;
       *) press "$step" ;;
     esac
   done

@@ -10,11 +10,10 @@ set -u
 # shellcheck source-path=SCRIPTDIR source=../support/x_session.bash
 source "$(dirname "$0")/../support/x_session.bash"
 
-build=$(cd "${1:?usage: no_display.sh BUILD-DIR}" && pwd)
+take_build_folder "${1:-}"
+need_built "$build" window_probe zunta
 probe=$build/window_probe
-[ -x "$probe" ] || fail "$probe is not built"
 make_work_folder
-
 quiet_gl_leaks
 
 timeout -k 5 30 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$work" \
@@ -29,7 +28,6 @@ grep -q '^window_probe: ' "$work/probe.err" || fail "the probe gave no reason"
 [ -e "$work/result.txt" ] && fail "the probe wrote a result without a window"
 # zunta, also without XDG_RUNTIME_DIR (a console login without a session).
 zunta=$build/zunta
-[ -x "$zunta" ] || fail "$zunta is not built"
 mkdir "$work/data"
 (cd "$work/data" && timeout -k 5 30 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR \
   LANG=C.UTF-8 "$zunta" >"$work/zunta.out" 2>"$work/zunta.err")

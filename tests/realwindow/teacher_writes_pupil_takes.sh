@@ -14,40 +14,20 @@ export LC_ALL=C
 source "$(dirname "$0")/../support/x_session.bash"
 
 if [ "${1:-}" != "--inside" ]; then
-  build=$(cd "${1:?usage: teacher_writes_pupil_takes.sh BUILD-DIR}" && pwd)
-  need_built "$build" zunta
-  need_tools xvfb-run xdotool timeout od
-  make_work_folder
+  prepare_x_run "${1:-}" zunta
+  need_tools od
   run_inside_x 110 "$build/zunta" "$work"
 fi
 
 zunta=$2
 work=$3
-quiet_gl_leaks
 cd "$work" || fail "no work folder"
 
 press_pause=0.3
-
-type_text() {
-  xdotool type --delay 40 "$1"
-  sleep 0.3
-}
-
-# Starts zunta with the given parameters and waits for its window.
-start() {
-  LANG=C.UTF-8 "$zunta" "$@" >stdout.txt 2>stderr.txt &
-  pid=$!
-  find_zunta_window $pid stderr.txt "no zunta window appeared"
-}
-
-# Waits for zunta to end through its exit item.
-finish() {
-  await_end $pid || fail "zunta did not end through its exit item ($1)"
-  await_success $pid stderr.txt || fail "exit code $status ($1)"
-}
+type_delay=40
 
 # The teacher, on a fresh folder whose password is empty.
-start /T
+start_zunta "$work" /T
 press Return                 # the password prompt
 press Down Return            # "Редактор вопросов"
 type_text 1; press Return    # test 1
@@ -75,7 +55,7 @@ press Return                 # the pupils of 5A
 press Insert; type_text Ivanov; press Return
 press Escape Escape          # the pupil list, the class list
 press End Return             # the main menu: "Выход"
-finish teacher
+finish_zunta teacher
 
 # The bytes the teacher's items must have left, in hex: text blocks (a
 # little-endian length word, then the text complemented), an answer string
@@ -111,7 +91,7 @@ hex() { od -An -tx1 -v "$1" | tr -d ' \n'; }
 rm -f Statist.prn
 
 # The pupil takes test 1.
-start
+start_zunta "$work"
 press Return                 # "Выполнять задания"
 press Return                 # class 5A
 press Return                 # Ivanov
@@ -123,7 +103,7 @@ press Return                 # "Правильно"
 press Return                 # the message
 press Return                 # the mark
 press End Return             # the main menu: "Выход"
-finish pupil
+finish_zunta pupil
 
 [ -f Statist.prn ] || fail "no session log"
 log=$(hex Statist.prn)

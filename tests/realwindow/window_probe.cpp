@@ -30,9 +30,9 @@ namespace {
 
 // What the probe saw during the dialog.
 struct TProbeLog {
-  std::string typed;
-  std::vector<std::string> keys;
-  std::vector<TPoint> clicks;
+  std::string Typed;
+  std::vector<std::string> Keys;
+  std::vector<TPoint> Clicks;
 };
 
 std::string Hex(std::string_view bytes) {
@@ -50,7 +50,7 @@ std::string Hex(std::string_view bytes) {
 // The keys and the clicks as lists, each entry after a space.
 std::string KeyList(const TProbeLog& log) {
   std::string out;
-  for (const std::string& key : log.keys) {
+  for (const std::string& key : log.Keys) {
     out += ' ';
     out += key;
   }
@@ -59,7 +59,7 @@ std::string KeyList(const TProbeLog& log) {
 
 std::string ClickList(const TProbeLog& log) {
   std::string out;
-  for (const TPoint p : log.clicks) {
+  for (const TPoint p : log.Clicks) {
     out += ' ';
     out += std::to_string(p.x);
     out += ',';
@@ -71,8 +71,8 @@ std::string ClickList(const TProbeLog& log) {
 // Names of the key codes, for the result file.
 std::string KeyName(std::uint16_t keyCode) {
   struct TNamed {
-    std::uint16_t code;
-    const char* name;
+    std::uint16_t Code;
+    const char* Name;
   };
   static constexpr TNamed kNames[] = {
       {kbEnter, "Enter"},
@@ -114,7 +114,7 @@ std::string KeyName(std::uint16_t keyCode) {
       {kbAltEnter, "AltEnter"},
   };
   for (const auto& named : kNames)
-    if (named.code == keyCode) return named.name;
+    if (named.Code == keyCode) return named.Name;
   return "key" + std::to_string(keyCode);
 }
 
@@ -129,17 +129,17 @@ class TProbeField : public TView {
     canvas.Text({8, 8}, "Наберите текст и нажмите Enter:"_cp, MapColor(dcStaticText));
     const TRect box{8, 28, Width() - 8, 28 + 20};
     canvas.Panel(box, false, MapColor(dcInputBack));
-    canvas.Text({box.a.x + 2, box.a.y + 2}, log_.typed, MapColor(dcInputText));
+    canvas.Text({box.a.x + 2, box.a.y + 2}, log_.Typed, MapColor(dcInputText));
     canvas.Text({8, 60}, std::string("Клавиши:"_cp) + KeyList(log_), MapColor(dcStaticText));
     canvas.Text({8, 80}, std::string("Щелчки:"_cp) + ClickList(log_), MapColor(dcStaticText));
   }
 
   void HandleEvent(TEvent& event) override {
     if (event.what == evMouseDown) {
-      log_.clicks.push_back(event.where);
+      log_.Clicks.push_back(event.where);
       ClearEvent(event);
     } else if (event.IsKey(kbNoKey)) {
-      log_.typed += static_cast<char>(event.charCode);
+      log_.Typed += static_cast<char>(event.charCode);
       ClearEvent(event);
     }
   }
@@ -158,7 +158,7 @@ class TProbeDialog : public TDialog {
 
   void HandleEvent(TEvent& event) override {
     if (event.what == evKeyDown && event.keyCode != kbNoKey) {
-      log_.keys.push_back(KeyName(event.keyCode) + (backend_.FullScreen() ? "@full" : ""));
+      log_.Keys.push_back(KeyName(event.keyCode) + (backend_.FullScreen() ? "@full" : ""));
       if (event.keyCode == kbEnter) EndModal(cmOK);
       if (event.keyCode != kbEsc) {
         ClearEvent(event);
@@ -199,20 +199,20 @@ int main(int argc, char** argv) {
   const std::filesystem::path resultPath = std::filesystem::absolute(argv[1]);
 
   TSdlOpening opening = TSdlBackend::Create(ZuntaWindowOptionsFromEnvironment());
-  if (!opening.backend) {
-    std::fprintf(stderr, "window_probe: %s\n", opening.error.c_str());
+  if (!opening.Backend) {
+    std::fprintf(stderr, "window_probe: %s\n", opening.Error.c_str());
     return 3;
   }
   platform::SystemClock clock;
-  TProbeProgram program(*opening.backend, clock);
+  TProbeProgram program(*opening.Backend, clock);
 
   TProbeLog log;
-  TProbeDialog dialog(log, *opening.backend);
+  TProbeDialog dialog(log, *opening.Backend);
   dialog.Insert(std::make_unique<TProbeField>(TRect{0, 0, 440, 110}, log));
   const TCommand result = program.Desktop().ExecView(dialog);
 
   std::string report = "result " + std::to_string(static_cast<int>(result)) + "\n";
-  report += "text " + Hex(log.typed) + "\n";
+  report += "text " + Hex(log.Typed) + "\n";
   report += "keys" + KeyList(log) + "\n";
   report += "clicks" + ClickList(log) + "\n";
 

@@ -12,19 +12,15 @@ set -u
 source "$(dirname "$0")/../support/x_session.bash"
 
 if [ "${1:-}" != "--inside" ]; then
-  build=${1:?usage: window_probe.sh BUILD-DIR}
-  probe=$build/window_probe
-  [ -x "$probe" ] || fail "$probe is not built"
-  need_tools xvfb-run xdotool timeout iconv od
-  make_work_folder
+  prepare_x_run "${1:-}" window_probe
+  need_tools iconv od
   # A desktop of 1600 x 1200 leaves room for the picture enlarged twice.
-  run_inside_x 100 "$probe" "$work"
+  run_inside_x 100 "$build/window_probe" "$work"
 fi
 
 # Inside the virtual X server.
 probe=$2
 work=$3
-quiet_gl_leaks
 
 pid=""
 wid=""
@@ -47,20 +43,9 @@ start_probe() {
   sleep 0.3
 }
 
-# The geometry of the window, as "WIDTHxHEIGHT".
-window_size() {
-  xdotool getwindowgeometry "$wid" | sed -n 's/^ *Geometry: //p'
-}
-
 # Waits up to five seconds for the window to take a size.
 expect_size() {
-  local size=""
-  for _ in $(seq 50); do
-    size=$(window_size)
-    [ "$size" = "$1" ] && return 0
-    sleep 0.1
-  done
-  finish "$2: the window is $size, expected $1"
+  await_geometry "* $1" || finish "$2: the window is ${geometry#* }, expected $1"
 }
 
 # Waits for the probe to end by itself and compares its result file.

@@ -5,7 +5,7 @@
 # deleting a class with Enter alone; and tries a test whose choice item has
 # a variant of 200 characters. Checks the files left and the sign-off.
 # With ZUNTA_SHOTS naming a folder, screenshots of the questions and of the
-# choice view are written there as X window dumps (xwd).
+# choice view are written there as PNG pictures.
 #
 #   bash zunta_deletions.sh BUILD-DIR
 #
@@ -16,43 +16,35 @@ set -u
 source "$(dirname "$0")/../support/x_session.bash"
 
 if [ "${1:-}" != "--inside" ]; then
-  build=$(cd "${1:?usage: zunta_deletions.sh BUILD-DIR}" && pwd)
-  need_built "$build" zunta zunta-sample
-  need_tools xvfb-run xdotool timeout cmp
-  make_work_folder
+  prepare_x_run "${1:-}" zunta zunta-sample
+  need_tools cmp
+  [ -n "${ZUNTA_SHOTS:-}" ] && need_tools xwd python3
   long=""
   for word in $(seq 10 34); do long="$long${long:+ }ответ$word"; done
   {
     printf 'class 5А\npupil Иванов И.\npupil Петрова А.\ntest 1\nchoice 2\nКакой ответ верный?\nanswers\n'
     printf '+%s.\nДа\nНет\nНе знаю\nend\n' "$long"
   } >"$work/school.txt"
-  "$build/zunta-sample" "$work/school.txt" "$work" || fail "cannot build the school"
+  make_school "$work" "$work/school.txt"
   run_inside_x 100 "$build/zunta" "$work"
 fi
 
 zunta=$2
 work=$3
-quiet_gl_leaks
 
 cd "$work" || fail "no work folder"
-# Иванов И. of 5А started test 1 on 21.12.1997 at 10:30:05 and got mark 4
-# at 10:41:00. Start: length, 1A, "Иванов И. (5А)" in cp866, test, stamp
-# (day, month, year, hour, minute, second as 16-bit little-endian words).
-stamp_start='\x15\x00\x0c\x00\xcd\x07\x0a\x00\x1e\x00\x05\x00'
-stamp_end='\x15\x00\x0c\x00\xcd\x07\x0a\x00\x29\x00\x00\x00'
-printf "\x0f\x1a\x88\xa2\xa0\xad\xae\xa2 \x88. (5\x80)\x01${stamp_start}\x02\x0c4${stamp_end}" >Statist.prn
+# The finished session of Иванов И., with no answer records.
+write_finished_session Statist.prn
 chmod 0640 Statist.prn
 cp -p Statist.prn log-before
 cp Class.dat classes-before
 cp Clas1.dat pupils-before
 
-LANG=C.UTF-8 "$zunta" /T >stdout.txt 2>stderr.txt &
-pid=$!
-find_zunta_window $pid stderr.txt "no zunta window appeared"
+start_zunta "$work" /T
 
 shot() {
   [ -n "${ZUNTA_SHOTS:-}" ] || return 0
-  xwd -root -silent >"$ZUNTA_SHOTS/$1.xwd"
+  screenshot "$ZUNTA_SHOTS/$1.png"
 }
 
 press Return                           # the empty teacher password
@@ -75,9 +67,7 @@ press Escape Down Return               # the session menu: abort
 press Return                           # "Да"
 press End Return                       # the main menu: "Выход"
 
-await_end $pid || fail "zunta did not end through its exit item"
-await_success $pid stderr.txt || fail "exit code $status"
-expect_sign_off stdout.txt
+finish_zunta
 [ -f Statist.prn ] && [ ! -s Statist.prn ] || fail "Statist.prn is not empty after the deletion"
 cmp -s Statist.bak log-before || fail "Statist.bak is not the deleted log"
 [ "$(stat -c %a Statist.bak)" = 640 ] || fail "Statist.bak has mode $(stat -c %a Statist.bak), not the log's 640"

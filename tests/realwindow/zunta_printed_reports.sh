@@ -38,10 +38,9 @@ cups_unavailable() {
 
 if [ "${1:-}" != "--inside" ]; then
   usage="usage: zunta_printed_reports.sh BUILD-DIR sessions|file|pdf|cups"
-  build=$(cd "${1:?$usage}" && pwd)
+  take_build_folder "${1:-}" "$usage"
   part=${2:?$usage}
   me="$me $part"
-  root=$(cd "$(dirname "$0")/../.." && pwd)
   shared=$build/printed-reports-school
   case $part in
     sessions)
@@ -66,7 +65,7 @@ if [ "${1:-}" != "--inside" ]; then
   chmod 0755 "$work"  # the private CUPS server's jobs run as lp
   if [ "$part" = sessions ]; then
     mkdir "$work/school"
-    "$build/zunta-sample" "$root/samples/school.txt" "$work/school" >/dev/null || fail "cannot build the sample school"
+    make_school "$work/school"
   else
     cp -r "$shared" "$work/school" || fail "cannot copy $shared"
   fi
@@ -81,29 +80,14 @@ me="$me $part"
 # Lengths below count characters.
 export LC_ALL=C.UTF-8
 school=$work/school
-quiet_gl_leaks
 unset ZUNTA_PRINTER CUPS_SERVER
 
 press_pause=0.3
 
-type_text() {
-  xdotool type --delay 100 "$1"
-  sleep 0.3
-}
-
-# start_zunta [ARGS]: runs zunta in the school folder and waits for its window.
-start_zunta() {
-  (cd "$school" && LANG=C.UTF-8 exec "$zunta" "$@" >"$work/stdout.txt" 2>"$work/stderr.txt") &
-  pid=$!
-  find_zunta_window $pid "$work/stderr.txt" "no zunta window appeared"
-}
-
-# finish_zunta: leaves through the main menu's exit item and checks the sign-off.
-finish_zunta() {
+# leave_zunta: leaves through the main menu's exit item (finish_zunta).
+leave_zunta() {
   press End Return
-  await_end $pid || fail "zunta did not end through its exit item"
-  await_success $pid "$work/stderr.txt" || fail "exit code $status"
-  expect_sign_off "$work/stdout.txt"
+  finish_zunta
 }
 
 # The teacher opens the results of test 2 in class 5А and prints them, then
@@ -130,7 +114,7 @@ log=$school/Statist.prn
 
 # --- Two pupils take test 2: 7 x 8, minutes in an hour, an even number.
 if [ "$part" = sessions ]; then
-  start_zunta
+  start_zunta "$school"
   press Return Return Return       # "Выполнять задания", 5А, Иванов И.
   press Down Return Return         # test 2; its message item
   type_text 56
@@ -146,7 +130,7 @@ if [ "$part" = sessions ]; then
   press Return Return
   press Return Return              # the first of the shuffled choices; the box
   press Return                     # the mark
-  finish_zunta
+  leave_zunta
 fi
 
 # --- What the log holds: the records' layouts, with the stamps and the
@@ -288,9 +272,9 @@ case $part in
   # --- file: the raw bytes.
   file)
     export ZUNTA_PRINTER=file:$work/printed.prn
-    start_zunta /T
+    start_zunta "$school" /T
     print_everything
-    finish_zunta
+    leave_zunta
     [ -f "$work/printed.prn" ] || fail "nothing was printed"
     cmp "$work/printed.prn" "$work/expected.prn" >&2 ||
       fail "the reports differ: $(od -c "$work/printed.prn" | head -40)"
@@ -299,9 +283,9 @@ case $part in
   pdf)
     mkdir "$work/pdf"
     export ZUNTA_PRINTER=pdf:$work/pdf
-    start_zunta /T
+    start_zunta "$school" /T
     print_everything
-    finish_zunta
+    leave_zunta
     # Named after class, test and the day of printing; later reports of the day
     # get a number.
     count=$(find "$work/pdf" -name '*.pdf' | wc -l)
@@ -329,9 +313,9 @@ case $part in
     lpadmin -h "$cups/cups.sock" -p dotmatrix -v "capture:$cups/out/dotmatrix" -E 2>/dev/null ||
       fail "cannot add the raw queue"
     export CUPS_SERVER=$cups/cups.sock ZUNTA_PRINTER=cups:dotmatrix
-    start_zunta /T
+    start_zunta "$school" /T
     print_everything
-    finish_zunta
+    leave_zunta
     for _ in $(seq 1 100); do
       [ "$(lpstat -h "$cups/cups.sock" -W completed -o dotmatrix 2>/dev/null | wc -l)" -ge 3 ] && break
       sleep 0.1

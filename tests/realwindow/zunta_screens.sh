@@ -14,11 +14,8 @@ set -u
 source "$(dirname "$0")/../support/x_session.bash"
 
 if [ "${1:-}" != "--inside" ]; then
-  build=$(cd "${1:?usage: zunta_screens.sh BUILD-DIR}" && pwd)
-  here=$(cd "$(dirname "$0")" && pwd)
-  need_built "$build" zunta zunta-sample
-  need_tools xvfb-run xdotool xwd python3 timeout
-  make_work_folder
+  prepare_x_run "${1:-}" zunta zunta-sample
+  need_tools xwd python3
   {
     printf 'class 5А\npupil Иванов И.\n'
     printf 'test 1\nmessage\n'
@@ -28,41 +25,27 @@ if [ "${1:-}" != "--inside" ]; then
     for t in $(seq 2 25); do printf 'test %d\nmessage\nКонтрольная номер %d\nend\n' "$t" "$t"; done
   } >"$work/school.txt"
   mkdir "$work/data"
-  "$build/zunta-sample" "$work/school.txt" "$work/data" >/dev/null || fail "cannot build the school"
-  run_inside_x 100 "$build" "$work" "$here"
+  make_school "$work/data" "$work/school.txt"
+  run_inside_x 100 "$build" "$work"
 fi
 
 build=$2
 work=$3
-here=$4
-quiet_gl_leaks
+zunta=$build/zunta
 
 # A picture of the whole X screen, as build/realwindow_NAME.png.
 picture() {
   sleep 0.8
-  xwd -root -silent >"$work/screen.xwd" || fail "xwd could not read the screen"
-  python3 "$here/xwd_to_png.py" "$work/screen.xwd" "$build/realwindow_$1.png" || fail "no picture $1"
-}
-
-geometry() {
-  xdotool getwindowgeometry "$wid" | tr -d '\n' | sed 's/.*Position: \([0-9]*,[0-9]*\).*Geometry: \([0-9x]*\).*/\1 \2/'
+  screenshot "$build/realwindow_$1.png"
 }
 
 expect_geometry() {
-  local seen=""
-  for _ in $(seq 50); do
-    seen=$(geometry)
-    [ "$seen" = "$1" ] && return 0
-    sleep 0.1
-  done
+  await_geometry "$1" && return 0
   kill $pid 2>/dev/null
-  fail "$2: the window is at $seen, expected $1"
+  fail "$2: the window is at $geometry, expected $1"
 }
 
-cd "$work/data" || fail "no data folder"
-ZUNTA_FULLSCREEN=1 LANG=C.UTF-8 "$build/zunta" >"$work/stdout.txt" 2>"$work/stderr.txt" &
-pid=$!
-find_zunta_window $pid "$work/stderr.txt" "no zunta window appeared"
+ZUNTA_FULLSCREEN=1 start_zunta "$work/data"
 
 expect_geometry "0,0 1600x1200" "full screen from the start"
 picture fullscreen_menu
@@ -83,8 +66,7 @@ picture fixed_answer
 press Escape Down Return Return  # abort the session, "Да"
 press End Return                 # "Выход"
 
-await_end $pid || fail "zunta did not end through its exit item"
-await_success $pid "$work/stderr.txt" || fail "zunta failed"
+finish_zunta
 for name in fullscreen_menu test_chooser long_message long_message_scrolled fixed_answer; do
   [ -s "$build/realwindow_$name.png" ] || fail "no picture $name"
 done

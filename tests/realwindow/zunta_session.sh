@@ -13,23 +13,17 @@ set -u
 source "$(dirname "$0")/../support/x_session.bash"
 
 if [ "${1:-}" != "--inside" ]; then
-  build=$(cd "${1:?usage: zunta_session.sh BUILD-DIR}" && pwd)
-  root=$(cd "$(dirname "$0")/../.." && pwd)
-  need_built "$build" zunta zunta-sample
-  need_tools xvfb-run xdotool timeout od
-  make_work_folder
-  "$build/zunta-sample" "$root/samples/school.txt" "$work" || fail "cannot build the sample school"
+  prepare_x_run "${1:-}" zunta zunta-sample
+  need_tools od
+  make_school "$work"
   run_inside_x 100 "$build/zunta" "$work"
 fi
 
 zunta=$2
 work=$3
-quiet_gl_leaks
 
 cd "$work" || fail "no work folder"
-LANG=C.UTF-8 "$zunta" >stdout.txt 2>stderr.txt &
-pid=$!
-find_zunta_window $pid stderr.txt "no zunta window appeared"
+start_zunta "$work"
 
 press Return        # "Выполнять задания"
 press Return        # class 5А
@@ -40,9 +34,7 @@ press Escape Down Return  # the session menu: abort
 press Return        # "Да"
 press End Return    # the main menu: "Выход"
 
-await_end $pid || fail "zunta did not end through its exit item"
-await_success $pid stderr.txt || fail "exit code $status"
-expect_sign_off stdout.txt
+finish_zunta
 
 [ -f Statist.prn ] || fail "no session log"
 log=$(od -An -tx1 -v Statist.prn | tr -d ' \n')

@@ -14,33 +14,23 @@ set -u
 source "$(dirname "$0")/../support/x_session.bash"
 
 if [ "${1:-}" != "--inside" ]; then
-  build=$(cd "${1:?usage: zunta_statistics.sh BUILD-DIR}" && pwd)
-  root=$(cd "$(dirname "$0")/../.." && pwd)
-  need_built "$build" zunta zunta-sample
-  need_tools xvfb-run xdotool timeout cmp
-  make_work_folder
-  "$build/zunta-sample" "$root/samples/school.txt" "$work" || fail "cannot build the sample school"
+  prepare_x_run "${1:-}" zunta zunta-sample
+  need_tools cmp
+  make_school "$work"
   run_inside_x 100 "$build/zunta" "$work"
 fi
 
 zunta=$2
 work=$3
-quiet_gl_leaks
 # No printer: the reports meet the not-ready box at once.
 unset ZUNTA_PRINTER
 
 cd "$work" || fail "no work folder"
-# Иванов И. of 5А took test 1 on 21.12.1997 at 10:30:05: one right answer,
-# mark 4 at 10:41:00. Start: length, 1A, "Иванов И. (5А)" in cp866, test,
-# stamp (day, month, year, hour, minute, second as 16-bit little-endian words).
-stamp_start='\x15\x00\x0c\x00\xcd\x07\x0a\x00\x1e\x00\x05\x00'
-stamp_end='\x15\x00\x0c\x00\xcd\x07\x0a\x00\x29\x00\x00\x00'
-printf "\x0f\x1a\x88\xa2\xa0\xad\xae\xa2 \x88. (5\x80)\x01${stamp_start}\x01\x01\x02\x0c4${stamp_end}" >Statist.prn
+# The finished session of Иванов И.: one right answer.
+write_finished_session Statist.prn '\x01\x01'
 cp Statist.prn log-before
 
-LANG=C.UTF-8 "$zunta" /T >stdout.txt 2>stderr.txt &
-pid=$!
-find_zunta_window $pid stderr.txt "no zunta window appeared"
+start_zunta "$work" /T
 
 press Return                # the empty teacher password
 press Down Down Down Down Return  # "Статистика"
@@ -55,8 +45,6 @@ press Escape                # the test chooser
 press Escape                # the class list
 press End Return            # the main menu: "Выход"
 
-await_end $pid || fail "zunta did not end through its exit item"
-await_success $pid stderr.txt || fail "exit code $status"
-expect_sign_off stdout.txt
+finish_zunta
 cmp -s Statist.prn log-before || fail "the statistics changed the session log"
 echo "zunta_statistics: passed"

@@ -28,14 +28,14 @@ TEST(ReportPrinter, TheStatusReducedToFourConditions) {
   for (const Case c : {Case{kReady, 0}, Case{kBusy, 0x80}, Case{kOffLine, 0x18}, Case{kPaperOut, 0x30},
                        Case{kNotSelected, 0x10}, Case{kReady | kOutOfPaper, 0x20}, Case{kReady | kIoError, 0x08},
                        Case{kReady | kAcknowledge | kTimeout, 0}, Case{0x00, 0x90}}) {
-    platform::ScriptedPrinter port({c.port});
+    platform::TScriptedPrinter port({c.port});
     stats::TReportPrinter printer(port, NeverAsked());
     EXPECT_EQ(printer.PrinterStatus(), c.reduced) << int{c.port};
   }
 }
 
 TEST(ReportPrinter, PrintCharSendsOnlyWhenReady) {
-  platform::ScriptedPrinter port({kReady, kReady, kBusy, kOffLine, kReady, kReady});
+  platform::TScriptedPrinter port({kReady, kReady, kBusy, kOffLine, kReady, kReady});
   stats::TReportPrinter printer(port, NeverAsked());
   EXPECT_EQ(printer.PrintChar('a'), 0);
   EXPECT_EQ(printer.PrintChar('b'), 0x80);
@@ -65,7 +65,7 @@ TEST(ReportPrinter, LineBytes) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(stats::TReportPrinter::LineBytes(c.line), c.bytes) << c.name;
-    platform::ScriptedPrinter port;
+    platform::TScriptedPrinter port;
     stats::TReportPrinter printer(port, NeverAsked());
     EXPECT_TRUE(printer.PrintLine(c.line)) << c.name;
     EXPECT_EQ(port.Printed(), c.bytes) << c.name;
@@ -74,7 +74,7 @@ TEST(ReportPrinter, LineBytes) {
 
 TEST(ReportPrinter, ABusyPrinterIsPolledWithoutAsking) {
   // Every status read and every byte sent takes the next state.
-  platform::ScriptedPrinter port({kReady, kReady, kBusy, kBusy, kBusy, kReady, kReady, kReady});
+  platform::TScriptedPrinter port({kReady, kReady, kBusy, kBusy, kBusy, kReady, kReady, kReady});
   stats::TReportPrinter printer(port, NeverAsked());
   EXPECT_TRUE(printer.PrintLine("ab"));
   EXPECT_EQ(port.Printed(), "ab\r\n");
@@ -97,7 +97,7 @@ TEST(ReportPrinter, OffLineInTheMiddleOfALine) {
     std::vector<std::uint8_t> states{kReady, kReady};
     for (std::size_t i = 0; i < c.answers.size(); ++i) states.push_back(i == 0 ? kOffLine : kPaperOut);
     states.push_back(kReady);
-    platform::ScriptedPrinter port(states);
+    platform::TScriptedPrinter port(states);
     std::size_t asked = 0;
     stats::TReportPrinter printer(port, [&] { return asked < c.answers.size() ? bool(c.answers[asked++]) : false; });
     EXPECT_EQ(printer.PrintLine("abc"), c.printed) << c.name;
@@ -107,7 +107,7 @@ TEST(ReportPrinter, OffLineInTheMiddleOfALine) {
 }
 
 TEST(ReportPrinter, NoPrinterAsksAtTheFirstCharacter) {
-  platform::ScriptedPrinter port({kNotSelected});
+  platform::TScriptedPrinter port({kNotSelected});
   int asked = 0;
   stats::TReportPrinter printer(port, [&] { return ++asked > 1 ? false : true; });
   EXPECT_FALSE(printer.PrintLine("x"));

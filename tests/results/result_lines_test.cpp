@@ -5,9 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "data/people/pupil_list.h"
-#include "support/log_records.h"
+#include "platform/cp866.h"
+#include "support/layout_bytes.h"
 
-using namespace log_records;
+using namespace testing_support;
 
 namespace {
 
@@ -21,19 +22,25 @@ std::vector<std::string> Utf8Lines(const stats::TResultLines& lines) {
 
 TEST(ResultLines, OneClassAndTestAsTheListShowsThem) {
   const std::string log =
-      Start("Петров", "5А", 7, Stamp(21, 12, 1997)) + Right() + Mark('3', Stamp(21, 12, 1997, 10, 41)) +
-      Start("Иванова", "5А", 7, Stamp(22, 12, 1997)) + Mark('5', Stamp(22, 12, 1997)) +
-      Start("Петров", "5А", 3, Stamp(23, 12, 1997)) + Mark('1', Stamp(23, 12, 1997)) +   // another test
-      Start("Петров", "6Б", 7, Stamp(24, 12, 1997)) + Mark('1', Stamp(24, 12, 1997)) +   // another class
-      Start("Петров", "15А", 7, Stamp(24, 12, 1997)) + Mark('1', Stamp(24, 12, 1997)) +  // a class holding 5А
-      Start("Петров", "5А", 7, Stamp(5, 3, 1998)) + Wrong("12") + Mark('4', Stamp(5, 3, 1998)) +
-      Start("Сидоров", "5А", 7, Stamp(6, 3, 1998)) + Abort(Stamp(6, 3, 1998)) +
-      Start("Орлов", "5А", 7, Stamp(7, 3, 1998)) + Mark('2', Stamp(7, 3, 1998)) +  // no longer in the class
-      Start("Петров", "5А", 7, Stamp(8, 3, 2001)) + Mark('5', Stamp(8, 3, 2001)) +
-      Start("Фомин", "5А", 7, Stamp(9, 3, 2001)) + Right() +  // never finished: the next start follows
-      Start("Яковлев", "5А", 7, Stamp(10, 3, 2001)) + Mark('0', Stamp(10, 3, 2001));  // a test without points
+      StartRecordUtf8("Петров", "5А", 7, LogStamp(21, 12, 1997)) + RightRecord() +
+      MarkRecord('3', LogStamp(21, 12, 1997, 10, 41)) + StartRecordUtf8("Иванова", "5А", 7, LogStamp(22, 12, 1997)) +
+      MarkRecord('5', LogStamp(22, 12, 1997)) + StartRecordUtf8("Петров", "5А", 3, LogStamp(23, 12, 1997)) +
+      MarkRecord('1', LogStamp(23, 12, 1997)) +  // another test
+      StartRecordUtf8("Петров", "6Б", 7, LogStamp(24, 12, 1997)) +
+      MarkRecord('1', LogStamp(24, 12, 1997)) +  // another class
+      StartRecordUtf8("Петров", "15А", 7, LogStamp(24, 12, 1997)) +
+      MarkRecord('1', LogStamp(24, 12, 1997)) +  // a class holding 5А
+      StartRecordUtf8("Петров", "5А", 7, LogStamp(5, 3, 1998)) + WrongRecordUtf8("12") +
+      MarkRecord('4', LogStamp(5, 3, 1998)) + StartRecordUtf8("Сидоров", "5А", 7, LogStamp(6, 3, 1998)) +
+      AbortRecord(LogStamp(6, 3, 1998)) + StartRecordUtf8("Орлов", "5А", 7, LogStamp(7, 3, 1998)) +
+      MarkRecord('2', LogStamp(7, 3, 1998)) +  // no longer in the class
+      StartRecordUtf8("Петров", "5А", 7, LogStamp(8, 3, 2001)) + MarkRecord('5', LogStamp(8, 3, 2001)) +
+      StartRecordUtf8("Фомин", "5А", 7, LogStamp(9, 3, 2001)) +
+      RightRecord() +  // never finished: the next start follows
+      StartRecordUtf8("Яковлев", "5А", 7, LogStamp(10, 3, 2001)) +
+      MarkRecord('0', LogStamp(10, 3, 2001));  // a test without points
   const people::TPupilCollection pupils =
-      people::ParsePupilList(PupilFile({"Сидоров", "Петров", "Иванов", "Иванова", "Кузнецов", "Фомин", "Яковлев"}));
+      people::ParsePupilList(PupilFileUtf8({"Сидоров", "Петров", "Иванов", "Иванова", "Кузнецов", "Фомин", "Яковлев"}));
   const session::TSessionList sessions = session::ReadSessions(log, 7, cp866::FromUtf8("5А"));
   const stats::TResultLines lines = stats::BuildResultLines(pupils, sessions, cp866::FromUtf8("5А"));
 
@@ -67,21 +74,21 @@ TEST(ResultLines, TheMarkColumn) {
     std::string records;  // after the start record
     std::string sign;     // UTF-8
   };
-  const std::string stamp = Stamp(1, 2, 1999);
+  const std::string stamp = LogStamp(1, 2, 1999);
   const Case cases[] = {
-      {"mark digit", Mark('4', stamp), "4"},
-      {"abandoned", Abort(stamp), "П"},
-      {"a test without points", Mark('0', stamp), "-"},
+      {"mark digit", MarkRecord('4', stamp), "4"},
+      {"abandoned", AbortRecord(stamp), "П"},
+      {"a test without points", MarkRecord('0', stamp), "-"},
       {"log cut inside the end record",
        Counted("\x0C"
                "5") +
            "\x01\x00",
        " "},
-      {"never finished, at the end of the log", Right(), "Н"},
+      {"never finished, at the end of the log", RightRecord(), "Н"},
       {"mark record without a digit", Counted("\x0C") + stamp, " "},
   };
   for (const Case& c : cases) {
-    const std::string log = Start("Петров", "5А", 1, stamp) + c.records;
+    const std::string log = StartRecordUtf8("Петров", "5А", 1, stamp) + c.records;
     const session::TSessionList sessions = session::ReadSessions(log, 1, cp866::FromUtf8("5А"));
     ASSERT_EQ(sessions.Sessions.size(), 1u) << c.name;
     const std::string line = cp866::ToUtf8(stats::ResultLineText(cp866::FromUtf8("Петров"), sessions.Sessions[0], 0));
@@ -90,9 +97,9 @@ TEST(ResultLines, TheMarkColumn) {
 }
 
 TEST(ResultLines, NamesAndCountersKeepTheirColumns) {
-  const std::string stamp = Stamp(1, 2, 1999);
+  const std::string stamp = LogStamp(1, 2, 1999);
   const session::TSessionList sessions =
-      session::ReadSessions(Start("x", "5А", 1, stamp) + Mark('2', stamp), 1, cp866::FromUtf8("5А"));
+      session::ReadSessions(StartRecordUtf8("x", "5А", 1, stamp) + MarkRecord('2', stamp), 1, cp866::FromUtf8("5А"));
   const session::TSessionRecord& s = sessions.Sessions.at(0);
   struct Case {
     std::string name;  // UTF-8
@@ -111,10 +118,11 @@ TEST(ResultLines, NamesAndCountersKeepTheirColumns) {
 }
 
 TEST(ResultLines, ASortedCollectionThatNeverDropsASession) {
-  const std::string stamp = Stamp(1, 2, 1999);
-  const session::TSessionList sessions = session::ReadSessions(
-      Start("a", "5А", 1, stamp) + Mark('2', stamp) + Start("a", "5А", 1, stamp) + Mark('2', stamp), 1,
-      cp866::FromUtf8("5А"));
+  const std::string stamp = LogStamp(1, 2, 1999);
+  const session::TSessionList sessions =
+      session::ReadSessions(StartRecordUtf8("a", "5А", 1, stamp) + MarkRecord('2', stamp) +
+                                StartRecordUtf8("a", "5А", 1, stamp) + MarkRecord('2', stamp),
+                            1, cp866::FromUtf8("5А"));
   ASSERT_EQ(sessions.Sessions.size(), 2u);
   stats::TResultLines lines;
   EXPECT_TRUE(lines.Add({nullptr, "b"}));
@@ -129,9 +137,10 @@ TEST(ResultLines, ASortedCollectionThatNeverDropsASession) {
 }
 
 TEST(ResultLines, APupilsSessionsAreThoseOfItsOwnStartText) {
-  const std::string stamp = Stamp(1, 2, 1999);
-  const std::string log = Start("Иванов", "5А", 1, stamp) + Mark('2', stamp) + Start("Иванова", "5А", 1, stamp) +
-                          Mark('3', stamp) + Start("Иванов", "5А", 1, stamp) + Mark('4', stamp);
+  const std::string stamp = LogStamp(1, 2, 1999);
+  const std::string log = StartRecordUtf8("Иванов", "5А", 1, stamp) + MarkRecord('2', stamp) +
+                          StartRecordUtf8("Иванова", "5А", 1, stamp) + MarkRecord('3', stamp) +
+                          StartRecordUtf8("Иванов", "5А", 1, stamp) + MarkRecord('4', stamp);
   const session::TSessionList sessions = session::ReadSessions(log, 1, cp866::FromUtf8("5А"));
   ASSERT_EQ(sessions.Sessions.size(), 3u);
   const std::string className = cp866::FromUtf8("5А");
@@ -144,13 +153,13 @@ TEST(ResultLines, APupilsSessionsAreThoseOfItsOwnStartText) {
   // A name longer than a picked name: the writer was given its first 25 characters.
   const std::string longName = cp866::FromUtf8("Константинопольский-Задунайский");
   const session::TSessionList longOnes = session::ReadSessions(
-      Start(cp866::ToUtf8(longName.substr(0, 25)), "5А", 1, stamp) + Mark('5', stamp), 1, className);
+      StartRecordUtf8(cp866::ToUtf8(longName.substr(0, 25)), "5А", 1, stamp) + MarkRecord('5', stamp), 1, className);
   ASSERT_EQ(longOnes.Sessions.size(), 1u);
   EXPECT_TRUE(stats::IsSessionOf(longOnes.Sessions[0], longName, className));
 }
 
 TEST(ResultLines, NoLogListsEveryPupilByName) {
-  const people::TPupilCollection pupils = people::ParsePupilList(PupilFile({"Петров", "Иванов"}));
+  const people::TPupilCollection pupils = people::ParsePupilList(PupilFileUtf8({"Петров", "Иванов"}));
   const stats::TResultLines lines = stats::BuildResultLines(pupils, {}, cp866::FromUtf8("5А"));
   EXPECT_EQ(Utf8Lines(lines), (std::vector<std::string>{"Иванов", "Петров"}));
   EXPECT_TRUE(stats::BuildResultLines({}, {}, "").Empty());

@@ -4,14 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include "support/log_records.h"
+#include "platform/cp866.h"
+#include "support/layout_bytes.h"
 
-using namespace log_records;
+using namespace testing_support;
 
 namespace {
 
 session::TSessionRecord ReadOne(const std::string& records) {
-  const std::string log = Start("Петров", "5А", 7, Stamp(5, 3, 1998, 9, 4, 59)) + records;
+  const std::string log = StartRecordUtf8("Петров", "5А", 7, LogStamp(5, 3, 1998, 9, 4, 59)) + records;
   session::TSessionList list = session::ReadSessions(log, 7, cp866::FromUtf8("5А"));
   EXPECT_EQ(list.Sessions.size(), 1u);
   return list.Sessions.empty() ? session::TSessionRecord{} : std::move(list.Sessions[0]);
@@ -33,12 +34,12 @@ TEST(SessionTexts, TheFiveFacts) {
     std::string end, result;  // UTF-8
   };
   const Case cases[] = {
-      {"marked", Right() + Mark('4', Stamp(5, 3, 1998, 9, 41, 7)), "Конец работы:  05.03.98  в 09:41",
+      {"marked", RightRecord() + MarkRecord('4', LogStamp(5, 3, 1998, 9, 41, 7)), "Конец работы:  05.03.98  в 09:41",
        "Отметка за работу: 4"},
-      {"abandoned", Abort(Stamp(6, 3, 1998, 10, 0)), "Конец работы:  06.03.98  в 10:00", "Работа ПРЕРВАНА !"},
-      {"a test without points", Mark('0', Stamp(5, 3, 1998, 9, 41)), "Конец работы:  05.03.98  в 09:41",
+      {"abandoned", AbortRecord(LogStamp(6, 3, 1998, 10, 0)), "Конец работы:  06.03.98  в 10:00", "Работа ПРЕРВАНА !"},
+      {"a test without points", MarkRecord('0', LogStamp(5, 3, 1998, 9, 41)), "Конец работы:  05.03.98  в 09:41",
        "Отметка не выставляется"},
-      {"never finished", Right(), "Конец работы:  не записан", "Работа не закончена !"},
+      {"never finished", RightRecord(), "Конец работы:  не записан", "Работа не закончена !"},
       {"log cut in the end record",
        Counted("\x0C"
                "4") +
@@ -64,8 +65,8 @@ TEST(SessionTexts, TheFiveFacts) {
 }
 
 TEST(SessionTexts, AnswersInTheOrderTheyWereGiven) {
-  const session::TSessionRecord s =
-      ReadOne(Right() + Wrong("12") + Right() + Wrong("Москва") + Mark('3', Stamp(5, 3, 1998)));
+  const session::TSessionRecord s = ReadOne(RightRecord() + WrongRecordUtf8("12") + RightRecord() +
+                                            WrongRecordUtf8("Москва") + MarkRecord('3', LogStamp(5, 3, 1998)));
   EXPECT_EQ(Utf8(stats::AnswerLines(s)), (std::vector<std::string>{
                                              "Вопрос  1    выполнен  ПРАВИЛЬНО",
                                              "Вопрос  2    выполнен НЕПРАВИЛЬНО",
@@ -100,7 +101,7 @@ TEST(SessionTexts, AnswersInTheOrderTheyWereGiven) {
 }
 
 TEST(SessionTexts, ASessionWithoutAnswers) {
-  const session::TSessionRecord s = ReadOne(Abort(Stamp(5, 3, 1998)));
+  const session::TSessionRecord s = ReadOne(AbortRecord(LogStamp(5, 3, 1998)));
   EXPECT_TRUE(stats::AnswerLines(s).empty());
   EXPECT_FALSE(stats::NthAnswer(s, 1));
   EXPECT_EQ(stats::EnteredText(s, 1), "");

@@ -6,29 +6,31 @@
 #include <filesystem>
 
 #include "kit/commands.h"
+#include "platform/cp866.h"
 #include "stats/print_reports.h"
 #include "stats/results_dialog.h"
 #include "stats/session_dialog.h"
 #include "stats/stats_world.h"
-#include "support/log_records.h"
+#include "support/layout_bytes.h"
 #include "ui/ui_checks.h"
 
 using namespace testing_support;
-using namespace log_records;
 using namespace platform::printer_status;
 
 namespace {
 
-const std::string kStart = Stamp(21, 12, 1997, 10, 30, 5);
-const std::string kEnd = Stamp(21, 12, 1997, 10, 41, 0);
+const std::string kStart = LogStamp(21, 12, 1997, 10, 30, 5);
+const std::string kEnd = LogStamp(21, 12, 1997, 10, 41, 0);
 
 // Петров: right, wrong 12, right, mark 3; then a second session, abandoned
 // at the first item. Сидоров: abandoned. Иванов: no session.
 void WriteClass(TStatsWorld& w) {
-  w.data.Write("Clas3.dat", PupilFile({"Петров", "Сидоров", "Иванов"}));
-  w.data.Write("Statist.prn", Start("Петров", "5А", 7, kStart) + Right() + Wrong("12") + Right() + Mark('3', kEnd) +
-                                  Start("Сидоров", "5А", 7, Stamp(22, 12, 1997)) + Abort(Stamp(22, 12, 1997, 11)) +
-                                  Start("Петров", "5А", 7, Stamp(5, 3, 1998)) + Abort(Stamp(5, 3, 1998, 9)));
+  w.data.Write("Clas3.dat", PupilFileUtf8({"Петров", "Сидоров", "Иванов"}));
+  w.data.Write("Statist.prn",
+               StartRecordUtf8("Петров", "5А", 7, kStart) + RightRecord() + WrongRecordUtf8("12") + RightRecord() +
+                   MarkRecord('3', kEnd) + StartRecordUtf8("Сидоров", "5А", 7, LogStamp(22, 12, 1997)) +
+                   AbortRecord(LogStamp(22, 12, 1997, 11)) + StartRecordUtf8("Петров", "5А", 7, LogStamp(5, 3, 1998)) +
+                   AbortRecord(LogStamp(5, 3, 1998, 9)));
 }
 
 // The lines as the results list shows them, each padded to 54 characters.
@@ -119,11 +121,11 @@ TEST(ResultsDialog, ADamagedLogIsReportedOnceAndWhatWasReadIsListed) {
       });
   Leave(s);
   TStatsWorld w(std::move(s));
-  w.data.Write("Clas3.dat", PupilFile({"Петров"}));
+  w.data.Write("Clas3.dat", PupilFileUtf8({"Петров"}));
   // The second session is cut inside its wrong answer.
-  const std::string cut = Wrong("Москва").substr(0, 4);
-  w.data.Write("Statist.prn",
-               Start("Петров", "5А", 7, kStart) + Mark('4', kEnd) + Start("Петров", "5А", 7, kEnd) + cut);
+  const std::string cut = WrongRecordUtf8("Москва").substr(0, 4);
+  w.data.Write("Statist.prn", StartRecordUtf8("Петров", "5А", 7, kStart) + MarkRecord('4', kEnd) +
+                                  StartRecordUtf8("Петров", "5А", 7, kEnd) + cut);
   TResultsDialog dialog(w.context, 7);
   w.harness.Exec(dialog);
   EXPECT_EQ(boxes, 1);
@@ -278,9 +280,10 @@ TEST(PrintedReports, TheResultsListByteForByte) {
       .Key(kbEnter);
   Leave(s);
   TStatsWorld w(std::move(s));
-  w.data.Write("Clas3.dat", PupilFile({"Петров", "Сидоров", "Иванов"}));
-  w.data.Write("Statist.prn", Start("Петров", "5А", 7, kStart) + Right() + Mark('3', kEnd) +
-                                  Start("Сидоров", "5А", 7, Stamp(22, 12, 1997)) + Abort(Stamp(22, 12, 1997, 11)));
+  w.data.Write("Clas3.dat", PupilFileUtf8({"Петров", "Сидоров", "Иванов"}));
+  w.data.Write("Statist.prn", StartRecordUtf8("Петров", "5А", 7, kStart) + RightRecord() + MarkRecord('3', kEnd) +
+                                  StartRecordUtf8("Сидоров", "5А", 7, LogStamp(22, 12, 1997)) +
+                                  AbortRecord(LogStamp(22, 12, 1997, 11)));
   TResultsDialog dialog(w.context, 7);
   w.harness.Exec(dialog);
   EXPECT_TRUE(warned);
@@ -317,8 +320,9 @@ TEST(PrintedReports, ASessionWithAWrongAnswerThroughTheMenu) {
   Leave(s);
   Leave(s);
   TStatsWorld w(std::move(s));
-  w.data.Write("Clas3.dat", PupilFile({"Петров"}));
-  w.data.Write("Statist.prn", Start("Петров", "5А", 7, kStart) + Right() + Wrong("12") + Mark('3', kEnd));
+  w.data.Write("Clas3.dat", PupilFileUtf8({"Петров"}));
+  w.data.Write("Statist.prn", StartRecordUtf8("Петров", "5А", 7, kStart) + RightRecord() + WrongRecordUtf8("12") +
+                                  MarkRecord('3', kEnd));
   TResultsDialog dialog(w.context, 7);
   w.harness.Exec(dialog);
   const auto cp = [](std::string_view utf8) { return cp866::FromUtf8(utf8); };
@@ -404,7 +408,7 @@ TEST(PrintedReports, APrinterThatGoesOffLineInTheMiddleOfALine) {
     Leave(s);
     // ESC and E go out; the status before the third byte is off line.
     TStatsWorld w(std::move(s), {kReady, kReady, kReady, kReady, kOffLine, kReady});
-    w.data.Write("Clas3.dat", PupilFile({"Я"}));
+    w.data.Write("Clas3.dat", PupilFileUtf8({"Я"}));
     TResultsDialog dialog(w.context, 7);
     w.harness.Exec(dialog);
     const std::string whole =

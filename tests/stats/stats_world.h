@@ -20,16 +20,16 @@
 namespace testing_support {
 
 // A port that notes the reports it is told of and hands the bytes on.
-class TRecordingPort : public platform::PrinterPort {
+class TRecordingPort : public platform::TPrinterPort {
  public:
-  explicit TRecordingPort(platform::PrinterPort& inner) : inner_(inner) {}
+  explicit TRecordingPort(platform::TPrinterPort& inner) : inner_(inner) {}
   std::uint8_t Status() override { return inner_.Status(); }
   std::uint8_t Send(std::uint8_t byte) override {
     if (onSend) onSend();
     return inner_.Send(byte);
   }
-  void BeginReport(const platform::ReportInfo& report) override {
-    events.push_back("begin " + report.className + " " + std::to_string(report.test));
+  void BeginReport(const platform::TReportInfo& report) override {
+    events.push_back("begin " + report.ClassName + " " + std::to_string(report.Test));
   }
   void EndReport(bool completed) override { events.push_back(completed ? "end completed" : "end cancelled"); }
 
@@ -37,7 +37,7 @@ class TRecordingPort : public platform::PrinterPort {
   std::function<void()> onSend;     // before each byte goes out
 
  private:
-  platform::PrinterPort& inner_;
+  platform::TPrinterPort& inner_;
 };
 
 // The statistics menu as the application shows it; the other menus only
@@ -75,7 +75,7 @@ struct TStatsWorld {
   TPeopleContext people{folder, modes, selection, classes};
   bank::TItemIndex index;
   TToolkitHarness harness;
-  platform::ScriptedPrinter scripted;
+  platform::TScriptedPrinter scripted;
   TRecordingPort printer{scripted};
   TTestMenus menus{harness.program};
   TStatsContext context{.program = harness.program,

@@ -15,11 +15,16 @@
 //                   start record adds the test byte and a stamp, the abort
 //                   and mark records a stamp; a stamp is six 2-byte words:
 //                   day, month, year, hour, minute, second
+//
+// Texts are cp866 bytes. The builders whose names end in Utf8 take the names
+// and answers written in UTF-8 instead, as the tests of screens write them,
+// and put them into cp866 with a table of their own (Cp866).
 #pragma once
 
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +68,38 @@ inline std::string Counted(std::string_view text) {
   return static_cast<char>(text.size()) + std::string(text);
 }
 
+// ---- Texts
+
+// The cp866 bytes of a UTF-8 text of ASCII and Russian letters (А to я, Ё,
+// ё) and the shade ▒; anything else becomes '?', which no expected text
+// holds.
+inline std::string Cp866(std::string_view utf8) {
+  std::string bytes;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[at]);
+    std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    if (at + length > utf8.size()) length = utf8.size() - at;
+    char32_t code = length == 1 ? char32_t{lead} : char32_t{lead} & (char32_t{0x3F} >> (length - 1));
+    for (std::size_t i = 1; i < length; ++i)
+      code = code << 6 | (char32_t{static_cast<unsigned char>(utf8[at + i])} & char32_t{0x3F});
+    at += length;
+    if (code < 0x80) {
+      bytes.push_back(static_cast<char>(code));
+    } else if (code >= U'А' && code <= U'п') {
+      bytes.push_back(static_cast<char>(0x80 + (code - U'А')));
+    } else if (code >= U'р' && code <= U'я') {
+      bytes.push_back(static_cast<char>(0xE0 + (code - U'р')));
+    } else if (code == U'Ё' || code == U'ё') {
+      bytes.push_back(static_cast<char>(code == U'Ё' ? 0xF0 : 0xF1));
+    } else if (code == U'▒') {
+      bytes.push_back(static_cast<char>(0xB1));
+    } else {
+      bytes.push_back('?');
+    }
+  }
+  return bytes;
+}
+
 // ---- Indexes.Dat
 
 inline std::string IndexRecord(std::uint8_t test, std::uint8_t kind, std::uint8_t points, std::uint32_t textPos,
@@ -103,6 +140,17 @@ inline std::string ClassRecord(std::string_view name, std::uint16_t number) { re
 
 inline std::string PupilRecord(std::string_view name) { return Counted(name); }
 
+inline std::string ClassRecordUtf8(std::string_view nameUtf8, std::uint16_t number) {
+  return ClassRecord(Cp866(nameUtf8), number);
+}
+
+// A pupil file of the names, in this order.
+inline std::string PupilFileUtf8(std::initializer_list<std::string_view> namesUtf8) {
+  std::string bytes;
+  for (const std::string_view name : namesUtf8) bytes += PupilRecord(Cp866(name));
+  return bytes;
+}
+
 // ---- Statist.prn
 
 // The first byte of each record's text.
@@ -112,8 +160,8 @@ inline constexpr char kWrongKind = '\x02';
 inline constexpr char kAbortKind = '\x1B';
 inline constexpr char kMarkKind = '\x0C';
 
-inline std::string LogStamp(std::uint16_t day, std::uint16_t month, std::uint16_t year, std::uint16_t hour,
-                            std::uint16_t minute, std::uint16_t second) {
+inline std::string LogStamp(std::uint16_t day, std::uint16_t month, std::uint16_t year, std::uint16_t hour = 10,
+                            std::uint16_t minute = 30, std::uint16_t second = 5) {
   return Word(day) + Word(month) + Word(year) + Word(hour) + Word(minute) + Word(second);
 }
 
@@ -136,6 +184,36 @@ inline std::string WrongRecord(std::string_view answer) { return Counted(WrongTe
 inline std::string AbortRecord(std::string_view stamp) { return Counted(AbortText()) + std::string(stamp); }
 inline std::string MarkRecord(std::string_view digit, std::string_view stamp) {
   return Counted(MarkText(digit)) + std::string(stamp);
+}
+inline std::string MarkRecord(char digit, std::string_view stamp) { return MarkRecord(std::string(1, digit), stamp); }
+
+inline std::string StartRecordUtf8(std::string_view pupilUtf8, std::string_view classUtf8, std::uint8_t test,
+                                   std::string_view stamp) {
+  return StartRecord(Cp866(pupilUtf8), Cp866(classUtf8), test, stamp);
+}
+inline std::string WrongRecordUtf8(std::string_view answerUtf8) { return WrongRecord(Cp866(answerUtf8)); }
+
+// ---- The statistics' result line, in UTF-8 as the screen shows it
+
+// The first `columns` characters of a UTF-8 text, filled up with blanks.
+inline std::string Columns(std::string_view utf8, std::size_t columns) {
+  std::string kept;
+  std::size_t count = 0;
+  for (const char c : utf8) {
+    const bool begins = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    if (begins && count++ == columns) break;
+    kept.push_back(c);
+  }
+  if (count < columns) kept.append(columns - count, ' ');
+  return kept;
+}
+
+// The name in 27 columns, four columns for a later session's counter and ▒,
+// "Отметка: ", the mark, "  от " and the date.
+inline std::string ResultLine(std::string_view nameUtf8, std::string_view counterUtf8, std::string_view markUtf8,
+                              std::string_view dateUtf8) {
+  return Columns(nameUtf8, 27) + Columns(counterUtf8, 4) + "Отметка: " + std::string(markUtf8) + "  от " +
+         std::string(dateUtf8);
 }
 
 }  // namespace testing_support

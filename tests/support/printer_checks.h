@@ -17,7 +17,7 @@ namespace testing_support {
 inline int Reduced(std::uint8_t status) { return (status & 0xB8) ^ 0x90; }
 
 // Sends `bytes`, each after a status read that must find the printer ready.
-inline void PrintBytes(platform::PrinterPort& printer, std::string_view bytes) {
+inline void PrintBytes(platform::TPrinterPort& printer, std::string_view bytes) {
   for (const char c : bytes) {
     ASSERT_EQ(Reduced(printer.Status()), 0);
     printer.Send(static_cast<std::uint8_t>(c));
@@ -25,7 +25,7 @@ inline void PrintBytes(platform::PrinterPort& printer, std::string_view bytes) {
 }
 
 // One whole report: framed by BeginReport and EndReport(completed).
-inline void PrintReport(platform::PrinterPort& printer, const platform::ReportInfo& report, std::string_view bytes,
+inline void PrintReport(platform::TPrinterPort& printer, const platform::TReportInfo& report, std::string_view bytes,
                         bool completed = true) {
   printer.BeginReport(report);
   PrintBytes(printer, bytes);

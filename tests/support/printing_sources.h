@@ -9,7 +9,7 @@
 
 namespace testing_support {
 
-class CountingPrintingPorts final : public platform::PrintingPortsSource {
+class CountingPrintingPorts final : public platform::TPrintingPortsSource {
  public:
   // Without a module: no ports, as when the module is missing.
   CountingPrintingPorts() = default;
@@ -17,7 +17,7 @@ class CountingPrintingPorts final : public platform::PrintingPortsSource {
   explicit CountingPrintingPorts(const std::string& buildDirectory)
       : module_({buildDirectory + "/zunta-printing.so"}, [this](const std::string& why) { complaints_ += why; }) {}
 
-  const platform::PrintingPorts* Ports() override {
+  const platform::TPrintingPorts* Ports() override {
     ++asked_;
     return module_.Ports();
   }
@@ -28,7 +28,7 @@ class CountingPrintingPorts final : public platform::PrintingPortsSource {
  private:
   int asked_ = 0;
   std::string complaints_;
-  platform::PrintingModule module_{{}, nullptr};
+  platform::TPrintingModule module_{{}, nullptr};
 };
 
 }  // namespace testing_support

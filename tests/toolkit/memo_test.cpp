@@ -6,7 +6,6 @@
 
 #include "platform/cp866.h"
 #include "support/toolkit_harness.h"
-#include "toolkit/list_box.h"
 #include "toolkit/program.h"
 #include "toolkit/window.h"
 
@@ -199,38 +198,6 @@ TEST(Memo, ScrollsToKeepTheCursorInView) {
   }
 }
 
-TEST(Memo, ReadOnlyMemoTakesNeitherFocusNorKeys) {
-  struct TViewer : TDialog {
-    TViewer() : TDialog(TRect{20, 20, 420, 300}, "Viewer") {
-      memo = &Insert(std::make_unique<TMemo>(TRect{10, 10, 370, 100}));
-      memo->SetReadOnly(true);
-      memo->SetText("read\r\nonly");
-      list = &Insert(std::make_unique<TListBox>(TRect{10, 120, 370, 200}));
-      list->SetList({"first", "second"});
-    }
-    TMemo* memo;
-    TListBox* list;
-  } dialog;
-  TViewInfo memoShown;
-  TToolkitHarness h(TUiScript()
-                        .Type("xy")
-                        .Key(kbDown)
-                        .Key(kbTab)
-                        .Key(kbBack)
-                        .Key(kbEnter)
-                        .Click(dialog.memo->MakeGlobal({20, 20}) + TPoint{0, kMenuBarHeight})
-                        .Check([&](const TUiScreen& s) {
-                          const TViewInfo modal = s.Modal();
-                          if (const TViewInfo* memo = FindView(modal, "memo")) memoShown = *memo;
-                        })
-                        .Key(kbEsc));
-  h.Exec(dialog);
-  EXPECT_EQ(dialog.memo->Text(), "read\r\nonly");
-  EXPECT_EQ(TextUtf8(memoShown), "read\r\nonly");
-  EXPECT_FALSE(memoShown.focused);
-  EXPECT_EQ(dialog.list->Focused(), 1);
-}
-
 TEST(Memo, DescribesItsText) {
   TViewInfo shown;
   TMemoDialog dialog("");
@@ -249,85 +216,27 @@ TEST(Memo, DescribesItsText) {
   EXPECT_TRUE(shown.focused);
 }
 
-TEST(Memo, TurningReadOnlyHandsTheFocusOn) {
-  TDialog dialog(TRect{0, 0, 300, 200}, "Viewer");
-  TMemo& memo = dialog.Insert(std::make_unique<TMemo>(TRect{10, 10, 200, 60}));
-  TListBox& list = dialog.Insert(std::make_unique<TListBox>(TRect{10, 70, 200, 150}));
-  ASSERT_EQ(dialog.Current(), &memo);
-  memo.SetReadOnly(true);
-  EXPECT_EQ(dialog.Current(), &list);
-  EXPECT_FALSE(memo.Focus());
-  memo.SetReadOnly(false);
-  EXPECT_TRUE(memo.Focus());
-  EXPECT_EQ(dialog.Current(), &memo);
-}
-
-TEST(Memo, WrapRowsBreaksLinesAtBlanksThatFit) {
-  struct Case {
-    const char* name;
-    std::string text;
-    int columns;
-    std::vector<std::string> rows;
-  };
-  const Case cases[] = {
-      {"short lines stay", "ab\r\ncd", 10, {"ab", "cd"}},
-      {"at the last blank that fits", "one two three four", 9, {"one two", "three", "four"}},
-      {"a run of blanks at the break goes", "one   two", 4, {"one", "two"}},
-      {"a word longer than the row is cut", "abcdefghij kl", 4, {"abcd", "efgh", "ij", "kl"}},
-      {"exactly the row", "abcd efgh", 4, {"abcd", "efgh"}},
-      {"an empty line stays a row", "a\r\n\r\nb", 5, {"a", "", "b"}},
-      {"a lone CR and a lone LF break too", "a\rb\nc", 5, {"a", "b", "c"}},
-      {"the empty text is one empty row", "", 5, {""}},
-  };
-  for (const Case& c : cases) {
-    std::vector<std::string> rows;
-    for (const std::string_view row : TMemo::WrapRows(c.text, c.columns)) rows.emplace_back(row);
-    EXPECT_EQ(rows, c.rows) << c.name;
-  }
-}
-
-TEST(Memo, AReadOnlyMemoScrollsByTheWheelAndShowsArrowsForMoreRows) {
-  // Three rows of 20 columns, 19 for the text beside the arrows' column.
-  TMemoDialog dialog(Lines(3) + "\r\nthe fourth line wraps at a blank\r\nL5");
-  dialog.memo->SetReadOnly(true);
-  struct TShown {
-    std::vector<std::string> rows;
-    bool above = false, below = false;
-  };
-  std::vector<TShown> shown;
+TEST(Memo, TheWheelScrollsTheLinesWithinTheText) {
+  TMemoDialog dialog(Lines(10));
+  std::vector<std::vector<std::string>> shown;
   const auto look = [&](const TUiScreen& s) {
-    TShown seen;
-    for (const TTextRun& run : s.Buffer().TextRuns()) {
-      if (run.text == std::string(1, TMemo::kMoreAbove))
-        seen.above = true;
-      else if (run.text == std::string(1, TMemo::kMoreBelow))
-        seen.below = true;
-      else if (run.text != "Memo" && run.text != "F1-Help")
-        seen.rows.push_back(run.text);
-    }
-    shown.push_back(seen);
+    std::vector<std::string> lines = s.TextLines();
+    std::erase_if(lines, [](const std::string& line) { return line == "Memo" || line == "F1-Help"; });
+    shown.push_back(lines);
   };
-  const TPoint over = dialog.CellOnScreen(2, 1);
+  const TPoint over = dialog.CellOnScreen(1, 1);
   TToolkitHarness h(TUiScript()
+                        .Wheel(over, -1)  // three lines down
                         .Check(look)
-                        .Wheel(over, -1)  // three rows down, the last ones
-                        .Check(look)
-                        .Wheel(over, -1)  // no further
+                        .Wheel(over, -2)  // to the last page and no further
                         .Check(look)
                         .Wheel(over, 1)
                         .Check(look)
                         .Key(kbEsc));
   h.Exec(dialog);
-  ASSERT_EQ(shown.size(), 4u);
-  EXPECT_EQ(shown[0].rows, (std::vector<std::string>{"L0", "L1", "L2"}));
-  EXPECT_FALSE(shown[0].above);
-  EXPECT_TRUE(shown[0].below);
-  // Six rows in all: L0, L1, L2, the fourth line in two rows, L5.
-  EXPECT_EQ(shown[1].rows, (std::vector<std::string>{"the fourth line", "wraps at a blank", "L5"}));
-  EXPECT_TRUE(shown[1].above);
-  EXPECT_FALSE(shown[1].below);
-  EXPECT_EQ(shown[2].rows, shown[1].rows);
-  EXPECT_EQ(shown[3].rows, shown[0].rows);
-  // The text itself is unchanged.
-  EXPECT_EQ(dialog.memo->Text(), Lines(3) + "\r\nthe fourth line wraps at a blank\r\nL5");
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[0], (std::vector<std::string>{"L3", "L4", "L5"}));
+  EXPECT_EQ(shown[1], (std::vector<std::string>{"L7", "L8", "L9"}));
+  EXPECT_EQ(shown[2], (std::vector<std::string>{"L4", "L5", "L6"}));
+  EXPECT_EQ(dialog.memo->Text(), Lines(10));
 }

@@ -8,7 +8,7 @@
 
 #include "platform/cp866.h"
 #include "support/layout_bytes.h"
-#include "toolkit/memo.h"
+#include "toolkit/memo_viewer.h"
 #include "ui/ui_checks.h"
 #include "ui/zunta_harness.h"
 
@@ -41,8 +41,8 @@ std::vector<std::string> MemoRows(const TUiScreen& screen) {
   std::vector<std::string> rows;
   if (!memo) return rows;
   for (const TTextRun& run : screen.Buffer().TextRuns())
-    if (memo->bounds.Contains(run.where) && run.text != std::string(1, TMemo::kMoreAbove) &&
-        run.text != std::string(1, TMemo::kMoreBelow))
+    if (memo->bounds.Contains(run.where) && run.text != std::string(1, TMemoViewer::kMoreAbove) &&
+        run.text != std::string(1, TMemoViewer::kMoreBelow))
       rows.push_back(cp866::ToUtf8(run.text));
   return rows;
 }
@@ -74,8 +74,8 @@ TEST(ReadingFlow, ALongMessageWrapsAtWordsAndScrollsByKeysAndWheel) {
   StartFirstTest(s)
       .Check([&](const TUiScreen& screen) {
         first = MemoRows(screen);
-        belowFirst = ShowsArrow(screen, TMemo::kMoreBelow);
-        aboveFirst = ShowsArrow(screen, TMemo::kMoreAbove);
+        belowFirst = ShowsArrow(screen, TMemoViewer::kMoreBelow);
+        aboveFirst = ShowsArrow(screen, TMemoViewer::kMoreAbove);
         memo = MemoPoint(screen);
         saved = screen.SavePng(picture);
       })
@@ -84,8 +84,8 @@ TEST(ReadingFlow, ALongMessageWrapsAtWordsAndScrollsByKeysAndWheel) {
       .Decide([&](const TUiScreen&) { return TUiScript().Wheel(memo, -5); })  // 15 rows down, up to the end
       .Check([&](const TUiScreen& screen) {
         atEnd = MemoRows(screen);
-        belowAtEnd = ShowsArrow(screen, TMemo::kMoreBelow);
-        aboveAtEnd = ShowsArrow(screen, TMemo::kMoreAbove);
+        belowAtEnd = ShowsArrow(screen, TMemoViewer::kMoreBelow);
+        aboveAtEnd = ShowsArrow(screen, TMemoViewer::kMoreAbove);
       })
       .Decide([&](const TUiScreen&) { return TUiScript().Wheel(memo, 1); })
       .Check([&](const TUiScreen& screen) { afterWheelUp = MemoRows(screen); })

@@ -8,12 +8,11 @@
 
 #include "platform/cp866.h"
 #include "printers/printer.h"
-#include "support/log_records.h"
+#include "support/layout_bytes.h"
 #include "ui/ui_checks.h"
 #include "ui/zunta_harness.h"
 
 using namespace testing_support;
-using namespace log_records;
 
 namespace {
 
@@ -77,7 +76,7 @@ TEST(StatisticsFlow, TwoPupilsTakeTheSampleTestAndTheTeacherSeesTheirWork) {
   Quit(pupils);
   ASSERT_EQ(h.Run(std::move(pupils)).exitCode, 0);
 
-  platform::ScriptedPrinter printer;
+  platform::TScriptedPrinter printer;
   h.UsePrinter(printer);
   std::vector<std::string> lines, drawn, answers, entered;
   TUiScript s = Statistics();
@@ -167,7 +166,7 @@ TEST(StatisticsFlow, EscLeadsBackStepByStepAndTheClassListOnlyChooses) {
   ASSERT_EQ(h.Run(std::move(s), {"/T"}).exitCode, 0);
   EXPECT_EQ(menu, (std::vector<std::string>{"Печать", "Выход"}));
   EXPECT_EQ(mainMenu.size(), 10u);
-  EXPECT_EQ(h.Data().Read("Class.dat"), ClassRecord("5А", 1) + ClassRecord("6Б", 2));
+  EXPECT_EQ(h.Data().Read("Class.dat"), ClassRecordUtf8("5А", 1) + ClassRecordUtf8("6Б", 2));
 }
 
 TEST(StatisticsFlow, WithoutAPrinterTheNotReadyBoxComesAtOnce) {

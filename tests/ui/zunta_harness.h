@@ -34,7 +34,7 @@ class TZuntaHarness {
   // Runs the program on `folder` (say, a decorator over Folder()) instead.
   void UseFolder(platform::DataFolder& folder) { programFolder_ = &folder; }
   // The printer the reports go to; by default the program has none.
-  void UsePrinter(platform::PrinterPort& printer) { printer_ = &printer; }
+  void UsePrinter(platform::TPrinterPort& printer) { printer_ = &printer; }
 
   TempFolder& Data() { return data_; }
   platform::DataFolder& Folder() { return folder_; }
@@ -48,7 +48,7 @@ class TZuntaHarness {
   TempFolder data_;
   platform::DiskFolder folder_;
   platform::DataFolder* programFolder_ = &folder_;
-  platform::PrinterPort* printer_ = nullptr;
+  platform::TPrinterPort* printer_ = nullptr;
   platform::FixedClock clock_{{1997, 12, 21}, {10, 30, 5, 0}};
   std::uint32_t seed_ = 1;
   bool leftoverStepsAllowed_ = false;

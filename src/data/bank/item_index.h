@@ -3,17 +3,11 @@
 // t, in that order.
 //
 // The index is read whole when the program starts and written back whole
-// after every change. Besides the order of all records it keeps, for each
-// test number, the chain of that test's records in the same order, so the
-// lookups by test do not walk the records of other tests.
-//
-// The records read from the file lie in one flat block in file order, 24
-// bytes each, and never move. A record's links are small: the next record in
-// file order is, as long as nothing was inserted or deleted there, simply the
-// one after it in the block, and the next record of its test is a step
-// forward in the block. Only links that reach a record outside the block, or
-// skip over a deleted one, are kept apart, in a table of their own; so a
-// freshly loaded index has none, and each edit adds a few.
+// after every change. Its records form a singly linked list in file order;
+// for each test number the index knows the first and the last record, so
+// asking whether a test has items, or adding one at its end, walks nothing,
+// and a walk through a test steps over the records of other tests that lie
+// between its own.
 //
 // Ownership: the index owns every node linked into it. A node made by an
 // editor (`std::make_unique<TIndexRecord>(test, kind)`) is the editor's until
@@ -22,13 +16,20 @@
 // deleted, until that node itself is deleted or the index is freed.
 //
 // The nodes handed to an index are its own or ones never inserted, never the
-// nodes of another index. The index is used by one thread at a time.
+// nodes of another index.
+//
+// Threads: an index is used by one thread at a time. It may pass from one
+// thread to another where the two are ordered, as a thread that loads it and
+// hands it over through a future's result is (the program loads its index
+// while the window opens). Indexes share nothing, so different indexes may be
+// used on different threads at the same time.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,68 +48,39 @@ inline constexpr std::size_t kIndexRecordSize = 19;
 // than 255 tests hold. A larger file is damaged.
 inline constexpr std::uint64_t kMaxIndexFileSize = kIndexRecordSize * (std::uint64_t{1} << 24);
 
-// The 24 bytes of a record in memory: the 19 bytes of the file (test, kind,
-// points, two little-endian signed 32-bit positions into the text file, 8
-// reserved bytes that are kept as read), in the order of the file but for
-// the byte the index keeps its flags in after the third, and the step to the
-// next record of the test. Plain data, so that a record read from the file
-// is made from its bytes in whole words.
-struct TIndexRecordFields {
-  const std::uint8_t Test;
-  std::uint8_t Kind;
-  std::uint8_t Points;
-  std::uint8_t State;  // the index's flags, see TIndexRecord::TState
-  std::int32_t TextPos;
-  std::int32_t AnswerPos;
-  std::array<std::uint8_t, 8> Reserved;
-  // Records from this one forward to the next of its test in the same block;
-  // 0 when that is far or there is none.
-  std::int32_t NextInTestStep;
-};
-
-// One record: the fields of the file plus the links of the index. The test
-// number is fixed when the node is made, since the index files the node under
-// it.
-class TIndexRecord : private TIndexRecordFields {
+// One record: the 19 bytes of the file (test, kind, points, two
+// little-endian signed 32-bit positions into the text file, 8 reserved bytes
+// that are kept as read) plus the link of the index. The test number is
+// fixed when the node is made, since the index files the node under it.
+class TIndexRecord {
  public:
   // A new record of `test` and `kind`; every other field is zero.
-  explicit TIndexRecord(std::uint8_t test, std::uint8_t kind = kMessageItem)
-      : TIndexRecordFields{test, kind, 0, 0, 0, 0, {}, 0} {}
+  explicit TIndexRecord(std::uint8_t test, std::uint8_t kind = kMessageItem) : Test(test), Kind(kind) {}
   // A copy holds the same fields and is not linked anywhere.
   TIndexRecord(const TIndexRecord& other)
-      : TIndexRecordFields{other.Test, other.Kind, other.Points, 0, other.TextPos, other.AnswerPos, other.Reserved, 0} {
-  }
-  // For the index alone, which reads the file: the record of `fields`.
-  struct TFromFile;
-  TIndexRecord(const TFromFile&, const TIndexRecordFields& fields) : TIndexRecordFields(fields) {}
+      : Test(other.Test),
+        Kind(other.Kind),
+        Points(other.Points),
+        TextPos(other.TextPos),
+        AnswerPos(other.AnswerPos),
+        Reserved(other.Reserved) {}
   TIndexRecord& operator=(const TIndexRecord&) = delete;
 
-  using TIndexRecordFields::AnswerPos;
-  using TIndexRecordFields::Kind;
-  using TIndexRecordFields::Points;
-  using TIndexRecordFields::Reserved;
-  using TIndexRecordFields::Test;
-  using TIndexRecordFields::TextPos;
+  const std::uint8_t Test;
+  std::uint8_t Kind = kMessageItem;
+  std::uint8_t Points = 0;
+  std::int32_t TextPos = 0;
+  std::int32_t AnswerPos = 0;
+  std::array<std::uint8_t, 8> Reserved{};
 
  private:
   friend class TItemIndex;
-  // Trivial, which makes the record an implicit-lifetime type: the index
-  // makes the records of the file by writing their bytes. Moving would keep
-  // the links, so only the index may.
-  TIndexRecord(TIndexRecord&&) = default;
+  // The record of 19 file bytes, linked into the index that reads them.
+  TIndexRecord(const unsigned char* fileBytes, TIndexRecord* next);
 
-  // What the index knows of the record. Whole bytes are written, never
-  // single bits, so that filling the block needs no read of what was there.
-  enum TState : std::uint8_t {
-    kLinked = 1,
-    kMadeByEditor = 2,    // rather than read from the file
-    kNextAdjacent = 4,    // the next record in file order is the next one in the block
-    kNextFar = 8,         // the next record in file order is in the far links
-    kNextInTestFar = 16,  // the next record of the test is in the far links
-    kLinkedFromFile = kLinked | kNextAdjacent,
-  };
-  bool Has(TState flag) const { return (State & flag) != 0; }
-  void Set(TState flag, bool on) { State = static_cast<std::uint8_t>(on ? State | flag : State & ~flag); }
+  bool linked_ = false;
+  bool madeByEditor_ = false;  // rather than read from the file
+  TIndexRecord* next_ = nullptr;
 };
 
 // Appends the 19 file bytes of `record`.
@@ -172,28 +144,30 @@ class TItemIndex {
   // The first record of the whole index, and the one after `record`, for
   // walks in file order.
   TIndexRecord* Head() const { return head_; }
-  static TIndexRecord* Next(const TIndexRecord* record);
+  static TIndexRecord* Next(const TIndexRecord* record) { return record->next_; }
   // True when `record` is linked into an index.
-  static bool Contains(const TIndexRecord* record) { return record && record->Has(TIndexRecord::kLinked); }
+  static bool Contains(const TIndexRecord* record) { return record && record->linked_; }
   std::size_t Count() const { return count_; }
   bool Empty() const { return count_ == 0; }
 
  private:
-  // Appends the `count` records of the file bytes at `data` to the loaded
-  // block and to the chains of their tests.
-  void AppendLoaded(const unsigned char* data, std::size_t count);
-  // Makes at `place` the record of the file bytes at `bytes`, field by field.
-  static void MakeFileRecord(TIndexRecord* place, const unsigned char* bytes, std::int32_t step);
-  bool InBlock(const TIndexRecord* record) const;
-  void SetNext(TIndexRecord* record, TIndexRecord* next);
-  void SetNextInTest(TIndexRecord* record, TIndexRecord* next);
+  // The records in front of `stop` (all of them when it is nullptr): the
+  // last one, and the last one of `test`. Both are found by walking from
+  // the head, as the links point one way only.
+  struct TInFront {
+    TIndexRecord* Last = nullptr;
+    TIndexRecord* LastOfTest = nullptr;
+  };
+  TInFront InFrontOf(const TIndexRecord* stop, std::uint8_t test) const;
+  // The next record of the same test after `record`, walking on in file order.
   static TIndexRecord* NextInTest(const TIndexRecord* record);
-  // The record in front of `record` in file order, and in its test; nullptr
-  // for the first. Both walk, as the links point one way only.
-  TIndexRecord* Previous(const TIndexRecord* record) const;
-  TIndexRecord* PreviousInTest(const TIndexRecord* record) const;
+  // Makes the records of `count` file records at `bytes` in the block, after
+  // those made so far.
+  void AppendLoaded(const unsigned char* bytes, std::size_t count);
+  // Links `record` at the end.
+  void Append(TIndexRecord* record);
   void LinkBefore(TIndexRecord* record, TIndexRecord* following);
-  void Unlink(TIndexRecord* record);
+  void Unlink(TIndexRecord* record, const TInFront& inFront);
   void Release(TIndexRecord* record);
 
   TIndexRecord* head_ = nullptr;
@@ -201,11 +175,11 @@ class TItemIndex {
   std::array<TIndexRecord*, 256> firstOfTest_{};
   std::array<TIndexRecord*, 256> lastOfTest_{};
   std::size_t count_ = 0;
-  std::size_t farLinks_ = 0;  // entries of this index in the far links
   platform::ReadStatus loadStatus_ = platform::ReadStatus::kMissing;
   std::optional<platform::FileStamp> loadedStamp_;
-  // The nodes read from the file, in one block that never moves; a deleted
-  // one stays there, unlinked, until the index is freed.
+  // The nodes read from the file, in one block made for all of them at once,
+  // so that it never moves; a deleted one stays there, unlinked, until the
+  // index is freed.
   struct TBlockRelease {
     void operator()(TIndexRecord* block) const;
   };

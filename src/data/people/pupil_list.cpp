@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/people/record_file.h"
+#include "platform/ascii_case.h"
 #include "platform/byte_writer.h"
 
 namespace people {
@@ -31,23 +32,12 @@ std::string PupilFileName(std::uint16_t classNumber) {
   return name;
 }
 
-namespace {
-
-bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (lower(a[i]) != lower(b[i])) return false;
-  return true;
-}
-
-}  // namespace
-
 std::optional<std::uint16_t> PupilFileNumber(std::string_view fileName) {
   const std::size_t prefix = kPupilFilePrefix.size(), suffix = kPupilFileSuffix.size();
-  if (fileName.size() <= prefix + suffix || !SameIgnoringAsciiCase(fileName.substr(0, prefix), kPupilFilePrefix) ||
-      !SameIgnoringAsciiCase(fileName.substr(fileName.size() - suffix), kPupilFileSuffix))
+  if (fileName.size() <= prefix + suffix || !platform::StartsIgnoringAsciiCase(fileName, kPupilFilePrefix) ||
+      !platform::EndsIgnoringAsciiCase(fileName, kPupilFileSuffix))
     return std::nullopt;
+  // The number as PupilFileName writes it: decimal, no leading zeros, 16 bits.
   const std::string_view digits = fileName.substr(prefix, fileName.size() - prefix - suffix);
   if (digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string_view::npos ||
       (digits.size() > 1 && digits[0] == '0'))

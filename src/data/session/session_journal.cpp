@@ -4,8 +4,7 @@
 
 #include <climits>
 
-#include "data/session/log_kinds.h"
-#include "data/session/log_stamp.h"
+#include "data/session/log_record.h"
 #include "data/session/session_log.h"
 
 namespace session {
@@ -29,18 +28,10 @@ std::string OwnJournalName() {
 std::size_t WholeRecordsLength(std::string_view bytes) {
   std::size_t whole = 0;
   while (whole < bytes.size()) {
-    const std::size_t length = static_cast<unsigned char>(bytes[whole]);
-    if (length == 0) break;
-    std::size_t size = 1 + length;
-    if (bytes.size() - whole < size) break;
-    switch (bytes[whole + 1]) {
-      case lmStart: size += 1 + kLogStampSize; break;
-      case lmAbort:
-      case lmMark: size += kLogStampSize; break;
-      default: break;
-    }
-    if (bytes.size() - whole < size) break;
-    whole += size;
+    const TLogRecordView record(bytes.substr(whole));
+    // An empty text is no record the log's writer makes: the journal ends there.
+    if (!record.Whole() || record.Text()->empty()) break;
+    whole += record.Size();
   }
   return whole;
 }

@@ -1,9 +1,9 @@
 #include "data/session/session_log.h"
 
+#include "data/session/log_record.h"
+
 namespace session {
 namespace {
-
-using platform::AppendCountedString;
 
 // The kind's byte followed by the given text.
 std::string KindText(TLogKind kind, std::string_view rest) {
@@ -29,25 +29,17 @@ std::string StartText(std::string_view pupilName, std::string_view className) {
 }
 
 std::optional<std::string> BuildLogRecord(TLogKind kind, const TLogInfo& info, const TLogStamp& stamp) {
-  std::string record;
+  std::string text;
   switch (kind) {
-    case lmStart:
-      AppendCountedString(record, StartText(info.PupilName, info.ClassName));
-      platform::AppendByte(record, info.Test);
-      AppendStamp(record, stamp);
-      break;
-    case lmRight: AppendCountedString(record, KindText(lmRight, {})); break;
-    case lmWrong: AppendCountedString(record, KindText(lmWrong, info.Text)); break;
-    case lmAbort:
-      AppendCountedString(record, KindText(lmAbort, {}));
-      AppendStamp(record, stamp);
-      break;
-    case lmMark:
-      AppendCountedString(record, KindText(lmMark, info.Text));
-      AppendStamp(record, stamp);
-      break;
+    case lmStart: text = StartText(info.PupilName, info.ClassName); break;
+    case lmRight:
+    case lmAbort: text = KindText(kind, {}); break;
+    case lmWrong:
+    case lmMark: text = KindText(kind, info.Text); break;
     default: return std::nullopt;
   }
+  std::string record;
+  AppendLogRecord(record, text, info.Test, stamp);
   return record;
 }
 

@@ -2,13 +2,13 @@
 // appended whole and made durable before the call returns, so that a crash
 // never leaves half a record behind.
 //
-// Every record begins with a counted text (a length byte, then 1 to 255
-// bytes) whose first character is its kind (see log_kinds.h):
-//   start   lmStart pupil " (" class ")", test byte, stamp
+// Records are framed as log_record.h lays them out (the start record adds
+// the test and a stamp, the abort and mark records a stamp); their texts:
+//   start   lmStart pupil " (" class ")"
 //   right   lmRight
 //   wrong   lmWrong answer (at most 254 characters of it)
-//   abort   lmAbort, stamp
-//   mark    lmMark digit, stamp
+//   abort   lmAbort
+//   mark    lmMark digit
 #pragma once
 
 #include <cstdint>

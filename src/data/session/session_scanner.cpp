@@ -3,23 +3,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "data/session/log_kinds.h"
-#include "data/session/session_log.h"
+#include "data/session/log_record.h"
 
 namespace session {
-namespace {
-
-// The longest record: a length byte, 255 bytes of text, a test byte and a
-// stamp. A piece is joined to the front of a cut record by this much.
-constexpr std::size_t kLongestRecord = 1 + 255 + 1 + kLogStampSize;
-
-std::uint8_t ByteAt(std::string_view bytes, std::size_t at) { return static_cast<std::uint8_t>(bytes[at]); }
-
-bool BeginsWith(std::string_view text, TLogKind kind) { return !text.empty() && text.front() == kind; }
-
-bool IsEndText(std::string_view text) { return BeginsWith(text, lmAbort) || BeginsWith(text, lmMark); }
-
-}  // namespace
 
 TSessionScanner::TSessionScanner(TSessionWanted wanted) : wanted_(std::move(wanted)) {}
 
@@ -35,7 +21,7 @@ bool TSessionScanner::Take(std::string_view piece) {
     // Finish the cut record with the front of this piece, then go on in the
     // piece itself from where that record ended.
     const std::size_t before = carried_.size();
-    const std::size_t joined = std::min(piece.size(), kLongestRecord + 1);
+    const std::size_t joined = std::min(piece.size(), kLongestLogRecord + 1);
     carried_.append(piece.substr(0, joined));
     const std::size_t used = Scan(carried_, false);
     logPosition_ += used;
@@ -73,14 +59,12 @@ std::size_t TSessionScanner::Scan(std::string_view bytes, bool logEnds) {
       if (used == 0) break;
       at += used;
     } else {
-      // The records of a session, walked in one go as far as they are whole.
-      const std::size_t used = WalkSession(rest);
-      at += used;
-      if (place_ == TPlace::InSession) {
-        // What needs a closer look: a cut record, the log's end.
-        const std::optional<std::size_t> read = ScanInSession(bytes.substr(at), logEnds);
-        if (!read) break;
-        at += *read;
+      at += WalkSession(rest);
+      if (place_ == TPlace::InSession && at < bytes.size()) {
+        // A record that the bytes hold only in part: whole with the next
+        // piece, or cut for good where the log ends.
+        if (logEnds) CloseSession(TSessionEnd::Cut);
+        break;
       }
     }
   }
@@ -88,59 +72,42 @@ std::size_t TSessionScanner::Scan(std::string_view bytes, bool logEnds) {
 }
 
 std::size_t TSessionScanner::WalkSession(std::string_view bytes) {
-  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-  const std::size_t size = bytes.size();
-  std::size_t at = 0;
+  const std::size_t at = AnswerRecordsLength(bytes);
   // The answers lie together, so a kept session takes them in one piece.
-  const auto keepAnswers = [&] {
-    if (keep_) answerRecords_.append(bytes.substr(0, at));
-  };
-  while (at + 1 < size) {
-    const std::size_t length = data[at];
-    const auto first = static_cast<char>(data[at + 1]);
-    if (length != 0 && first == lmStart) {
-      keepAnswers();
-      CloseSession(TSessionEnd::Interrupted);
-      return at;
-    }
-    if (length != 0 && (first == lmAbort || first == lmMark)) {
-      if (at + 1 + length + kLogStampSize > size) break;
-      keepAnswers();
-      CloseSession(TSessionEnd::EndRecord, bytes.substr(at + 1, length), bytes.substr(at + 1 + length, kLogStampSize));
-      return at + 1 + length + kLogStampSize;
-    }
-    if (at + 1 + length > size) break;
-    at += 1 + length;
+  if (keep_) answerRecords_.append(bytes.substr(0, at));
+  const TLogRecordView next(bytes.substr(at));
+  if (next.IsStart()) {
+    CloseSession(TSessionEnd::Interrupted);
+    return at;
   }
-  keepAnswers();
+  if (next.IsEnd() && next.Whole()) {
+    CloseSession(TSessionEnd::EndRecord, *next.Text(), *next.Stamp());
+    return at + next.Size();
+  }
   return at;
 }
 
 std::size_t TSessionScanner::ScanStart(std::string_view bytes, bool logEnds) {
   // A session begins with a whole start record; anything else is damage.
-  const std::size_t length = ByteAt(bytes, 0);
-  const std::size_t whole = 1 + length + 1 + kLogStampSize;
-  if (bytes.size() < whole && !logEnds) return 0;
-  if (bytes.size() < 1 + length) {
-    Damaged(TLogDamage::Cut);
-    place_ = TPlace::Stopped;
-    return 0;
-  }
-  const std::string_view header = bytes.substr(1, length);
-  if (!BeginsWith(header, lmStart) || bytes.size() < 1 + length + 1) {
+  const TLogRecordView record(bytes);
+  if (!record.Whole() && !logEnds) return 0;
+  const std::optional<std::string_view> header = record.Text();
+  const std::optional<std::uint8_t> test = record.Test();
+  if (!header || !record.IsStart() || !test) {
     // No test when cut before it: the session belongs to no test anyone asks for.
-    Damaged(BeginsWith(header, lmStart) ? TLogDamage::Cut : TLogDamage::NotASession);
+    Damaged(!header || record.IsStart() ? TLogDamage::Cut : TLogDamage::NotASession);
     place_ = TPlace::Stopped;
     return 0;
   }
-  sessionTest_ = ByteAt(bytes, 1 + length);
-  keep_ = wanted_(sessionTest_, header);
+  sessionTest_ = *test;
+  keep_ = wanted_(sessionTest_, *header);
   if (keep_) {
-    header_.assign(header);
+    header_.assign(*header);
     answerRecords_.clear();
     start_ = {};
   }
-  if (bytes.size() < whole) {
+  const std::optional<std::string_view> stamp = record.Stamp();
+  if (!stamp) {
     // Cut inside its start stamp: listed like any session cut short, with no
     // stamps and an empty end text.
     Damaged(TLogDamage::Cut);
@@ -154,36 +121,9 @@ std::size_t TSessionScanner::ScanStart(std::string_view bytes, bool logEnds) {
     place_ = TPlace::Stopped;
     return 0;
   }
-  if (keep_) start_ = DecodeStamp(bytes.substr(2 + length, kLogStampSize));
+  if (keep_) start_ = DecodeStamp(*stamp);
   place_ = TPlace::InSession;
-  return whole;
-}
-
-std::optional<std::size_t> TSessionScanner::ScanInSession(std::string_view bytes, bool logEnds) {
-  // The next start record closes the session unread; telling needs its
-  // length byte and its first character.
-  if (bytes.size() < 2 && !logEnds) return std::nullopt;
-  if (bytes.size() >= 2 && ByteAt(bytes, 0) != 0 && bytes[1] == lmStart) {
-    CloseSession(TSessionEnd::Interrupted);
-    return 0;
-  }
-  const std::size_t length = ByteAt(bytes, 0);
-  if (bytes.size() < 1 + length) {
-    if (logEnds) CloseSession(TSessionEnd::Cut);
-    return std::nullopt;
-  }
-  const std::string_view text = bytes.substr(1, length);
-  if (IsEndText(text)) {
-    if (bytes.size() < 1 + length + kLogStampSize) {
-      if (logEnds) CloseSession(TSessionEnd::Cut);
-      return std::nullopt;
-    }
-    CloseSession(TSessionEnd::EndRecord, text, bytes.substr(1 + length, kLogStampSize));
-    return 1 + length + kLogStampSize;
-  }
-  // An answer record.
-  if (keep_) answerRecords_.append(bytes.substr(0, 1 + length));
-  return 1 + length;
+  return record.Size();
 }
 
 void TSessionScanner::CloseSession(TSessionEnd how, std::string_view endText, std::string_view endStamp) {

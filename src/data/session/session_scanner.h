@@ -40,16 +40,11 @@ class TSessionScanner {
   // only in part is left for later, unless the log ends with `bytes`.
   std::size_t Scan(std::string_view bytes, bool logEnds);
   // Reads the start record at the front of `bytes`; its length, or 0 when it
-  // is not whole yet.
+  // is not whole yet or reading has stopped.
   std::size_t ScanStart(std::string_view bytes, bool logEnds);
-  // Reads one record of the open session: its length; 0 when the record is
-  // the next start record, which closed the session unread; none when it is
-  // not whole yet or reading has stopped.
-  std::optional<std::size_t> ScanInSession(std::string_view bytes, bool logEnds);
   // Walks the records of the open session up to its end record, which it
-  // reads, or up to the next start record, or as far as whole records go;
-  // returns the bytes walked. What needs a closer look (a cut record, the
-  // log's end) is left to ScanInSession.
+  // reads, or up to the next start record, which closes the session unread,
+  // or as far as whole records go; returns the bytes walked.
   std::size_t WalkSession(std::string_view bytes);
   void CloseSession(TSessionEnd how, std::string_view endText = {}, std::string_view endStamp = {});
   // Reading stops at damage of the given kind in the session begun last.

@@ -5,8 +5,8 @@
 
 TSdlOptions ZuntaWindowOptions(const char* fullScreenSetting) {
   TSdlOptions options;
-  options.title = "ZUNTA";
-  options.fullScreen = fullScreenSetting && std::string_view(fullScreenSetting) == "1";
+  options.Title = "ZUNTA";
+  options.FullScreen = fullScreenSetting && std::string_view(fullScreenSetting) == "1";
   return options;
 }
 

@@ -21,14 +21,14 @@ void THeadlessBackend::Present(const TScreenBuffer& screen, const TProgram& prog
 
 TEvent THeadlessBackend::WaitEvent() {
   auto& steps = script_.Steps();
-  while (!steps.empty() && (steps.front().check || steps.front().decide)) {
+  while (!steps.empty() && (steps.front().Check || steps.front().Decide)) {
     auto step = std::move(steps.front());
     steps.pop_front();
     if (!screen_ || !program_) continue;
     const TUiScreen screen(*screen_, *program_);
-    if (step.check) step.check(screen);
-    if (step.decide) {
-      auto next = step.decide(screen).Steps();
+    if (step.Check) step.Check(screen);
+    if (step.Decide) {
+      auto next = step.Decide(screen).Steps();
       steps.insert(steps.begin(), next.begin(), next.end());
     }
   }
@@ -38,13 +38,13 @@ TEvent THeadlessBackend::WaitEvent() {
         DescribeScreen());
   auto step = steps.front();
   steps.pop_front();
-  if (clock_) clock_->Advance(step.delayMs);
-  if (step.event.what == evKeyDown) {
+  if (clock_) clock_->Advance(step.DelayMs);
+  if (step.Event.what == evKeyDown) {
     // A key typed ahead was pressed together with the last key before it.
-    if (!step.typedAhead) lastKeyFrame_ = static_cast<std::uint32_t>(frames_);
-    step.event.frame = lastKeyFrame_;
+    if (!step.TypedAhead) lastKeyFrame_ = static_cast<std::uint32_t>(frames_);
+    step.Event.frame = lastKeyFrame_;
   }
-  return step.event;
+  return step.Event;
 }
 
 std::string THeadlessBackend::DescribeScreen() const {

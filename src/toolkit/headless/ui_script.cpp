@@ -12,7 +12,7 @@ TUiScript& TUiScript::Key(std::uint16_t keyCode) { return Add(TEvent::Key(keyCod
 
 TUiScript& TUiScript::KeyAhead(std::uint16_t keyCode) {
   Add(TEvent::Key(keyCode), 30);
-  steps_.back().typedAhead = true;
+  steps_.back().TypedAhead = true;
   return *this;
 }
 
@@ -49,12 +49,12 @@ TUiScript& TUiScript::Move(TPoint where, std::uint8_t buttons) {
 
 TUiScript& TUiScript::CloseWindow() { return Add(TEvent::Command(cmWindowCloseRequest)); }
 
-TUiScript& TUiScript::Check(CheckFn check) {
+TUiScript& TUiScript::Check(TCheckFn check) {
   steps_.push_back({TEvent{}, std::move(check), nullptr, 0});
   return *this;
 }
 
-TUiScript& TUiScript::Decide(DecideFn decide) {
+TUiScript& TUiScript::Decide(TDecideFn decide) {
   steps_.push_back({TEvent{}, nullptr, std::move(decide), 0});
   return *this;
 }

@@ -14,8 +14,8 @@ class TUiScreen;
 
 class TUiScript {
  public:
-  using CheckFn = std::function<void(const TUiScreen&)>;
-  using DecideFn = std::function<TUiScript(const TUiScreen&)>;
+  using TCheckFn = std::function<void(const TUiScreen&)>;
+  using TDecideFn = std::function<TUiScript(const TUiScreen&)>;
 
   TUiScript& Key(std::uint16_t keyCode);
   // A key pressed right after the key before it, before the program could
@@ -38,22 +38,22 @@ class TUiScript {
   // away from the user (scrolling up), negative towards.
   TUiScript& Wheel(TPoint where, int notches);
   TUiScript& CloseWindow();
-  TUiScript& Check(CheckFn check);
+  TUiScript& Check(TCheckFn check);
   // Looks at the screen and returns the steps to take next, which run before
   // the rest of the script (to pick, say, a list entry wherever it landed).
-  TUiScript& Decide(DecideFn decide);
+  TUiScript& Decide(TDecideFn decide);
 
-  struct Step {
-    TEvent event;  // evNothing for a check
-    CheckFn check;
-    DecideFn decide;
-    std::uint64_t delayMs;    // time that passes before the event
-    bool typedAhead = false;  // pressed with the key before it
+  struct TStep {
+    TEvent Event;  // evNothing for a check
+    TCheckFn Check;
+    TDecideFn Decide;
+    std::uint64_t DelayMs;    // time that passes before the event
+    bool TypedAhead = false;  // pressed with the key before it
   };
-  std::deque<Step>& Steps() { return steps_; }
+  std::deque<TStep>& Steps() { return steps_; }
   bool Empty() const { return steps_.empty(); }
 
  private:
   TUiScript& Add(const TEvent& event, std::uint64_t delayMs = 1000);
-  std::deque<Step> steps_;
+  std::deque<TStep> steps_;
 };

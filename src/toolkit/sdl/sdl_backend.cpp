@@ -1,8 +1,6 @@
 #include "toolkit/sdl/sdl_backend.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <algorithm>
@@ -12,70 +10,71 @@
 
 #include "toolkit/clipboard_text.h"
 #include "toolkit/colors.h"
+#include "toolkit/sdl/sdl_full_screen.h"
 #include "toolkit/sdl/sdl_input_mapping.h"
 
 // The mapping names SDL's key and modifier values without including SDL;
 // they must agree.
 namespace {
 struct TSameValue {
-  std::int32_t ours, sdl;
+  std::int32_t Ours, Sdl;
 };
 constexpr TSameValue kSameValues[] = {
-    {skBackspace, SDLK_BACKSPACE},
-    {skTab, SDLK_TAB},
-    {skReturn, SDLK_RETURN},
-    {skEscape, SDLK_ESCAPE},
-    {skDelete, SDLK_DELETE},
-    {skF1, SDLK_F1},
-    {skF2, SDLK_F2},
-    {skF3, SDLK_F3},
-    {skF4, SDLK_F4},
-    {skF5, SDLK_F5},
-    {skF6, SDLK_F6},
-    {skF7, SDLK_F7},
-    {skF8, SDLK_F8},
-    {skF9, SDLK_F9},
-    {skF10, SDLK_F10},
-    {skF11, SDLK_F11},
-    {skF12, SDLK_F12},
-    {skInsert, SDLK_INSERT},
-    {skHome, SDLK_HOME},
-    {skPageUp, SDLK_PAGEUP},
-    {skEnd, SDLK_END},
-    {skPageDown, SDLK_PAGEDOWN},
-    {skRight, SDLK_RIGHT},
-    {skLeft, SDLK_LEFT},
-    {skDown, SDLK_DOWN},
-    {skUp, SDLK_UP},
-    {skKeypadEnter, SDLK_KP_ENTER},
-    {skKeypad1, SDLK_KP_1},
-    {skKeypad2, SDLK_KP_2},
-    {skKeypad3, SDLK_KP_3},
-    {skKeypad4, SDLK_KP_4},
-    {skKeypad5, SDLK_KP_5},
-    {skKeypad6, SDLK_KP_6},
-    {skKeypad7, SDLK_KP_7},
-    {skKeypad8, SDLK_KP_8},
-    {skKeypad9, SDLK_KP_9},
-    {skKeypad0, SDLK_KP_0},
-    {skKeypadPeriod, SDLK_KP_PERIOD},
-    {ssC, SDL_SCANCODE_C},
-    {ssV, SDL_SCANCODE_V},
-    {ssX, SDL_SCANCODE_X},
-    {smLeftShift, KMOD_LSHIFT},
-    {smRightShift, KMOD_RSHIFT},
-    {smLeftCtrl, KMOD_LCTRL},
-    {smRightCtrl, KMOD_RCTRL},
-    {smLeftAlt, KMOD_LALT},
-    {smRightAlt, KMOD_RALT},
-    {smLeftGui, KMOD_LGUI},
-    {smRightGui, KMOD_RGUI},
-    {smNumLock, KMOD_NUM},
-    {smCapsLock, KMOD_CAPS},
-    {smAltGr, KMOD_MODE},
+    {kSdlKeyBackspace, SDLK_BACKSPACE},
+    {kSdlKeyTab, SDLK_TAB},
+    {kSdlKeyReturn, SDLK_RETURN},
+    {kSdlKeyEscape, SDLK_ESCAPE},
+    {kSdlKeyDelete, SDLK_DELETE},
+    {kSdlKeyF1, SDLK_F1},
+    {kSdlKeyF2, SDLK_F2},
+    {kSdlKeyF3, SDLK_F3},
+    {kSdlKeyF4, SDLK_F4},
+    {kSdlKeyF5, SDLK_F5},
+    {kSdlKeyF6, SDLK_F6},
+    {kSdlKeyF7, SDLK_F7},
+    {kSdlKeyF8, SDLK_F8},
+    {kSdlKeyF9, SDLK_F9},
+    {kSdlKeyF10, SDLK_F10},
+    {kSdlKeyF11, SDLK_F11},
+    {kSdlKeyF12, SDLK_F12},
+    {kSdlKeyInsert, SDLK_INSERT},
+    {kSdlKeyHome, SDLK_HOME},
+    {kSdlKeyPageUp, SDLK_PAGEUP},
+    {kSdlKeyEnd, SDLK_END},
+    {kSdlKeyPageDown, SDLK_PAGEDOWN},
+    {kSdlKeyRight, SDLK_RIGHT},
+    {kSdlKeyLeft, SDLK_LEFT},
+    {kSdlKeyDown, SDLK_DOWN},
+    {kSdlKeyUp, SDLK_UP},
+    {kSdlKeyKeypadEnter, SDLK_KP_ENTER},
+    {kSdlKeyKeypad1, SDLK_KP_1},
+    {kSdlKeyKeypad2, SDLK_KP_2},
+    {kSdlKeyKeypad3, SDLK_KP_3},
+    {kSdlKeyKeypad4, SDLK_KP_4},
+    {kSdlKeyKeypad5, SDLK_KP_5},
+    {kSdlKeyKeypad6, SDLK_KP_6},
+    {kSdlKeyKeypad7, SDLK_KP_7},
+    {kSdlKeyKeypad8, SDLK_KP_8},
+    {kSdlKeyKeypad9, SDLK_KP_9},
+    {kSdlKeyKeypad0, SDLK_KP_0},
+    {kSdlKeyKeypadPeriod, SDLK_KP_PERIOD},
+    {kSdlScancodeC, SDL_SCANCODE_C},
+    {kSdlScancodeV, SDL_SCANCODE_V},
+    {kSdlScancodeX, SDL_SCANCODE_X},
+    {kSdlModLeftShift, KMOD_LSHIFT},
+    {kSdlModRightShift, KMOD_RSHIFT},
+    {kSdlModLeftCtrl, KMOD_LCTRL},
+    {kSdlModRightCtrl, KMOD_RCTRL},
+    {kSdlModLeftAlt, KMOD_LALT},
+    {kSdlModRightAlt, KMOD_RALT},
+    {kSdlModLeftGui, KMOD_LGUI},
+    {kSdlModRightGui, KMOD_RGUI},
+    {kSdlModNumLock, KMOD_NUM},
+    {kSdlModCapsLock, KMOD_CAPS},
+    {kSdlModAltGr, KMOD_MODE},
 };
 static_assert(std::all_of(std::begin(kSameValues), std::end(kSameValues),
-                          [](const TSameValue& v) { return v.ours == v.sdl; }),
+                          [](const TSameValue& v) { return v.Ours == v.Sdl; }),
               "the SDL values named by the key mapping differ from SDL's");
 }  // namespace
 
@@ -105,27 +104,6 @@ bool ShowsAWindow(const char* driver) {
   if (name != "offscreen" && name != "dummy" && name != "evdev") return true;
   const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
   return requested && std::string_view(requested).find(name) != std::string_view::npos;
-}
-
-// Whether a window manager looks after the X display of `window`; true on
-// other displays, whose full screen SDL manages itself. Without one nobody
-// honours SDL's request for full screen and the window keeps its size.
-bool WindowManagerRuns(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
-  Display* display = info.info.x11.display;
-  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
-  if (check == None) return false;
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  const int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
-                                        &format, &count, &after, &data);
-  const bool runs = status == Success && type == XA_WINDOW && count == 1;
-  if (data) XFree(data);
-  return runs;
 }
 
 // Xlib's own handler of protocol errors ends the program. An error about a
@@ -187,11 +165,10 @@ std::string TSdlBackend::Open(const TSdlOptions& options) {
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0) scale = InitialWindowScale(usable.w, usable.h);
   const std::uint32_t flags = SDL_WINDOW_RESIZABLE;
-  windowedWidth_ = kScreenWidth * scale;
-  windowedHeight_ = kScreenHeight * scale;
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowedWidth_,
-                             windowedHeight_, flags);
+  window_ = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             kScreenWidth * scale, kScreenHeight * scale, flags);
   if (!window_) return SdlError("не удалось открыть окно");
+  fullScreen_ = TSdlFullScreen(window_);
   SDL_SetWindowMinimumSize(window_, kScreenWidth / 2, kScreenHeight / 2);
 
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
@@ -201,7 +178,7 @@ std::string TSdlBackend::Open(const TSdlOptions& options) {
   if (!texture_) return SdlError("не удалось создать текстуру изображения");
   SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
 
-  if (options.fullScreen) EnterFullScreen();
+  if (options.FullScreen) fullScreen_.Enter();
   SDL_StartTextInput();
   // Black until the program's first frame.
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -248,55 +225,20 @@ void TSdlBackend::ShowFrame() {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   const TLetterbox box = FitPicture(width, height);
-  if (hasFrame_ && !box.picture.Empty()) {
-    const SDL_Rect target{box.picture.a.x, box.picture.a.y, box.picture.Width(), box.picture.Height()};
+  if (hasFrame_ && !box.Picture.Empty()) {
+    const SDL_Rect target{box.Picture.a.x, box.Picture.a.y, box.Picture.Width(), box.Picture.Height()};
     SDL_RenderCopy(renderer_, texture_, nullptr, &target);
   }
   SDL_RenderPresent(renderer_);
 }
 
-bool TSdlBackend::FullScreen() const {
-  return coversDisplay_ ||
-         (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
-}
-
-void TSdlBackend::EnterFullScreen() {
-  SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
-  SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
-  if (WindowManagerRuns(window_)) {
-    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    return;
-  }
-  // No window manager (a kiosk PC on bare X): the window itself is moved
-  // over the whole display, which the X server does at once.
-  SDL_Rect display{0, 0, 0, 0};
-  const int index = SDL_GetWindowDisplayIndex(window_);
-  if (SDL_GetDisplayBounds(index < 0 ? 0 : index, &display) != 0) return;
-  SDL_SetWindowBordered(window_, SDL_FALSE);
-  SDL_SetWindowPosition(window_, display.x, display.y);
-  SDL_SetWindowSize(window_, display.w, display.h);
-  SDL_RaiseWindow(window_);
-  coversDisplay_ = true;
-}
-
-void TSdlBackend::LeaveFullScreen() {
-  if (coversDisplay_) {
-    coversDisplay_ = false;
-    SDL_SetWindowBordered(window_, SDL_TRUE);
-    SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
-    SDL_SetWindowPosition(window_, windowedX_, windowedY_);
-    return;
-  }
-  SDL_SetWindowFullscreen(window_, 0);
-  // Back to the size the window had, which SDL may otherwise lose.
-  SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
-}
+bool TSdlBackend::FullScreen() const { return fullScreen_.On(); }
 
 void TSdlBackend::ToggleFullScreen() {
-  if (FullScreen())
-    LeaveFullScreen();
+  if (fullScreen_.On())
+    fullScreen_.Leave();
   else
-    EnterFullScreen();
+    fullScreen_.Enter();
   ShowFrame();
 }
 
@@ -357,10 +299,10 @@ void TSdlBackend::Translate(const SDL_Event& event) {
       const std::uint16_t modifiers = event.key.keysym.mod;
       suppressText_ = SuppressesTypedText(modifiers);
       const TKeyAction action = MapKeyDown(event.key.keysym.sym, modifiers, event.key.keysym.scancode);
-      if (action.kind == TKeyAction::TKind::kToggleFullScreen) {
+      if (action.Kind == TKeyAction::TKind::kToggleFullScreen) {
         if (!event.key.repeat) ToggleFullScreen();
-      } else if (action.kind == TKeyAction::TKind::kKey) {
-        TEvent key = TEvent::Key(action.keyCode);
+      } else if (action.Kind == TKeyAction::TKind::kKey) {
+        TEvent key = TEvent::Key(action.KeyCode);
         key.repeat = event.key.repeat != 0;
         key.frame = framesPresented_;
         pending_.push_back(key);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "toolkit/backend.h"
+#include "toolkit/sdl/sdl_full_screen.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -20,16 +21,16 @@ union SDL_Event;
 
 // What the program asks of its window.
 struct TSdlOptions {
-  std::string title;  // UTF-8
-  bool fullScreen = false;
+  std::string Title;  // UTF-8
+  bool FullScreen = false;
 };
 
 class TSdlBackend;
 
 // A window that opened, or why none could (no display, for instance).
 struct TSdlOpening {
-  std::unique_ptr<TSdlBackend> backend;
-  std::string error;
+  std::unique_ptr<TSdlBackend> Backend;
+  std::string Error;
 };
 
 class TSdlBackend final : public TScreenBackend {
@@ -55,16 +56,13 @@ class TSdlBackend final : public TScreenBackend {
   std::string ClipboardText() override;
   void SetClipboardText(std::string_view cp866Text) override;
 
-  // Whether the window is in full screen: SDL's, or, on an X display
-  // without a window manager, the window moved over the whole display.
+  // Whether the window is in full screen (sdl_full_screen.h).
   bool FullScreen() const;
 
  private:
   std::string Open(const TSdlOptions& options);
   void ShowFrame();
   void ToggleFullScreen();
-  void EnterFullScreen();
-  void LeaveFullScreen();
   // Appends the toolkit events of one SDL event to pending_.
   void Translate(const SDL_Event& event);
   void TranslateMouseButton(const SDL_Event& event);
@@ -76,13 +74,7 @@ class TSdlBackend final : public TScreenBackend {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   bool hasFrame_ = false;
-  // The window's size outside full screen.
-  int windowedWidth_ = 0;
-  int windowedHeight_ = 0;
-  int windowedX_ = 0;
-  int windowedY_ = 0;
-  // In full screen on bare X: the window covers the display by its own size.
-  bool coversDisplay_ = false;
+  TSdlFullScreen fullScreen_;
   // The last key-down was a Ctrl or Alt chord: the text it produces is dropped.
   bool suppressText_ = false;
   // Mouse buttons pressed inside the picture and not yet released.

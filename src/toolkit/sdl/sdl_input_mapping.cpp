@@ -8,57 +8,57 @@
 namespace {
 
 struct TKeyRow {
-  std::int32_t sdlKey;
-  std::uint16_t plain;  // kbNoKey: the key means nothing on its own
-  std::uint16_t shifted;
-  std::uint16_t withCtrl;
-  std::uint16_t withCtrlShift = kbNoKey;
+  std::int32_t SdlKey;
+  std::uint16_t Plain;  // kbNoKey: the key means nothing on its own
+  std::uint16_t Shifted;
+  std::uint16_t WithCtrl;
+  std::uint16_t WithCtrlShift = kbNoKey;
 };
 
 // Shifted equal to plain: Shift does not change the key.
 constexpr TKeyRow kKeyTable[] = {
-    {skReturn, kbEnter, kbEnter, kbNoKey},
-    {skKeypadEnter, kbEnter, kbEnter, kbNoKey},
-    {skEscape, kbEsc, kbEsc, kbNoKey},
-    {skTab, kbTab, kbShiftTab, kbNoKey},
-    {skBackspace, kbBack, kbBack, kbNoKey},
-    {skInsert, kbIns, kbShiftIns, kbCtrlIns},
-    {skDelete, kbDel, kbShiftDel, kbNoKey},
-    {skHome, kbHome, kbShiftHome, kbNoKey},
-    {skEnd, kbEnd, kbShiftEnd, kbNoKey},
-    {skPageUp, kbPgUp, kbPgUp, kbCtrlPgUp},
-    {skPageDown, kbPgDn, kbPgDn, kbCtrlPgDn},
-    {skUp, kbUp, kbShiftUp, kbCtrlUp},
-    {skDown, kbDown, kbShiftDown, kbCtrlDown},
-    {skLeft, kbLeft, kbShiftLeft, kbCtrlLeft, kbCtrlShiftLeft},
-    {skRight, kbRight, kbShiftRight, kbCtrlRight, kbCtrlShiftRight},
-    {skF1, kbF1, kbNoKey, kbNoKey},
-    {skF2, kbF2, kbNoKey, kbNoKey},
-    {skF3, kbF3, kbShiftF3, kbNoKey},
-    {skF4, kbF4, kbNoKey, kbNoKey},
-    {skF5, kbF5, kbNoKey, kbNoKey},
-    {skF6, kbF6, kbNoKey, kbNoKey},
-    {skF7, kbF7, kbNoKey, kbNoKey},
-    {skF8, kbF8, kbNoKey, kbNoKey},
-    {skF9, kbF9, kbNoKey, kbNoKey},
-    {skF10, kbF10, kbNoKey, kbNoKey},
-    {skF11, kbF11, kbNoKey, kbNoKey},
-    {skF12, kbF12, kbNoKey, kbNoKey},
+    {kSdlKeyReturn, kbEnter, kbEnter, kbNoKey},
+    {kSdlKeyKeypadEnter, kbEnter, kbEnter, kbNoKey},
+    {kSdlKeyEscape, kbEsc, kbEsc, kbNoKey},
+    {kSdlKeyTab, kbTab, kbShiftTab, kbNoKey},
+    {kSdlKeyBackspace, kbBack, kbBack, kbNoKey},
+    {kSdlKeyInsert, kbIns, kbShiftIns, kbCtrlIns},
+    {kSdlKeyDelete, kbDel, kbShiftDel, kbNoKey},
+    {kSdlKeyHome, kbHome, kbShiftHome, kbNoKey},
+    {kSdlKeyEnd, kbEnd, kbShiftEnd, kbNoKey},
+    {kSdlKeyPageUp, kbPgUp, kbPgUp, kbCtrlPgUp},
+    {kSdlKeyPageDown, kbPgDn, kbPgDn, kbCtrlPgDn},
+    {kSdlKeyUp, kbUp, kbShiftUp, kbCtrlUp},
+    {kSdlKeyDown, kbDown, kbShiftDown, kbCtrlDown},
+    {kSdlKeyLeft, kbLeft, kbShiftLeft, kbCtrlLeft, kbCtrlShiftLeft},
+    {kSdlKeyRight, kbRight, kbShiftRight, kbCtrlRight, kbCtrlShiftRight},
+    {kSdlKeyF1, kbF1, kbNoKey, kbNoKey},
+    {kSdlKeyF2, kbF2, kbNoKey, kbNoKey},
+    {kSdlKeyF3, kbF3, kbShiftF3, kbNoKey},
+    {kSdlKeyF4, kbF4, kbNoKey, kbNoKey},
+    {kSdlKeyF5, kbF5, kbNoKey, kbNoKey},
+    {kSdlKeyF6, kbF6, kbNoKey, kbNoKey},
+    {kSdlKeyF7, kbF7, kbNoKey, kbNoKey},
+    {kSdlKeyF8, kbF8, kbNoKey, kbNoKey},
+    {kSdlKeyF9, kbF9, kbNoKey, kbNoKey},
+    {kSdlKeyF10, kbF10, kbNoKey, kbNoKey},
+    {kSdlKeyF11, kbF11, kbNoKey, kbNoKey},
+    {kSdlKeyF12, kbF12, kbNoKey, kbNoKey},
 };
 
 // The cursor key printed on a keypad key, used while Num Lock is off.
 std::int32_t KeypadCursorKey(std::int32_t sdlKey) {
   switch (sdlKey) {
-    case skKeypad1: return skEnd;
-    case skKeypad2: return skDown;
-    case skKeypad3: return skPageDown;
-    case skKeypad4: return skLeft;
-    case skKeypad6: return skRight;
-    case skKeypad7: return skHome;
-    case skKeypad8: return skUp;
-    case skKeypad9: return skPageUp;
-    case skKeypad0: return skInsert;
-    case skKeypadPeriod: return skDelete;
+    case kSdlKeyKeypad1: return kSdlKeyEnd;
+    case kSdlKeyKeypad2: return kSdlKeyDown;
+    case kSdlKeyKeypad3: return kSdlKeyPageDown;
+    case kSdlKeyKeypad4: return kSdlKeyLeft;
+    case kSdlKeyKeypad6: return kSdlKeyRight;
+    case kSdlKeyKeypad7: return kSdlKeyHome;
+    case kSdlKeyKeypad8: return kSdlKeyUp;
+    case kSdlKeyKeypad9: return kSdlKeyPageUp;
+    case kSdlKeyKeypad0: return kSdlKeyInsert;
+    case kSdlKeyKeypadPeriod: return kSdlKeyDelete;
     default: return 0;
   }
 }
@@ -67,9 +67,9 @@ std::int32_t KeypadCursorKey(std::int32_t sdlKey) {
 // that they work whatever layout (Latin or Cyrillic) is active.
 std::uint16_t ClipboardChord(std::int32_t scancode) {
   switch (scancode) {
-    case ssX: return kbCtrlX;
-    case ssC: return kbCtrlC;
-    case ssV: return kbCtrlV;
+    case kSdlScancodeX: return kbCtrlX;
+    case kSdlScancodeC: return kbCtrlC;
+    case kSdlScancodeV: return kbCtrlV;
     default: return kbNoKey;
   }
 }
@@ -82,33 +82,33 @@ TKeyAction Deliver(std::uint16_t keyCode) {
 }  // namespace
 
 TKeyAction MapKeyDown(std::int32_t sdlKey, std::uint16_t sdlModifiers, std::int32_t scancode) {
-  const bool shift = sdlModifiers & smShift;
-  const bool ctrl = sdlModifiers & smCtrl;
-  const bool alt = sdlModifiers & smAlt;
-  const bool other = sdlModifiers & (smGui | smAltGr);
+  const bool shift = sdlModifiers & kSdlModShift;
+  const bool ctrl = sdlModifiers & kSdlModCtrl;
+  const bool alt = sdlModifiers & kSdlModAlt;
+  const bool other = sdlModifiers & (kSdlModGui | kSdlModAltGr);
 
   if (ctrl && !shift && !alt && !other)
     if (const std::uint16_t chord = ClipboardChord(scancode)) return Deliver(chord);
 
   if (const std::int32_t cursor = KeypadCursorKey(sdlKey)) {
     // With Num Lock on the keypad types digits, which arrive as text.
-    if (sdlModifiers & smNumLock) return {};
+    if (sdlModifiers & kSdlModNumLock) return {};
     sdlKey = cursor;
   }
   const auto row =
-      std::find_if(std::begin(kKeyTable), std::end(kKeyTable), [&](const TKeyRow& r) { return r.sdlKey == sdlKey; });
+      std::find_if(std::begin(kKeyTable), std::end(kKeyTable), [&](const TKeyRow& r) { return r.SdlKey == sdlKey; });
   if (row == std::end(kKeyTable) || other) return {};
 
   if (alt) {
-    if (!ctrl && row->plain == kbEnter) return {TKeyAction::TKind::kToggleFullScreen, kbNoKey};
+    if (!ctrl && row->Plain == kbEnter) return {TKeyAction::TKind::kToggleFullScreen, kbNoKey};
     return {};
   }
-  if (ctrl) return Deliver(shift ? row->withCtrlShift : row->withCtrl);
-  return Deliver(shift ? row->shifted : row->plain);
+  if (ctrl) return Deliver(shift ? row->WithCtrlShift : row->WithCtrl);
+  return Deliver(shift ? row->Shifted : row->Plain);
 }
 
 bool SuppressesTypedText(std::uint16_t sdlModifiers) {
-  return (sdlModifiers & (smCtrl | smAlt)) && !(sdlModifiers & smAltGr);
+  return (sdlModifiers & (kSdlModCtrl | kSdlModAlt)) && !(sdlModifiers & kSdlModAltGr);
 }
 
 std::string TypedCharacters(std::string_view utf8) {
@@ -142,12 +142,12 @@ TLetterbox FitPicture(int areaWidth, int areaHeight) {
 }
 
 std::optional<TPoint> AreaToScreen(TPoint areaPixel, const TLetterbox& letterbox) {
-  if (!letterbox.picture.Contains(areaPixel)) return std::nullopt;
+  if (!letterbox.Picture.Contains(areaPixel)) return std::nullopt;
   return AreaToScreenClamped(areaPixel, letterbox);
 }
 
 TPoint AreaToScreenClamped(TPoint areaPixel, const TLetterbox& letterbox) {
-  const TRect& picture = letterbox.picture;
+  const TRect& picture = letterbox.Picture;
   if (picture.Empty()) return {0, 0};
   const auto toScreen = [](int pixel, int first, int size, int screenSize) {
     const long long offset = std::clamp(pixel - first, 0, size - 1);

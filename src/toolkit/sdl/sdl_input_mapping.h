@@ -14,67 +14,67 @@
 // The SDL key values (SDL_Keycode) the mapping knows, with SDL's own numbers;
 // the SDL back-end checks at compile time that they agree with SDL's headers.
 enum TSdlKey : std::int32_t {
-  skBackspace = 8,
-  skTab = 9,
-  skReturn = 13,
-  skEscape = 27,
-  skDelete = 127,
+  kSdlKeyBackspace = 8,
+  kSdlKeyTab = 9,
+  kSdlKeyReturn = 13,
+  kSdlKeyEscape = 27,
+  kSdlKeyDelete = 127,
   // Keys without a character carry their scancode with bit 30 set.
-  skF1 = (58 | (1 << 30)),
-  skF2,
-  skF3,
-  skF4,
-  skF5,
-  skF6,
-  skF7,
-  skF8,
-  skF9,
-  skF10,
-  skF11,
-  skF12,
-  skInsert = (73 | (1 << 30)),
-  skHome,
-  skPageUp,
-  skEnd = (77 | (1 << 30)),
-  skPageDown,
-  skRight,
-  skLeft,
-  skDown,
-  skUp,
-  skKeypadEnter = (88 | (1 << 30)),
-  skKeypad1,
-  skKeypad2,
-  skKeypad3,
-  skKeypad4,
-  skKeypad5,
-  skKeypad6,
-  skKeypad7,
-  skKeypad8,
-  skKeypad9,
-  skKeypad0,
-  skKeypadPeriod,
+  kSdlKeyF1 = (58 | (1 << 30)),
+  kSdlKeyF2,
+  kSdlKeyF3,
+  kSdlKeyF4,
+  kSdlKeyF5,
+  kSdlKeyF6,
+  kSdlKeyF7,
+  kSdlKeyF8,
+  kSdlKeyF9,
+  kSdlKeyF10,
+  kSdlKeyF11,
+  kSdlKeyF12,
+  kSdlKeyInsert = (73 | (1 << 30)),
+  kSdlKeyHome,
+  kSdlKeyPageUp,
+  kSdlKeyEnd = (77 | (1 << 30)),
+  kSdlKeyPageDown,
+  kSdlKeyRight,
+  kSdlKeyLeft,
+  kSdlKeyDown,
+  kSdlKeyUp,
+  kSdlKeyKeypadEnter = (88 | (1 << 30)),
+  kSdlKeyKeypad1,
+  kSdlKeyKeypad2,
+  kSdlKeyKeypad3,
+  kSdlKeyKeypad4,
+  kSdlKeyKeypad5,
+  kSdlKeyKeypad6,
+  kSdlKeyKeypad7,
+  kSdlKeyKeypad8,
+  kSdlKeyKeypad9,
+  kSdlKeyKeypad0,
+  kSdlKeyKeypadPeriod,
 };
 
 // The SDL scancodes (SDL_Scancode) of the letters of the clipboard chords.
-enum TSdlScancode : std::int32_t { ssC = 6, ssV = 25, ssX = 27 };
+enum TSdlScancode : std::int32_t { kSdlScancodeC = 6, kSdlScancodeV = 25, kSdlScancodeX = 27 };
 
 // The SDL modifier bits (SDL_Keymod), with SDL's own values.
 enum TSdlModifier : std::uint16_t {
-  smLeftShift = 0x0001,
-  smRightShift = 0x0002,
-  smLeftCtrl = 0x0040,
-  smRightCtrl = 0x0080,
-  smLeftAlt = 0x0100,
-  smRightAlt = 0x0200,
-  smLeftGui = 0x0400,
-  smRightGui = 0x0800,
-  smNumLock = 0x1000,
-  smCapsLock = 0x2000,
-  smAltGr = 0x4000,  // SDL's "mode" key
-  smShift = smLeftShift | smRightShift,
-  smCtrl = smLeftCtrl | smRightCtrl,
-  smAlt = smLeftAlt | smRightAlt,
-  smGui = smLeftGui | smRightGui,
+  kSdlModLeftShift = 0x0001,
+  kSdlModRightShift = 0x0002,
+  kSdlModLeftCtrl = 0x0040,
+  kSdlModRightCtrl = 0x0080,
+  kSdlModLeftAlt = 0x0100,
+  kSdlModRightAlt = 0x0200,
+  kSdlModLeftGui = 0x0400,
+  kSdlModRightGui = 0x0800,
+  kSdlModNumLock = 0x1000,
+  kSdlModCapsLock = 0x2000,
+  kSdlModAltGr = 0x4000,  // SDL's "mode" key
+  kSdlModShift = kSdlModLeftShift | kSdlModRightShift,
+  kSdlModCtrl = kSdlModLeftCtrl | kSdlModRightCtrl,
+  kSdlModAlt = kSdlModLeftAlt | kSdlModRightAlt,
+  kSdlModGui = kSdlModLeftGui | kSdlModRightGui,
 };
 
 // What one key press asks for.
@@ -84,8 +84,8 @@ struct TKeyAction {
     kKey,               // deliver keyCode to the program
     kToggleFullScreen,  // Alt+Enter: handled by the window, never delivered
   };
-  TKind kind = TKind::kNothing;
-  std::uint16_t keyCode = 0;
+  TKind Kind = TKind::kNothing;
+  std::uint16_t KeyCode = 0;
   friend constexpr bool operator==(const TKeyAction&, const TKeyAction&) = default;
 };
 
@@ -111,8 +111,8 @@ std::string TypedCharacters(std::string_view utf8);
 // smaller than 640 x 480 it is shrunk to the largest rectangle of the same
 // aspect that fits (factor 0), so the whole picture stays visible.
 struct TLetterbox {
-  int scale = 0;
-  TRect picture;  // in area pixels; empty for an empty area
+  int Scale = 0;
+  TRect Picture;  // in area pixels; empty for an empty area
   friend constexpr bool operator==(const TLetterbox&, const TLetterbox&) = default;
 };
 TLetterbox FitPicture(int areaWidth, int areaHeight);

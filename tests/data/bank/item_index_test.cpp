@@ -8,6 +8,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/data_folder.h"
@@ -326,6 +327,56 @@ TEST_F(ItemIndexTest, IndexesSideBySideKeepTheirLinksApart) {
   index.FreeIndex();
   EXPECT_EQ(other.IndexBytes(), file);
   EXPECT_EQ(other.NextOfTest(other.FirstOfTest(1))->TextPos, 12);
+}
+
+// Each index is its own: two loaded, edited and saved on two threads at the
+// same time come out as the same work done on one thread, record for record.
+TEST(ItemIndexThreads, IndexesOnTwoThreadsAtOnceShareNothing) {
+  constexpr std::uint32_t kRecords = 20'000;
+  constexpr std::uint32_t kEdits = 300;
+  // What the edits below leave, as the file's bytes: every loaded record but
+  // every fifth of the first kEdits*5, each inserted record in front of the
+  // loaded one it was inserted before.
+  const auto expected = [](std::uint8_t test) {
+    std::string bytes;
+    for (std::uint32_t i = 0; i < kRecords; ++i) {
+      if (i % 5 == 1 && i / 5 < kEdits) bytes += IndexRecord(test, 0, 0, 1'000'000 + i / 5, 0);
+      if (!(i % 5 == 0 && i / 5 < kEdits)) bytes += IndexRecord(i % 2 == 0 ? test : 9, 0, 0, i, 0);
+    }
+    return bytes;
+  };
+  const auto work = [&](std::uint8_t test, std::string& saved) {
+    testing_support::TempFolder temp;
+    std::string file;
+    for (std::uint32_t i = 0; i < kRecords; ++i) file += IndexRecord(i % 2 == 0 ? test : 9, 0, 0, i, 0);
+    temp.Write("Indexes.Dat", file);
+    platform::DiskFolder folder(temp.Path());
+    TItemIndex index;
+    index.LoadIndex(folder);
+    // Walks from the head each time, so that the edits of the two threads
+    // overlap for a good while.
+    const auto loaded = [&](std::int32_t textPos) {
+      for (TIndexRecord* node = index.Head(); node; node = TItemIndex::Next(node))
+        if (node->TextPos == textPos) return node;
+      return static_cast<TIndexRecord*>(nullptr);
+    };
+    for (std::uint32_t edit = 0; edit < kEdits; ++edit) {
+      TIndexRecord* gone = loaded(static_cast<std::int32_t>(edit * 5));
+      index.DeleteRecord(gone);
+      auto fresh = std::make_unique<TIndexRecord>(test);
+      fresh->TextPos = static_cast<std::int32_t>(1'000'000 + edit);
+      index.InsertRecord(std::move(fresh), loaded(static_cast<std::int32_t>(edit * 5 + 1)));
+    }
+    index.SaveIndex(folder);
+    saved = temp.Read("Indexes.Dat");
+  };
+  std::string first, second;
+  std::thread one([&] { work(1, first); });
+  std::thread two([&] { work(2, second); });
+  one.join();
+  two.join();
+  EXPECT_EQ(first, expected(1));
+  EXPECT_EQ(second, expected(2));
 }
 
 // The lookups against a plain list that follows the algorithms literally,

@@ -18,12 +18,13 @@ constexpr const char* kProgramVersion = ZUNTA_VERSION ".1";
 #else
 constexpr const char* kProgramVersion = ZUNTA_VERSION;
 #endif
-constexpr platform::PrintingPorts kPorts{kInterface, sizeof(platform::PrintingPorts), kProgramVersion, nullptr, nullptr,
-                                         nullptr};
+constexpr platform::TPrintingPorts kPorts{
+    kInterface, sizeof(platform::TPrintingPorts), kProgramVersion, nullptr, nullptr, nullptr};
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) const platform::PrintingPorts* zunta_printing_ports() {
+// NOLINTNEXTLINE(readability-identifier-naming): the exported C name
+extern "C" __attribute__((visibility("default"))) const platform::TPrintingPorts* zunta_printing_ports() {
   return &kPorts;
 }
 #endif

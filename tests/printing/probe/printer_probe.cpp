@@ -24,8 +24,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const platform::SystemClock clock;
-  platform::PrintingModule printing(platform::PrintingModulePlaces(platform::RunningProgram()),
-                                    [](const std::string& why) { std::fprintf(stderr, "%s\n", why.c_str()); });
+  platform::TPrintingModule printing(platform::PrintingModulePlaces(platform::RunningProgram()),
+                                     [](const std::string& why) { std::fprintf(stderr, "%s\n", why.c_str()); });
   const auto printer = platform::OpenPrinter(std::getenv("ZUNTA_PRINTER"), clock, printing);
   printer->BeginReport({"9A", 5});
   for (const char* byte = argv[1]; *byte != '\0'; ++byte) {

@@ -5,9 +5,9 @@
 #include "toolkit/sdl/sdl_input_mapping.h"
 
 TEST(SdlLetterbox, LargestWholeFactorCentredInBlackMargins) {
-  struct Case {
-    int width, height;
-    TLetterbox expected;
+  struct TCase {
+    int Width, Height;
+    TLetterbox Expected;
   } cases[] = {
       {640, 480, {1, {0, 0, 640, 480}}},
       {1280, 960, {2, {0, 0, 1280, 960}}},
@@ -27,14 +27,14 @@ TEST(SdlLetterbox, LargestWholeFactorCentredInBlackMargins) {
       {643, 483, {1, {1, 1, 641, 481}}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(FitPicture(c.width, c.height), c.expected) << c.width << "x" << c.height;
+    EXPECT_EQ(FitPicture(c.Width, c.Height), c.Expected) << c.Width << "x" << c.Height;
   }
 }
 
 TEST(SdlLetterbox, SmallAreasShrinkKeepingTheAspect) {
-  struct Case {
-    int width, height;
-    TLetterbox expected;
+  struct TCase {
+    int Width, Height;
+    TLetterbox Expected;
   } cases[] = {
       {320, 240, {0, {0, 0, 320, 240}}},
       {639, 480, {0, {0, 0, 639, 479}}},
@@ -49,12 +49,12 @@ TEST(SdlLetterbox, SmallAreasShrinkKeepingTheAspect) {
       {-5, 100, {}},
   };
   for (const auto& c : cases) {
-    const TLetterbox got = FitPicture(c.width, c.height);
-    EXPECT_EQ(got, c.expected) << c.width << "x" << c.height;
-    if (!got.picture.Empty()) {
+    const TLetterbox got = FitPicture(c.Width, c.Height);
+    EXPECT_EQ(got, c.Expected) << c.Width << "x" << c.Height;
+    if (!got.Picture.Empty()) {
       // The picture keeps its 4:3 shape to within a pixel of rounding.
-      const int height = got.picture.Width() * 3 / 4;
-      EXPECT_NEAR(got.picture.Height(), height, 1) << c.width << "x" << c.height;
+      const int height = got.Picture.Width() * 3 / 4;
+      EXPECT_NEAR(got.Picture.Height(), height, 1) << c.Width << "x" << c.Height;
     }
   }
 }
@@ -63,8 +63,8 @@ TEST(SdlLetterbox, EveryWindowSizeKeepsTheAspectAndFits) {
   for (int width = 1; width <= 2000; width += 37) {
     for (int height = 1; height <= 1600; height += 29) {
       const TLetterbox box = FitPicture(width, height);
-      if (box.picture.Empty()) continue;
-      const TRect& p = box.picture;
+      if (box.Picture.Empty()) continue;
+      const TRect& p = box.Picture;
       ASSERT_GE(p.a.x, 0);
       ASSERT_GE(p.a.y, 0);
       ASSERT_LE(p.b.x, width);
@@ -73,10 +73,10 @@ TEST(SdlLetterbox, EveryWindowSizeKeepsTheAspectAndFits) {
       ASSERT_LE(std::abs(p.a.x - (width - p.b.x)), 1) << width << "x" << height;
       ASSERT_LE(std::abs(p.a.y - (height - p.b.y)), 1) << width << "x" << height;
       // Touches the window on at least one axis, unless whole factors leave room.
-      if (box.scale > 0) {
-        ASSERT_EQ(p.Width(), 640 * box.scale);
-        ASSERT_EQ(p.Height(), 480 * box.scale);
-        ASSERT_TRUE(width < 640 * (box.scale + 1) || height < 480 * (box.scale + 1));
+      if (box.Scale > 0) {
+        ASSERT_EQ(p.Width(), 640 * box.Scale);
+        ASSERT_EQ(p.Height(), 480 * box.Scale);
+        ASSERT_TRUE(width < 640 * (box.Scale + 1) || height < 480 * (box.Scale + 1));
       } else {
         ASSERT_TRUE(p.Width() == width || p.Height() == height);
         ASSERT_LE(std::abs(p.Width() * 3 - p.Height() * 4), 4) << width << "x" << height;
@@ -89,11 +89,11 @@ TEST(SdlLetterbox, WindowPixelsMapBackToScreenPixels) {
   const TLetterbox wide = FitPicture(1920, 1080);  // factor 2 at (320, 60)
   const TLetterbox exact = FitPicture(640, 480);   // factor 1, no margins
   const TLetterbox small = FitPicture(320, 240);   // shrunk by half
-  struct Case {
-    const char* name;
-    const TLetterbox& box;
-    TPoint window;
-    std::optional<TPoint> expected;
+  struct TCase {
+    const char* Name;
+    const TLetterbox& Box;
+    TPoint Window;
+    std::optional<TPoint> Expected;
   } cases[] = {
       {"top-left pixel", wide, {320, 60}, TPoint{0, 0}},
       {"both pixels of a doubled pixel", wide, {321, 61}, TPoint{0, 0}},
@@ -112,29 +112,29 @@ TEST(SdlLetterbox, WindowPixelsMapBackToScreenPixels) {
       {"shrunk corner", small, {319, 239}, TPoint{638, 478}},
   };
   for (const auto& c : cases) {
-    const auto got = AreaToScreen(c.window, c.box);
-    ASSERT_EQ(got.has_value(), c.expected.has_value()) << c.name;
+    const auto got = AreaToScreen(c.Window, c.Box);
+    ASSERT_EQ(got.has_value(), c.Expected.has_value()) << c.Name;
     if (got) {
-      EXPECT_EQ(*got, *c.expected) << c.name;
+      EXPECT_EQ(*got, *c.Expected) << c.Name;
     }
   }
 }
 
 TEST(SdlLetterbox, ClampedMappingPinsToTheNearestEdge) {
   const TLetterbox wide = FitPicture(1920, 1080);
-  struct Case {
-    TPoint window, expected;
+  struct TCase {
+    TPoint Window, Expected;
   } cases[] = {
       {{0, 0}, {0, 0}},          {{5000, 5000}, {639, 479}}, {{100, 540}, {0, 240}},
       {{960, 1079}, {320, 479}}, {{-300, 700}, {0, 320}},    {{960, 540}, {320, 240}},
   };
-  for (const auto& c : cases) EXPECT_EQ(AreaToScreenClamped(c.window, wide), c.expected);
+  for (const auto& c : cases) EXPECT_EQ(AreaToScreenClamped(c.Window, wide), c.Expected);
   EXPECT_EQ(AreaToScreenClamped({10, 10}, FitPicture(0, 0)), (TPoint{0, 0}));
 }
 
 TEST(SdlLetterbox, FirstWindowIsTheLargestWholeFactorTheDesktopAllows) {
-  struct Case {
-    int width, height, scale;
+  struct TCase {
+    int Width, Height, Scale;
   } cases[] = {
       {800, 600, 1},
       {1024, 768, 1},
@@ -152,6 +152,6 @@ TEST(SdlLetterbox, FirstWindowIsTheLargestWholeFactorTheDesktopAllows) {
       {0, 0, 1},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(InitialWindowScale(c.width, c.height), c.scale) << c.width << "x" << c.height;
+    EXPECT_EQ(InitialWindowScale(c.Width, c.Height), c.Scale) << c.Width << "x" << c.Height;
   }
 }

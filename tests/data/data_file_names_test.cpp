@@ -1,0 +1,25 @@
+#include "data/data_file_names.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The names zunta reads and writes, in any capitalisation, and nothing else:
+// a pupil file's number is written as PupilFileName writes it, so a name with
+// leading zeros or a number beyond 16 bits is no file of zunta's.
+TEST(DataFileNames, AreTheProgramsFilesInAnyLetterCase) {
+  const struct {
+    const char* name;
+    bool data;
+  } cases[] = {
+      {"Indexes.Dat", true},   {"INDEXES.DAT", true},  {"VOData.Dat", true},     {"Class.dat", true},
+      {"Statist.prn", true},   {"statist.PRN", true},  {"Clas7.dat", true},      {"CLAS0.DAT", true},
+      {"Clas65535.dat", true}, {"Clas007.dat", false}, {"Clas65536.dat", false}, {"Clas99999.dat", false},
+      {"Clas.dat", false},     {"Clas7a.dat", false},  {"report.pdf", false},    {"Indexes.Dat~", false},
+      {"VOData.$$$", true},    {"Statist.bak", true},  {"teacher.pwd", true},    {"", false},
+      {".zunta.lock", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsDataFileName(c.name), c.data) << c.name;
+}
+
+}  // namespace
