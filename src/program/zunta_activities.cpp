@@ -26,7 +26,8 @@ TZuntaActivities::TZuntaActivities(TTestingApp& app, TAppContext& context)
                .selection = context.selection,
                .index = context.index,
                .people = people_,
-               .journalTakeIn = context.journalTakeIn},
+               .journalTakeIn = context.journalTakeIn,
+               .sides = context.sides},
       statistics_{app, app, context.folder, context.modes, context.selection, context.index, people_, *context.printer},
       editor_{app, app, context.folder, context.index} {}
 
