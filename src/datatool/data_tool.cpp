@@ -18,6 +18,7 @@
 #include "datatool/output_file.h"
 #include "datatool/results_table.h"
 #include "datatool/session_facts.h"
+#include "datatool/session_side_facts.h"
 #include "datatool/settings_command.h"
 #include "datatool/stopped_journals.h"
 #include "datatool/test_export.h"
@@ -138,12 +139,17 @@ class TDataTool {
 
   int Results() {
     std::vector<TSessionFacts> facts;
+    // The items as they are now, for the items the answers belong to; an
+    // index that cannot be read places the answers by their order.
+    bank::TItemIndex index;
+    index.LoadIndex(folder_);
     if (line_.All) {
       const session::TSessionList list =
           session::LoadSessionsWhere(folder_, [](std::uint8_t, std::string_view) { return true; });
       ReportLogDamage(list);
       const people::TClassCollection classes = people::LoadClassList(folder_);
       for (const session::TSessionRecord& record : list.Sessions) facts.push_back(FactsOfSession(record, classes));
+      AddSideData(facts, list, folder_, index);
     } else {
       const std::optional<std::string> className = ClassName();
       if (!className) return kExitFailed;
@@ -153,6 +159,7 @@ class TDataTool {
       ReportLogDamage(list);
       for (const session::TSessionRecord& record : list.Sessions)
         facts.push_back(FactsOfClassSession(record, *className));
+      AddSideData(facts, list, folder_, index);
     }
     if (facts.empty()) Say("сеансов не найдено"_cp);
     return Deliver(CsvBytes(ResultsTable(facts))) ? kExitOk : kExitFailed;
@@ -224,6 +231,7 @@ class TDataTool {
     std::vector<TSessionFacts> facts;
     for (const session::TSessionRecord& record : list.Sessions)
       facts.push_back(FactsOfClassSession(record, *className));
+    AddSideData(facts, list, folder_, index);
     const TTestAnalysis analysis = AnalyseTest(folder_, index, test, facts);
     if (analysis.Items.empty()) {
       Say(Join("в контрольной "_cp, *line_.Test, " нет вопросов с выбором или с ответом"_cp));

@@ -28,7 +28,8 @@ TZuntaActivities::TZuntaActivities(TTestingApp& app, TAppContext& context)
                .people = people_,
                .journalTakeIn = context.journalTakeIn,
                .sides = context.sides},
-      statistics_{app, app, context.folder, context.modes, context.selection, context.index, people_, *context.printer},
+      statistics_{app,           app,     context.folder,   context.modes, context.selection,
+                  context.index, people_, *context.printer, context.sides},
       editor_{app, app, context.folder, context.index} {}
 
 std::optional<bank::TBankEditing> TZuntaActivities::TakeBank() {

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "data/side/side_log.h"
+#include "datatool/data_tool.h"
+#include "platform/console.h"
 #include "platform/cp866.h"
 #include "support/layout_bytes.h"
 #include "ui/ui_checks.h"
@@ -488,3 +490,88 @@ TEST(SessionSettingsFlow, AttemptsCountASessionRunningInAnotherProcess) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rows of a CSV table as zunta-data writes it: a byte-order mark, cells
+// separated by ';', rows ending in CR LF, none of these cells quoted.
+std::vector<std::vector<std::string>> CsvRows(std::string_view bytes) {
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+  std::vector<std::vector<std::string>> rows;
+  while (!bytes.empty()) {
+    const std::size_t end = bytes.find("\r\n");
+    std::string_view line = bytes.substr(0, end);
+    bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 2);
+    std::vector<std::string> cells;
+    for (;;) {
+      const std::size_t semicolon = line.find(';');
+      cells.emplace_back(line.substr(0, semicolon));
+      if (semicolon == std::string_view::npos) break;
+      line.remove_prefix(semicolon + 1);
+    }
+    rows.push_back(std::move(cells));
+  }
+  return rows;
+}
+
+std::string Tool(const std::vector<std::string>& arguments, int& code) {
+  platform::CapturedConsole out, err;
+  std::string written;
+  datatool::TDataToolIo io{out, err, [&](std::string_view bytes) {
+                             written.append(bytes);
+                             return true;
+                           }};
+  code = datatool::RunDataTool(arguments, io);
+  return written.empty() ? cp866::ToUtf8(out.Text()) : written;
+}
+
+}  // namespace
+
+// zunta-data's results and analysis of a session that drew two of four
+// items: each answer stands with its item, and the title with the test.
+TEST(SessionSettingsFlow, ZuntaDataKnowsWhichItemEachAnswerBelongsTo) {
+  TZuntaHarness h;
+  std::string school = "class 5A\npupil Ivanov\ntest 1\n";
+  for (int i = 1; i <= 4; ++i) school += "fixed 1\nQ" + std::to_string(i) + "\nanswer r\nend\n";
+  h.BuildSchool(school);
+  h.Data().Write("Test001.jsn", SideFile(R"("title": "Дроби", "pool": 2, "order": "random")"));
+  h.SetSeed(2);
+  std::vector<int> drawn;
+  const auto note = [&](const TUiScreen& screen) { drawn.push_back(std::stoi(ItemText(screen).substr(1))); };
+  TUiScript s;
+  ToChooser(s).Key(kbEnter).Check(note).Type("r").Key(kbEnter).Key(kbEnter);
+  s.Check(note).Type("x").Key(kbEnter).Key(kbEnter).Key(kbEnter);
+  Leave(s);
+  ASSERT_EQ(h.Run(std::move(s)).exitCode, 0);
+  ASSERT_EQ(drawn.size(), 2u);
+  ASSERT_NE(drawn, (std::vector<int>{1, 2})) << "the seed drew the first items in order: choose another";
+
+  int code = -1;
+  const std::string dir = h.Data().Path().string();
+  const auto rows = CsvRows(Tool({"--dir", dir, "results", "--class", "5A", "--test", "1"}, code));
+  EXPECT_EQ(code, 0);
+  ASSERT_EQ(rows.size(), 2u);
+  const std::size_t first = 10;  // the columns before the answers, the title's included
+  EXPECT_EQ(rows[0][3], "Название");
+  EXPECT_EQ(rows[1][3], "Дроби");
+  ASSERT_EQ(rows[0].size(), first + static_cast<std::size_t>(std::max(drawn[0], drawn[1])));
+  for (std::size_t column = first; column < rows[0].size(); ++column) {
+    const int item = static_cast<int>(column - first) + 1;
+    EXPECT_EQ(rows[0][column], "Ответ " + std::to_string(item));
+    EXPECT_EQ(rows[1][column], item == drawn[0] ? "+" : item == drawn[1] ? "x" : "") << item;
+  }
+
+  const std::string analysis = Tool({"--dir", dir, "analysis", "--class", "5A", "--test", "1"}, code);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(analysis.find("Внимание"), std::string::npos) << analysis;
+  for (int item = 1; item <= 4; ++item) {
+    const std::size_t at = analysis.find("Вопрос " + std::to_string(item) + " ");
+    ASSERT_NE(at, std::string::npos) << analysis;
+    const std::string figures = analysis.substr(at, analysis.find("\n\n", at) - at);
+    const char* expected = item == drawn[0] ? "ответили: 1, верно: 1" : item == drawn[1] ? "ответили: 1, верно: 0" : "";
+    if (*expected)
+      EXPECT_NE(figures.find(expected), std::string::npos) << figures;
+    else
+      EXPECT_EQ(figures.find("ответили: 1"), std::string::npos) << figures;
+  }
+}
