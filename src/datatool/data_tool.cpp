@@ -8,6 +8,7 @@
 #include "data/data_file_names.h"
 #include "data/people/class_list.h"
 #include "data/session/session_reader.h"
+#include "data/side/test_settings.h"
 #include "datatool/analysis_report.h"
 #include "datatool/command_line.h"
 #include "datatool/csv_table.h"
@@ -251,7 +252,7 @@ class TDataTool {
       const std::optional<std::string> names =
           FromTerminal(*line_.Settings.Classes, "в названиях классов (--classes)"_cp);
       if (!names) return kExitUsage;
-      request.Classes = SplitClassNames(*names);
+      request.Classes = side::SplitClassNames(*names);
     }
     const TSettingsRun run = RunSettings(folder_, request);
     for (const std::string& message : run.Err) Say(message);

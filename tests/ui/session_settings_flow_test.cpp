@@ -106,7 +106,10 @@ TEST(SessionSettingsFlow, TheTimeRunsOutMidItemAndTheRestCountsWrong) {
       .Key(kbEnter)  // Q1, right
       .Key(kbEnter)  // its box
       .Type("r")     // Q2, typed, never confirmed
-      .Check([&](const TUiScreen& screen) { status.push_back(StatusInfo(screen)); })
+      .Check([&](const TUiScreen& screen) {
+        status.push_back(StatusInfo(screen));
+        EXPECT_TRUE(screen.SavePng(std::filesystem::path(ZUNTA_BINARY_DIR) / "timed_session.png"));
+      })
       .Wait(56'999)
       .Check([&](const TUiScreen& screen) { status.push_back(StatusInfo(screen)); })
       .Wait(1)  // the time runs out
@@ -314,6 +317,7 @@ TEST(SessionSettingsFlow, TheChooserShowsTitlesAndWhyATestCannotBeTaken) {
       .Check([&](const TUiScreen& screen) {
         ivanov = ListEntries(screen);
         notes.push_back(ChooserNote(screen));
+        EXPECT_TRUE(screen.SavePng(std::filesystem::path(ZUNTA_BINARY_DIR) / "test_chooser_with_settings.png"));
       })
       .Key(kbEnter)  // a test that cannot be taken: the box, and the chooser stays
       .Check([&](const TUiScreen& screen) { box = screen.Shows("Все попытки использованы: 1 из 1."); })
