@@ -26,7 +26,8 @@ void AddSideData(std::vector<TSessionFacts>& facts, const session::TSessionList&
     if (!sideRecord) continue;
     if (sideRecord->Points.size() == session.Answers.size()) {
       const std::vector<std::uint32_t> numbers = side::AnsweredItemNumbers(record, sideRecord, items[record.Test]);
-      for (std::size_t k = 0; k < numbers.size() && k < session.Answers.size(); ++k) session.Answers[k].Item = numbers[k];
+      for (std::size_t k = 0; k < numbers.size() && k < session.Answers.size(); ++k)
+        session.Answers[k].Item = numbers[k];
       session.ItemsKnown = true;
     }
     if (side::TimeRanOut(sideRecord) && session.Status == TSessionStatus::Finished)

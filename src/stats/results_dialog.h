@@ -10,8 +10,8 @@
 #include "data/session/session_reader.h"
 #include "data/side/drawn_order.h"
 #include "data/side/session_sides.h"
-#include "results/session_texts.h"
 #include "results/result_lines.h"
+#include "results/session_texts.h"
 #include "stats/results_list_box.h"
 #include "stats/statistics_dialog.h"
 
