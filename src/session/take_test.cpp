@@ -43,26 +43,45 @@ void ReportNoSuchTest(TSessionContext& context) {
   MessageBox(context.program, "Контрольной с таким номером нет."_cp, mfError | mfOKButton);
 }
 
-// Whose session it would be, now.
-TTaker TakerNow(TSessionContext& context, const side::TPupilSessions* sessions) {
-  return {context.selection, context.modes.TeacherConfirmed ? nullptr : sessions, context.clock.Read()};
-}
+// The pupil's sessions of every test, for the attempts and the time, read
+// when first asked for after each Renew: the log's part again only when the
+// log has changed since.
+class TPupilSessionsOnce {
+ public:
+  explicit TPupilSessionsOnce(TSessionContext& context) : context_(context) {}
+  const side::TPupilSessions& operator()() {
+    if (!fresh_) {
+      sessions_ = side::SessionsOfPupil(context_.folder, context_.selection.CurrentPupilName,
+                                        context_.selection.CurrentClassName, sessions_ ? &*sessions_ : nullptr);
+      fresh_ = true;
+    }
+    return *sessions_;
+  }
+  // The next ask reads again.
+  void Renew() { fresh_ = false; }
 
-// The pupil's sessions of every test, for the attempts and the time; none
-// for a teacher's try-out.
-std::optional<side::TPupilSessions> PupilSessions(TSessionContext& context) {
-  if (context.modes.TeacherConfirmed) return std::nullopt;
-  return side::SessionsOfPupil(context.folder, context.selection.CurrentPupilName, context.selection.CurrentClassName);
+ private:
+  TSessionContext& context_;
+  std::optional<side::TPupilSessions> sessions_;
+  bool fresh_ = false;
+};
+
+// Whose session it would be, now: in teacher mode no pupil's.
+TTaker TakerNow(TSessionContext& context, TPupilSessionsOnce& sessions) {
+  TTaker taker{context.selection, {}, context.clock.Read()};
+  if (!context.modes.TeacherConfirmed)
+    taker.Sessions = [&sessions]() -> const side::TPupilSessions& { return sessions(); };
+  return taker;
 }
 
 // A test that has items and that the taker may take, or nothing when the
 // chooser was left.
-std::optional<std::uint8_t> ChooseTest(TSessionContext& context) {
+std::optional<std::uint8_t> ChooseTest(TSessionContext& context, TPupilSessionsOnce& sessions) {
   for (;;) {
-    const std::optional<side::TPupilSessions> sessions = PupilSessions(context);
+    sessions.Renew();
     const std::optional<std::uint8_t> test = TTestChooser::Choose(
-        context.program.Desktop(), SessionTestChoices(context.index, context.sides, context.folder,
-                                                      TakerNow(context, sessions ? &*sessions : nullptr)));
+        context.program.Desktop(),
+        SessionTestChoices(context.index, context.sides, context.folder, TakerNow(context, sessions)));
     if (!test || context.index.NthOfTest(*test, 0)) return test;
     ReportNoSuchTest(context);
   }
@@ -197,7 +216,8 @@ void TakeTest(TSessionContext& context) {
   if (!context.modes.TeacherConfirmed && !IdentifyPupil(context)) return;
   // A zunta that stays open all day lists the items a teacher saved since.
   if (context.index.ChangedOnDisk(context.folder)) context.index.LoadIndex(context.folder);
-  const std::optional<std::uint8_t> test = ChooseTest(context);
+  TPupilSessionsOnce sessions(context);
+  const std::optional<std::uint8_t> test = ChooseTest(context, sessions);
   if (!test) return;
   // While any session runs, packing (which moves item texts) waits for it
   // or is refused; one that packed meanwhile leaves a new index to read.
@@ -206,9 +226,8 @@ void TakeTest(TSessionContext& context) {
   if (context.index.ChangedOnDisk(context.folder)) context.index.LoadIndex(context.folder);
   // Asked again: the settings, or the sessions of the pupil on other PCs,
   // may have changed since the list was made.
-  const std::optional<side::TPupilSessions> sessions = PupilSessions(context);
-  const TTestAccess access =
-      AccessOf(context.sides.Get(context.folder, *test), *test, TakerNow(context, sessions ? &*sessions : nullptr));
+  sessions.Renew();
+  const TTestAccess access = AccessOf(context.sides.Get(context.folder, *test), *test, TakerNow(context, sessions));
   if (access.Hidden || !access.Choice.Available()) {
     MessageBox(context.program, access.Hidden ? kCallTheTeacherText : access.Choice.Note, mfError | mfOKButton);
     return;

@@ -41,7 +41,7 @@ std::string OpenNote(const side::TTestSettings& settings, const std::optional<st
 TTestAccess AccessOf(const side::TSideFileRead& sideFile, std::uint8_t test, const TTaker& taker) {
   TTestAccess access;
   access.Choice.Test = test;
-  const bool pupil = taker.Sessions != nullptr;
+  const bool pupil = static_cast<bool>(taker.Sessions);
   if (!sideFile.Usable()) {
     access.Choice.Refusal = pupil ? "позовите учителя"_cp : "настройки повреждены"_cp;
     access.Choice.Note = pupil ? std::string(kCallTheTeacherText) : sideFile.Message;
@@ -57,7 +57,7 @@ TTestAccess AccessOf(const side::TSideFileRead& sideFile, std::uint8_t test, con
       return access;
     }
     if (settings.Attempts != 0) {
-      attempts = side::CountAttempts(*taker.Sessions, test);
+      attempts = side::CountAttempts(taker.Sessions(), test);
       if (!attempts->LogComplete) {
         access.Choice.Refusal = "позовите учителя"_cp;
         access.Choice.Note = "Журнал результатов повреждён, попытки не сосчитать. Позовите учителя!"_cp;
@@ -72,7 +72,8 @@ TTestAccess AccessOf(const side::TSideFileRead& sideFile, std::uint8_t test, con
     }
   }
   static const side::TPupilSessions kNone;
-  access.SecondsAllowed = side::SecondsAllowed(settings, pupil ? *taker.Sessions : kNone, test, taker.Now);
+  if (settings.TimeLimitMinutes != 0)
+    access.SecondsAllowed = side::SecondsAllowed(settings, pupil ? taker.Sessions() : kNone, test, taker.Now);
   access.Choice.Note = OpenNote(settings, access.SecondsAllowed, attempts);
   return access;
 }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,11 +28,13 @@
 // teacher can mend.
 inline constexpr std::string_view kCallTheTeacherText = "Эту контрольную сейчас выполнить нельзя. Позовите учителя!"_cp;
 
-// Whose session it would be: the pupil's sessions (none in teacher mode,
-// where nothing of a pupil holds), and the moment it would begin.
+// Whose session it would be: the pupil (none in teacher mode, where nothing
+// of a pupil holds) with his or her sessions, read only when a test's
+// attempts or time ask for them, and the moment it would begin.
 struct TTaker {
   const TCurrentSelection& Selection;
-  const side::TPupilSessions* Sessions = nullptr;  // none: a teacher's try-out
+  // None: a teacher's try-out.
+  std::function<const side::TPupilSessions&()> Sessions;
   platform::Moment Now;
 };
 

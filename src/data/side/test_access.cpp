@@ -8,7 +8,7 @@
 #include "data/session/log_stamp.h"
 #include "data/session/session_journal.h"
 #include "data/session/session_log.h"
-#include "data/session/session_reader.h"
+#include "data/side/pupil_log_sessions.h"
 
 namespace side {
 namespace {
@@ -37,16 +37,20 @@ bool ClassMayTakeTest(const TTestSettings& settings, std::string_view className)
 }
 
 TPupilSessions SessionsOfPupil(const platform::DataFolder& folder, std::string_view pupilName,
-                               std::string_view className) {
+                               std::string_view className, const TPupilSessions* earlier) {
   const std::string header = session::StartText(pupilName, className);
-  const session::TSessionList list = session::LoadSessionsWhere(
-      folder, [&](std::uint8_t, std::string_view sessionHeader) { return sessionHeader == header; });
   TPupilSessions sessions;
-  sessions.LogComplete = list.Damage == session::TLogDamage::None;
-  for (const session::TSessionRecord& s : list.Sessions) {
-    const bool marked =
-        !s.Answers.empty() && !s.Answers.front().empty() && s.Answers.front().front() == session::lmMark;
-    sessions.Sessions.push_back({s.Test, s.Start, true, marked});
+  // The stamp is taken before the read: a change in between makes the next
+  // read search again.
+  sessions.LogStamp = folder.StampOf(session::kSessionLogName);
+  if (earlier && earlier->LogStamp && earlier->LogStamp == sessions.LogStamp) {
+    sessions.LogComplete = earlier->LogComplete;
+    for (const TPupilSession& s : earlier->Sessions)
+      if (s.InLog) sessions.Sessions.push_back(s);
+  } else {
+    TLogSearch search = FindSessionsIn(folder, pupilName, className);
+    sessions.LogComplete = search.Readable;
+    sessions.Sessions = std::move(search.Sessions);
   }
   const std::size_t inLog = sessions.Sessions.size();
   for (const std::string& name : folder.NamesStartingWith(session::kJournalPrefix)) {
