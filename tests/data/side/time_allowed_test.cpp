@@ -44,13 +44,15 @@ TEST(TimeAllowed, ARestartGetsWhatIsLeftOfTheClockOfTheSessionItFollows) {
       {"the last second", {Of(At(21, 10, 15, 6), false)}, 1},
       {"exactly over", {Of(At(21, 10, 15, 5), false)}, 900},
   };
-  for (const TCase& c : cases) EXPECT_EQ(SecondsAllowed(timed, {c.Sessions, true, std::nullopt}, 1, now), c.Seconds) << c.What;
+  for (const TCase& c : cases)
+    EXPECT_EQ(SecondsAllowed(timed, {c.Sessions, true, std::nullopt}, 1, now), c.Seconds) << c.What;
 
   // Over midnight.
   const platform::Moment past{{1997, 12, 22}, {0, 5, 0, 0}};
   EXPECT_EQ(SecondsAllowed(timed, {{Of(At(21, 23, 55, 0), false)}, true, std::nullopt}, 1, past), 300u);
   // Without a limit, nothing.
-  EXPECT_EQ(SecondsAllowed(TTestSettings{}, {{Of(At(21, 10, 20, 5), false)}, true, std::nullopt}, 1, now), std::nullopt);
+  EXPECT_EQ(SecondsAllowed(TTestSettings{}, {{Of(At(21, 10, 20, 5), false)}, true, std::nullopt}, 1, now),
+            std::nullopt);
 }
 
 }  // namespace
