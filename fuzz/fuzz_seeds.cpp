@@ -362,6 +362,7 @@ int main(int argc, char** argv) {
       {"clipboard_paste_fuzz", ClipboardPasteSeeds()},
       {"report_layout_fuzz", ReportLayoutSeeds()},
       {"side_file_fuzz", SideFileSeeds()},
+      {"pupil_sessions_fuzz", SessionReaderSeeds()},
   };
   for (const auto& [target, seeds] : targets) {
     if (!WriteSeeds(root, target, seeds)) {

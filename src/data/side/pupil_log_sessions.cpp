@@ -58,37 +58,36 @@ TPupilSession ReadSession(const platform::DataFolder& folder, std::uint64_t at, 
 }
 
 // Finds the start records of the pattern in the log as it comes in pieces,
-// and reads each session on in the bytes at hand; a session that runs on
-// over more than kMaxKept bytes is read from the file afterwards.
+// searching each piece where it lies, and reads each session on in the bytes
+// at hand. Only what reaches over into the next piece is kept: the last
+// bytes of a piece, where a match may begin, or a session that runs on; one
+// that runs on over more than kMaxKept bytes is read from the file
+// afterwards.
 class TFinder {
  public:
   explicit TFinder(std::string pattern) : pattern_(std::move(pattern)) {}
 
   void Take(std::string_view piece) {
-    window_.append(piece);
-    // A session held open begins the window.
-    std::size_t from = 0;
-    if (open_) {
-      if (!Resolve(0)) return;
-      from = 1;
-    }
-    for (;;) {
-      const std::optional<std::size_t> found = Search(from);
-      if (!found) break;
-      const std::size_t hit = *found;
-      if (!Resolve(hit)) {
-        Drop(hit);
+    const std::uint64_t pieceStart = pieceStart_;
+    pieceStart_ += piece.size();
+    if (!carry_.empty() && !TakeCarried(piece)) return;
+    for (std::size_t from = 0;;) {
+      const std::optional<std::size_t> hit = Search(piece, from);
+      if (!hit) break;
+      if (!Resolve(piece, pieceStart, *hit)) {
+        Carry(piece.substr(*hit), pieceStart + *hit, true);
         return;
       }
-      from = hit + 1;
+      from = *hit + 1;
     }
     // A match that begins in the last bytes ends in the next piece.
-    Drop(window_.size() - std::min(window_.size(), pattern_.size() - 1));
+    const std::size_t keep = std::min(piece.size(), pattern_.size() - 1);
+    Carry(piece.substr(piece.size() - keep), pieceStart + piece.size() - keep, false);
   }
 
   // The log has ended, and with it the session held open.
   std::vector<TPupilSession> Finish(const platform::DataFolder& folder) {
-    if (open_) found_.emplace_back(windowStart_, *ParseSession(window_, pattern_.size(), true));
+    if (open_) found_.emplace_back(carryStart_, *ParseSession(carry_, pattern_.size(), true));
     for (const std::uint64_t at : later_) found_.emplace_back(at, ReadSession(folder, at, pattern_.size()));
     std::stable_sort(found_.begin(), found_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<TPupilSession> sessions;
@@ -99,39 +98,71 @@ class TFinder {
  private:
   static constexpr std::size_t kMaxKept = std::size_t{1} << 20;
 
-  // Reads the session at `hit` of the window. False when it runs past the
-  // window: it is then held open.
-  bool Resolve(std::size_t hit) {
-    const std::uint64_t at = windowStart_ + hit;
-    const std::optional<TPupilSession> session =
-        ParseSession(std::string_view(window_).substr(hit), pattern_.size(), false);
-    open_ = !session && window_.size() - hit <= kMaxKept;
-    if (open_) return false;
-    if (session)
-      found_.emplace_back(at, *session);
-    else
-      later_.push_back(at);  // too long to keep in memory
+  // The bytes carried from the piece before, joined with as much of `piece`
+  // as they need: the session held open read on, the matches that begin in
+  // them read. False when a session still runs on past the whole piece,
+  // which is then carried on.
+  bool TakeCarried(std::string_view piece) {
+    const std::size_t carried = carry_.size();
+    std::size_t joined = 0;
+    const auto join = [&](std::size_t count) {
+      count = std::min(count, piece.size() - joined);
+      carry_.append(piece.substr(joined, count));
+      joined += count;
+    };
+    join(pattern_.size());
+    // The session held open begins the carried bytes; matches begin after it.
+    std::optional<std::size_t> hit = open_ ? std::optional<std::size_t>(0) : Search(carry_, 0);
+    while (hit && *hit < carried) {
+      while (!Resolve(carry_, carryStart_, *hit)) {
+        if (joined == piece.size()) {
+          Carry(std::string(carry_.substr(*hit)), carryStart_ + *hit, true);
+          return false;
+        }
+        join(std::max(carry_.size(), std::size_t{4096}));
+      }
+      hit = Search(carry_, *hit + 1);
+    }
+    carry_.clear();
+    open_ = false;
     return true;
   }
-  // Where the pattern next occurs in the window from `from` on. glibc's
-  // memmem reads many bytes a step, where a byte-by-byte search would cost
-  // more than reading the file.
-  std::optional<std::size_t> Search(std::size_t from) const {
-    if (from >= window_.size()) return std::nullopt;
-    const void* at = ::memmem(window_.data() + from, window_.size() - from, pattern_.data(), pattern_.size());
-    if (!at) return std::nullopt;
-    return static_cast<std::size_t>(static_cast<const char*>(at) - window_.data());
+
+  // Reads the session at `hit` of `bytes` (which begin at `start` of the
+  // log). False when it runs past their end, to be read on.
+  bool Resolve(std::string_view bytes, std::uint64_t start, std::size_t hit) {
+    const std::optional<TPupilSession> session = ParseSession(bytes.substr(hit), pattern_.size(), false);
+    if (session)
+      found_.emplace_back(start + hit, *session);
+    else if (bytes.size() - hit > kMaxKept)
+      later_.push_back(start + hit);  // too long to keep in memory
+    else
+      return false;
+    return true;
   }
-  // The window's first `count` bytes are done with.
-  void Drop(std::size_t count) {
-    window_.erase(0, count);
-    windowStart_ += count;
+
+  void Carry(std::string bytes, std::uint64_t start, bool open) {
+    carry_ = std::move(bytes);
+    carryStart_ = start;
+    open_ = open;
+  }
+  void Carry(std::string_view bytes, std::uint64_t start, bool open) { Carry(std::string(bytes), start, open); }
+
+  // Where the pattern next occurs in `bytes` from `from` on. glibc's memmem
+  // reads many bytes a step, where a byte-by-byte search would cost more
+  // than reading the file.
+  std::optional<std::size_t> Search(std::string_view bytes, std::size_t from) const {
+    if (from >= bytes.size()) return std::nullopt;
+    const void* at = ::memmem(bytes.data() + from, bytes.size() - from, pattern_.data(), pattern_.size());
+    if (!at) return std::nullopt;
+    return static_cast<std::size_t>(static_cast<const char*>(at) - bytes.data());
   }
 
   std::string pattern_;
-  std::string window_;
-  std::uint64_t windowStart_ = 0;  // where the window begins in the log
-  bool open_ = false;
+  std::uint64_t pieceStart_ = 0;  // where the next piece begins in the log
+  std::string carry_;             // bytes of the pieces before that reach over
+  std::uint64_t carryStart_ = 0;  // where they begin in the log
+  bool open_ = false;             // they begin with a session that runs on
   std::vector<std::pair<std::uint64_t, TPupilSession>> found_;
   std::vector<std::uint64_t> later_;
 };

@@ -126,7 +126,7 @@ TEST(TestAccess, SessionsAreFoundAcrossThePiecesTheLogIsReadIn) {
   while (log.size() < (std::size_t{1} << 20) - 5) log += other;
   log.resize((std::size_t{1} << 20) - 5, '\x01');  // the next start record crosses the first piece's end
   std::string answers;
-  for (int i = 0; i < 200000; ++i) answers += RightRecord();
+  for (int i = 0; i < 700000; ++i) answers += RightRecord();  // longer than a piece
   log += StartRecord("Ivanov", "5", 7, Stamp(3)) + answers + MarkRecord("5", Stamp(4));
   f.dir.Write("Statist.prn", log);
   const TPupilSessions sessions = SessionsOfPupil(f.folder, "Ivanov", "5");
