@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/data_file_names.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
@@ -37,9 +38,12 @@ int main(int argc, char** argv) {
       platform::PrintingModulePlaces(platform::RunningProgram()), [&errors](const std::string& why) {
         errors.WriteLine(cp866::FromUtf8("zunta: печать в PDF и через CUPS недоступна: " + why));
       });
-  // The printer is named by ZUNTA_PRINTER; see the README.
+  // The printer is named by ZUNTA_PRINTER; see the README. A file of the
+  // data folder is never one: such a printer reads as not ready.
+  const auto tell = [&errors](const std::string& why) { errors.WriteLine(cp866::FromUtf8("zunta: " + why)); };
+  const platform::TPrinterTargetGuard guard{{folder.Directory(), &IsZuntaFileName}, tell};
   const std::unique_ptr<platform::TPrinterPort> printer =
-      platform::OpenPrinter(std::getenv("ZUNTA_PRINTER"), clock, printing);
+      platform::OpenPrinter(std::getenv("ZUNTA_PRINTER"), clock, printing, guard);
   services.printer = printer.get();
   return RunZunta(parameters, services);
 }

@@ -16,7 +16,8 @@ struct TCommandSpelling {
 
 constexpr TCommandSpelling kCommands[] = {{TCommand::Results, "results"},   {TCommand::Export, "export"},
                                           {TCommand::Import, "import"},     {TCommand::Check, "check"},
-                                          {TCommand::Analysis, "analysis"}, {TCommand::Settings, "settings"}};
+                                          {TCommand::Analysis, "analysis"}, {TCommand::Settings, "settings"},
+                                          {TCommand::LabSetup, "lab-setup"}};
 
 // Every option the command may take, besides --dir and --help.
 bool Allowed(TCommand command, std::string_view option) {
@@ -27,6 +28,7 @@ bool Allowed(TCommand command, std::string_view option) {
     case TCommand::Check: return false;
     case TCommand::Analysis: return option == "--class" || option == "--test" || option == "--csv";
     case TCommand::Settings: return option == "--test" || IsSettingsOption(option);
+    case TCommand::LabSetup: return option == "--group";
     case TCommand::None: return false;
   }
   return false;
@@ -60,6 +62,9 @@ class TParser {
         options.push_back(argument);
       } else if (argument == "--test") {
         if (auto number = value()) ReadTest(*number);
+        options.push_back(argument);
+      } else if (argument == "--group") {
+        if (auto group = value()) line_.Group = *group;
         options.push_back(argument);
       } else if (argument == "-o" || argument == "--output") {
         if (auto file = value()) line_.Output = *file;
@@ -139,6 +144,9 @@ class TParser {
         break;
       case TCommand::Settings:
         if (!line_.Test) Fail(std::string("укажите --test"_cp));
+        break;
+      case TCommand::LabSetup:
+        if (!line_.Group || line_.Group->empty()) Fail(std::string("укажите --group ГРУППА (группу учеников)"_cp));
         break;
     }
   }

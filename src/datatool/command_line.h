@@ -9,6 +9,7 @@
 //   settings --test N [--title T] [--time-limit MIN] [--order stored|random]
 //            [--pool N] [--marks P5,P4,P3] [--feedback each|end]
 //            [--attempts N] [--classes NAME,NAME]
+//   lab-setup --group NAME
 //
 // --help (or -h) asks for the program's help, or for a command's after it.
 // Long options also take their value as --option=VALUE.
@@ -22,7 +23,7 @@
 
 namespace datatool {
 
-enum class TCommand { None, Results, Export, Import, Check, Analysis, Settings };
+enum class TCommand { None, Results, Export, Import, Check, Analysis, Settings, LabSetup };
 
 struct TDataCommandLine {
   TCommand Command = TCommand::None;
@@ -34,8 +35,9 @@ struct TDataCommandLine {
   std::optional<std::string> Output;
   std::optional<std::string> File;
   bool Csv = false;
-  TSettingsChanges Settings;  // settings: what to change; nothing to only show them
-  std::string Error;          // cp866: what is wrong with the command line; empty when nothing
+  std::optional<std::string> Group;  // lab-setup: the pupils' group, as given
+  TSettingsChanges Settings;         // settings: what to change; nothing to only show them
+  std::string Error;                 // cp866: what is wrong with the command line; empty when nothing
 
   bool Usable() const { return Error.empty(); }
 };

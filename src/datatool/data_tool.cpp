@@ -10,12 +10,14 @@
 #include "data/session/session_reader.h"
 #include "data/side/test_settings.h"
 #include "datatool/analysis_report.h"
+#include "datatool/bank_write_access.h"
 #include "datatool/command_line.h"
 #include "datatool/csv_table.h"
 #include "datatool/folder_check.h"
 #include "datatool/help_texts.h"
 #include "datatool/item_analysis.h"
 #include "datatool/join.h"
+#include "datatool/lab_setup.h"
 #include "datatool/output_file.h"
 #include "datatool/results_table.h"
 #include "datatool/session_facts.h"
@@ -63,6 +65,7 @@ class TDataTool {
       case TCommand::Check: return Check();
       case TCommand::Analysis: return Analysis();
       case TCommand::Settings: return Settings();
+      case TCommand::LabSetup: return LabSetup();
       case TCommand::None: break;
     }
     return kExitUsage;
@@ -101,25 +104,16 @@ class TDataTool {
       Say("не удалось записать в стандартный вывод"_cp);
       return false;
     }
-    if (IsDataFileOfTheFolder(*line_.Output)) {
+    // Whatever the folder: another data folder's files are as much zunta's.
+    if (IsZuntaFileName(std::filesystem::path(*line_.Output).filename().string())) {
       Say(Join(Shown(*line_.Output, io_.argumentsInCp866),
-               " - файл данных zunta в этой папке; выберите для вывода другое имя"_cp));
+               " - так называются файлы данных zunta; выберите для вывода другое имя"_cp));
       return false;
     }
     std::string why;
     if (WriteFileAtomically(*line_.Output, bytes, why)) return true;
     Say(Join("не удалось записать файл "_cp, Shown(*line_.Output, io_.argumentsInCp866), ": ", cp866::FromUtf8(why)));
     return false;
-  }
-
-  // Whether `path` names one of zunta's own files in the data folder, which
-  // an output must never replace.
-  bool IsDataFileOfTheFolder(const std::string& path) const {
-    const std::filesystem::path output(path);
-    if (!IsDataFileName(output.filename().string())) return false;
-    std::error_code ec;
-    const std::filesystem::path parent = output.parent_path().empty() ? "." : output.parent_path();
-    return std::filesystem::equivalent(parent, line_.Dir, ec);
   }
 
   void ReportLogDamage(const session::TSessionList& list) {
@@ -183,6 +177,12 @@ class TDataTool {
     std::string gift, why;
     if (!ReadWholeFile(*line_.File, kMaxGiftFileSize, gift, why)) {
       Say(Join("не удалось прочитать файл "_cp, Shown(*line_.File, io_.argumentsInCp866), ": ", cp866::FromUtf8(why)));
+      return kExitFailed;
+    }
+    // A pupil's account on a lab's folder changes no bank file, and takes
+    // the bank from no teacher.
+    if (const std::optional<std::string> refusal = WhyBankIsNotWritable(folder_)) {
+      Say(Join(*refusal, "; ничего не импортировано"_cp));
       return kExitFailed;
     }
     // One teacher at a time changes the bank, as in the item editor; the
@@ -257,6 +257,13 @@ class TDataTool {
     const TSettingsRun run = RunSettings(folder_, request);
     for (const std::string& message : run.Err) Say(message);
     for (const std::string& line : run.Out) io_.out.WriteLine(line);
+    return run.ExitCode;
+  }
+
+  int LabSetup() {
+    const TLabSetupRun run = SetUpLabFolder(folder_, *line_.Group, Shown(*line_.Group, io_.argumentsInCp866));
+    for (const std::string& line : run.Out) io_.out.WriteLine(line);
+    for (const std::string& message : run.Err) Say(message);
     return run.ExitCode;
   }
 

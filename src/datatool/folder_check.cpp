@@ -1,6 +1,10 @@
 #include "datatool/folder_check.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -19,6 +23,7 @@
 #include "data/session/session_reader.h"
 #include "data/teacher_password.h"
 #include "datatool/join.h"
+#include "datatool/lab_access_check.h"
 #include "datatool/session_facts.h"
 #include "datatool/side_data_check.h"
 #include "datatool/stopped_journals.h"
@@ -47,16 +52,26 @@ class TChecker {
     std::filesystem::directory_iterator entries(folder.Directory(), ec);
     for (const std::filesystem::directory_iterator end; !ec && entries != end; entries.increment(ec))
       names_.push_back(entries->path().filename().string());
+    if (!ec && ::faccessat(AT_FDCWD, folder.Directory().c_str(), R_OK | X_OK, AT_EACCESS) != 0)
+      ec.assign(errno, std::generic_category());
+    if (ec) unreadable_ = ec.message();
     std::sort(names_.begin(), names_.end());
   }
 
   TCheckReport Run() {
+    // Every file would read as there but unreadable: the folder is what to mend.
+    if (unreadable_) {
+      Find(Join("папку данных "_cp, cp866::FromUtf8(folder_.Directory().string()), " нельзя прочитать ("_cp,
+                cp866::FromUtf8(*unreadable_), "): файлы не проверены"_cp));
+      return std::move(report_);
+    }
     CheckBank();
     CheckClasses();
     CheckLog();
     CheckTemporaries();
     CheckJournals();
     CheckPassword();
+    for (std::string& finding : CheckLabAccess(folder_, names_)) Find(std::move(finding));
     for (std::string& finding : CheckSideData(folder_, names_)) Find(std::move(finding));
     return std::move(report_);
   }
@@ -249,6 +264,7 @@ class TChecker {
 
   const platform::DiskFolder& folder_;
   std::vector<std::string> names_;
+  std::optional<std::string> unreadable_;  // why the folder cannot be listed or entered
   std::string text_;
   TCheckReport report_;
 };

@@ -13,7 +13,10 @@
 //   - temporary files that a rewrite stopped by a crash left behind, and the
 //     journals of sessions whose program stopped;
 //   - a teacher password record that is there but cannot be used;
-//   - the side data: see side_data_check.h.
+//   - on a folder that others share, owners and modes: see
+//     lab_access_check.h;
+//   - the side data: see side_data_check.h;
+// and a folder that cannot be listed or entered, alone.
 #pragma once
 
 #include <string>

@@ -5,6 +5,7 @@
 #include "printers/automatic_printer.h"
 #include "printers/device_printer.h"
 #include "printers/file_printer.h"
+#include "printers/guarded_printer.h"
 #include "printers/module_printer.h"
 #include "printers/no_printer.h"
 
@@ -35,21 +36,8 @@ TPrinterSetting Cups(std::string_view queue) {
   return setting;
 }
 
-}  // namespace
-
-TPrinterSetting ParsePrinterSetting(const char* setting) {
-  std::string_view text = setting ? setting : "";
-  if (text.empty()) return {};
-  if (TakePrefix(text, "file:")) return Named(TPrinterSetting::TPort::kFile, text);
-  if (TakePrefix(text, "pdf:")) return Named(TPrinterSetting::TPort::kPdf, text);
-  if (TakePrefix(text, "dev:")) return Named(TPrinterSetting::TPort::kDevice, text);
-  if (TakePrefix(text, "cups:")) return Cups(text);
-  if (text.starts_with("/dev/")) return Named(TPrinterSetting::TPort::kDevice, text);
-  return {TPrinterSetting::TPort::kNone, {}, TCupsDocumentFormat::kAutomatic};
-}
-
-std::unique_ptr<TPrinterPort> OpenPrinter(const TPrinterSetting& setting, const Clock& clock,
-                                          TPrintingPortsSource& printing) {
+std::unique_ptr<TPrinterPort> OpenPort(const TPrinterSetting& setting, const Clock& clock,
+                                       TPrintingPortsSource& printing) {
   switch (setting.Port) {
     case TPrinterSetting::TPort::kAutomatic: return std::make_unique<TAutomaticPrinter>(printing);
     case TPrinterSetting::TPort::kNone: return std::make_unique<TNoPrinter>();
@@ -67,8 +55,34 @@ std::unique_ptr<TPrinterPort> OpenPrinter(const TPrinterSetting& setting, const 
   return std::make_unique<TNoPrinter>();
 }
 
-std::unique_ptr<TPrinterPort> OpenPrinter(const char* setting, const Clock& clock, TPrintingPortsSource& printing) {
-  return OpenPrinter(ParsePrinterSetting(setting), clock, printing);
+bool HasPathTarget(TPrinterSetting::TPort port) {
+  return port == TPrinterSetting::TPort::kFile || port == TPrinterSetting::TPort::kPdf ||
+         port == TPrinterSetting::TPort::kDevice;
+}
+
+}  // namespace
+
+TPrinterSetting ParsePrinterSetting(const char* setting) {
+  std::string_view text = setting ? setting : "";
+  if (text.empty()) return {};
+  if (TakePrefix(text, "file:")) return Named(TPrinterSetting::TPort::kFile, text);
+  if (TakePrefix(text, "pdf:")) return Named(TPrinterSetting::TPort::kPdf, text);
+  if (TakePrefix(text, "dev:")) return Named(TPrinterSetting::TPort::kDevice, text);
+  if (TakePrefix(text, "cups:")) return Cups(text);
+  if (text.starts_with("/dev/")) return Named(TPrinterSetting::TPort::kDevice, text);
+  return {TPrinterSetting::TPort::kNone, {}, TCupsDocumentFormat::kAutomatic};
+}
+
+std::unique_ptr<TPrinterPort> OpenPrinter(const TPrinterSetting& setting, const Clock& clock,
+                                          TPrintingPortsSource& printing, const TPrinterTargetGuard& guard) {
+  std::unique_ptr<TPrinterPort> port = OpenPort(setting, clock, printing);
+  if (!guard.Files.IsDataFile || !HasPathTarget(setting.Port)) return port;
+  return std::make_unique<TGuardedPrinter>(std::move(port), setting.Target, guard);
+}
+
+std::unique_ptr<TPrinterPort> OpenPrinter(const char* setting, const Clock& clock, TPrintingPortsSource& printing,
+                                          const TPrinterTargetGuard& guard) {
+  return OpenPrinter(ParsePrinterSetting(setting), clock, printing, guard);
 }
 
 }  // namespace platform

@@ -16,6 +16,7 @@
 
 #include "platform/clock.h"
 #include "printers/printer.h"
+#include "printers/printer_target_guard.h"
 #include "printers/printing_module.h"
 #include "printers/printing_ports.h"
 
@@ -32,9 +33,12 @@ TPrinterSetting ParsePrinterSetting(const char* setting);
 
 // Opens nothing yet: every port looks for its printer when asked for the
 // status. The PDF and CUPS ports (and the automatic one, for CUPS) take the
-// printing module from `printing` then.
+// printing module from `printing` then. A file, PDF or device target that is
+// one of the data folder's files `guard` names is refused
+// (guarded_printer.h); a guard without a folder guards nothing.
 std::unique_ptr<TPrinterPort> OpenPrinter(const TPrinterSetting& setting, const Clock& clock,
-                                          TPrintingPortsSource& printing);
-std::unique_ptr<TPrinterPort> OpenPrinter(const char* setting, const Clock& clock, TPrintingPortsSource& printing);
+                                          TPrintingPortsSource& printing, const TPrinterTargetGuard& guard = {});
+std::unique_ptr<TPrinterPort> OpenPrinter(const char* setting, const Clock& clock, TPrintingPortsSource& printing,
+                                          const TPrinterTargetGuard& guard = {});
 
 }  // namespace platform

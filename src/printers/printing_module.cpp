@@ -23,18 +23,18 @@ namespace platform {
 namespace {
 
 // Why the file, or the folder it is in, could have been put there or
-// changed by someone the program itself is not in the hands of: anyone but
-// root, the user running it and the owner of the program's file. Empty when
-// nobody else could.
+// changed by anyone but root and the account running the program: owned by
+// another account, or writable by a group or by all. A module's constructor
+// runs with the rights of whoever loads it, so a file another account could
+// change would run that account's code as the teacher. Empty when nobody
+// else could.
 std::string WhyNotTrusted(const std::filesystem::path& file) {
-  struct stat program {};
-  const bool programKnown = ::stat("/proc/self/exe", &program) == 0;
   for (const std::filesystem::path& path : {file, file.parent_path()}) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return path.string() + ": " + std::strerror(errno);
-    if (info.st_uid != 0 && info.st_uid != ::geteuid() && !(programKnown && info.st_uid == program.st_uid))
-      return path.string() + " принадлежит другому пользователю";
+    if (info.st_uid != 0 && info.st_uid != ::geteuid()) return path.string() + " принадлежит другому пользователю";
     if ((info.st_mode & S_IWOTH) != 0) return path.string() + " открыт для записи всем";
+    if ((info.st_mode & S_IWGRP) != 0) return path.string() + " открыт для записи группе";
   }
   return {};
 }

@@ -2,10 +2,10 @@
 // installed with the program, found from the program's own location only
 // (never through the current folder, the environment or the library search
 // path), loaded the first time a report needs it and kept until the program
-// ends. A file that someone other than root, the user running the program
-// and the owner of the program's file could have put there or changed (it or
-// its folder owned by another, or writable by all) is not loaded, and
-// neither is a module of another build.
+// ends. A file that someone other than root and the user running the
+// program could have put there or changed (it or its folder owned by
+// another, or writable by a group or by all) is not loaded, and neither is a
+// module of another build.
 #pragma once
 
 #include <filesystem>

@@ -22,4 +22,30 @@ TEST(DataFileNames, AreTheProgramsFilesInAnyLetterCase) {
   for (const auto& c : cases) EXPECT_EQ(IsDataFileName(c.name), c.data) << c.name;
 }
 
+// The hidden files of a shared folder count too where nothing but zunta may
+// write: the journals of sessions under way and their companions, the lock
+// file and the bank owner's name.
+TEST(DataFileNames, ZuntasFilesAreTheDataFilesAndTheHiddenOnes) {
+  const struct {
+    const char* name;
+    bool zunta;
+  } cases[] = {
+      {"Indexes.Dat", true},
+      {"statist.prn", true},
+      {".Statist.pc7.4411.jnl", true},
+      {".statist.PC7.1.JNL", true},
+      {".Statist.pc7.4411.side", true},
+      {".zunta.lock", true},
+      {".ZUNTA.LOCK", true},
+      {".zunta.bank-owner", true},
+      {".Statist.pc7.4411.tmp", false},
+      {"Statist.pc7.4411.jnl", false},
+      {"report.jnl", false},
+      {".zunta.lock~", false},
+      {"report.prn", false},
+      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsZuntaFileName(c.name), c.zunta) << c.name;
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 #include "datatool/folder_check.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -13,6 +15,7 @@
 #include "platform/data_folder.h"
 #include "support/layout_bytes.h"
 #include "support/temp_folder.h"
+#include "support/test_accounts.h"
 #include "tool_runs.h"
 
 namespace datatool {
@@ -43,6 +46,35 @@ TEST(FolderCheck, ASoundFolderIsClean) {
 TEST(FolderCheck, AnEmptyFolderIsClean) {
   TempFolder temp;
   EXPECT_EQ(Findings(temp), std::vector<std::string>{});
+}
+
+// A folder this account may not list, or may list but not enter, is said to
+// be unreadable: its files are not taken for unreadable files that are there.
+TEST(FolderCheck, AFolderThatCannotBeReadIsReportedAsSuch) {
+  // Root reads every folder: the check runs as nobody then, under the others' bits.
+  const bool root = ::geteuid() == 0;
+  for (const mode_t mode : {mode_t{0}, mode_t{4}}) {
+    SCOPED_TRACE(mode);
+    TempFolder temp;
+    WriteSoundFolder(temp);
+    ASSERT_EQ(::chmod(temp.Path().c_str(), root ? 0700 | mode : mode << 6), 0);
+    std::vector<std::string> findings;
+    if (root) {
+      const TAccountRun run = RunAs(Nobody(), [&] {
+        std::string lines;
+        for (const std::string& finding : Findings(temp)) lines += finding + "\n";
+        return lines;
+      });
+      ASSERT_EQ(run.ExitCode, 0);
+      for (std::size_t at = 0, end; (end = run.Output.find('\n', at)) != std::string::npos; at = end + 1)
+        findings.push_back(run.Output.substr(at, end - at));
+    } else {
+      findings = Findings(temp);
+    }
+    ::chmod(temp.Path().c_str(), 0700);
+    EXPECT_EQ(findings, std::vector<std::string>{"папку данных " + temp.Path().string() +
+                                                 " нельзя прочитать (Permission denied): файлы не проверены"});
+  }
 }
 
 TEST(FolderCheck, ReportsEachFaultInPlainWords) {

@@ -3,10 +3,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "platform/data_folder.h"
 #include "support/layout_bytes.h"
 #include "support/temp_folder.h"
+#include "support/test_accounts.h"
 #include "tool_runs.h"
 
 extern char** environ;
@@ -165,21 +168,69 @@ TEST(DataTool, AFileThatCannotBeReadOrWrittenIsAFailure) {
   EXPECT_EQ(unwritable.err.rfind("zunta-data: сеансов не найдено\nzunta-data: не удалось записать файл ", 0), 0u);
 }
 
-TEST(DataTool, NeverWritesItsOutputOverADataFileOfTheFolder) {
+// Neither in the data folder nor in any other: `-o other/Indexes.Dat` would
+// replace another school's index.
+TEST(DataTool, NeverWritesItsOutputOverAFileNamedAsZuntasFilesInAnyFolder) {
   TempFolder temp;
   const std::string log = StartRecord("A", "5", 1, LogStamp(1, 9, 2024, 8, 30, 0)) + RightRecord();
   temp.Write("Statist.prn", log);
-  for (const char* name : {"Statist.prn", "STATIST.PRN", "Indexes.Dat", "Clas5.dat"}) {
+  std::filesystem::create_directory(temp / "other");
+  temp.Write("other/Indexes.Dat", std::string(19, '\x01'));
+  for (const char* name :
+       {"Statist.prn", "STATIST.PRN", "Indexes.Dat", "Clas5.dat", "other/Indexes.Dat", "other/indexes.dat",
+        "other/Test005.jsn", "other/Statist.jsl", "other/.Statist.pc1.77.jnl", "other/.Statist.pc1.77.side",
+        "other/.zunta.lock", "other/.zunta.bank-owner", "other/Teacher.pwd"}) {
     const TRun run = RunTool({"--dir", temp.Path().string(), "results", "--all", "-o", temp.PathOf(name)});
     EXPECT_EQ(run.code, kExitFailed) << name;
-    EXPECT_NE(run.err.find("файл данных zunta"), std::string::npos) << name;
+    EXPECT_NE(run.err.find(temp.PathOf(name) + " - так называются файлы данных zunta; выберите для вывода другое имя"),
+              std::string::npos)
+        << name << ": " << run.err;
   }
   EXPECT_EQ(temp.Read("Statist.prn"), log);
+  EXPECT_EQ(temp.Read("other/Indexes.Dat"), std::string(19, '\x01'));
   EXPECT_FALSE(temp.Has("Indexes.Dat"));
-  // Another name in the folder is fine.
-  EXPECT_EQ(RunTool({"--dir", temp.Path().string(), "results", "--all", "-o", temp.PathOf("results.csv")}).code,
-            kExitOk);
-  EXPECT_TRUE(temp.Has("results.csv"));
+  for (const auto& entry : std::filesystem::directory_iterator(temp / "other"))
+    EXPECT_EQ(entry.path().filename(), "Indexes.Dat");
+  // Another name, in the folder or elsewhere, is fine.
+  for (const char* name : {"results.csv", "other/Indexes.csv"}) {
+    EXPECT_EQ(RunTool({"--dir", temp.Path().string(), "results", "--all", "-o", temp.PathOf(name)}).code, kExitOk);
+    EXPECT_TRUE(temp.Has(name)) << name;
+  }
+}
+
+// Another account than the owner of a folder others may write to (a
+// pupil's, on a lab's folder) imports nothing, and says why before it takes
+// the bank: it may not make the bank's files, nor write the teacher's.
+TEST(DataTool, AnImportByAnotherAccountOnASharedFolderIsRefusedBeforeAnythingIsWritten) {
+  if (::geteuid() != 0) GTEST_SKIP() << "Skipped: only root can run the import as another account";
+  const struct {
+    bool BankThere;
+    const char* Why;
+  } cases[] = {
+      {false, "VOData.Dat: в общей папке этот файл создаёт только её владелец (учитель)"},
+      {true, "VOData.Dat: менять этот файл может только его владелец (учитель), а не эта учётная запись"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Why);
+    TempFolder temp;
+    if (c.BankThere) {
+      temp.Write("Indexes.Dat", IndexRecord(1, 0, 0, 0, 0));
+      temp.Write("VOData.Dat", TextBlock("Hello"));
+    }
+    temp.Write("test.gift", "Question {=answer}\n");
+    ASSERT_EQ(::chmod(temp.PathOf("test.gift").c_str(), 0644), 0);
+    ASSERT_EQ(::chmod(temp.Path().c_str(), 03777), 0);
+    const TAccountRun run = RunAs(Nobody(), [&] {
+      const TRun imported = RunTool({"--dir", temp.Path().string(), "import", temp.PathOf("test.gift"), "--test", "1"});
+      return std::to_string(imported.code) + " " + imported.err;
+    });
+    ::chmod(temp.Path().c_str(), 0700);
+    EXPECT_EQ(run.Output, "1 zunta-data: " + std::string(c.Why) + "; ничего не импортировано\n");
+    EXPECT_EQ(temp.Has("VOData.Dat"), c.BankThere);
+    EXPECT_EQ(temp.Has("Indexes.Dat"), c.BankThere);
+    EXPECT_FALSE(temp.Has(".zunta.bank-owner"));
+    EXPECT_EQ(c.BankThere ? temp.Read("VOData.Dat") : "", c.BankThere ? TextBlock("Hello") : "");
+  }
 }
 
 TEST(DataTool, ResultsSayWhenTheLogIsDamagedAndListTheSessionsBefore) {

@@ -94,6 +94,20 @@ TEST(PrintingModule, RefusesWhatIsNotThisBuildsModuleOrCouldHaveBeenChangedByOth
          return module;
        },
        "открыт для записи всем"},
+      {"writable by its group",
+       [&](const TempFolder& dir) {
+         const auto module = copy(kBuiltModule, dir / "zunta-printing.so");
+         ::chmod(module.c_str(), 0664);
+         return module;
+       },
+       "открыт для записи группе"},
+      {"in a folder writable by its group",
+       [&](const TempFolder& dir) {
+         const auto module = copy(kBuiltModule, dir / "shared" / "zunta-printing.so");
+         ::chmod((dir / "shared").c_str(), 0775);
+         return module;
+       },
+       "открыт для записи группе"},
       {"a link to one in a folder writable by all",
        [&](const TempFolder& dir) {
          copy(kBuiltModule, dir / "shared" / "zunta-printing.so");
@@ -193,16 +207,20 @@ TEST_F(PrinterProbe, WithoutTheModulePdfAndCupsAreNotReadyAndTheProgramSaysWhy) 
             "F\r\n\x0C\r\n");
 }
 
-// An installation that a user other than root made (make install into a
-// folder of a lab's administrator) prints for everyone who runs it.
-TEST_F(PrinterProbe, AModuleOfTheOwnerOfTheProgramIsLoaded) {
+// The module's constructor runs with the rights of the account that loads
+// it: a module (or a program beside it) of another account, say a pupil's
+// copy of an installation, is never loaded, whoever owns the program.
+TEST_F(PrinterProbe, AModuleOfAnotherAccountIsNotLoadedEvenBesideThatAccountsProgram) {
   if (::geteuid() != 0) GTEST_SKIP() << "Skipped: only root can give files to another user";
   for (const char* name : {"printer_probe", "zunta-printing.so"}) {
     std::filesystem::copy_file(kBuild / name, Dir / name);
     ASSERT_EQ(::chown(Dir.PathOf(name).c_str(), 65534, 65534), 0);
   }
   const auto result = Print(Dir / "printer_probe", "pdf:" + Dir.PathOf("report.pdf"));
-  EXPECT_EQ(result.exitCode, 0) << result.errors;
-  EXPECT_EQ(result.errors, "");
-  EXPECT_TRUE(Dir.Has("report.pdf"));
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.output, "not ready 18\n");
+  EXPECT_NE(result.errors.find(Dir.PathOf("zunta-printing.so") + " принадлежит другому пользователю"),
+            std::string::npos)
+      << result.errors;
+  EXPECT_FALSE(Dir.Has("report.pdf"));
 }

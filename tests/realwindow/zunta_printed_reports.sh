@@ -8,7 +8,8 @@
 #             BUILD-DIR/printed-reports-school for the other parts;
 #   file, pdf, cups  the teacher opens "Статистика", prints the results list
 #             and both sessions with F5 to one printer port:
-#     file:PATH  the bytes of the three reports, byte for byte;
+#     file:PATH  the bytes of the three reports, byte for byte; then, with
+#                the log as the printer, nothing at all;
 #     pdf:DIR    two PDF documents whose text is the reports' lines, with the
 #                emphasized lines in the bold face, each page rendering;
 #     cups:NAME  a raw queue of a CUPS server of the test's own gets the same
@@ -278,6 +279,22 @@ case $part in
     [ -f "$work/printed.prn" ] || fail "nothing was printed"
     cmp "$work/printed.prn" "$work/expected.prn" >&2 ||
       fail "the reports differ: $(od -c "$work/printed.prn" | head -40)"
+    # A printer that is a file of the data folder (here the log, named in
+    # another capitalisation) is not ready: each report is cancelled at its
+    # not-ready box, the log stays as it was (checked below), and zunta says
+    # why on standard error, once.
+    export ZUNTA_PRINTER=file:statist.prn
+    start_zunta "$school" /T
+    press Return                     # the empty teacher password
+    press Down Down Down Down Return # "Статистика"
+    press Return Down Return         # class 5А, test 2
+    press F5 Return Escape           # the results list: its not-ready box; Cancel
+    press F5 Return Escape           # once more
+    press Escape End Return          # the results' menu: "Выход"
+    press Escape Escape              # the test chooser, the class list
+    leave_zunta
+    told=$(grep -c 'statist.prn - это файл данных zunta statist.prn' "$work/stderr.txt")
+    [ "$told" -eq 1 ] || fail "zunta said $told times why it does not print: $(cat "$work/stderr.txt")"
     ;;
   # --- pdf: one document per report in the folder.
   pdf)

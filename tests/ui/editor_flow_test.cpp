@@ -5,6 +5,8 @@
 // little-endian 16-bit length, then the text complemented) or answer strings
 // (a length byte, then the characters complemented).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -13,6 +15,8 @@
 #include "data/bank/item_text_file.h"
 #include "platform/cp866.h"
 #include "support/failing_folder.h"
+#include "support/temp_folder.h"
+#include "support/test_accounts.h"
 #include "ui/ui_checks.h"
 #include "ui/zunta_harness.h"
 
@@ -482,6 +486,40 @@ TEST(EditorFlow, AFailedFirstSaveLeavesNoRecordBehind) {
     const std::string dead = refused == FailingFolder::Operation::Replace ? Block("First") + Block("") : "";
     EXPECT_EQ(h.Data().Read(kTexts), dead + Block("Second"));
     EXPECT_EQ(h.Data().Read(kIndex), Index({{1, 0, 0, Size(dead), 0}}));
+  }
+}
+
+// On a folder that others may write to, only the folder's owner makes the
+// bank's files: another account in teacher mode (a pupil's, while no
+// password is set) is told the save failed, and no bank file is made that
+// the teacher could not write afterwards. The owner's own save is the
+// control of the same script.
+TEST(EditorFlow, OnASharedFolderOnlyItsOwnerMakesTheBanksFiles) {
+  if (::geteuid() != 0) GTEST_SKIP() << "Skipped: only root can run the editor as another account";
+  for (const bool owner : {false, true}) {
+    SCOPED_TRACE(owner ? "the folder's owner" : "another account");
+    TempFolder shared;
+    ASSERT_EQ(::chmod(shared.Path().c_str(), 03777), 0);
+    const TAccount account = owner ? TAccount{"root", 0, 0, {0}} : Nobody();
+    const TAccountRun run = RunAs(account, [&] {
+      platform::DiskFolder folder(shared.Path());
+      TZuntaHarness h;
+      h.UseFolder(folder);
+      bool refused = false;
+      TUiScript s = OpenEditor();
+      s.Key(kbEnter).Type("First").Key(kbF2).Type("3").Key(kbEnter).Check([&](const TUiScreen& screen) {
+        refused = screen.Shows("Сохранить задание не удалось; банк вопросов остался прежним.");
+      });
+      if (!owner) s.Key(kbEnter);  // the box
+      s.Key(kbEsc);
+      Leave(s);
+      const TZuntaRun ran = h.Run(std::move(s), {"/T"});
+      return std::string(ran.exitCode == 0 && ran.scriptFinished ? "ran" : "stuck") + (refused ? " refused" : "");
+    });
+    EXPECT_EQ(run.Output, owner ? "ran" : "ran refused");
+    EXPECT_EQ(shared.Has(std::string(kIndex)), owner);
+    EXPECT_EQ(shared.Has(std::string(kTexts)), owner);
+    ::chmod(shared.Path().c_str(), 0700);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "data/bank/bank_creation.h"
 #include "data/bank/bank_files.h"
 #include "platform/byte_writer.h"
 
@@ -161,7 +162,9 @@ bool TItemIndex::ChangedOnDisk(const platform::DataFolder& folder) const {
 
 bool TItemIndex::SaveIndex(platform::DataFolder& folder) const {
   if (!Readable()) return false;
-  return folder.Replace(CurrentIndexFileName(folder), IndexBytes());
+  const std::string_view name = CurrentIndexFileName(folder);
+  if (!MayCreateBankFile(folder, name)) return false;
+  return folder.Replace(name, IndexBytes());
 }
 
 TIndexRecord* TItemIndex::FirstOfTest(std::uint8_t test) const { return firstOfTest_[test]; }

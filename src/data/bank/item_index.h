@@ -113,7 +113,8 @@ class TItemIndex {
   // Writes the bytes of every record, in order, as the bank's index file,
   // replacing it atomically. False when that failed: the file on disk is then
   // the one that was there before, and the index in memory is unchanged.
-  // Always false for an index whose file could not be read.
+  // Always false for an index whose file could not be read, and for a new
+  // index file this account may not make (bank_creation.h).
   bool SaveIndex(platform::DataFolder& folder) const;
   // The file bytes of every record, in order.
   std::string IndexBytes() const;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/bank/bank_creation.h"
 #include "data/bank/bank_files.h"
 #include "data/bank/text_blocks.h"
 
@@ -80,6 +81,8 @@ bool PackItemTexts(platform::DataFolder& folder, TItemIndex& index) {
   // An index that could not be read is no empty bank: packing it would
   // throw every item text away.
   if (!index.Readable()) return false;
+  // The packed files are new ones, made by whoever packs.
+  if (!MayCreateBankFile(folder, kNewTextFileName)) return false;
   if (!RecoverInterruptedPacking(folder)) return false;
   if (index.Empty()) return PackEmptyBank(folder, index);
 

@@ -30,6 +30,8 @@ bool RecoverInterruptedPacking(platform::DataFolder& folder);
 // index the text file is deleted and the index written empty. True when the
 // packed bank is in use. False when something failed: then, unless the
 // index was empty, the old text file and the old positions stay in use.
+// Nothing is packed where this account may not make the packed files
+// (bank_creation.h).
 bool PackItemTexts(platform::DataFolder& folder, TItemIndex& index);
 
 }  // namespace bank

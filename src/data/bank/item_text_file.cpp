@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "data/bank/answer_parsing.h"
+#include "data/bank/bank_creation.h"
 #include "data/bank/bank_files.h"
 #include "data/bank/text_blocks.h"
 
@@ -55,6 +56,8 @@ bool WriteItem(platform::DataFolder& folder, TItemIndex& index, TIndexRecord& re
   }
   // Positions are signed 32-bit: a file that would grow past them stores nothing.
   if (start + blocks.size() > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) return false;
+  if (!MayCreateBankFile(folder, kTextFileName) || !MayCreateBankFile(folder, CurrentIndexFileName(folder)))
+    return false;
   if (!folder.Append(kTextFileName, blocks)) return false;
   record.TextPos = static_cast<std::int32_t>(start);
   if (record.Kind == kChoiceItem || record.Kind == kFixedAnswerItem)

@@ -52,7 +52,8 @@ void ReadItem(const platform::DataFolder& folder, const TIndexRecord* record, It
 // bytes, 74 characters). False when the append failed (the record keeps its
 // old positions, which still designate the last stored copy) or when saving
 // the index failed (the record holds the new positions, the index on disk
-// the old ones, both readable).
+// the old ones, both readable); and, with nothing written, when a bank file
+// it would make is not this account's to make (bank_creation.h).
 bool WriteItem(platform::DataFolder& folder, TItemIndex& index, TIndexRecord& record, const ItemData& data);
 
 }  // namespace bank
