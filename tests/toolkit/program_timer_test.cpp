@@ -44,15 +44,20 @@ class TCountdownDialog : public TDialog {
   TStaticText* text_;
 };
 
-TEST(ProgramTimer, RunsOnTimeBetweenKeysAndInsideANestedRun) {
+TEST(ProgramTimer, RunsOnTimeBetweenKeysAndInsideANestedRunAndItsChangeIsOnTheNextScreen) {
   std::vector<std::string> shown;
-  const auto note = [&](const TUiScreen& screen) { shown.push_back(screen.Shows("Sure?") ? "box" : "dialog"); };
+  const auto note = [&](const TUiScreen& screen) {
+    shown.push_back(std::string(screen.Shows("Sure?") ? "box, " : "") + (screen.Shows("tick 2") ? "2" : "not 2"));
+  };
   TUiScript script;
   script.Wait(500)
-      .Key(kbEnter)  // at 1500: the box; the first tick came at 1000
+      .Key(kbEnter)  // at 1500: the box; the first tick came at 1000, between the two
       .Check(note)
-      .Wait(2000)  // the ticks at 2000 and 3000 come while the box waits
+      .Wait(499)
       .Check(note)
+      .Wait(1)  // at 2000 the second tick, while the box waits
+      .Check(note)
+      .Wait(1000)  // the third
       .Key(kbEsc)
       .Key(kbEsc);
   TToolkitHarness h(std::move(script));
@@ -61,27 +66,8 @@ TEST(ProgramTimer, RunsOnTimeBetweenKeysAndInsideANestedRun) {
   EXPECT_EQ(h.Exec(dialog), cmCancel);
   EXPECT_EQ(dialog.ticks, (std::vector<std::uint64_t>{1000, 2000, 3000}));
   EXPECT_EQ(dialog.answer, cmCancel);
-  EXPECT_EQ(shown, (std::vector<std::string>{"box", "box"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"box, not 2", "box, not 2", "box, 2"}));
   EXPECT_TRUE(h.backend.Finished());
-}
-
-TEST(ProgramTimer, WhatItChangesIsOnTheNextScreen) {
-  std::vector<bool> sawTwo;
-  const auto note = [&](const TUiScreen& screen) { sawTwo.push_back(screen.Shows("tick 2")); };
-  TUiScript script;
-  script
-      .Key(kbEnter)  // at 1000, with the first tick: the box
-      .Wait(999)
-      .Check(note)
-      .Wait(1)
-      .Check(note)
-      .Key(kbEsc)
-      .Key(kbEsc);
-  TToolkitHarness h(std::move(script));
-  TCountdownDialog dialog(h.program);
-  dialog.Arm();
-  EXPECT_EQ(h.Exec(dialog), cmCancel);
-  EXPECT_EQ(sawTwo, (std::vector<bool>{false, true}));
 }
 
 TEST(ProgramTimer, ItMayEndEveryModalRun) {

@@ -27,7 +27,8 @@ std::optional<TPupilSession> ParseSession(std::string_view bytes, std::size_t pa
   found.Test = static_cast<std::uint8_t>(bytes[patternSize]);
   found.Start = session::DecodeStamp(bytes.substr(patternSize + 1, session::kLogStampSize));
   for (std::size_t at = startSize;;) {
-    if (bytes.size() - at < 2) {
+    // A record that runs past the bytes at hand (or the log) leaves `at` past them.
+    if (at >= bytes.size() || bytes.size() - at < 2) {
       if (logEnds) return found;  // the log ends: unfinished
       return std::nullopt;
     }
@@ -87,7 +88,12 @@ class TFinder {
 
   // The log has ended, and with it the session held open.
   std::vector<TPupilSession> Finish(const platform::DataFolder& folder) {
-    if (open_) found_.emplace_back(carryStart_, *ParseSession(carry_, pattern_.size(), true));
+    // The session held open, and any match in the bytes after its start
+    // (only in bytes that are no whole records can one lie there).
+    for (std::optional<std::size_t> hit = open_ ? std::optional<std::size_t>(0) : std::nullopt; hit;
+         hit = Search(carry_, *hit + 1))
+      found_.emplace_back(carryStart_ + *hit,
+                          *ParseSession(std::string_view(carry_).substr(*hit), pattern_.size(), true));
     for (const std::uint64_t at : later_) found_.emplace_back(at, ReadSession(folder, at, pattern_.size()));
     std::stable_sort(found_.begin(), found_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<TPupilSession> sessions;
