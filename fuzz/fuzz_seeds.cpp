@@ -147,6 +147,21 @@ TSeeds SessionReaderSeeds() {
   return {log, log.substr(0, log.size() - 5), steered + log, ""};
 }
 
+// The log reader's seeds, and a log whose first start text holds the bytes
+// of the pupil's start record: its misread session ran on to the log's end
+// and once hid the real session after it.
+TSeeds PupilSessionsSeeds() {
+  TSeeds seeds = SessionReaderSeeds();
+  seeds.push_back(
+      std::string("\x11\x1a\x8f\xa5\xe2\xe0\xae\xa2\x20\x88\xa2\xa0\xad\x20\x28\x37\x80\x29\x01\x0c\x00\x05\x00\xe8"
+                  "\x07\x0a\x00\x1e\x00\x0f\x00\x01\x01\x03\x02\x31\x32\x02\x0c\x34\x0c\x00\x05\x00\xe8\x07\x0a\x00"
+                  "\x1e\x00\x0f\x00\x11\x1a\x8f\xa5\xe2\xe0\xae\xa2\x20\x88\xa2\xa0\xad\x20\x28\x37\x80\x29\x01\x0c"
+                  "\x00\x05\x00\xe8\x07\x0a\x00\x1e\x00\x0f\x00\x01\x00\x05\x00\xe8\x07\x0a\x00\x1e\x00\x0f\x00\x01"
+                  "\x01\x03\x02\x31\x32\x02\x0c\x34\x0c\x00\x05\x00\xe8\x07\x0a",
+                  111));
+  return seeds;
+}
+
 // The class and test first, then the pupil file with a 16-bit length, then the log.
 TSeeds ResultsSeeds() {
   const std::string_view className = "7А"_cp;
@@ -362,6 +377,7 @@ int main(int argc, char** argv) {
       {"clipboard_paste_fuzz", ClipboardPasteSeeds()},
       {"report_layout_fuzz", ReportLayoutSeeds()},
       {"side_file_fuzz", SideFileSeeds()},
+      {"pupil_sessions_fuzz", PupilSessionsSeeds()},
   };
   for (const auto& [target, seeds] : targets) {
     if (!WriteSeeds(root, target, seeds)) {

@@ -8,6 +8,7 @@
 #include "data/data_file_names.h"
 #include "data/people/class_list.h"
 #include "data/session/session_reader.h"
+#include "data/side/test_settings.h"
 #include "datatool/analysis_report.h"
 #include "datatool/bank_write_access.h"
 #include "datatool/command_line.h"
@@ -20,6 +21,7 @@
 #include "datatool/output_file.h"
 #include "datatool/results_table.h"
 #include "datatool/session_facts.h"
+#include "datatool/session_side_facts.h"
 #include "datatool/settings_command.h"
 #include "datatool/stopped_journals.h"
 #include "datatool/test_export.h"
@@ -136,12 +138,17 @@ class TDataTool {
   int Results() {
     std::vector<TSessionFacts> facts;
     bool damaged = false;
+    // The items as they are now, for the items the answers belong to; an
+    // index that cannot be read places the answers by their order.
+    bank::TItemIndex index;
+    index.LoadIndex(folder_);
     if (line_.All) {
       const session::TSessionList list =
           session::LoadSessionsWhere(folder_, [](std::uint8_t, std::string_view) { return true; });
       damaged = ReportLogDamage(list);
       const people::TClassCollection classes = people::LoadClassList(folder_);
       for (const session::TSessionRecord& record : list.Sessions) facts.push_back(FactsOfSession(record, classes));
+      AddSideData(facts, list, folder_, index);
     } else {
       const std::optional<std::string> className = ClassName();
       if (!className) return kExitFailed;
@@ -151,6 +158,7 @@ class TDataTool {
       damaged = ReportLogDamage(list);
       for (const session::TSessionRecord& record : list.Sessions)
         facts.push_back(FactsOfClassSession(record, *className));
+      AddSideData(facts, list, folder_, index);
     }
     if (facts.empty()) Say("сеансов не найдено"_cp);
     return Deliver(CsvBytes(ResultsTable(facts))) && !damaged ? kExitOk : kExitFailed;
@@ -228,6 +236,7 @@ class TDataTool {
     std::vector<TSessionFacts> facts;
     for (const session::TSessionRecord& record : list.Sessions)
       facts.push_back(FactsOfClassSession(record, *className));
+    AddSideData(facts, list, folder_, index);
     const TTestAnalysis analysis = AnalyseTest(folder_, index, test, facts);
     if (analysis.Items.empty()) {
       Say(Join("в контрольной "_cp, *line_.Test, " нет вопросов с выбором или с ответом"_cp));
@@ -247,7 +256,7 @@ class TDataTool {
       const std::optional<std::string> names =
           FromTerminal(*line_.Settings.Classes, "в названиях классов (--classes)"_cp);
       if (!names) return kExitUsage;
-      request.Classes = SplitClassNames(*names);
+      request.Classes = side::SplitClassNames(*names);
     }
     const TSettingsRun run = RunSettings(folder_, request);
     for (const std::string& message : run.Err) Say(message);

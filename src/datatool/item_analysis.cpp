@@ -87,11 +87,13 @@ TTestAnalysis AnalyseTest(const platform::DataFolder& folder, const bank::TItemI
   for (const TSessionFacts& session : sessions) {
     ++analysis.Sessions;
     if (session.Mark) ++analysis.MarkedSessions;
-    if (session.Answers.size() > analysis.Items.size()) ++analysis.SessionsWithMoreAnswers;
-    if (session.Mark && session.Answers.size() < analysis.Items.size()) ++analysis.FinishedWithFewerAnswers;
-    const std::size_t count = std::min(session.Answers.size(), analysis.Items.size());
-    for (std::size_t k = 0; k < count; ++k) {
-      const TGivenAnswer& given = session.Answers[k];
+    if (!session.ItemsKnown) {
+      if (session.Answers.size() > analysis.Items.size()) ++analysis.SessionsWithMoreAnswers;
+      if (session.Mark && session.Answers.size() < analysis.Items.size()) ++analysis.FinishedWithFewerAnswers;
+    }
+    for (const TGivenAnswer& given : session.Answers) {
+      if (given.Item == 0 || given.Item > analysis.Items.size()) continue;
+      const std::size_t k = given.Item - 1;
       TItemFigures& figures = analysis.Items[k];
       TItemAnswers& itemAnswers = answers[k];
       ++figures.Answered;

@@ -3,13 +3,14 @@
 // answered it, the share of right answers, its discrimination and the most
 // frequent wrong answers.
 //
-// The log does not say which item an answer belongs to: every answerable
-// item is answered once, in order, so the k-th answer of a session is taken
-// for the k-th answerable item. When the test's items changed after the
-// sessions that cannot hold, and the analysis counts the signs of it:
-// sessions with more answers than the test has answerable items, finished
-// sessions with fewer, and wrong answers to a choice item that are none of
-// its lines.
+// A session's side record tells which item each answer belongs to (the
+// items a session draws may be some of the test's, in any order). Without
+// one the log does not say: every answerable item is answered once, in
+// order, so the k-th answer of a session is taken for the k-th answerable
+// item. When the test's items changed after the sessions that cannot hold,
+// and the analysis counts the signs of it: sessions without a side record
+// with more answers than the test has answerable items, or finished with
+// fewer, and wrong answers to a choice item that are none of its lines.
 //
 // Discrimination is the point-biserial correlation between an answer being
 // right (1) or wrong (0) and the session's mark, over the sessions with a

@@ -1,18 +1,43 @@
 #include "datatool/results_table.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "platform/cp866.h"
 
 namespace datatool {
+namespace {
+
+// The answer column (from 0) of each answer: its item's, when no two answers
+// share an item; otherwise the answer's own place.
+std::vector<std::size_t> AnswerColumns(const TSessionFacts& session) {
+  std::vector<std::size_t> columns;
+  std::set<std::uint32_t> items;
+  for (const TGivenAnswer& answer : session.Answers)
+    if (answer.Item == 0 || !items.insert(answer.Item).second) {
+      for (std::size_t k = 0; k < session.Answers.size(); ++k) columns.push_back(k);
+      return columns;
+    }
+  for (const TGivenAnswer& answer : session.Answers) columns.push_back(answer.Item - 1);
+  return columns;
+}
+
+}  // namespace
 
 std::vector<TCsvRow> ResultsTable(const std::vector<TSessionFacts>& sessions) {
   std::size_t answerColumns = 0;
-  for (const TSessionFacts& session : sessions) answerColumns = std::max(answerColumns, session.Answers.size());
+  bool titled = false;
+  for (const TSessionFacts& session : sessions) {
+    for (const std::size_t column : AnswerColumns(session)) answerColumns = std::max(answerColumns, column + 1);
+    titled = titled || !session.Title.empty();
+  }
 
   std::vector<TCsvRow> rows;
   TCsvRow header = {"Ученик", "Класс", "Контрольная", "Начало", "Конец", "Отметка", "Состояние", "Верных", "Неверных"};
+  // Only where a test has a title, so that tables of tests without settings
+  // stay as they were.
+  if (titled) header.insert(header.begin() + 3, "Название");
   for (std::size_t i = 1; i <= answerColumns; ++i) header.push_back("Ответ " + std::to_string(i));
   rows.push_back(std::move(header));
 
@@ -26,8 +51,14 @@ std::vector<TCsvRow> ResultsTable(const std::vector<TSessionFacts>& sessions) {
                    cp866::ToUtf8(StatusText(session.Status)),
                    std::to_string(session.RightCount),
                    std::to_string(session.WrongCount)};
-    for (const TGivenAnswer& answer : session.Answers) row.push_back(answer.Right ? "+" : cp866::ToUtf8(answer.Text));
+    if (titled) row.insert(row.begin() + 3, cp866::ToUtf8(session.Title));
+    const std::size_t first = row.size();
     row.resize(rows.front().size());
+    const std::vector<std::size_t> columns = AnswerColumns(session);
+    for (std::size_t k = 0; k < session.Answers.size(); ++k) {
+      const TGivenAnswer& answer = session.Answers[k];
+      row[first + columns[k]] = answer.Right ? "+" : cp866::ToUtf8(answer.Text);
+    }
     rows.push_back(std::move(row));
   }
   return rows;

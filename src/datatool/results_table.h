@@ -1,8 +1,13 @@
 // The results of sessions as a table for a spreadsheet: a header row, then
 // one row per session in log order: pupil, class, test, start and end, mark
 // (empty when the session gave none), status, the numbers of right and of
-// wrong answers, then one column per answer in the order given ("+" for a
-// right one, the answer typed or the line chosen for a wrong one).
+// wrong answers, then the answers ("+" for a right one, the answer typed or
+// the line chosen for a wrong one): column N holds the answer to the test's
+// N-th answerable item, so a session that drew some of the items, in any
+// order, leaves the others empty; without a side record each answer stands
+// in the column of its own number, as every item is answered once, in
+// order. Where some test has a title, a column of titles follows the test's
+// number.
 #pragma once
 
 #include <vector>

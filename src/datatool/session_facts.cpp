@@ -29,6 +29,7 @@ TSessionFacts FactsWithClass(const session::TSessionRecord& record, std::string_
     answer.Right = !text->empty() && text->front() == session::lmRight;
     if (!answer.Right) answer.Text = !text->empty() && text->front() == session::lmWrong ? text->substr(1) : *text;
     (answer.Right ? facts.RightCount : facts.WrongCount) += 1;
+    answer.Item = static_cast<std::uint32_t>(facts.Answers.size() + 1);
     facts.Answers.push_back(std::move(answer));
   }
 
@@ -86,6 +87,7 @@ std::string_view StatusText(TSessionStatus status) {
     case TSessionStatus::Abandoned: return "прерван учеником"_cp;
     case TSessionStatus::Unfinished: return "не завершён"_cp;
     case TSessionStatus::Damaged: return "повреждён"_cp;
+    case TSessionStatus::TimeUp: return "время вышло"_cp;
   }
   return {};
 }

@@ -1,6 +1,6 @@
 // What one session of the log read back says, in the terms of the results
 // table and the item analysis: who took it, when, how it ended and each
-// answer in the order given.
+// answer in the order given, with the item it belongs to.
 #pragma once
 
 #include <cstdint>
@@ -21,11 +21,16 @@ enum class TSessionStatus {
   Abandoned,   // the pupil stopped and confirmed it
   Unfinished,  // no end record before the next session or the end of the log
   Damaged,     // the log is cut inside this session
+  TimeUp,      // the time limit ran out: a mark record with the mark of what was answered
 };
 
 struct TGivenAnswer {
   bool Right = false;
   std::string Text;  // cp866: the answer typed or the line chosen; empty for a right one
+  // The number among the test's answerable items (from 1) of the item it
+  // belongs to: as the session's side record tells it, or else the answer's
+  // own number (every item answered once, in order).
+  std::uint32_t Item = 0;
 };
 
 struct TSessionFacts {
@@ -39,6 +44,10 @@ struct TSessionFacts {
   std::vector<TGivenAnswer> Answers;  // oldest first
   int RightCount = 0;
   int WrongCount = 0;
+  // The side record told each answer's item (the items drawn may be some of
+  // the test's, in any order).
+  bool ItemsKnown = false;
+  std::string Title;  // the test's, cp866; empty: none
 };
 
 // The facts of `record`, a session of the class `className` (its start text

@@ -30,10 +30,6 @@ struct TSettingsRun {
   std::vector<std::string> Err;  // cp866 messages
 };
 
-// The names of a --classes value: separated by commas, blanks around each
-// dropped; an empty value names none (every class).
-std::vector<std::string> SplitClassNames(std::string_view names);
-
 TSettingsRun RunSettings(platform::DataFolder& folder, const TSettingsRequest& request);
 
 }  // namespace datatool

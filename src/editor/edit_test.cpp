@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "data/side/test_side_file.h"
 #include "editor/choice_item_editor.h"
 #include "editor/fixed_answer_item_editor.h"
 #include "editor/item_kind_dialog.h"
@@ -11,8 +12,30 @@
 #include "kit/commands.h"
 #include "platform/cp866.h"
 #include "toolkit/message_box.h"
+#include "toolkit/status_line.h"
 
 namespace {
+
+// The settings key in the status line, for as long as the editor runs.
+class TSettingsKeyShown {
+ public:
+  explicit TSettingsKeyShown(TProgram& program) : status_(program.StatusLine()) {
+    if (!status_) return;
+    before_ = status_->Items();
+    std::vector<TStatusItem> items = before_;
+    items.push_back({std::string("~F9~-Настройки"_cp), kbF9, cmTestSettings});
+    status_->SetItems(std::move(items));
+  }
+  ~TSettingsKeyShown() {
+    if (status_) status_->SetItems(std::move(before_));
+  }
+  TSettingsKeyShown(const TSettingsKeyShown&) = delete;
+  TSettingsKeyShown& operator=(const TSettingsKeyShown&) = delete;
+
+ private:
+  TStatusLine* status_;
+  std::vector<TStatusItem> before_;
+};
 
 std::unique_ptr<TItemEditor> MakeEditor(TEditorContext& context, std::uint8_t kind, std::uint8_t test,
                                         bank::TIndexRecord* current, const bank::TIndexRecord* following) {
@@ -31,6 +54,11 @@ void EditTest(TEditorContext& context) {
   const std::optional<std::uint8_t> number = TTestNumberDialog::Ask(program.Desktop());
   if (!number) return;
   const std::uint8_t test = *number;
+  // A side file that cannot be used holds the test: the teacher learns why
+  // now, not from a pupil.
+  if (const side::TSideFileRead read = side::ReadTestSideFile(context.folder, test); !read.Usable())
+    MessageBox(program, read.Message, mfWarning | mfOKButton);
+  const TSettingsKeyShown settingsKey(program);
   std::uint16_t position = 0;
   bank::TIndexRecord* current = context.index.NthOfTest(test, 0);
   bank::TIndexRecord* following = context.index.NthOfTest(test, 1);

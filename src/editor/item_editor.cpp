@@ -2,6 +2,7 @@
 
 #include "data/bank/item_text_file.h"
 #include "editor/difficulty_dialog.h"
+#include "editor/test_settings_dialog.h"
 #include "kit/commands.h"
 #include "platform/cp866.h"
 #include "toolkit/input_box.h"
@@ -110,6 +111,9 @@ void TItemEditor::HandleEvent(TEvent& event) {
   } else if (command == cmDeleteItem) {
     ClearEvent(event);
     ConfirmDelete();
+  } else if (command == cmTestSettings) {
+    ClearEvent(event);
+    TTestSettingsDialog::Edit(Context.program, Context.folder, Rec->Test);
   } else if (command == cmNextItem || command == cmPrevItem || command == cmNewItem || command == cmLeave) {
     ClearEvent(event);
     EndModal(command);

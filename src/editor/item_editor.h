@@ -6,6 +6,8 @@
 // teacher answered Yes to the deletion question, with cmDeleteItem. Esc opens the editor menu,
 // whose choice comes back as a command; F2 saves and F8 deletes. These keys
 // are taken before the controls see them, so PgUp and PgDn never page a memo.
+// The menu's settings entry (F9, in the status line while the editor runs)
+// opens the settings of the test (test_settings_dialog.h).
 // Saving does not end the run, and edits not saved are dropped when it ends.
 //
 // The record: an item being made is a record the editor owns and releases

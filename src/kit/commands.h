@@ -22,3 +22,5 @@ inline constexpr TCommand cmPrint{64112};
 inline constexpr TCommand cmPackItems{64113};
 inline constexpr TCommand cmDeleteStatistics{64114};
 inline constexpr TCommand cmNewItem{64115};
+// The item editor's settings of the test being edited.
+inline constexpr TCommand cmTestSettings{64116};

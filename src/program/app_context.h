@@ -10,6 +10,7 @@
 #include "data/people/class_list.h"
 #include "data/session/session_journal.h"
 #include "data/side/side_journal.h"
+#include "data/side/test_side_cache.h"
 #include "kit/app_state.h"
 #include "platform/clock.h"
 #include "platform/data_folder.h"
@@ -37,6 +38,8 @@ struct TAppContext {
   // The printer of the printed reports, as ZUNTA_PRINTER names it; RunZunta
   // gives one that reads "not selected" when there is none.
   platform::TPrinterPort* printer = nullptr;
+  // The tests' side files (their settings), read again when changed.
+  side::TTestSideCache sides;
   // Where this PC keeps the journals of sessions that the data folder
   // cannot hold; none: such sessions do not run.
   platform::DataFolder* localJournals = nullptr;

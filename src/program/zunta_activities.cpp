@@ -28,8 +28,10 @@ TZuntaActivities::TZuntaActivities(TTestingApp& app, TAppContext& context)
                .index = context.index,
                .people = people_,
                .journalTakeIn = context.journalTakeIn,
+               .sides = context.sides,
                .localJournals = context.localJournals},
-      statistics_{app, app, context.folder, context.modes, context.selection, context.index, people_, *context.printer},
+      statistics_{app,           app,     context.folder,   context.modes, context.selection,
+                  context.index, people_, *context.printer, context.sides},
       editor_{app, app, context.folder, context.index} {}
 
 std::optional<bank::TBankEditing> TZuntaActivities::TakeBank() {

@@ -18,15 +18,18 @@ std::vector<std::string> ResultsReportLines(std::string_view title, const std::v
   return report;
 }
 
-std::vector<std::string> SessionReportLines(const TResultLine& line, std::string_view className) {
+std::vector<std::string> SessionReportLines(const TResultLine& line, std::string_view className,
+                                            const TSessionExtras& extras) {
   const session::TSessionRecord& session = *line.Session;
-  const auto part = [&](TSessionPart p) { return SessionText(line, className, p); };
+  const auto part = [&](TSessionPart p) { return SessionText(line, className, p, extras); };
   std::vector<std::string> report;
   report.push_back(kLineEnd + std::string(kEmphasizedOn) + part(TSessionPart::Heading));
-  report.push_back(part(TSessionPart::Test) + kEmphasizedOff);
+  std::string test = part(TSessionPart::Test);
+  if (!extras.TestTitle.empty()) test.append("  ").append(extras.TestTitle);
+  report.push_back(test + kEmphasizedOff);
   report.push_back(part(TSessionPart::Start) + kLineEnd);
   report.push_back(std::string("Ход выполнения работы:"_cp));
-  const std::vector<std::string> answers = AnswerLines(session);
+  const std::vector<std::string> answers = AnswerLines(session, extras);
   for (std::size_t i = 0; i < answers.size(); ++i) {
     report.push_back(" " + answers[i]);
     const int k = static_cast<int>(i) + 1;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "results/result_lines.h"
+#include "results/session_texts.h"
 
 namespace stats {
 
@@ -14,8 +15,10 @@ namespace stats {
 // feed ends the report, so a report without lines is only the form feed.
 std::vector<std::string> ResultsReportLines(std::string_view title, const std::vector<std::string>& lines);
 
-// The heading and the test emphasized, the start, the course of the work
-// with the text of each wrong answer, the end and the result.
-std::vector<std::string> SessionReportLines(const TResultLine& line, std::string_view className);
+// The heading and the test (with its title) emphasized, the start, the
+// course of the work with the text of each wrong answer, the end and the
+// result.
+std::vector<std::string> SessionReportLines(const TResultLine& line, std::string_view className,
+                                            const TSessionExtras& extras = {});
 
 }  // namespace stats

@@ -17,19 +17,21 @@ bool HasEndRecord(const session::TSessionRecord& session) {
   return !session.Interrupted && !session.Damaged && !session.Answers.empty() && !session.Answers.front().empty();
 }
 
-std::string ResultText(const session::TSessionRecord& session) {
+std::string ResultText(const session::TSessionRecord& session, bool timeRanOut) {
   if (session.Interrupted) return std::string("Работа не закончена !"_cp);
   if (!HasEndRecord(session)) return std::string("Сведения о работе повреждены !"_cp);
   const std::string_view endText = session.Answers.front();
   if (endText.front() == session::lmAbort) return std::string("Работа ПРЕРВАНА !"_cp);
   const std::string_view mark = endText.substr(1, 1);
   if (mark == std::string_view(&session::kNoMarkDigit, 1)) return std::string("Отметка не выставляется"_cp);
+  if (timeRanOut) return std::string("Время вышло. Отметка: "_cp) + std::string(mark);
   return std::string("Отметка за работу: "_cp) + std::string(mark);
 }
 
 }  // namespace
 
-std::string SessionText(const TResultLine& line, std::string_view className, TSessionPart part) {
+std::string SessionText(const TResultLine& line, std::string_view className, TSessionPart part,
+                        const TSessionExtras& extras) {
   const session::TSessionRecord& session = *line.Session;
   switch (part) {
     case TSessionPart::Heading: return line.LineText.substr(0, kNameColumnLength) + std::string(className);
@@ -39,7 +41,7 @@ std::string SessionText(const TResultLine& line, std::string_view className, TSe
       // A session without an end record has no end stamp to show.
       if (!HasEndRecord(session)) return std::string("Конец работы:  не записан"_cp);
       return StampText("Конец работы:  %02d.%02d.%02d  в %02d:%02d"_cp, session.End);
-    case TSessionPart::Result: return ResultText(session);
+    case TSessionPart::Result: return ResultText(session, extras.TimeRanOut);
   }
   return {};
 }
@@ -56,15 +58,17 @@ std::string AnswerLine(int k, std::string_view answerRecord) {
   return FormatStr("Вопрос%3d    выполнен "_cp, {k}) + std::string(right ? " ПРАВИЛЬНО"_cp : "НЕПРАВИЛЬНО"_cp);
 }
 
-std::vector<std::string> AnswerLines(const session::TSessionRecord& session) {
+std::vector<std::string> AnswerLines(const session::TSessionRecord& session, const TSessionExtras& extras) {
   // One walk over the texts, newest first, skipping the end record's.
   std::vector<std::string_view> newestFirst;
   for (auto it = session.Answers.begin(); it != session.Answers.end(); ++it)
     if (it != session.Answers.begin()) newestFirst.push_back(*it);
   std::vector<std::string> lines;
   lines.reserve(newestFirst.size());
-  int k = 0;
-  for (auto it = newestFirst.rbegin(); it != newestFirst.rend(); ++it) lines.push_back(AnswerLine(++k, *it));
+  const bool numbered = extras.ItemNumbers.size() == newestFirst.size();
+  std::size_t k = 0;
+  for (auto it = newestFirst.rbegin(); it != newestFirst.rend(); ++it, ++k)
+    lines.push_back(AnswerLine(numbered ? static_cast<int>(extras.ItemNumbers[k]) : static_cast<int>(k + 1), *it));
   return lines;
 }
 

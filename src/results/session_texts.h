@@ -3,6 +3,7 @@
 // answers one by one.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,8 +22,21 @@ enum class TSessionPart {
   Result,       // the mark, or how the work ended without one
 };
 
+// What a session's side record adds to its texts (docs/side-data.md): a
+// session without one has none of it and reads as the log alone tells it.
+struct TSessionExtras {
+  // The number among the test's answerable items of the item each answer
+  // belongs to, in answer order; empty (or not one per answer): the
+  // answers' own numbers.
+  std::vector<std::uint32_t> ItemNumbers;
+  bool TimeRanOut = false;
+  std::string TestTitle;  // cp866; the printed account shows it after the test's number
+};
+
 // One of the five texts about the session of `line` (which has a session).
-std::string SessionText(const TResultLine& line, std::string_view className, TSessionPart part);
+// A session whose time ran out says so with its mark.
+std::string SessionText(const TResultLine& line, std::string_view className, TSessionPart part,
+                        const TSessionExtras& extras = {});
 
 // The k-th answer record's text of the session, in the order the items were
 // answered (k from 1), its kind character first; nothing when there is no
@@ -33,8 +47,9 @@ std::optional<std::string_view> NthAnswer(const session::TSessionRecord& session
 // answer record's kind.
 std::string AnswerLine(int k, std::string_view answerRecord);
 
-// The answer lines of the session, in answer order.
-std::vector<std::string> AnswerLines(const session::TSessionRecord& session);
+// The answer lines of the session, in answer order, each numbered by its
+// item when the extras tell it.
+std::vector<std::string> AnswerLines(const session::TSessionRecord& session, const TSessionExtras& extras = {});
 
 // What the pupil entered for answer k: the record's text without its kind
 // character; empty for a right answer or when there is no k-th answer.

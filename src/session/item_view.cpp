@@ -66,9 +66,7 @@ bool TItemView::HandleCommonEvent(TEvent& event) {
     return true;
   }
   if (event.IsKey(kbPgUp)) {
-    // Back only to a message item: an answered item is never shown again.
-    const bank::TIndexRecord* previous = Context.index.PrevOfTest(&Rec, Rec.Test);
-    if (previous && previous->Kind == bank::kMessageItem) EndWith(TItemOutcome::kPreviousItem);
+    if (MayGoBack) EndWith(TItemOutcome::kPreviousItem);
     ClearEvent(event);
     return true;
   }

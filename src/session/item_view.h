@@ -1,8 +1,9 @@
 // The base of the three item views: a full-screen dialog titled with the
 // test number that shows one item, read beforehand by the session driver,
-// and ends with what the driver does next (Answer). Page Up goes back to a
-// preceding message item; Esc opens the session menu, whose "abort" choice
-// comes back as cmLeave and ends the view with kLeave.
+// and ends with what the driver does next (Answer). Page Up goes back to the
+// item shown before, when the driver says that it is a message item; Esc
+// opens the session menu, whose "abort" choice comes back as cmLeave and
+// ends the view with kLeave.
 //
 // An answer is handed to OnAnswer while the view is still on the screen, so
 // that the feedback box shows over the item; the view ends after it.
@@ -37,6 +38,9 @@ class TItemView : public TDialog {
 
   // Told of a right or wrong answer before the view ends with it.
   std::function<void(const TItemAnswer&)> OnAnswer;
+  // Whether Page Up goes back: the item shown before this one is a message
+  // (an answered item is never shown again).
+  bool MayGoBack = false;
 
  protected:
   // Page Up and the command cmLeave, which every view treats alike, before

@@ -6,6 +6,7 @@
 
 #include "data/bank/item_index.h"
 #include "data/session/session_journal.h"
+#include "data/side/test_side_cache.h"
 #include "kit/app_menus.h"
 #include "kit/app_state.h"
 #include "people/people_context.h"
@@ -26,6 +27,8 @@ struct TSessionContext {
   TPeopleContext& people;
   // Handed to each session's journal (session_journal.h).
   const session::TJournalTakeIn& journalTakeIn;
+  // The tests' side files as last read: their settings.
+  side::TTestSideCache& sides;
   // Where this PC keeps the journals the data folder cannot; none: nowhere.
   platform::DataFolder* localJournals = nullptr;
 };

@@ -2,17 +2,21 @@
 
 #include <string>
 
+#include "data/session/mark.h"
 #include "platform/cp866.h"
 #include "text/lock_texts.h"
 #include "toolkit/message_box.h"
 
 TSessionRecorder::TSessionRecorder(TProgram& program, platform::DataFolder& folder, const platform::Clock& clock,
                                    const TModes& modes, const TCurrentSelection& selection,
-                                   session::TJournalTakeIn journalTakeIn, platform::DataFolder* localJournals)
-    : folder_(folder),
-      program_(program),
+                                   session::TJournalTakeIn journalTakeIn, side::TFeedback feedback,
+                                   std::function<std::uint64_t()> secondsUsed, platform::DataFolder* localJournals)
+    : program_(program),
+      folder_(folder),
       selection_(selection),
-      log_(folder, clock, modes.TeacherMode, std::move(journalTakeIn), localJournals) {}
+      log_(folder, clock, modes.TeacherMode, std::move(journalTakeIn), localJournals),
+      feedback_(feedback),
+      secondsUsed_(std::move(secondsUsed)) {}
 
 namespace {
 
@@ -42,37 +46,57 @@ bool TSessionRecorder::Write(session::TLogKind kind, const session::TLogInfo& in
   return true;
 }
 
-bool TSessionRecorder::Start(std::uint8_t test) {
+bool TSessionRecorder::Start(std::uint8_t test, const std::vector<side::TDrawnItem>& drawn) {
   session::TLogInfo info;
   info.Test = test;
   info.PupilName = selection_.CurrentPupilName;
   info.ClassName = selection_.CurrentClassName;
-  return Write(session::lmStart, info);
+  if (!Write(session::lmStart, info)) return false;
+  // Side data are extras: a companion that cannot be written leaves the
+  // session as it is.
+  if (const std::optional<std::string> journal = log_.JournalName()) {
+    companion_.emplace(folder_, *journal);
+    companion_->Open({test, drawn});
+  }
+  return true;
 }
 
-void TSessionRecorder::Answer(const TItemAnswer& answer) {
-  if (answer.Outcome == TItemOutcome::kRight) {
-    MessageBox(program_, "Правильно"_cp, mfWarning | mfOKButton);
+void TSessionRecorder::Answer(const TItemAnswer& answer, const side::TItemPoints& points) {
+  const bool right = answer.Outcome == TItemOutcome::kRight;
+  const std::uint64_t seconds = SecondsUsed();  // when the answer was given
+  if (feedback_ == side::TFeedback::kEachAnswer)
+    MessageBox(program_, right ? "Правильно"_cp : "Неправильно"_cp,
+               right ? mfWarning | mfOKButton : mfError | mfOKButton);
+  if (right) {
     Write(session::lmRight, {});
   } else {
-    MessageBox(program_, "Неправильно"_cp, mfError | mfOKButton);
     session::TLogInfo info;
     info.Text = answer.Text;
     Write(session::lmWrong, info);
   }
+  if (companion_) companion_->RecordAnswer(points, seconds);
 }
 
 bool TSessionRecorder::ConfirmAbandon() {
   const TCommand answer = MessageBox(
       program_, "Вы уклоняетесь от выполнения заданий. Хотите прекратить сеанс работы?"_cp, mfConfirmation | mfYesNo);
   if (answer != cmYes) return false;
+  if (companion_) companion_->RecordEnd(side::TSessionEnd::kAbort, std::nullopt, SecondsUsed());
   Write(session::lmAbort, {});
   return true;
 }
 
-void TSessionRecorder::ShowMark(session::TPointSum rightPoints, session::TPointSum wrongPoints) {
-  MessageBox(program_, session::MarkResultText(rightPoints, wrongPoints), mfWarning | mfOKButton);
-  const std::string digit = session::MarkRecordText(session::ComputeMark(rightPoints, wrongPoints));
+void TSessionRecorder::ShowMark(std::uint16_t rightPoints, std::uint16_t wrongPoints) {
+  ShowMark(rightPoints, std::uint64_t{rightPoints} + wrongPoints, session::ComputeMark(rightPoints, wrongPoints),
+           false);
+}
+
+void TSessionRecorder::ShowMark(std::uint64_t earned, std::uint64_t possible, std::optional<int> mark,
+                                bool timeRanOut) {
+  MessageBox(program_, session::MarkResultText(earned, possible, mark, timeRanOut), mfWarning | mfOKButton);
+  if (companion_)
+    companion_->RecordEnd(timeRanOut ? side::TSessionEnd::kTimeUp : side::TSessionEnd::kMark, mark, SecondsUsed());
+  const std::string digit = session::MarkRecordText(mark);
   session::TLogInfo info;
   info.Text = digit;
   Write(session::lmMark, info);

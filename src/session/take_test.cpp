@@ -2,9 +2,15 @@
 
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "data/bank/item_text_file.h"
 #include "data/session/session_journal.h"
+#include "data/session/session_log.h"
+#include "data/side/drawn_order.h"
+#include "data/side/mark_rule.h"
 #include "kit/shuffled_collection.h"
 #include "kit/test_chooser.h"
 #include "people/class_list_dialog.h"
@@ -14,6 +20,9 @@
 #include "session/fixed_answer_view.h"
 #include "session/message_view.h"
 #include "session/session_recorder.h"
+#include "session/session_timer.h"
+#include "session/test_choices.h"
+#include "text/program_texts.h"
 #include "toolkit/message_box.h"
 
 namespace {
@@ -34,10 +43,45 @@ void ReportNoSuchTest(TSessionContext& context) {
   MessageBox(context.program, "Контрольной с таким номером нет."_cp, mfError | mfOKButton);
 }
 
-// A test that has items, or nothing when the chooser was left.
-std::optional<std::uint8_t> ChooseTest(TSessionContext& context) {
+// The pupil's sessions of every test, for the attempts and the time, read
+// when first asked for after each Renew: the log's part again only when the
+// log has changed since.
+class TPupilSessionsOnce {
+ public:
+  explicit TPupilSessionsOnce(TSessionContext& context) : context_(context) {}
+  const side::TPupilSessions& operator()() {
+    if (!fresh_) {
+      sessions_ = side::SessionsOfPupil(context_.folder, context_.selection.CurrentPupilName,
+                                        context_.selection.CurrentClassName, sessions_ ? &*sessions_ : nullptr);
+      fresh_ = true;
+    }
+    return *sessions_;
+  }
+  // The next ask reads again.
+  void Renew() { fresh_ = false; }
+
+ private:
+  TSessionContext& context_;
+  std::optional<side::TPupilSessions> sessions_;
+  bool fresh_ = false;
+};
+
+// Whose session it would be, now: in teacher mode no pupil's.
+TTaker TakerNow(TSessionContext& context, TPupilSessionsOnce& sessions) {
+  TTaker taker{context.selection, {}, context.clock.Read()};
+  if (!context.modes.TeacherConfirmed)
+    taker.Sessions = [&sessions]() -> const side::TPupilSessions& { return sessions(); };
+  return taker;
+}
+
+// A test that has items and that the taker may take, or nothing when the
+// chooser was left.
+std::optional<std::uint8_t> ChooseTest(TSessionContext& context, TPupilSessionsOnce& sessions) {
   for (;;) {
-    const std::optional<std::uint8_t> test = TTestChooser::Choose(context.program.Desktop(), context.index);
+    sessions.Renew();
+    const std::optional<std::uint8_t> test = TTestChooser::Choose(
+        context.program.Desktop(),
+        SessionTestChoices(context.index, context.sides, context.folder, TakerNow(context, sessions)));
     if (!test || context.index.NthOfTest(*test, 0)) return test;
     ReportNoSuchTest(context);
   }
@@ -78,15 +122,94 @@ std::unique_ptr<TItemView> MakeView(TSessionContext& context, const bank::TIndex
   }
 }
 
-// Shows the item in its view and returns what the pupil did; a right or
-// wrong answer is recorded, with its box, while the item is still shown.
-TItemAnswer ShowItem(TSessionContext& context, TSessionRecorder& recorder, const bank::TIndexRecord& item) {
-  const std::unique_ptr<TItemView> view = MakeView(context, item);
-  if (!view) return {};  // an item of unknown kind is passed over
-  view->OnAnswer = [&recorder](const TItemAnswer& answer) { recorder.Answer(answer); };
-  context.program.Desktop().ExecView(*view);
-  return view->Answer();
+// "Контрольная 7", and the test's title after a colon when it has one.
+std::string ViewTitle(std::uint8_t test, const std::string& title) {
+  std::string text = std::string(kTestWord) + std::to_string(test);
+  if (!title.empty()) text.append(": ").append(title);
+  return text;
 }
+
+// Who works, as the status line shows it throughout the session: the pupil
+// and the class; nobody in a teacher's try-out.
+std::string Who(const TSessionContext& context) {
+  if (context.modes.TeacherConfirmed) return {};
+  return context.selection.CurrentPupilName + session::ClassTag(context.selection.CurrentClassName);
+}
+
+// One session of `test` as `access` allows it: the items drawn, shown one by
+// one, and the mark; or the abandoned session.
+class TSession {
+ public:
+  TSession(TSessionContext& context, std::uint8_t test, const TTestAccess& access)
+      : context_(context),
+        test_(test),
+        settings_(access.Settings),
+        drawn_(side::DrawItems(side::TestItemsOf(context.index, test), settings_, context.random)),
+        answered_(drawn_.size(), false),
+        timer_(context.program, Who(context), access.SecondsAllowed),
+        recorder_(
+            context.program, context.folder, context.clock, context.modes, context.selection, context.journalTakeIn,
+            settings_.Feedback, [this] { return timer_.SecondsUsed(); }, context.localJournals) {}
+
+  bool Empty() const { return drawn_.empty(); }
+
+  void Run() {
+    std::vector<side::TDrawnItem> shown;
+    for (const side::TTestItem& item : drawn_) shown.push_back({item.Position, item.Id});
+    if (!recorder_.Start(test_, shown)) return;
+    std::size_t at = 0;
+    while (at < drawn_.size() && !timer_.TimeIsUp()) {
+      const TItemAnswer answer = ShowItem(at);
+      // The time ran out while the item was on the screen, unanswered.
+      if (timer_.TimeIsUp() && !answer.Answered()) break;
+      if (answer.Outcome == TItemOutcome::kLeave) {
+        if (recorder_.ConfirmAbandon()) return;  // the abort record ends the session
+        continue;                                // the same item again, in a new view
+      }
+      at = answer.Outcome == TItemOutcome::kPreviousItem ? at - 1 : at + 1;
+    }
+    timer_.Stop();
+    // When the time ran out, every item not answered counts as answered wrong.
+    std::uint64_t earned = 0, possible = 0;
+    for (std::size_t i = 0; i < drawn_.size(); ++i) {
+      const bank::TIndexRecord& record = *drawn_[i].Record;
+      if (!drawn_[i].Answerable || !(answered_[i] || (timer_.TimeIsUp() && i >= at))) continue;
+      possible += record.Points;
+      if (answered_[i] && rightAt_.count(i)) earned += record.Points;
+    }
+    recorder_.ShowMark(earned, possible, side::MarkFor(settings_.Marks, earned, possible), timer_.TimeIsUp());
+  }
+
+ private:
+  // Shows the item at `at` in its view and returns what the pupil did; a
+  // right or wrong answer is recorded (with its box, while the item is still
+  // shown) before the view ends.
+  TItemAnswer ShowItem(std::size_t at) {
+    const side::TTestItem& item = drawn_[at];
+    const std::unique_ptr<TItemView> view = MakeView(context_, *item.Record);
+    if (!view) return {};  // an item of unknown kind is passed over
+    view->SetTitle(ViewTitle(test_, settings_.Title));
+    view->MayGoBack = at > 0 && !drawn_[at - 1].Answerable;
+    view->OnAnswer = [this, at, &item](const TItemAnswer& answer) {
+      const bool right = answer.Outcome == TItemOutcome::kRight;
+      answered_[at] = true;
+      if (right) rightAt_.insert(at);
+      const std::uint8_t points = item.Record->Points;
+      recorder_.Answer(answer, {item.Position, item.Id, right ? points : 0u, points});
+    };
+    context_.program.Desktop().ExecView(*view);
+    return view->Answer();
+  }
+
+  TSessionContext& context_;
+  std::uint8_t test_;
+  side::TTestSettings settings_;
+  std::vector<side::TTestItem> drawn_;
+  std::vector<bool> answered_;
+  std::set<std::size_t> rightAt_;
+  TSessionTimer timer_;
+  TSessionRecorder recorder_;
+};
 
 }  // namespace
 
@@ -94,7 +217,8 @@ void TakeTest(TSessionContext& context) {
   if (!context.modes.TeacherConfirmed && !IdentifyPupil(context)) return;
   // A zunta that stays open all day lists the items a teacher saved since.
   if (context.index.ChangedOnDisk(context.folder)) context.index.LoadIndex(context.folder);
-  const std::optional<std::uint8_t> test = ChooseTest(context);
+  TPupilSessionsOnce sessions(context);
+  const std::optional<std::uint8_t> test = ChooseTest(context, sessions);
   if (!test) return;
   // While any session runs, packing (which moves item texts) waits for it
   // or is refused; one that packed meanwhile leaves a new index to read.
@@ -103,33 +227,18 @@ void TakeTest(TSessionContext& context) {
       context.folder.Lock(session::kRunningSessionsLock, platform::LockKind::kShared, platform::LockWait::kWait);
   if (!running && context.folder.LockFault() == platform::TLockFault::kNone) return;  // given up while waiting
   if (context.index.ChangedOnDisk(context.folder)) context.index.LoadIndex(context.folder);
-  const bank::TIndexRecord* item = context.index.NthOfTest(*test, 0);
-  if (!item) {
+  // Asked again: the settings, or the sessions of the pupil on other PCs,
+  // may have changed since the list was made.
+  sessions.Renew();
+  const TTestAccess access = AccessOf(context.sides.Get(context.folder, *test), *test, TakerNow(context, sessions));
+  if (access.Hidden || !access.Choice.Available()) {
+    MessageBox(context.program, access.Hidden ? kCallTheTeacherText : access.Choice.Note, mfError | mfOKButton);
+    return;
+  }
+  TSession session(context, *test, access);
+  if (session.Empty()) {
     ReportNoSuchTest(context);
     return;
   }
-
-  TSessionRecorder recorder(context.program, context.folder, context.clock, context.modes, context.selection,
-                            context.journalTakeIn, context.localJournals);
-  if (!recorder.Start(*test)) return;
-  // Wide enough for every item of the largest index, whose 2^24 records of
-  // up to 255 points each sum to less than 2^32.
-  session::TPointSum rightPoints = 0, wrongPoints = 0;
-  while (item) {
-    const TItemAnswer answer = ShowItem(context, recorder, *item);
-    switch (answer.Outcome) {
-      case TItemOutcome::kRight: rightPoints += item->Points; break;
-      case TItemOutcome::kWrong: wrongPoints += item->Points; break;
-      case TItemOutcome::kLeave:
-        if (recorder.ConfirmAbandon()) return;  // the abort record ends the session
-        continue;                               // the same item again, in a new view
-      case TItemOutcome::kRead:
-      case TItemOutcome::kPreviousItem: break;
-    }
-    // The items are walked by their links, never by a position, so a test
-    // of any length ends.
-    item = answer.Outcome == TItemOutcome::kPreviousItem ? context.index.PrevOfTest(item, *test)
-                                                         : context.index.NextOfTest(item);
-  }
-  recorder.ShowMark(rightPoints, wrongPoints);
+  session.Run();
 }

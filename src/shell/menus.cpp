@@ -34,6 +34,7 @@ std::vector<TMenuItem> EditorMenuItems() {
       TMenuItem::Command("~С~ледующее задание "_cp, cmNextItem, "Pg Dn"),
       TMenuItem::Command("~П~редыдущее задание"_cp, cmPrevItem, "Pg Up"),
       TMenuItem::Command("~У~далить задание   "_cp, cmDeleteItem, "F8"),
+      TMenuItem::Command("Настройки ~к~онтрольной"_cp, cmTestSettings, "F9"),
       TMenuItem::Command("~В~ыход"_cp, cmLeave),
   };
 }

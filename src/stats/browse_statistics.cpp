@@ -2,6 +2,7 @@
 
 #include "kit/test_chooser.h"
 #include "people/class_list_dialog.h"
+#include "session/test_choices.h"
 #include "stats/results_dialog.h"
 
 namespace {
@@ -31,7 +32,8 @@ bool ClassChosen(TStatsContext& context) {
 void BrowseStatistics(TStatsContext& context) {
   TGroup& desktop = context.program.Desktop();
   while (ClassChosen(context)) {
-    while (const std::optional<std::uint8_t> test = TTestChooser::Choose(desktop, context.index)) {
+    while (const std::optional<std::uint8_t> test =
+               TTestChooser::Choose(desktop, TitledTestChoices(context.index, context.sides, context.folder))) {
       TResultsDialog results(context, *test);
       desktop.ExecView(results);
     }

@@ -14,19 +14,32 @@ namespace {
 constexpr int kWidth = 465, kHeight = 420;
 constexpr int kListWidth = 433, kListHeight = 380;
 
-std::string ResultsTitle(const std::string& className, std::uint8_t test) {
-  return className + FormatStr(" /Контрольная %2d"_cp, {test});
+// The class and the test, and the test's title when it has one.
+std::string ResultsTitle(const std::string& className, std::uint8_t test, const std::string& title) {
+  std::string text = className + FormatStr(" /Контрольная %2d"_cp, {test});
+  if (!title.empty()) text.append("  ").append(title);
+  return text;
+}
+
+std::string TitleOf(TStatsContext& context, std::uint8_t test) {
+  const side::TSideFileRead& read = context.sides.Get(context.folder, test);
+  return read.Usable() ? read.File.Settings.Title : std::string();
 }
 
 }  // namespace
 
 TResultsDialog::TResultsDialog(TStatsContext& context, std::uint8_t test)
-    : TStatisticsDialog(context, kWidth, kHeight, ResultsTitle(context.selection.CurrentClassName, test)), test_(test) {
+    : TStatisticsDialog(context, kWidth, kHeight,
+                        ResultsTitle(context.selection.CurrentClassName, test, TitleOf(context, test))),
+      test_(test),
+      sessions_(LoadSessionsForResults(context.program, context.folder, test, context.selection)),
+      sides_(sessions_, context.folder),
+      items_(side::TestItemsOf(context.index, test)),
+      title_(TitleOf(context, test)) {
   const int x = (ClientWidth() - kListWidth) / 2, y = (ClientHeight() - kListHeight) / 2;
   resultList_ = &Insert(std::make_unique<TResultsListBox>(TRect{x, y, x + kListWidth, y + kListHeight}));
 
   const TCurrentSelection& selection = context.selection;
-  sessions_ = LoadSessionsForResults(context.program, context.folder, test, selection);
   const people::TPupilCollection pupils = people::LoadPupilList(context.folder, selection.CurrentClassNumber);
   resultLines_ = stats::BuildResultLines(pupils, sessions_, selection.CurrentClassName);
   resultList_->SetList(resultLines_.Texts(), 0);
@@ -40,9 +53,14 @@ bool TResultsDialog::OnEnter() {
     MessageBox(Context().program, "Информации о выпол- нении работы НЕТ."_cp, mfWarning | mfOKButton);
     return true;
   }
-  TSessionDialog dialog(Context(), line);
+  TSessionDialog dialog(Context(), line, ExtrasOf(*line.Session));
   Context().program.Desktop().ExecView(dialog);
   return true;
 }
 
 void TResultsDialog::Print() { stats::PrintResults(Context(), *this); }
+
+stats::TSessionExtras TResultsDialog::ExtrasOf(const session::TSessionRecord& session) const {
+  const side::TSideRecord* side = sides_.Of(session);
+  return {side::AnsweredItemNumbers(session, side, items_), side::TimeRanOut(side), title_};
+}

@@ -35,12 +35,13 @@ std::string Centred(std::string text) { return TStaticText::kCenterMark + text; 
 
 }  // namespace
 
-TSessionDialog::TSessionDialog(TStatsContext& context, const stats::TResultLine& line)
+TSessionDialog::TSessionDialog(TStatsContext& context, const stats::TResultLine& line, stats::TSessionExtras extras)
     : TStatisticsDialog(context, kWidth, kHeight,
                         stats::SessionText(line, context.selection.CurrentClassName, stats::TSessionPart::Heading)),
-      line_(line) {
+      line_(line),
+      extras_(std::move(extras)) {
   const std::string& className = context.selection.CurrentClassName;
-  const auto part = [&](stats::TSessionPart p) { return Centred(stats::SessionText(line, className, p)); };
+  const auto part = [&](stats::TSessionPart p) { return Centred(stats::SessionText(line, className, p, extras_)); };
   InsertFramedText(*this, kTestFrame, kFactInsetX, kFactInsetY, part(stats::TSessionPart::Test));
   InsertFramedText(*this, kStartFrame, kFactInsetX, kFactInsetY, part(stats::TSessionPart::Start));
   InsertFramedText(*this, kEndFrame, kFactInsetX, kFactInsetY, part(stats::TSessionPart::End));
@@ -48,7 +49,7 @@ TSessionDialog::TSessionDialog(TStatsContext& context, const stats::TResultLine&
 
   Insert(std::make_unique<TSunkenFrame>(kAnswerFrame));
   answerBox_ = &Insert(std::make_unique<TListBox>(kAnswerFrame.Grown(-kAnswerInsetX, -kAnswerInsetY)));
-  answerBox_->SetList(stats::AnswerLines(*line.Session));
+  answerBox_->SetList(stats::AnswerLines(*line.Session, extras_));
   // The entered text follows the focus in the answers.
   answerBox_->OnSelectionChange = [this](int index) { ShowEntered(index); };
 

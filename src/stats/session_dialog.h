@@ -4,16 +4,19 @@
 #pragma once
 
 #include "results/result_lines.h"
+#include "results/session_texts.h"
 #include "stats/statistics_dialog.h"
 #include "toolkit/list_box.h"
 #include "toolkit/static_text.h"
 
 class TSessionDialog : public TStatisticsDialog {
  public:
-  // `line` has a session; both outlive the dialog.
-  TSessionDialog(TStatsContext& context, const stats::TResultLine& line);
+  // `line` has a session; both outlive the dialog. `extras`: what its side
+  // record adds.
+  TSessionDialog(TStatsContext& context, const stats::TResultLine& line, stats::TSessionExtras extras = {});
 
   const stats::TResultLine& Line() const { return line_; }
+  const stats::TSessionExtras& Extras() const { return extras_; }
 
  protected:
   void Print() override;
@@ -24,5 +27,6 @@ class TSessionDialog : public TStatisticsDialog {
 
   TListBox* answerBox_;
   const stats::TResultLine& line_;
+  stats::TSessionExtras extras_;
   TStaticText* enteredText_;
 };

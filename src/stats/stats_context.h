@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/bank/item_index.h"
+#include "data/side/test_side_cache.h"
 #include "kit/app_menus.h"
 #include "kit/app_state.h"
 #include "people/people_context.h"
@@ -11,8 +12,9 @@
 
 // What the statistics work with: the program they run on and the menus of
 // the application, the data folder they read, the mode they lower around the
-// class list, the current class, the item index for the test chooser, what
-// the class list needs, and the printer of the reports.
+// class list, the current class, the item index for the test chooser and
+// for the items the answers belong to, what the class list needs, the
+// printer of the reports, and the tests' side files (their titles).
 struct TStatsContext {
   TProgram& program;
   TAppMenus& menus;
@@ -22,4 +24,5 @@ struct TStatsContext {
   const bank::TItemIndex& index;
   TPeopleContext& people;
   platform::TPrinterPort& printer;
+  side::TTestSideCache& sides;
 };

@@ -3,6 +3,8 @@
 // clipboard.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,9 +22,11 @@ class TScreenBackend {
   virtual ~TScreenBackend() = default;
   // Shows the frame the program has just drawn.
   virtual void Present(const TScreenBuffer& screen, const TProgram& program) = 0;
-  // Blocks until the next input event. A key event carries in `frame` the
-  // number of frames presented before the key was pressed.
-  virtual TEvent WaitEvent() = 0;
+  // Blocks until the next input event, or, when `timeoutMs` is given, for at
+  // most that many milliseconds: an event of evNothing then says that the
+  // time passed without input. A key event carries in `frame` the number of
+  // frames presented before the key was pressed.
+  virtual TEvent WaitEvent(std::optional<std::uint64_t> timeoutMs) = 0;
   // The text on the desktop's clipboard as cp866 with CR LF line breaks
   // (clipboard_text.h); empty when there is none.
   virtual std::string ClipboardText() = 0;

@@ -47,16 +47,40 @@ void TProgram::HandleEvent(TEvent& event) {
   TGroup::HandleEvent(event);
 }
 
+void TProgram::SetTimer(std::uint64_t atMilliseconds, std::function<void()> onTime) {
+  timer_ = TTimer{atMilliseconds, std::move(onTime)};
+}
+
+bool TProgram::RunDueTimer() {
+  if (!timer_ || clock_.MonotonicMilliseconds() < timer_->At) return false;
+  // Taken out first: the callback may set the next one.
+  const std::function<void()> onTime = std::move(timer_->OnTime);
+  timer_.reset();
+  if (onTime) onTime();
+  return true;
+}
+
 void TProgram::GetEvent(TEvent& event) {
   if (pending_) {
     event = *pending_;
     pending_.reset();
     return;
   }
+  ClearEvent(event);
+  if (RunDueTimer()) return;
   Redraw();
   backend_.Present(screen_, *this);
   ++framesShown_;
-  event = backend_.WaitEvent();
+  std::optional<std::uint64_t> timeout;
+  if (timer_) {
+    const std::uint64_t now = clock_.MonotonicMilliseconds();
+    timeout = timer_->At > now ? timer_->At - now : 0;
+  }
+  event = backend_.WaitEvent(timeout);
+  if (event.what == evNothing) {
+    RunDueTimer();
+    return;
+  }
   if (event.IsCommand(cmWindowCloseRequest)) {
     ClearEvent(event);
     OnWindowCloseRequest();

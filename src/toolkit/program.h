@@ -5,8 +5,14 @@
 // posted event (PutEvent holds one; a second post before the first is taken
 // replaces it), otherwise the next input from the back-end, after the whole
 // screen has been redrawn. Status-line keys and clicks become commands there.
+//
+// One timer (SetTimer) runs its callback once the clock's monotonic time has
+// come, from whatever modal run waits for input then, before the screen is
+// redrawn: what it changes on the screen is shown at once, and it may end
+// modal runs (a time limit that runs out).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -31,6 +37,12 @@ class TProgram : public TGroup {
   // drawn is FramesShown() + 1. Keys carry the count of their moment.
   std::uint32_t FramesShown() const { return framesShown_; }
   void GetEvent(TEvent& event);
+
+  // Runs `onTime` once, when the clock's monotonic milliseconds reach
+  // `atMilliseconds`; replaces the timer set before, if any. The callback
+  // may set the timer again.
+  void SetTimer(std::uint64_t atMilliseconds, std::function<void()> onTime);
+  void ClearTimer() { timer_.reset(); }
 
   TGroup& Desktop() { return *desktop_; }
   // The desktop's clipboard, as cp866 text with CR LF line breaks.
@@ -70,11 +82,18 @@ class TProgram : public TGroup {
   void PushModal(TView& view) { modalStack_.push_back(&view); }
   void PopModal(TView& view);
   void MarkDoubleClick(TEvent& event);
+  // Runs the timer's callback when its time has come; true when it ran.
+  bool RunDueTimer();
 
   TScreenBackend& backend_;
   const platform::Clock& clock_;
   TScreenBuffer screen_;
   std::optional<TEvent> pending_;
+  struct TTimer {
+    std::uint64_t At = 0;
+    std::function<void()> OnTime;
+  };
+  std::optional<TTimer> timer_;
   std::uint32_t framesShown_ = 0;
   std::vector<TView*> modalStack_;
   TGroup* desktop_ = nullptr;

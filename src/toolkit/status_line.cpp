@@ -1,5 +1,7 @@
 #include "toolkit/status_line.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int kFirstItemX = 8;
 constexpr int kItemGap = 16;
@@ -46,17 +48,34 @@ void TStatusLine::ConvertEvent(TEvent& event) const {
   }
 }
 
+void TStatusLine::SetInfo(std::string info, std::size_t warnedTail) {
+  info_ = std::move(info);
+  warnedTail_ = std::min(warnedTail, info_.size());
+}
+
 void TStatusLine::Draw(TCanvas& canvas) {
   canvas.Panel(Extent(), true, clLightGray);
   const auto rects = ItemRects();
+  const int y = (Height() - kCellHeight) / 2;
   for (std::size_t i = 0; i < items_.size(); ++i) {
     if (items_[i].text.empty()) continue;
-    canvas.HotText({rects[i].a.x + 4, (Height() - kCellHeight) / 2}, items_[i].text, clBlack, clRed);
+    canvas.HotText({rects[i].a.x + 4, y}, items_[i].text, clBlack, clRed);
   }
+  if (info_.empty()) return;
+  // Right-aligned, as far left as the last entry allows.
+  int entriesEnd = 0;
+  for (const TRect& rect : rects) entriesEnd = std::max(entriesEnd, rect.b.x);
+  const auto room = static_cast<std::size_t>(std::max(0, (Width() - kFirstItemX - entriesEnd - kItemGap) / kCellWidth));
+  const std::string_view shown = std::string_view(info_).substr(info_.size() > room ? info_.size() - room : 0);
+  const std::size_t plain = shown.size() - std::min(warnedTail_, shown.size());
+  const int x = Width() - kFirstItemX - static_cast<int>(shown.size()) * kCellWidth;
+  canvas.Text({x, y}, shown.substr(0, plain), clBlack);
+  canvas.Text({x + static_cast<int>(plain) * kCellWidth, y}, shown.substr(plain), clRed);
 }
 
 void TStatusLine::Describe(TViewInfo& info) const {
   info.role = "status";
   for (const auto& item : items_)
     if (!item.text.empty()) info.items.push_back(StripTildes(item.text));
+  info.text = info_;
 }

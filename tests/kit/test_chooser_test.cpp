@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/cp866.h"
 #include "support/toolkit_harness.h"
 
 using testing_support::TToolkitHarness;
@@ -135,4 +136,34 @@ TEST(TestChooser, TheDrawnRowsShowTheWholeEntryWithItsNumber) {
   ASSERT_EQ(lastPage.size(), 15u);
   EXPECT_EQ(lastPage.front(), "Контрольная  7");
   EXPECT_EQ(lastPage.back(), "Контрольная 99");
+}
+
+TEST(TestChooser, GrowsForTitlesAndReasonsAndKeepsARefusedTestFromBeingChosen) {
+  const std::vector<TTestChoice> choices = {
+      {3, cp866::FromUtf8("Дроби"), cp866::FromUtf8("попыток больше нет"),
+       cp866::FromUtf8("Все попытки использованы: 2 из 2.")},
+      {7, "", "", cp866::FromUtf8("Время: 20 мин.")},
+  };
+  EXPECT_EQ(TTestChooser(PlainTestChoices(bank::TItemIndex{})).Width(), 164);  // the old list, borders included
+  TTestChooser probe(choices);
+  // "Контрольная  3  Дроби  (попыток больше нет)" whole, in the list's 8-pixel cells.
+  EXPECT_GE(probe.Children().front()->Bounds().Width(), 43 * kCellWidth);
+  std::vector<std::string> rows, notes;
+  bool boxShown = false;
+  TToolkitHarness h(
+      TUiScript()
+          .Check([&](const TUiScreen& screen) {
+            rows = EntriesOn(screen);
+            notes.push_back(cp866::ToUtf8(screen.Modal().children.back().text));
+          })
+          .Key(kbEnter)
+          .Check([&](const TUiScreen& screen) { boxShown = screen.ModalTitle() == "Ошибка"; })
+          .Key(kbEnter)
+          .Key(kbDown)
+          .Check([&](const TUiScreen& screen) { notes.push_back(cp866::ToUtf8(screen.Modal().children.back().text)); })
+          .Key(kbEnter));
+  EXPECT_EQ(TTestChooser::Choose(h.program.Desktop(), choices), 7);
+  EXPECT_EQ(rows, (std::vector<std::string>{"Контрольная  3  Дроби  (попыток больше нет)", "Контрольная  7"}));
+  EXPECT_EQ(notes, (std::vector<std::string>{"Все попытки использованы: 2 из 2.", "Время: 20 мин."}));
+  EXPECT_TRUE(boxShown);
 }

@@ -64,6 +64,7 @@ struct TViewWorld {
   std::vector<bank::TIndexRecord*> items;
   TAbortingMenus menus{harness.program};
   session::TJournalTakeIn noTakeIn;
+  side::TTestSideCache sides;
   TSessionContext context{.program = harness.program,
                           .menus = menus,
                           .folder = folder,
@@ -73,7 +74,8 @@ struct TViewWorld {
                           .selection = selection,
                           .index = index,
                           .people = people,
-                          .journalTakeIn = noTakeIn};
+                          .journalTakeIn = noTakeIn,
+                          .sides = sides};
   std::vector<TItemAnswer> handedOn;
   bool shownWhenHandedOn = false;
 };
@@ -135,6 +137,7 @@ TEST(ChoiceView, PageUpGoesBackToTheMessageBefore) {
   TViewWorld w(TUiScript().Key(kbPgUp));
   auto [lines, rightIndex] = Lines(w.random);
   TChoiceView view(w.context, *w.items[1], "", std::move(lines), rightIndex);
+  view.MayGoBack = true;  // the driver showed a message before it
   EXPECT_EQ(w.Run(view).Outcome, TItemOutcome::kPreviousItem);
   EXPECT_TRUE(w.handedOn.empty());
 }
@@ -159,20 +162,21 @@ TEST(FixedAnswerView, TheTypedAnswerIsComparedLooselyAndGivenAsTyped) {
 TEST(MessageView, EnterAndPageDownGoOnPageUpGoesBackOnlyToAMessage) {
   struct Case {
     const char* name;
-    std::size_t item;
+    bool mayGoBack;  // the item shown before is a message
     TUiScript script;
     TItemOutcome expected;
   };
   Case cases[] = {
-      {"Enter", 0, TUiScript().Key(kbEnter), TItemOutcome::kRead},
-      {"Page Down", 0, TUiScript().Key(kbPgDn), TItemOutcome::kRead},
-      {"Page Up on the first item does nothing", 0, TUiScript().Key(kbPgUp).Key(kbEnter), TItemOutcome::kRead},
-      {"Page Up after a choice item does nothing", 2, TUiScript().Key(kbPgUp).Key(kbEnter), TItemOutcome::kRead},
-      {"the session menu's abort", 0, TUiScript().Key(kbEsc), TItemOutcome::kLeave},
+      {"Enter", false, TUiScript().Key(kbEnter), TItemOutcome::kRead},
+      {"Page Down", false, TUiScript().Key(kbPgDn), TItemOutcome::kRead},
+      {"Page Up after a message goes back", true, TUiScript().Key(kbPgUp), TItemOutcome::kPreviousItem},
+      {"Page Up with no message before does nothing", false, TUiScript().Key(kbPgUp).Key(kbEnter), TItemOutcome::kRead},
+      {"the session menu's abort", false, TUiScript().Key(kbEsc), TItemOutcome::kLeave},
   };
   for (auto& c : cases) {
     TViewWorld w(std::move(c.script));
-    TMessageView view(w.context, *w.items[c.item], std::string("Читайте."_cp));
+    TMessageView view(w.context, *w.items[2], std::string("Читайте."_cp));
+    view.MayGoBack = c.mayGoBack;
     EXPECT_EQ(w.Run(view).Outcome, c.expected) << c.name;
     EXPECT_TRUE(w.handedOn.empty()) << c.name;
     EXPECT_TRUE(w.harness.backend.Finished()) << c.name;

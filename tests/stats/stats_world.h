@@ -78,6 +78,7 @@ struct TStatsWorld {
   platform::TScriptedPrinter scripted;
   TRecordingPort printer{scripted};
   TTestMenus menus{harness.program};
+  side::TTestSideCache sides;
   TStatsContext context{.program = harness.program,
                         .menus = menus,
                         .folder = folder,
@@ -85,7 +86,8 @@ struct TStatsWorld {
                         .selection = selection,
                         .index = index,
                         .people = people,
-                        .printer = printer};
+                        .printer = printer,
+                        .sides = sides};
 };
 
 }  // namespace testing_support

@@ -98,8 +98,11 @@ void ThirtyPupilsAtOnce(const std::filesystem::path& sharedPath) {
     ++i;
   }
   // A pupil's program that started after another had died took its journal
-  // in already; the rest are left for the next start.
-  EXPECT_LE(folder.NamesStartingWith(session::kJournalPrefix).size(), static_cast<std::size_t>(kKilled));
+  // in already; the rest, each with its companion, are left for the next start.
+  const std::vector<std::string> left = folder.NamesStartingWith(session::kJournalPrefix);
+  EXPECT_LE(std::count_if(left.begin(), left.end(),
+                          [](const std::string& name) { return name.ends_with(session::kJournalSuffix); }),
+            kKilled);
 
   // The next start of any zunta on the folder takes the journals in.
   {

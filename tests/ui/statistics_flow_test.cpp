@@ -133,6 +133,69 @@ TEST(StatisticsFlow, TwoPupilsTakeTheSampleTestAndTheTeacherSeesTheirWork) {
   EXPECT_EQ(printer.Printed(), sessionReport + resultsReport);
 }
 
+// A session that drew three of four items, answered two and ran out of
+// time: its view and its printed account name the items drawn, by their
+// number in the test, and say that the time ran out.
+TEST(StatisticsFlow, APooledSessionShowsTheItemsItDrew) {
+  TZuntaHarness h;
+  std::string school = "class 5A\npupil Ivanov\ntest 1\nmessage\nIntro\nend\n";
+  for (int i = 1; i <= 4; ++i) school += "fixed 1\nQ" + std::to_string(i) + "\nanswer r\nend\n";
+  h.BuildSchool(school);
+  h.Data().Write("Test001.jsn", R"({"format": 1, "settings": {"title": "Дроби", "pool": 3, "order": "random",
+                                   "time_limit_minutes": 1}})");
+  h.SetSeed(4);
+  std::vector<std::string> items;
+  const auto note = [&](const TUiScreen& screen) {
+    const TViewInfo modal = screen.Modal();
+    const TViewInfo* memo = FindView(modal, "memo");
+    items.push_back(memo ? TextUtf8(*memo).substr(1) : "");
+  };
+  TUiScript pupil;
+  pupil.Key(kbEnter).Key(kbEnter).Key(kbEnter).Key(kbEnter).Key(kbEnter);  // to the first item past the message
+  pupil.Check(note).Type("r").Key(kbEnter).Key(kbEnter);
+  pupil.Check(note).Type("x").Key(kbEnter).Key(kbEnter);
+  pupil.Wait(60'000).Key(kbEnter);  // the result once the time ran out
+  Quit(pupil);
+  ASSERT_EQ(h.Run(std::move(pupil)).exitCode, 0);
+  ASSERT_EQ(items.size(), 2u);
+
+  platform::TScriptedPrinter printer;
+  h.UsePrinter(printer);
+  std::vector<std::string> tests, answers;
+  std::string result;
+  TUiScript s = Statistics();
+  Pick(s, "5A");
+  s.Check([&](const TUiScreen& screen) { tests = ListEntries(screen); });
+  s.Key(kbEnter);
+  ExpectTitle(s, "5A /Контрольная  1  Дроби");
+  s.Key(kbEnter);  // Ivanov
+  s.Check([&](const TUiScreen& screen) {
+    answers = ListEntries(screen);
+    result = screen.Shows("Время вышло. Отметка: 2") ? "time" : "";
+  });
+  s.Key(kbF5).Key(kbEnter);
+  Leave(s);
+  Leave(s);
+  s.Key(kbEsc).Key(kbEsc);
+  Quit(s);
+  ASSERT_EQ(h.Run(std::move(s), {"/T"}).exitCode, 0);
+
+  EXPECT_EQ(tests, std::vector<std::string>{"Контрольная  1  Дроби"});
+  const std::string first = "Вопрос  " + items[0] + "    выполнен  ПРАВИЛЬНО";
+  const std::string second = "Вопрос  " + items[1] + "    выполнен НЕПРАВИЛЬНО";
+  EXPECT_EQ(answers, (std::vector<std::string>{first, second}));
+  EXPECT_NE(items, (std::vector<std::string>{"1", "2"})) << "the seed drew the first items: choose another";
+  EXPECT_EQ(result, "time");
+  const std::string printed = cp866::ToUtf8(printer.Printed());
+  EXPECT_NE(printed.find("Контрольная  1  Дроби\x1B"
+                         "F"),
+            std::string::npos)
+      << printed;
+  EXPECT_NE(printed.find(" " + first + "\r\n " + second + "\r\n   Неправильный ответ: x\r\n"), std::string::npos)
+      << printed;
+  EXPECT_NE(printed.find("Время вышло. Отметка: 2\r\n"), std::string::npos) << printed;
+}
+
 TEST(StatisticsFlow, EscLeadsBackStepByStepAndTheClassListOnlyChooses) {
   TZuntaHarness h;
   h.BuildSchool(SampleSchool());

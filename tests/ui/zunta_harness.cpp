@@ -15,7 +15,7 @@ class TBorrowedBackend final : public TScreenBackend {
  public:
   explicit TBorrowedBackend(TScreenBackend& inner) : inner_(inner) {}
   void Present(const TScreenBuffer& screen, const TProgram& program) override { inner_.Present(screen, program); }
-  TEvent WaitEvent() override { return inner_.WaitEvent(); }
+  TEvent WaitEvent(std::optional<std::uint64_t> timeoutMs) override { return inner_.WaitEvent(timeoutMs); }
   std::string ClipboardText() override { return inner_.ClipboardText(); }
   void SetClipboardText(std::string_view cp866Text) override { inner_.SetClipboardText(cp866Text); }
 

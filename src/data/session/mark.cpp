@@ -22,14 +22,22 @@ std::string MarkRecordText(std::optional<int> mark) {
 
 std::string MarkResultText(TPointSum rightPoints, TPointSum wrongPoints) {
   const std::uint64_t total = std::uint64_t{rightPoints} + wrongPoints;
-  const std::optional<int> mark = ComputeMark(rightPoints, wrongPoints);
+  return MarkResultText(rightPoints, total, ComputeMark(rightPoints, wrongPoints), false);
+}
+
+std::string MarkResultText(std::uint64_t earned, std::uint64_t possible, std::optional<int> mark, bool timeRanOut) {
   std::string text;
   text.push_back(kTextCentred);
   text.append("РЕЗУЛЬТАТ"_cp);
   text.push_back(kTextLineBreak);
-  text.append("Набрано баллов: "_cp).append(std::to_string(rightPoints));
+  if (timeRanOut) {
+    text.push_back(kTextCentred);
+    text.append("Время вышло!"_cp);
+    text.push_back(kTextLineBreak);
+  }
+  text.append("Набрано баллов: "_cp).append(std::to_string(earned));
   text.push_back(kTextLineBreak);
-  text.append("из возможных "_cp).append(std::to_string(total));
+  text.append("из возможных "_cp).append(std::to_string(possible));
   text.push_back(kTextLineBreak);
   text.push_back(kTextLineBreak);
   if (mark)

@@ -30,5 +30,9 @@ std::string MarkRecordText(std::optional<int> mark);
 // centred title, the points scored, the points possible, an empty line and
 // the mark (or that no mark is given).
 std::string MarkResultText(TPointSum rightPoints, TPointSum wrongPoints);
+// The same for `earned` of `possible` points and the mark given (by the
+// rounded rule, or by a test's thresholds); when the time ran out, a centred
+// line that says so follows the title.
+std::string MarkResultText(std::uint64_t earned, std::uint64_t possible, std::optional<int> mark, bool timeRanOut);
 
 }  // namespace session

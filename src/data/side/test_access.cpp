@@ -8,7 +8,7 @@
 #include "data/session/log_stamp.h"
 #include "data/session/session_journal.h"
 #include "data/session/session_log.h"
-#include "data/session/session_reader.h"
+#include "data/side/pupil_log_sessions.h"
 
 namespace side {
 namespace {
@@ -36,29 +36,51 @@ bool ClassMayTakeTest(const TTestSettings& settings, std::string_view className)
          std::find(settings.Classes.begin(), settings.Classes.end(), className) != settings.Classes.end();
 }
 
-TAttemptCount CountAttempts(const platform::DataFolder& folder, std::string_view pupilName, std::string_view className,
-                            std::uint8_t test) {
+TPupilSessions SessionsOfPupil(const platform::DataFolder& folder, std::string_view pupilName,
+                               std::string_view className, const TPupilSessions* earlier) {
   const std::string header = session::StartText(pupilName, className);
-  const session::TSessionList list =
-      session::LoadSessionsWhere(folder, [&](std::uint8_t sessionTest, std::string_view sessionHeader) {
-        return sessionTest == test && sessionHeader == header;
-      });
-  TAttemptCount count;
-  count.InLog = list.Sessions.size();
-  count.LogComplete = list.Damage == session::TLogDamage::None;
+  TPupilSessions sessions;
+  // The stamp is taken before the read: a change in between makes the next
+  // read search again.
+  sessions.LogStamp = folder.StampOf(session::kSessionLogName);
+  if (earlier && earlier->LogStamp && earlier->LogStamp == sessions.LogStamp) {
+    sessions.LogComplete = earlier->LogComplete;
+    for (const TPupilSession& s : earlier->Sessions)
+      if (s.InLog) sessions.Sessions.push_back(s);
+  } else {
+    TLogSearch search = FindSessionsIn(folder, pupilName, className);
+    sessions.LogComplete = search.Readable;
+    sessions.Sessions = std::move(search.Sessions);
+  }
+  const std::size_t inLog = sessions.Sessions.size();
   for (const std::string& name : folder.NamesStartingWith(session::kJournalPrefix)) {
     if (!name.ends_with(session::kJournalSuffix)) continue;
     const platform::FileRead journal = folder.ReadAll(name);
     if (!journal) continue;
     const std::optional<TJournalStart> start = StartOfJournal(*journal);
-    if (!start || start->Test != test || start->Header != header) continue;
+    if (!start || start->Header != header) continue;
     // A program that stopped between appending its session to the log and
     // removing the journal leaves the session in both: counted once.
-    const bool inLog = std::any_of(list.Sessions.begin(), list.Sessions.end(),
-                                   [&](const session::TSessionRecord& s) { return s.Start == start->Start; });
-    if (!inLog) ++count.Running;
+    const auto logged = sessions.Sessions.begin() + static_cast<std::ptrdiff_t>(inLog);
+    const bool alsoInLog = std::any_of(sessions.Sessions.begin(), logged, [&](const TPupilSession& s) {
+      return s.Test == start->Test && s.Start == start->Start;
+    });
+    if (!alsoInLog) sessions.Sessions.push_back({start->Test, start->Start, false, false});
   }
+  return sessions;
+}
+
+TAttemptCount CountAttempts(const TPupilSessions& sessions, std::uint8_t test) {
+  TAttemptCount count;
+  count.LogComplete = sessions.LogComplete;
+  for (const TPupilSession& s : sessions.Sessions)
+    if (s.Test == test) ++(s.InLog ? count.InLog : count.Running);
   return count;
+}
+
+TAttemptCount CountAttempts(const platform::DataFolder& folder, std::string_view pupilName, std::string_view className,
+                            std::uint8_t test) {
+  return CountAttempts(SessionsOfPupil(folder, pupilName, className), test);
 }
 
 bool AttemptAllowed(const TTestSettings& settings, const TAttemptCount& count) {

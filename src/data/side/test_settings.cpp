@@ -51,4 +51,18 @@ std::optional<std::string> ClassesFault(const std::vector<std::string>& classes)
   return std::nullopt;
 }
 
+std::vector<std::string> SplitClassNames(std::string_view names) {
+  std::vector<std::string> split;
+  if (names.find_first_not_of(' ') == std::string_view::npos) return split;
+  while (true) {
+    const std::size_t comma = names.find(',');
+    std::string_view name = names.substr(0, comma);
+    while (name.starts_with(' ')) name.remove_prefix(1);
+    while (name.ends_with(' ')) name.remove_suffix(1);
+    split.emplace_back(name);
+    if (comma == std::string_view::npos) return split;
+    names.remove_prefix(comma + 1);
+  }
+}
+
 }  // namespace side

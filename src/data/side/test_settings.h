@@ -58,4 +58,8 @@ std::optional<std::string> TimeLimitFault(std::uint32_t minutes);
 std::optional<std::string> MarksFault(const TMarkThresholds& marks);
 std::optional<std::string> ClassesFault(const std::vector<std::string>& classes);
 
+// The class names of a list typed as text: separated by commas, blanks
+// around each dropped; a text of blanks names none (every class).
+std::vector<std::string> SplitClassNames(std::string_view names);
+
 }  // namespace side

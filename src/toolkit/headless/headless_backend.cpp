@@ -19,7 +19,7 @@ void THeadlessBackend::Present(const TScreenBuffer& screen, const TProgram& prog
   }
 }
 
-TEvent THeadlessBackend::WaitEvent() {
+TEvent THeadlessBackend::WaitEvent(std::optional<std::uint64_t> timeoutMs) {
   auto& steps = script_.Steps();
   while (!steps.empty() && (steps.front().Check || steps.front().Decide)) {
     auto step = std::move(steps.front());
@@ -36,6 +36,11 @@ TEvent THeadlessBackend::WaitEvent() {
     throw TScriptExhausted(
         "the input script ran out while the program was still waiting for input; the screen shows:\n" +
         DescribeScreen());
+  if (clock_ && timeoutMs && steps.front().DelayMs > *timeoutMs) {
+    clock_->Advance(*timeoutMs);
+    steps.front().DelayMs -= *timeoutMs;
+    return TEvent{};
+  }
   auto step = steps.front();
   steps.pop_front();
   if (clock_) clock_->Advance(step.DelayMs);

@@ -24,7 +24,10 @@ class THeadlessBackend final : public TScreenBackend {
   explicit THeadlessBackend(TUiScript script, platform::FixedClock* clock = nullptr);
 
   void Present(const TScreenBuffer& screen, const TProgram& program) override;
-  TEvent WaitEvent() override;
+  // With a clock, a wait that ends before the next step's delay has passed
+  // moves the clock on by the wait alone and leaves the rest of the delay to
+  // the step (a timer on the program's clock fires in between).
+  TEvent WaitEvent(std::optional<std::uint64_t> timeoutMs) override;
   // An in-memory clipboard that holds UTF-8, as a desktop's does; the
   // program's side goes through the same conversions as in a real window.
   std::string ClipboardText() override;

@@ -49,6 +49,8 @@ TUiScript& TUiScript::Move(TPoint where, std::uint8_t buttons) {
 
 TUiScript& TUiScript::CloseWindow() { return Add(TEvent::Command(cmWindowCloseRequest)); }
 
+TUiScript& TUiScript::Wait(std::uint64_t milliseconds) { return Add(TEvent{}, milliseconds); }
+
 TUiScript& TUiScript::Check(TCheckFn check) {
   steps_.push_back({TEvent{}, std::move(check), nullptr, 0});
   return *this;

@@ -38,6 +38,9 @@ class TUiScript {
   // away from the user (scrolling up), negative towards.
   TUiScript& Wheel(TPoint where, int notches);
   TUiScript& CloseWindow();
+  // Time passes without input: `milliseconds` on the clock given to the
+  // back-end, as if the user sat still.
+  TUiScript& Wait(std::uint64_t milliseconds);
   TUiScript& Check(TCheckFn check);
   // Looks at the screen and returns the steps to take next, which run before
   // the rest of the script (to pick, say, a list entry wherever it landed).

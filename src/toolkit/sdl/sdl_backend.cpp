@@ -242,13 +242,23 @@ void TSdlBackend::ToggleFullScreen() {
   ShowFrame();
 }
 
-TEvent TSdlBackend::WaitEvent() {
+TEvent TSdlBackend::WaitEvent(std::optional<std::uint64_t> timeoutMs) {
+  const Uint64 begun = SDL_GetTicks64();
   while (pending_.empty()) {
     SDL_Event event;
-    if (SDL_WaitEvent(&event) == 0) {
-      // The event queue failed; wait a moment instead of spinning.
-      SDL_Delay(10);
-      continue;
+    if (!timeoutMs) {
+      if (SDL_WaitEvent(&event) == 0) {
+        // The event queue failed; wait a moment instead of spinning.
+        SDL_Delay(10);
+        continue;
+      }
+    } else {
+      const Uint64 waited = SDL_GetTicks64() - begun;
+      if (waited >= *timeoutMs) return TEvent{};
+      const Uint64 left = *timeoutMs - waited;
+      // 0 when the time passed, and when the queue failed: then the loop
+      // comes back here until the time has passed.
+      if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min<Uint64>(left, 1000))) == 0) continue;
     }
     Translate(event);
   }

@@ -51,7 +51,7 @@ class TSdlBackend final : public TScreenBackend {
   void Present(const TScreenBuffer& screen, const TProgram& program) override;
   // Blocks until the next input event; shows the last frame again when the
   // window is exposed or resized meanwhile.
-  TEvent WaitEvent() override;
+  TEvent WaitEvent(std::optional<std::uint64_t> timeoutMs) override;
   // The desktop's clipboard through SDL, converted between UTF-8 and cp866.
   std::string ClipboardText() override;
   void SetClipboardText(std::string_view cp866Text) override;

@@ -65,5 +65,15 @@ TEST(Mark, ResultTextCountsTheTotalBeyondSixteenBits) {
   EXPECT_NE(text.find("Ваша отметка: 3"_cp), std::string::npos);
 }
 
+TEST(Mark, ResultTextOfAMarkGivenAndOfATimeThatRanOut) {
+  const std::string expected = std::string("\x03") + std::string("РЕЗУЛЬТАТ"_cp) + "\r" + "\x03" +
+                               std::string("Время вышло!"_cp) + "\r" + std::string("Набрано баллов: 3"_cp) + "\r" +
+                               std::string("из возможных 20"_cp) + "\r" + "\r" + std::string("Ваша отметка: 2"_cp);
+  EXPECT_EQ(MarkResultText(3, 20, 2, true), expected);
+  // Without the time running out, the text of the old rule's box.
+  EXPECT_EQ(MarkResultText(7, 10, 4, false), MarkResultText(7, 3));
+  EXPECT_EQ(MarkResultText(0, 0, std::nullopt, false), MarkResultText(0, 0));
+}
+
 }  // namespace
 }  // namespace session

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "data/session/session_journal.h"
@@ -80,22 +81,59 @@ TEST(TestAccess, AttemptsCountTheLogAndTheJournalsOfSessionsNotInItOnce) {
   }
 }
 
-TEST(TestAccess, AttemptsOverADamagedLogAreNotKnownSoALimitHolds) {
+TEST(TestAccess, DamageHidesNoAttemptAndALogThatCannotBeReadHoldsALimit) {
   TAttemptsFolder f;
   const std::string whole = StartRecord("Ivanov", "5", 3, Stamp(0)) + MarkRecord("5", Stamp(5));
-  f.dir.Write("Statist.prn", whole + whole.substr(0, whole.size() - 4));
+  // Bytes that begin no session, then a session the statistics no longer
+  // list, then one cut by the log's end: every start record counts.
+  f.dir.Write("Statist.prn", whole +
+                                 "\x03"
+                                 "abc" +
+                                 whole + whole.substr(0, whole.size() - 4));
   const TAttemptCount count = CountAttempts(f.folder, "Ivanov", "5", 3);
-  EXPECT_FALSE(count.LogComplete);
+  EXPECT_EQ(count.InLog, 3u);
+  EXPECT_TRUE(count.LogComplete);
+  const TPupilSessions sessions = SessionsOfPupil(f.folder, "Ivanov", "5");
+  ASSERT_EQ(sessions.Sessions.size(), 3u);
+  EXPECT_TRUE(sessions.Sessions[0].Marked);
+  EXPECT_TRUE(sessions.Sessions[1].Marked);
+  EXPECT_FALSE(sessions.Sessions[2].Marked);  // its mark record is cut
+  EXPECT_EQ(sessions.Sessions[2].Start, session::DecodeStamp(Stamp(0)));
   TTestSettings limited;
   limited.Attempts = 10;
-  EXPECT_FALSE(AttemptAllowed(limited, count));
-  EXPECT_TRUE(AttemptAllowed(TTestSettings{}, count));
+  EXPECT_TRUE(AttemptAllowed(limited, count));
+
+  TAttemptsFolder unreadable;
+  std::filesystem::create_directory(unreadable.dir / "Statist.prn");
+  const TAttemptCount unknown = CountAttempts(unreadable.folder, "Ivanov", "5", 3);
+  EXPECT_FALSE(unknown.LogComplete);
+  EXPECT_FALSE(AttemptAllowed(limited, unknown));
+  EXPECT_TRUE(AttemptAllowed(TTestSettings{}, unknown));
 
   TAttemptsFolder empty;
   const TAttemptCount none = CountAttempts(empty.folder, "Ivanov", "5", 3);
   EXPECT_EQ(none.Total(), 0u);
   EXPECT_TRUE(none.LogComplete);
   EXPECT_TRUE(AttemptAllowed(limited, none));
+}
+
+// A start record whose session runs over the pieces the log is read in, and
+// one split between two pieces, are found and read to their ends.
+TEST(TestAccess, SessionsAreFoundAcrossThePiecesTheLogIsReadIn) {
+  TAttemptsFolder f;
+  std::string log;
+  const std::string other = StartRecord("Petrov", "5", 3, Stamp(1)) + MarkRecord("4", Stamp(2));
+  while (log.size() < (std::size_t{1} << 20) - 5) log += other;
+  log.resize((std::size_t{1} << 20) - 5, '\x01');  // the next start record crosses the first piece's end
+  std::string answers;
+  for (int i = 0; i < 700000; ++i) answers += RightRecord();  // longer than a piece
+  log += StartRecord("Ivanov", "5", 7, Stamp(3)) + answers + MarkRecord("5", Stamp(4));
+  f.dir.Write("Statist.prn", log);
+  const TPupilSessions sessions = SessionsOfPupil(f.folder, "Ivanov", "5");
+  ASSERT_EQ(sessions.Sessions.size(), 1u);
+  EXPECT_EQ(sessions.Sessions[0].Test, 7);
+  EXPECT_EQ(sessions.Sessions[0].Start, session::DecodeStamp(Stamp(3)));
+  EXPECT_TRUE(sessions.Sessions[0].Marked);
 }
 
 }  // namespace
