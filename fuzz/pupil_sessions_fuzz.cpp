@@ -47,9 +47,17 @@ void CheckPupil(std::string_view log, std::string_view pupil, std::string_view c
 void CheckBytes(std::string_view log) {
   const session::TSessionList all =
       session::ReadSessionsWhere(log, [](std::uint8_t, std::string_view) { return true; });
+  // The spans are those of the sessions that are not damaged, which may lie
+  // anywhere now that damage is stepped over.
   const std::vector<side::TLogSessionSpan> spans = side::SessionSpans(log);
-  for (std::size_t i = 0; i < spans.size() && i < all.Sessions.size(); ++i)
-    Require(side::SessionBytesOf(all.Sessions[i]) == log.substr(spans[i].Begin, spans[i].Length));
+  std::size_t span = 0;
+  for (const session::TSessionRecord& s : all.Sessions) {
+    if (s.Damaged) continue;
+    Require(span < spans.size() && spans[span].Begin == s.Begin && spans[span].Length == s.Length);
+    Require(side::SessionBytesOf(s) == log.substr(spans[span].Begin, spans[span].Length));
+    ++span;
+  }
+  Require(span == spans.size());
 }
 
 }  // namespace
