@@ -1,5 +1,7 @@
 #include "data/side/side_json.h"
 
+#include <algorithm>
+
 namespace side::json {
 namespace {
 
@@ -94,16 +96,41 @@ std::optional<TSessionEnd> EndOf(const TJson& value) {
   return std::nullopt;
 }
 
+namespace {
+
+// The deepest nesting of arrays and objects in `text`, brackets in strings
+// not counted. Told apart before the parse: a parse with a callback, which
+// could tell it on the way, takes time growing with the square of the
+// elements of a long array of objects (the items drawn in a long test).
+int Nesting(std::string_view text) {
+  int depth = 0, deepest = 0;
+  bool inString = false, escaped = false;
+  for (const char c : text) {
+    if (inString) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+}  // namespace
+
 std::optional<TJson> ParseObjectLine(std::string_view line) {
-  bool tooDeep = false;
-  TJson value = TJson::parse(
-      line,
-      [&](int depth, TJson::parse_event_t, TJson&) {
-        if (depth > kMaxLineDepth) tooDeep = true;
-        return !tooDeep;
-      },
-      false);
-  if (tooDeep || value.is_discarded() || !value.is_object()) return std::nullopt;
+  if (Nesting(line) > kMaxLineDepth) return std::nullopt;
+  TJson value = TJson::parse(line, nullptr, false);
+  if (value.is_discarded() || !value.is_object()) return std::nullopt;
   return value;
 }
 
