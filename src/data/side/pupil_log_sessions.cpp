@@ -1,13 +1,19 @@
 #include "data/side/pupil_log_sessions.h"
 
-#include <string.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#else
+#include <string.h>  // memmem
+#endif
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "data/session/log_kinds.h"
+#include "data/session/log_record.h"
 #include "data/session/log_stamp.h"
 #include "data/session/session_log.h"
 
@@ -18,31 +24,29 @@ namespace {
 // its test, its start and whether a mark record ends it; nothing when it
 // runs past the end of `bytes`, unless the log ends there.
 std::optional<TPupilSession> ParseSession(std::string_view bytes, std::size_t patternSize, bool logEnds) {
-  const std::size_t startSize = patternSize + 1 + session::kLogStampSize;
-  if (bytes.size() < startSize) {
+  (void)patternSize;  // the start record's size is its own
+  const session::TLogRecordView start(bytes);
+  if (!start.Whole()) {
     if (logEnds) return TPupilSession{};  // a start record cut by the log's end: unfinished
     return std::nullopt;
   }
   TPupilSession found;
-  found.Test = static_cast<std::uint8_t>(bytes[patternSize]);
-  found.Start = session::DecodeStamp(bytes.substr(patternSize + 1, session::kLogStampSize));
-  for (std::size_t at = startSize;;) {
-    // A record that runs past the bytes at hand (or the log) leaves `at` past them.
-    if (at >= bytes.size() || bytes.size() - at < 2) {
+  found.Test = *start.Test();
+  found.Start = session::DecodeStamp(*start.Stamp());
+  for (std::size_t at = start.Size();;) {
+    const session::TLogRecordView record(bytes.substr(at));
+    if (record.IsStart()) return found;  // the next session: this one was interrupted
+    // A record that runs past the bytes at hand (or the log): an end record
+    // cut by the log's end ends nothing, as the reader has it.
+    if (!record.Whole()) {
       if (logEnds) return found;  // the log ends: unfinished
       return std::nullopt;
     }
-    const std::size_t length = static_cast<unsigned char>(bytes[at]);
-    const char kind = bytes[at + 1];
-    if (length != 0 && kind == session::lmStart) return found;  // the next session: this one was interrupted
-    if (length != 0 && (kind == session::lmAbort || kind == session::lmMark)) {
-      // An end record cut by the log's end ends nothing, as the reader has it.
-      const bool whole = bytes.size() - at >= 1 + length + session::kLogStampSize;
-      if (!whole && !logEnds) return std::nullopt;
-      found.Marked = whole && kind == session::lmMark;
+    if (record.IsEnd()) {
+      found.Marked = record.Text()->front() == session::lmMark;
       return found;
     }
-    at += 1 + length;
+    at += record.Size();
   }
 }
 
@@ -154,14 +158,36 @@ class TFinder {
   }
   void Carry(std::string_view bytes, std::uint64_t start, bool open) { Carry(std::string(bytes), start, open); }
 
-  // Where the pattern next occurs in `bytes` from `from` on. glibc's memmem
-  // reads many bytes a step, where a byte-by-byte search would cost more
-  // than reading the file.
+  // Where the pattern next occurs in `bytes` from `from` on. Sixteen places
+  // at a time are tested for the pattern's first and last byte (its length
+  // byte and the ")" that ends every start text), and the pattern is
+  // compared only where both match: so finding a pupil's sessions costs
+  // little beside reading the log. Without SSE2, glibc's memmem.
   std::optional<std::size_t> Search(std::string_view bytes, std::size_t from) const {
-    if (from >= bytes.size()) return std::nullopt;
-    const void* at = ::memmem(bytes.data() + from, bytes.size() - from, pattern_.data(), pattern_.size());
+    const std::size_t size = pattern_.size();
+    if (bytes.size() < size || from > bytes.size() - size) return std::nullopt;
+#if defined(__SSE2__)
+    const std::size_t last = bytes.size() - size;  // the last place a match may begin
+    const __m128i first = _mm_set1_epi8(pattern_.front()), final = _mm_set1_epi8(pattern_.back());
+    std::size_t at = from;
+    for (; at + 15 <= last; at += 16) {
+      const __m128i heads = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + at));
+      const __m128i tails = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + at + size - 1));
+      auto both = static_cast<unsigned>(
+          _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(heads, first), _mm_cmpeq_epi8(tails, final))));
+      for (; both != 0; both &= both - 1) {
+        const std::size_t place = at + static_cast<std::size_t>(__builtin_ctz(both));
+        if (std::memcmp(bytes.data() + place, pattern_.data(), size) == 0) return place;
+      }
+    }
+    for (; at <= last; ++at)
+      if (std::memcmp(bytes.data() + at, pattern_.data(), size) == 0) return at;
+    return std::nullopt;
+#else
+    const void* at = ::memmem(bytes.data() + from, bytes.size() - from, pattern_.data(), size);
     if (!at) return std::nullopt;
     return static_cast<std::size_t>(static_cast<const char*>(at) - bytes.data());
+#endif
   }
 
   std::string pattern_;
