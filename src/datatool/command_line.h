@@ -22,10 +22,10 @@
 
 namespace datatool {
 
-enum class TCommand { None, Results, Export, Import, Check, Analysis, Settings };
+enum class TCommand { kNone, kResults, kExport, kImport, kCheck, kAnalysis, kSettings };
 
 struct TDataCommandLine {
-  TCommand Command = TCommand::None;
+  TCommand Command = TCommand::kNone;
   bool Help = false;
   std::string Dir = ".";
   std::optional<std::string> ClassName;  // as given, in the terminal's encoding

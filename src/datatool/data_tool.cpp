@@ -32,7 +32,7 @@ namespace {
 // The largest GIFT file read: far beyond what 1024-byte items fill.
 constexpr std::size_t kMaxGiftFileSize = std::size_t{64} << 20;
 
-void WriteLines(platform::Console& console, std::string_view text) {
+void WriteLines(platform::TConsole& console, std::string_view text) {
   while (true) {
     const std::size_t end = text.find('\n');
     console.WriteLine(text.substr(0, end));
@@ -51,28 +51,28 @@ class TDataTool {
   int Run() {
     std::error_code ec;
     if (!std::filesystem::is_directory(line_.Dir, ec)) {
-      Say(Join("папка данных "_cp, Shown(line_.Dir, io_.argumentsInCp866), " не найдена"_cp));
+      Say(Join("папка данных "_cp, Shown(line_.Dir, io_.ArgumentsInCp866), " не найдена"_cp));
       return kExitUsage;
     }
     switch (line_.Command) {
-      case TCommand::Results: return Results();
-      case TCommand::Export: return Export();
-      case TCommand::Import: return Import();
-      case TCommand::Check: return Check();
-      case TCommand::Analysis: return Analysis();
-      case TCommand::Settings: return Settings();
-      case TCommand::None: break;
+      case TCommand::kResults: return Results();
+      case TCommand::kExport: return Export();
+      case TCommand::kImport: return Import();
+      case TCommand::kCheck: return Check();
+      case TCommand::kAnalysis: return Analysis();
+      case TCommand::kSettings: return Settings();
+      case TCommand::kNone: break;
     }
     return kExitUsage;
   }
 
  private:
-  void Say(std::string_view message) { io_.err.WriteLine(Join("zunta-data: ", message)); }
+  void Say(std::string_view message) { io_.Err.WriteLine(Join("zunta-data: ", message)); }
 
   // A text of the command line in cp866, or nothing (said) when the
   // terminal's text holds a character cp866 lacks; `where` names it.
   std::optional<std::string> FromTerminal(const std::string& text, std::string_view where) {
-    if (io_.argumentsInCp866) return text;
+    if (io_.ArgumentsInCp866) return text;
     const TConversion converted = Utf8ToCp866(text);
     if (!converted.Ok()) {
       Say(Join(where, " есть символ, которого нет в кодировке 866"_cp));
@@ -95,18 +95,18 @@ class TDataTool {
   // Writes `bytes` to -o FILE or to standard output.
   bool Deliver(std::string_view bytes) {
     if (!line_.Output) {
-      if (io_.writeOut(bytes)) return true;
+      if (io_.WriteOut(bytes)) return true;
       Say("не удалось записать в стандартный вывод"_cp);
       return false;
     }
     if (IsDataFileOfTheFolder(*line_.Output)) {
-      Say(Join(Shown(*line_.Output, io_.argumentsInCp866),
+      Say(Join(Shown(*line_.Output, io_.ArgumentsInCp866),
                " - файл данных zunta в этой папке; выберите для вывода другое имя"_cp));
       return false;
     }
     std::string why;
     if (WriteFileAtomically(*line_.Output, bytes, why)) return true;
-    Say(Join("не удалось записать файл "_cp, Shown(*line_.Output, io_.argumentsInCp866), ": ", cp866::FromUtf8(why)));
+    Say(Join("не удалось записать файл "_cp, Shown(*line_.Output, io_.ArgumentsInCp866), ": ", cp866::FromUtf8(why)));
     return false;
   }
 
@@ -174,7 +174,7 @@ class TDataTool {
   int Import() {
     std::string gift, why;
     if (!ReadWholeFile(*line_.File, kMaxGiftFileSize, gift, why)) {
-      Say(Join("не удалось прочитать файл "_cp, Shown(*line_.File, io_.argumentsInCp866), ": ", cp866::FromUtf8(why)));
+      Say(Join("не удалось прочитать файл "_cp, Shown(*line_.File, io_.ArgumentsInCp866), ": ", cp866::FromUtf8(why)));
       return kExitFailed;
     }
     // One teacher at a time changes the bank, as in the item editor; the
@@ -190,25 +190,25 @@ class TDataTool {
     if (!LoadIndex(index)) return kExitFailed;
     const TImportResult result = ImportGift(folder_, index, static_cast<std::uint8_t>(*line_.Test), gift);
     if (!result.Ok) {
-      Say(Join(Shown(*line_.File, io_.argumentsInCp866), ", ", result.Error));
+      Say(Join(Shown(*line_.File, io_.ArgumentsInCp866), ", ", result.Error));
       Say("ничего не импортировано"_cp);
       return kExitFailed;
     }
     for (const std::string& warning : result.Warnings)
-      Say(Join(Shown(*line_.File, io_.argumentsInCp866), ", ", warning));
-    io_.out.WriteLine(
+      Say(Join(Shown(*line_.File, io_.ArgumentsInCp866), ", ", warning));
+    io_.Out.WriteLine(
         Join("В контрольную "_cp, *line_.Test, " добавлено вопросов: "_cp, static_cast<int>(result.Imported)));
     return kExitOk;
   }
 
   int Check() {
     const TCheckReport report = CheckFolder(folder_);
-    for (const std::string& finding : report.Findings) io_.out.WriteLine(finding);
+    for (const std::string& finding : report.Findings) io_.Out.WriteLine(finding);
     if (report.Clean()) {
-      io_.out.WriteLine("Неполадок не найдено."_cp);
+      io_.Out.WriteLine("Неполадок не найдено."_cp);
       return kExitOk;
     }
-    io_.out.WriteLine(Join("Найдено неполадок: "_cp, static_cast<int>(report.Findings.size()), "."));
+    io_.Out.WriteLine(Join("Найдено неполадок: "_cp, static_cast<int>(report.Findings.size()), "."));
     return kExitFailed;
   }
 
@@ -231,7 +231,7 @@ class TDataTool {
     }
     if (line_.Csv) return Deliver(CsvBytes(AnalysisTable(analysis))) ? kExitOk : kExitFailed;
     for (const std::string& line : AnalysisLines(analysis, static_cast<std::uint8_t>(*line_.Test), *className))
-      io_.out.WriteLine(line);
+      io_.Out.WriteLine(line);
     return kExitOk;
   }
 
@@ -247,13 +247,13 @@ class TDataTool {
     }
     const TSettingsRun run = RunSettings(folder_, request);
     for (const std::string& message : run.Err) Say(message);
-    for (const std::string& line : run.Out) io_.out.WriteLine(line);
+    for (const std::string& line : run.Out) io_.Out.WriteLine(line);
     return run.ExitCode;
   }
 
   const TDataCommandLine& line_;
   TDataToolIo& io_;
-  platform::DiskFolder folder_;
+  platform::TDiskFolder folder_;
 };
 
 }  // namespace
@@ -261,12 +261,12 @@ class TDataTool {
 int RunDataTool(const std::vector<std::string>& arguments, TDataToolIo& io) {
   const TDataCommandLine line = ParseDataCommandLine(arguments);
   if (line.Help) {
-    WriteLines(io.out, HelpText(line.Command));
+    WriteLines(io.Out, HelpText(line.Command));
     return kExitOk;
   }
-  if (!line.Usable() || line.Command == TCommand::None) {
-    io.err.WriteLine(Join("zunta-data: ", line.Usable() ? std::string("не указана команда"_cp) : line.Error));
-    io.err.WriteLine(line.Command == TCommand::None
+  if (!line.Usable() || line.Command == TCommand::kNone) {
+    io.Err.WriteLine(Join("zunta-data: ", line.Usable() ? std::string("не указана команда"_cp) : line.Error));
+    io.Err.WriteLine(line.Command == TCommand::kNone
                          ? "Справка: zunta-data --help"_cp
                          : Join("Справка: zunta-data "_cp, CommandName(line.Command), " --help"));
     return kExitUsage;

@@ -16,11 +16,11 @@
 namespace datatool {
 
 enum class TSessionStatus {
-  Finished,    // a mark record with a mark
-  NoMark,      // a mark record that gives no mark (no answered item carried points)
-  Abandoned,   // the pupil stopped and confirmed it
-  Unfinished,  // no end record before the next session or the end of the log
-  Damaged,     // the log is cut inside this session
+  kFinished,    // a mark record with a mark
+  kNoMark,      // a mark record that gives no mark (no answered item carried points)
+  kAbandoned,   // the pupil stopped and confirmed it
+  kUnfinished,  // no end record before the next session or the end of the log
+  kDamaged,     // the log is cut inside this session
 };
 
 struct TGivenAnswer {
@@ -35,7 +35,7 @@ struct TSessionFacts {
   session::TLogStamp Start;
   std::optional<session::TLogStamp> End;
   std::optional<int> Mark;  // 1 to 5
-  TSessionStatus Status = TSessionStatus::Finished;
+  TSessionStatus Status = TSessionStatus::kFinished;
   std::vector<TGivenAnswer> Answers;  // oldest first
   int RightCount = 0;
   int WrongCount = 0;

@@ -34,6 +34,6 @@ struct TSettingsRun {
 // dropped; an empty value names none (every class).
 std::vector<std::string> SplitClassNames(std::string_view names);
 
-TSettingsRun RunSettings(platform::DataFolder& folder, const TSettingsRequest& request);
+TSettingsRun RunSettings(platform::TDataFolder& folder, const TSettingsRequest& request);
 
 }  // namespace datatool

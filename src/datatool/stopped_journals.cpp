@@ -6,12 +6,12 @@
 
 namespace datatool {
 
-std::vector<std::string> StoppedSessionJournals(const platform::DiskFolder& folder) {
+std::vector<std::string> StoppedSessionJournals(const platform::TDiskFolder& folder) {
   std::vector<std::string> stopped;
-  const bool locksInUse = folder.Exists(platform::DiskFolder::kLockFileName);
+  const bool locksInUse = folder.Exists(platform::TDiskFolder::kLockFileName);
   for (std::string& name : folder.NamesStartingWith(session::kJournalPrefix)) {
     if (!name.ends_with(session::kJournalSuffix)) continue;
-    if (locksInUse && !folder.Lock(name, platform::LockKind::kShared, platform::LockWait::kTry)) continue;
+    if (locksInUse && !folder.Lock(name, platform::TLockKind::kShared, platform::TLockWait::kTry)) continue;
     stopped.push_back(std::move(name));
   }
   std::sort(stopped.begin(), stopped.end());

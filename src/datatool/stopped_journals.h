@@ -13,6 +13,6 @@ namespace datatool {
 // Their names, sorted. A journal whose program still holds its lock belongs
 // to a session under way and is not listed. Nothing is changed to find out:
 // where the folder has no lock file, no program holds a lock.
-std::vector<std::string> StoppedSessionJournals(const platform::DiskFolder& folder);
+std::vector<std::string> StoppedSessionJournals(const platform::TDiskFolder& folder);
 
 }  // namespace datatool

@@ -12,29 +12,29 @@
 namespace platform {
 namespace {
 
-class TNoLock final : public FolderLock {};
+class TNoLock final : public TFolderLock {};
 
 }  // namespace
 
-std::unique_ptr<FolderLock> UnsharedLock() { return std::make_unique<TNoLock>(); }
+std::unique_ptr<TFolderLock> UnsharedLock() { return std::make_unique<TNoLock>(); }
 
-class LockTable::THeld final : public FolderLock {
+class TLockTable::THeld final : public TFolderLock {
  public:
-  THeld(LockTable& table, off_t slot) : table_(table), slot_(slot) {}
+  THeld(TLockTable& table, off_t slot) : table_(table), slot_(slot) {}
   ~THeld() override { table_.Release(slot_); }
 
  private:
-  LockTable& table_;
+  TLockTable& table_;
   off_t slot_;
 };
 
-LockTable::LockTable(std::filesystem::path lockFile) : path_(std::move(lockFile)) {}
+TLockTable::TLockTable(std::filesystem::path lockFile) : path_(std::move(lockFile)) {}
 
-LockTable::~LockTable() {
+TLockTable::~TLockTable() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-off_t LockTable::Slot(std::string_view name) {
+off_t TLockTable::Slot(std::string_view name) {
   // FNV-1a over the name in lower case: 2^31 slots, so two names share one
   // only by a rare chance, and then merely wait for each other.
   std::uint32_t hash = 2166136261u;
@@ -45,7 +45,7 @@ off_t LockTable::Slot(std::string_view name) {
   return static_cast<off_t>(hash & 0x7FFFFFFFu);
 }
 
-bool LockTable::Open() {
+bool TLockTable::Open() {
   if (opened_) return fd_ >= 0;
   opened_ = true;
   const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
@@ -62,23 +62,23 @@ bool LockTable::Open() {
   return true;
 }
 
-LockTable::TTaken LockTable::Take(off_t slot, LockKind kind, LockWait wait) {
+TLockTable::TTaken TLockTable::Take(off_t slot, TLockKind kind, TLockWait wait) {
   struct flock lock {};
-  lock.l_type = kind == LockKind::kExclusive ? F_WRLCK : F_RDLCK;
+  lock.l_type = kind == TLockKind::kExclusive ? F_WRLCK : F_RDLCK;
   lock.l_whence = SEEK_SET;
   lock.l_start = slot;
   lock.l_len = 1;
   for (;;) {
-    if (::fcntl(fd_, wait == LockWait::kWait ? F_OFD_SETLKW : F_OFD_SETLK, &lock) == 0) return TTaken::kYes;
+    if (::fcntl(fd_, wait == TLockWait::kWait ? F_OFD_SETLKW : F_OFD_SETLK, &lock) == 0) return TTaken::kYes;
     if (errno == EAGAIN || errno == EACCES) return TTaken::kBusy;
     // A file system without locks: as on a folder that nobody shares.
     if (errno != EINTR) return TTaken::kYes;
   }
 }
 
-void LockTable::Release(off_t slot) {
+void TLockTable::Release(off_t slot) {
   const auto found = slots_.find(slot);
-  if (found == slots_.end() || --found->second.holders > 0) return;
+  if (found == slots_.end() || --found->second.Holders > 0) return;
   struct flock lock {};
   lock.l_type = F_UNLCK;
   lock.l_whence = SEEK_SET;
@@ -88,17 +88,17 @@ void LockTable::Release(off_t slot) {
   slots_.erase(found);
 }
 
-std::unique_ptr<FolderLock> LockTable::Lock(std::string_view name, LockKind kind, LockWait wait) {
+std::unique_ptr<TFolderLock> TLockTable::Lock(std::string_view name, TLockKind kind, TLockWait wait) {
   if (!Open()) return UnsharedLock();
   const off_t slot = Slot(name);
   TSlot& held = slots_[slot];
-  const bool stronger = held.holders == 0 || (kind == LockKind::kExclusive && held.kind == LockKind::kShared);
+  const bool stronger = held.Holders == 0 || (kind == TLockKind::kExclusive && held.Kind == TLockKind::kShared);
   if (stronger && Take(slot, kind, wait) == TTaken::kBusy) {
-    if (held.holders == 0) slots_.erase(slot);
+    if (held.Holders == 0) slots_.erase(slot);
     return nullptr;
   }
-  if (stronger) held.kind = kind;
-  ++held.holders;
+  if (stronger) held.Kind = kind;
+  ++held.Holders;
   return std::make_unique<THeld>(*this, slot);
 }
 

@@ -16,33 +16,33 @@
 
 namespace platform {
 
-enum class LockKind { kShared, kExclusive };
-enum class LockWait { kWait, kTry };
+enum class TLockKind { kShared, kExclusive };
+enum class TLockWait { kWait, kTry };
 
 // Proof of a lock held; releasing it gives the lock up.
-class FolderLock {
+class TFolderLock {
  public:
-  virtual ~FolderLock() = default;
+  virtual ~TFolderLock() = default;
 };
 
 // A lock that stands for itself alone: for folders no other program shares.
-std::unique_ptr<FolderLock> UnsharedLock();
+std::unique_ptr<TFolderLock> UnsharedLock();
 
 // The locks of one folder, by name: a data file's name (case does not
 // matter) or any other label.
-class LockTable {
+class TLockTable {
  public:
-  explicit LockTable(std::filesystem::path lockFile);
-  ~LockTable();
-  LockTable(const LockTable&) = delete;
-  LockTable& operator=(const LockTable&) = delete;
+  explicit TLockTable(std::filesystem::path lockFile);
+  ~TLockTable();
+  TLockTable(const TLockTable&) = delete;
+  TLockTable& operator=(const TLockTable&) = delete;
 
   // Takes the lock of `name`; with kTry, nothing when another program holds
   // it in a conflicting kind. Locks are re-entrant within the program: a
   // name locked already is held until its last holder lets go. Where the
   // lock file cannot be made or written, every lock is granted at once, as
   // on a folder that nobody shares.
-  std::unique_ptr<FolderLock> Lock(std::string_view name, LockKind kind, LockWait wait);
+  std::unique_ptr<TFolderLock> Lock(std::string_view name, TLockKind kind, TLockWait wait);
 
   // The byte of the lock file that stands for `name`.
   static off_t Slot(std::string_view name);
@@ -50,12 +50,12 @@ class LockTable {
  private:
   class THeld;
   struct TSlot {
-    int holders = 0;
-    LockKind kind = LockKind::kShared;
+    int Holders = 0;
+    TLockKind Kind = TLockKind::kShared;
   };
   enum class TTaken { kYes, kBusy };
   bool Open();
-  TTaken Take(off_t slot, LockKind kind, LockWait wait);
+  TTaken Take(off_t slot, TLockKind kind, TLockWait wait);
   void Release(off_t slot);
 
   std::filesystem::path path_;

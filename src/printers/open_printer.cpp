@@ -48,7 +48,7 @@ TPrinterSetting ParsePrinterSetting(const char* setting) {
   return {TPrinterSetting::TPort::kNone, {}, TCupsDocumentFormat::kAutomatic};
 }
 
-std::unique_ptr<TPrinterPort> OpenPrinter(const TPrinterSetting& setting, const Clock& clock,
+std::unique_ptr<TPrinterPort> OpenPrinter(const TPrinterSetting& setting, const TClock& clock,
                                           TPrintingPortsSource& printing) {
   switch (setting.Port) {
     case TPrinterSetting::TPort::kAutomatic: return std::make_unique<TAutomaticPrinter>(printing);
@@ -67,7 +67,7 @@ std::unique_ptr<TPrinterPort> OpenPrinter(const TPrinterSetting& setting, const 
   return std::make_unique<TNoPrinter>();
 }
 
-std::unique_ptr<TPrinterPort> OpenPrinter(const char* setting, const Clock& clock, TPrintingPortsSource& printing) {
+std::unique_ptr<TPrinterPort> OpenPrinter(const char* setting, const TClock& clock, TPrintingPortsSource& printing) {
   return OpenPrinter(ParsePrinterSetting(setting), clock, printing);
 }
 

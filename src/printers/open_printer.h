@@ -33,8 +33,8 @@ TPrinterSetting ParsePrinterSetting(const char* setting);
 // Opens nothing yet: every port looks for its printer when asked for the
 // status. The PDF and CUPS ports (and the automatic one, for CUPS) take the
 // printing module from `printing` then.
-std::unique_ptr<TPrinterPort> OpenPrinter(const TPrinterSetting& setting, const Clock& clock,
+std::unique_ptr<TPrinterPort> OpenPrinter(const TPrinterSetting& setting, const TClock& clock,
                                           TPrintingPortsSource& printing);
-std::unique_ptr<TPrinterPort> OpenPrinter(const char* setting, const Clock& clock, TPrintingPortsSource& printing);
+std::unique_ptr<TPrinterPort> OpenPrinter(const char* setting, const TClock& clock, TPrintingPortsSource& printing);
 
 }  // namespace platform

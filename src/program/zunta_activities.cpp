@@ -16,21 +16,21 @@
 TZuntaActivities::TZuntaActivities(TTestingApp& app, TAppContext& context)
     : app_(app),
       context_(context),
-      people_{context.folder, context.modes, context.selection, context.classes},
-      session_{.program = app,
-               .menus = app,
-               .folder = context.folder,
-               .clock = context.clock,
-               .random = context.random,
-               .modes = context.modes,
-               .selection = context.selection,
-               .index = context.index,
-               .people = people_},
-      statistics_{app, app, context.folder, context.modes, context.selection, context.index, people_, *context.printer},
-      editor_{app, app, context.folder, context.index} {}
+      people_{context.Folder, context.Modes, context.Selection, context.Classes},
+      session_{.Program = app,
+               .Menus = app,
+               .Folder = context.Folder,
+               .Clock = context.Clock,
+               .Random = context.Random,
+               .Modes = context.Modes,
+               .Selection = context.Selection,
+               .Index = context.Index,
+               .People = people_},
+      statistics_{app, app, context.Folder, context.Modes, context.Selection, context.Index, people_, *context.Printer},
+      editor_{app, app, context.Folder, context.Index} {}
 
 std::optional<bank::TBankEditing> TZuntaActivities::TakeBank() {
-  bank::TBankEditing editing = bank::TBankEditing::Take(context_.folder);
+  bank::TBankEditing editing = bank::TBankEditing::Take(context_.Folder);
   if (!editing.Held()) {
     std::string text(std::string_view("Вопросы сейчас изменяет другой учитель"_cp));
     if (!editing.OtherComputer().empty()) text.append(" (компьютер "_cp).append(editing.OtherComputer()).append(")");
@@ -41,9 +41,9 @@ std::optional<bank::TBankEditing> TZuntaActivities::TakeBank() {
   return editing;
 }
 
-std::unique_ptr<platform::FolderLock> TZuntaActivities::LockOutSessions(std::string_view action) {
+std::unique_ptr<platform::TFolderLock> TZuntaActivities::LockOutSessions(std::string_view action) {
   auto noSession =
-      context_.folder.Lock(session::kRunningSessionsLock, platform::LockKind::kExclusive, platform::LockWait::kTry);
+      context_.Folder.Lock(session::kRunningSessionsLock, platform::TLockKind::kExclusive, platform::TLockWait::kTry);
   if (!noSession) {
     std::string text("Идёт тестирование. "_cp);
     text.append(action).append(" можно, когда все ученики закончат работу."_cp);
@@ -58,7 +58,7 @@ void TZuntaActivities::EditTest() {
   // The bank is free again before the main menu.
   if (const auto bank = TakeBank()) {
     // The items as they are on disk now, with another teacher's last changes.
-    if (context_.index.ChangedOnDisk(context_.folder)) context_.index.LoadIndex(context_.folder);
+    if (context_.Index.ChangedOnDisk(context_.Folder)) context_.Index.LoadIndex(context_.Folder);
     ::EditTest(editor_);
   }
 }
@@ -75,13 +75,13 @@ void TZuntaActivities::PackItemTexts() {
   const auto noSession = LockOutSessions("Упаковать вопросы"_cp);
   if (!noSession) return;
   // Pack the bank as it is on disk now, with another teacher's last changes.
-  if (context_.index.ChangedOnDisk(context_.folder)) context_.index.LoadIndex(context_.folder);
-  const std::uint64_t before = context_.folder.SizeOf(bank::kTextFileName).value_or(0);
-  if (!bank::PackItemTexts(context_.folder, context_.index)) {
+  if (context_.Index.ChangedOnDisk(context_.Folder)) context_.Index.LoadIndex(context_.Folder);
+  const std::uint64_t before = context_.Folder.SizeOf(bank::kTextFileName).value_or(0);
+  if (!bank::PackItemTexts(context_.Folder, context_.Index)) {
     MessageBox(app_, "Упаковать вопросы не удалось; банк вопросов остался прежним."_cp, mfError | mfOKButton);
     return;
   }
-  const std::uint64_t after = context_.folder.SizeOf(bank::kTextFileName).value_or(0);
+  const std::uint64_t after = context_.Folder.SizeOf(bank::kTextFileName).value_or(0);
   std::string text("Вопросы упакованы.\rРазмер файла вопросов:\rдо упаковки "_cp);
   text += std::to_string(before);
   text += " байт,\rпосле упаковки "_cp;
@@ -100,7 +100,7 @@ void TZuntaActivities::DeleteStatistics() {
   if (answer != cmYes) return;
   // The emptied log is kept as Statist.bak; a deletion that could not be done
   // whole is reported, and then the log holds what it held.
-  switch (session::EmptySessionLog(context_.folder)) {
+  switch (session::EmptySessionLog(context_.Folder)) {
     case session::TLogReset::kEmptied: break;
     case session::TLogReset::kNotCopied:
       MessageBox(app_, "Статистика не удалена: не удалось записать её копию Statist.bak."_cp, mfError | mfOKButton);

@@ -16,16 +16,16 @@
 #include "toolkit/backend.h"
 
 struct TZuntaServices {
-  platform::DataFolder& folder;
-  const platform::Clock& clock;
-  platform::Console& console;
+  platform::TDataFolder& Folder;
+  const platform::TClock& Clock;
+  platform::TConsole& Console;
   // Opens the screen; nothing when it cannot be opened (the text says why).
   // It touches no data file: the item index is read meanwhile.
-  std::function<std::unique_ptr<TScreenBackend>(std::string& whyNot)> openScreen;
+  std::function<std::unique_ptr<TScreenBackend>(std::string& whyNot)> OpenScreen;
   // The random seed; by default one from the time of day.
-  std::optional<std::uint32_t> seed;
+  std::optional<std::uint32_t> Seed;
   // The printer port of the printed reports; none by default.
-  platform::TPrinterPort* printer = nullptr;
+  platform::TPrinterPort* Printer = nullptr;
 };
 
 // Runs zunta with its command-line parameters (cp866, without the program

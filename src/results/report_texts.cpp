@@ -22,9 +22,9 @@ std::vector<std::string> SessionReportLines(const TResultLine& line, std::string
   const session::TSessionRecord& session = *line.Session;
   const auto part = [&](TSessionPart p) { return SessionText(line, className, p); };
   std::vector<std::string> report;
-  report.push_back(kLineEnd + std::string(kEmphasizedOn) + part(TSessionPart::Heading));
-  report.push_back(part(TSessionPart::Test) + kEmphasizedOff);
-  report.push_back(part(TSessionPart::Start) + kLineEnd);
+  report.push_back(kLineEnd + std::string(kEmphasizedOn) + part(TSessionPart::kHeading));
+  report.push_back(part(TSessionPart::kTest) + kEmphasizedOff);
+  report.push_back(part(TSessionPart::kStart) + kLineEnd);
   report.push_back(std::string("Ход выполнения работы:"_cp));
   const std::vector<std::string> answers = AnswerLines(session);
   for (std::size_t i = 0; i < answers.size(); ++i) {
@@ -34,8 +34,8 @@ std::vector<std::string> SessionReportLines(const TResultLine& line, std::string
     if (answer && (answer->empty() || answer->front() != session::lmRight))
       report.push_back(std::string("   Неправильный ответ: "_cp) + EnteredText(session, k));
   }
-  report.push_back(kLineEnd + part(TSessionPart::End));
-  report.push_back(part(TSessionPart::Result) + kLineEnd);
+  report.push_back(kLineEnd + part(TSessionPart::kEnd));
+  report.push_back(part(TSessionPart::kResult) + kLineEnd);
   return report;
 }
 

@@ -14,13 +14,13 @@
 #include "toolkit/program.h"
 
 struct TSessionContext {
-  TProgram& program;
-  TAppMenus& menus;
-  platform::DataFolder& folder;
-  const platform::Clock& clock;
-  platform::Random& random;
-  const TModes& modes;
-  TCurrentSelection& selection;
-  bank::TItemIndex& index;
-  TPeopleContext& people;
+  TProgram& Program;
+  TAppMenus& Menus;
+  platform::TDataFolder& Folder;
+  const platform::TClock& Clock;
+  platform::TRandom& Random;
+  const TModes& Modes;
+  TCurrentSelection& Selection;
+  bank::TItemIndex& Index;
+  TPeopleContext& People;
 };

@@ -4,7 +4,7 @@
 #include "platform/cp866.h"
 #include "toolkit/message_box.h"
 
-TSessionRecorder::TSessionRecorder(TProgram& program, platform::DataFolder& folder, const platform::Clock& clock,
+TSessionRecorder::TSessionRecorder(TProgram& program, platform::TDataFolder& folder, const platform::TClock& clock,
                                    const TModes& modes, const TCurrentSelection& selection)
     : program_(program), selection_(selection), log_(folder, clock, modes.TeacherMode) {}
 

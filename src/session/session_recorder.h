@@ -14,7 +14,7 @@
 
 class TSessionRecorder {
  public:
-  TSessionRecorder(TProgram& program, platform::DataFolder& folder, const platform::Clock& clock, const TModes& modes,
+  TSessionRecorder(TProgram& program, platform::TDataFolder& folder, const platform::TClock& clock, const TModes& modes,
                    const TCurrentSelection& selection);
 
   // The start record of a session of `test`.

@@ -21,24 +21,24 @@ namespace {
 // Class, then pupil; Esc in the pupil list goes back to the class list.
 // False when the class list was left without a choice.
 bool IdentifyPupil(TSessionContext& context) {
-  TGroup& desktop = context.program.Desktop();
+  TGroup& desktop = context.Program.Desktop();
   for (;;) {
-    TClassListDialog classes(context.people);
+    TClassListDialog classes(context.People);
     if (desktop.ExecView(classes) != cmOK) return false;
-    TPupilListDialog pupils(context.people);
+    TPupilListDialog pupils(context.People);
     if (desktop.ExecView(pupils) == cmOK) return true;
   }
 }
 
 void ReportNoSuchTest(TSessionContext& context) {
-  MessageBox(context.program, "Контрольной с таким номером нет."_cp, mfError | mfOKButton);
+  MessageBox(context.Program, "Контрольной с таким номером нет."_cp, mfError | mfOKButton);
 }
 
 // A test that has items, or nothing when the chooser was left.
 std::optional<std::uint8_t> ChooseTest(TSessionContext& context) {
   for (;;) {
-    const std::optional<std::uint8_t> test = TTestChooser::Choose(context.program.Desktop(), context.index);
-    if (!test || context.index.NthOfTest(*test, 0)) return test;
+    const std::optional<std::uint8_t> test = TTestChooser::Choose(context.Program.Desktop(), context.Index);
+    if (!test || context.Index.NthOfTest(*test, 0)) return test;
     ReportNoSuchTest(context);
   }
 }
@@ -62,17 +62,17 @@ std::unique_ptr<TItemView> MakeView(TSessionContext& context, const bank::TIndex
   bank::ItemData data;
   switch (item.Kind) {
     case bank::kMessageItem:
-      bank::ReadItem(context.folder, &item, data, bank::kMessageViewMode);
+      bank::ReadItem(context.Folder, &item, data, bank::kMessageViewMode);
       return std::make_unique<TMessageView>(context, item, data.Text);
     case bank::kChoiceItem: {
-      kit::TShuffledCollection lines(context.random);
+      kit::TShuffledCollection lines(context.Random);
       TShuffledAnswerList list(lines);
       data.ListData.List = &list;
-      bank::ReadItem(context.folder, &item, data, bank::kChoiceViewMode);
+      bank::ReadItem(context.Folder, &item, data, bank::kChoiceViewMode);
       return std::make_unique<TChoiceView>(context, item, data.Text, std::move(lines), data.ListData.Selection);
     }
     case bank::kFixedAnswerItem:
-      bank::ReadItem(context.folder, &item, data, bank::kFixedAnswerViewMode);
+      bank::ReadItem(context.Folder, &item, data, bank::kFixedAnswerViewMode);
       return std::make_unique<TFixedAnswerView>(context, item, data.Text, std::move(data.Answer));
     default: return nullptr;  // only a damaged index holds other kinds
   }
@@ -84,30 +84,30 @@ TItemAnswer ShowItem(TSessionContext& context, TSessionRecorder& recorder, const
   const std::unique_ptr<TItemView> view = MakeView(context, item);
   if (!view) return {};  // an item of unknown kind is passed over
   view->OnAnswer = [&recorder](const TItemAnswer& answer) { recorder.Answer(answer); };
-  context.program.Desktop().ExecView(*view);
+  context.Program.Desktop().ExecView(*view);
   return view->Answer();
 }
 
 }  // namespace
 
 void TakeTest(TSessionContext& context) {
-  if (!context.modes.TeacherConfirmed && !IdentifyPupil(context)) return;
+  if (!context.Modes.TeacherConfirmed && !IdentifyPupil(context)) return;
   // A zunta that stays open all day lists the items a teacher saved since.
-  if (context.index.ChangedOnDisk(context.folder)) context.index.LoadIndex(context.folder);
+  if (context.Index.ChangedOnDisk(context.Folder)) context.Index.LoadIndex(context.Folder);
   const std::optional<std::uint8_t> test = ChooseTest(context);
   if (!test) return;
   // While any session runs, packing (which moves item texts) waits for it
   // or is refused; one that packed meanwhile leaves a new index to read.
   const auto running =
-      context.folder.Lock(session::kRunningSessionsLock, platform::LockKind::kShared, platform::LockWait::kWait);
-  if (context.index.ChangedOnDisk(context.folder)) context.index.LoadIndex(context.folder);
-  const bank::TIndexRecord* item = context.index.NthOfTest(*test, 0);
+      context.Folder.Lock(session::kRunningSessionsLock, platform::TLockKind::kShared, platform::TLockWait::kWait);
+  if (context.Index.ChangedOnDisk(context.Folder)) context.Index.LoadIndex(context.Folder);
+  const bank::TIndexRecord* item = context.Index.NthOfTest(*test, 0);
   if (!item) {
     ReportNoSuchTest(context);
     return;
   }
 
-  TSessionRecorder recorder(context.program, context.folder, context.clock, context.modes, context.selection);
+  TSessionRecorder recorder(context.Program, context.Folder, context.Clock, context.Modes, context.Selection);
   recorder.Start(*test);
   std::uint16_t index = 0;
   std::uint16_t rightPoints = 0, wrongPoints = 0;
@@ -124,7 +124,7 @@ void TakeTest(TSessionContext& context) {
     }
     index = answer.Outcome == TItemOutcome::kPreviousItem ? static_cast<std::uint16_t>(index - 1)
                                                           : static_cast<std::uint16_t>(index + 1);
-    item = context.index.NthOfTest(*test, index);
+    item = context.Index.NthOfTest(*test, index);
   }
   recorder.ShowMark(rightPoints, wrongPoints);
 }

@@ -21,13 +21,13 @@ std::string ResultsTitle(const std::string& className, std::uint8_t test) {
 }  // namespace
 
 TResultsDialog::TResultsDialog(TStatsContext& context, std::uint8_t test)
-    : TStatisticsDialog(context, kWidth, kHeight, ResultsTitle(context.selection.CurrentClassName, test)), test_(test) {
+    : TStatisticsDialog(context, kWidth, kHeight, ResultsTitle(context.Selection.CurrentClassName, test)), test_(test) {
   const int x = (ClientWidth() - kListWidth) / 2, y = (ClientHeight() - kListHeight) / 2;
   resultList_ = &Insert(std::make_unique<TResultsListBox>(TRect{x, y, x + kListWidth, y + kListHeight}));
 
-  const TCurrentSelection& selection = context.selection;
-  sessions_ = LoadSessionsForResults(context.program, context.folder, test, selection);
-  const people::TPupilCollection pupils = people::LoadPupilList(context.folder, selection.CurrentClassNumber);
+  const TCurrentSelection& selection = context.Selection;
+  sessions_ = LoadSessionsForResults(context.Program, context.Folder, test, selection);
+  const people::TPupilCollection pupils = people::LoadPupilList(context.Folder, selection.CurrentClassNumber);
   resultLines_ = stats::BuildResultLines(pupils, sessions_, selection.CurrentClassName);
   resultList_->SetList(resultLines_.Texts(), 0);
   resultList_->Focus();
@@ -37,11 +37,11 @@ bool TResultsDialog::OnEnter() {
   if (resultLines_.Empty() || resultList_->Focused() < 0) return true;
   const stats::TResultLine& line = resultLines_.At(static_cast<std::size_t>(resultList_->Focused()));
   if (!line.Session) {
-    MessageBox(Context().program, "Информации о выпол- нении работы НЕТ."_cp, mfWarning | mfOKButton);
+    MessageBox(Context().Program, "Информации о выпол- нении работы НЕТ."_cp, mfWarning | mfOKButton);
     return true;
   }
   TSessionDialog dialog(Context(), line);
-  Context().program.Desktop().ExecView(dialog);
+  Context().Program.Desktop().ExecView(dialog);
   return true;
 }
 

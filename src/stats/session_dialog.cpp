@@ -28,7 +28,7 @@ constexpr int kAnswerInsetX = 7, kAnswerInsetY = 5;
 // the entered text's frame 2 pixels below the label (2 in left and right, 3
 // top and bottom): both moved down by the rows' growth.
 constexpr TRect kEnteredLabel{10, 377, 380, 377 + kCellHeight};
-constexpr TRect kEnteredFrame{10, kEnteredLabel.b.y + 2, 580, kEnteredLabel.b.y + 17};
+constexpr TRect kEnteredFrame{10, kEnteredLabel.B.Y + 2, 580, kEnteredLabel.B.Y + 17};
 constexpr int kEnteredInsetX = 2, kEnteredInsetY = 3;
 
 std::string Centred(std::string text) { return TStaticText::kCenterMark + text; }
@@ -37,14 +37,14 @@ std::string Centred(std::string text) { return TStaticText::kCenterMark + text; 
 
 TSessionDialog::TSessionDialog(TStatsContext& context, const stats::TResultLine& line)
     : TStatisticsDialog(context, kWidth, kHeight,
-                        stats::SessionText(line, context.selection.CurrentClassName, stats::TSessionPart::Heading)),
+                        stats::SessionText(line, context.Selection.CurrentClassName, stats::TSessionPart::kHeading)),
       line_(line) {
-  const std::string& className = context.selection.CurrentClassName;
+  const std::string& className = context.Selection.CurrentClassName;
   const auto part = [&](stats::TSessionPart p) { return Centred(stats::SessionText(line, className, p)); };
-  InsertFramedText(*this, kTestFrame, kFactInsetX, kFactInsetY, part(stats::TSessionPart::Test));
-  InsertFramedText(*this, kStartFrame, kFactInsetX, kFactInsetY, part(stats::TSessionPart::Start));
-  InsertFramedText(*this, kEndFrame, kFactInsetX, kFactInsetY, part(stats::TSessionPart::End));
-  InsertFramedText(*this, kResultFrame, kFactInsetX, kFactInsetY, part(stats::TSessionPart::Result));
+  InsertFramedText(*this, kTestFrame, kFactInsetX, kFactInsetY, part(stats::TSessionPart::kTest));
+  InsertFramedText(*this, kStartFrame, kFactInsetX, kFactInsetY, part(stats::TSessionPart::kStart));
+  InsertFramedText(*this, kEndFrame, kFactInsetX, kFactInsetY, part(stats::TSessionPart::kEnd));
+  InsertFramedText(*this, kResultFrame, kFactInsetX, kFactInsetY, part(stats::TSessionPart::kResult));
 
   Insert(std::make_unique<TSunkenFrame>(kAnswerFrame));
   answerBox_ = &Insert(std::make_unique<TListBox>(kAnswerFrame.Grown(-kAnswerInsetX, -kAnswerInsetY)));

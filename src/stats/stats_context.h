@@ -14,12 +14,12 @@
 // class list, the current class, the item index for the test chooser, what
 // the class list needs, and the printer of the reports.
 struct TStatsContext {
-  TProgram& program;
-  TAppMenus& menus;
-  const platform::DataFolder& folder;
-  TModes& modes;
-  const TCurrentSelection& selection;
-  const bank::TItemIndex& index;
-  TPeopleContext& people;
-  platform::TPrinterPort& printer;
+  TProgram& Program;
+  TAppMenus& Menus;
+  const platform::TDataFolder& Folder;
+  TModes& Modes;
+  const TCurrentSelection& Selection;
+  const bank::TItemIndex& Index;
+  TPeopleContext& People;
+  platform::TPrinterPort& Printer;
 };

@@ -20,7 +20,7 @@ class TStatusLine;
 
 class TProgram : public TGroup {
  public:
-  TProgram(TScreenBackend& backend, const platform::Clock& clock);
+  TProgram(TScreenBackend& backend, const platform::TClock& clock);
   ~TProgram() override;
 
   // Runs the main loop until cmQuit reaches the program's HandleEvent.
@@ -37,7 +37,7 @@ class TProgram : public TGroup {
   std::string ClipboardText() { return backend_.ClipboardText(); }
   void SetClipboardText(std::string_view cp866Text) { backend_.SetClipboardText(cp866Text); }
   TStatusLine* StatusLine() { return statusLine_; }
-  const platform::Clock& Clock() const { return clock_; }
+  const platform::TClock& Clock() const { return clock_; }
 
   // Draws the whole screen into the screen buffer.
   void Redraw();
@@ -72,7 +72,7 @@ class TProgram : public TGroup {
   void MarkDoubleClick(TEvent& event);
 
   TScreenBackend& backend_;
-  const platform::Clock& clock_;
+  const platform::TClock& clock_;
   TScreenBuffer screen_;
   std::optional<TEvent> pending_;
   std::uint32_t framesShown_ = 0;

@@ -12,11 +12,11 @@ std::vector<TRect> TStatusLine::ItemRects() const {
   std::vector<TRect> rects;
   int x = kFirstItemX;
   for (const auto& item : items_) {
-    if (item.text.empty()) {
+    if (item.Text.empty()) {
       rects.emplace_back();
       continue;
     }
-    const int width = HotTextLength(item.text) * kCellWidth;
+    const int width = HotTextLength(item.Text) * kCellWidth;
     rects.emplace_back(x - 4, 0, x + width + 4, Height());
     x += width + kItemGap;
   }
@@ -24,21 +24,21 @@ std::vector<TRect> TStatusLine::ItemRects() const {
 }
 
 void TStatusLine::ConvertEvent(TEvent& event) const {
-  if (event.what == evKeyDown && event.keyCode != kbNoKey) {
+  if (event.What == evKeyDown && event.KeyCode != kbNoKey) {
     for (const auto& item : items_) {
-      if (item.keyCode == event.keyCode) {
-        event = TEvent::Command(item.command);
+      if (item.KeyCode == event.KeyCode) {
+        event = TEvent::CommandEvent(item.Command);
         return;
       }
     }
     return;
   }
-  if (event.what == evMouseDown && ContainsGlobal(event.where)) {
-    const TPoint local = MakeLocal(event.where);
+  if (event.What == evMouseDown && ContainsGlobal(event.Where)) {
+    const TPoint local = MakeLocal(event.Where);
     const auto rects = ItemRects();
     for (std::size_t i = 0; i < items_.size(); ++i) {
       if (rects[i].Contains(local)) {
-        event = TEvent::Command(items_[i].command);
+        event = TEvent::CommandEvent(items_[i].Command);
         return;
       }
     }
@@ -50,13 +50,13 @@ void TStatusLine::Draw(TCanvas& canvas) {
   canvas.Panel(Extent(), true, clLightGray);
   const auto rects = ItemRects();
   for (std::size_t i = 0; i < items_.size(); ++i) {
-    if (items_[i].text.empty()) continue;
-    canvas.HotText({rects[i].a.x + 4, (Height() - kCellHeight) / 2}, items_[i].text, clBlack, clRed);
+    if (items_[i].Text.empty()) continue;
+    canvas.HotText({rects[i].A.X + 4, (Height() - kCellHeight) / 2}, items_[i].Text, clBlack, clRed);
   }
 }
 
 void TStatusLine::Describe(TViewInfo& info) const {
-  info.role = "status";
+  info.Role = "status";
   for (const auto& item : items_)
-    if (!item.text.empty()) info.items.push_back(StripTildes(item.text));
+    if (!item.Text.empty()) info.Items.push_back(StripTildes(item.Text));
 }

@@ -19,11 +19,11 @@
 
 namespace testing_support {
 
-class FailingFolder final : public platform::DataFolder {
+class FailingFolder final : public platform::TDataFolder {
  public:
   enum class Operation { Replace, Append, Remove, Rename, Copy };
 
-  explicit FailingFolder(platform::DataFolder& inner) : inner_(inner) {}
+  explicit FailingFolder(platform::TDataFolder& inner) : inner_(inner) {}
 
   // The writing calls with these numbers fail and leave the inner folder
   // untouched.
@@ -47,7 +47,7 @@ class FailingFolder final : public platform::DataFolder {
   // ReadAll, ReadAt, SizeOf and Exists calls so far.
   std::size_t ReadingCalls() const { return reads_; }
 
-  platform::FileRead ReadAll(std::string_view name, std::uint64_t limit = platform::kDefaultReadLimit) const override;
+  platform::TFileRead ReadAll(std::string_view name, std::uint64_t limit = platform::kDefaultReadLimit) const override;
   std::optional<std::string> ReadAt(std::string_view name, std::uint64_t offset, std::size_t length) const override;
   std::optional<std::uint64_t> SizeOf(std::string_view name) const override;
   bool Exists(std::string_view name) const override;
@@ -61,7 +61,7 @@ class FailingFolder final : public platform::DataFolder {
   // Numbers the call; true when it may reach the inner folder.
   bool Admit(Operation operation, std::string description);
 
-  platform::DataFolder& inner_;
+  platform::TDataFolder& inner_;
   std::set<std::size_t> failing_;
   std::set<Operation> refused_;
   std::size_t stopAfter_ = 0;  // 0: never stops

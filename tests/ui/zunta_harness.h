@@ -32,13 +32,13 @@ class TZuntaHarness {
   // Writes the data files of a school described as in samples/school.txt.
   void BuildSchool(std::string_view description);
   // Runs the program on `folder` (say, a decorator over Folder()) instead.
-  void UseFolder(platform::DataFolder& folder) { programFolder_ = &folder; }
+  void UseFolder(platform::TDataFolder& folder) { programFolder_ = &folder; }
   // The printer the reports go to; by default the program has none.
   void UsePrinter(platform::TPrinterPort& printer) { printer_ = &printer; }
 
   TempFolder& Data() { return data_; }
-  platform::DataFolder& Folder() { return folder_; }
-  platform::FixedClock& Clock() { return clock_; }
+  platform::TDataFolder& Folder() { return folder_; }
+  platform::TFixedClock& Clock() { return clock_; }
   void SetSeed(std::uint32_t seed) { seed_ = seed; }
   // A run may end before its script does (random input); otherwise steps left
   // over fail the test, since their checks never ran.
@@ -46,10 +46,10 @@ class TZuntaHarness {
 
  private:
   TempFolder data_;
-  platform::DiskFolder folder_;
-  platform::DataFolder* programFolder_ = &folder_;
+  platform::TDiskFolder folder_;
+  platform::TDataFolder* programFolder_ = &folder_;
   platform::TPrinterPort* printer_ = nullptr;
-  platform::FixedClock clock_{{1997, 12, 21}, {10, 30, 5, 0}};
+  platform::TFixedClock clock_{{1997, 12, 21}, {10, 30, 5, 0}};
   std::uint32_t seed_ = 1;
   bool leftoverStepsAllowed_ = false;
 };

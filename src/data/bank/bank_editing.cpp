@@ -21,13 +21,13 @@ std::string ThisComputer() {
 
 }  // namespace
 
-TBankEditing TBankEditing::Take(platform::DataFolder& folder) {
+TBankEditing TBankEditing::Take(platform::TDataFolder& folder) {
   TBankEditing editing;
-  editing.lock_ = folder.Lock(kBankLock, platform::LockKind::kExclusive, platform::LockWait::kTry);
+  editing.lock_ = folder.Lock(kBankLock, platform::TLockKind::kExclusive, platform::TLockWait::kTry);
   if (editing.lock_) {
     folder.Replace(kBankOwnerFileName, ThisComputer());
   } else {
-    const platform::FileRead owner = folder.ReadAll(kBankOwnerFileName, kMaxComputerName);
+    const platform::TFileRead owner = folder.ReadAll(kBankOwnerFileName, kMaxComputerName);
     if (owner) editing.otherComputer_ = *owner;
   }
   return editing;

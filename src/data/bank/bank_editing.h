@@ -17,7 +17,7 @@ inline constexpr std::string_view kBankOwnerFileName = ".zunta.bank-owner";
 class TBankEditing {
  public:
   // Takes the bank for this program, or learns who has it.
-  static TBankEditing Take(platform::DataFolder& folder);
+  static TBankEditing Take(platform::TDataFolder& folder);
 
   bool Held() const { return lock_ != nullptr; }
   // When not held: the name of the PC that holds the bank (cp866; may be
@@ -25,7 +25,7 @@ class TBankEditing {
   const std::string& OtherComputer() const { return otherComputer_; }
 
  private:
-  std::unique_ptr<platform::FolderLock> lock_;
+  std::unique_ptr<platform::TFolderLock> lock_;
   std::string otherComputer_;
 };
 

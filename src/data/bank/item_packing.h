@@ -24,12 +24,12 @@ namespace bank {
 // Tidies up after a packing that stopped part-way: removes the new files of
 // one that never switched the text file, or finishes the index switch of one
 // that did. True when the folder holds just the bank's two files afterwards.
-bool RecoverInterruptedPacking(platform::DataFolder& folder);
+bool RecoverInterruptedPacking(platform::TDataFolder& folder);
 
 // Packs the item text file and rewrites the index to match; for an empty
 // index the text file is deleted and the index written empty. True when the
 // packed bank is in use. False when something failed: then, unless the
 // index was empty, the old text file and the old positions stay in use.
-bool PackItemTexts(platform::DataFolder& folder, TItemIndex& index);
+bool PackItemTexts(platform::TDataFolder& folder, TItemIndex& index);
 
 }  // namespace bank

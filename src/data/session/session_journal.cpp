@@ -36,20 +36,20 @@ std::size_t WholeRecordsLength(std::string_view bytes) {
   return whole;
 }
 
-std::size_t RecoverJournals(platform::DataFolder& folder) {
+std::size_t RecoverJournals(platform::TDataFolder& folder) {
   std::size_t recovered = 0;
   for (const std::string& name : folder.NamesStartingWith(kJournalPrefix)) {
     if (!name.ends_with(kJournalSuffix)) continue;
     // A journal whose program still runs holds its lock.
-    const auto owner = folder.Lock(name, platform::LockKind::kExclusive, platform::LockWait::kTry);
+    const auto owner = folder.Lock(name, platform::TLockKind::kExclusive, platform::TLockWait::kTry);
     if (!owner) continue;
-    const platform::FileRead journal = folder.ReadAll(name);
+    const platform::TFileRead journal = folder.ReadAll(name);
     if (!journal) continue;
     const std::string_view records = std::string_view(*journal).substr(0, WholeRecordsLength(*journal));
     bool inLog = records.empty();
     if (!inLog) {
-      const auto log = folder.Lock(kSessionLogName, platform::LockKind::kExclusive, platform::LockWait::kWait);
-      const platform::FileRead current = folder.ReadAll(kSessionLogName);
+      const auto log = folder.Lock(kSessionLogName, platform::TLockKind::kExclusive, platform::TLockWait::kWait);
+      const platform::TFileRead current = folder.ReadAll(kSessionLogName);
       inLog = current && current->find(records) != std::string::npos;
       if (!inLog && current.Usable()) inLog = folder.Append(kSessionLogName, records);
     }
@@ -58,13 +58,13 @@ std::size_t RecoverJournals(platform::DataFolder& folder) {
   return recovered;
 }
 
-TSessionJournal::TSessionJournal(platform::DataFolder& folder, std::string name)
+TSessionJournal::TSessionJournal(platform::TDataFolder& folder, std::string name)
     : folder_(folder), name_(std::move(name)) {
-  ownLock_ = folder_.Lock(name_, platform::LockKind::kExclusive, platform::LockWait::kTry);
+  ownLock_ = folder_.Lock(name_, platform::TLockKind::kExclusive, platform::TLockWait::kTry);
   // A journal of this name left by an earlier program of the same number
   // belongs to no session now running: it goes to the log first.
   if (ownLock_ && folder_.Exists(name_)) {
-    const platform::FileRead left = folder_.ReadAll(name_);
+    const platform::TFileRead left = folder_.ReadAll(name_);
     const std::string_view records = left ? std::string_view(*left).substr(0, WholeRecordsLength(*left)) : "";
     if (!left || (!records.empty() && !folder_.Append(kSessionLogName, records)) || !folder_.Remove(name_))
       ownLock_.reset();

@@ -36,13 +36,13 @@ std::size_t WholeRecordsLength(std::string_view bytes);
 // gone, and removes the journal. A journal whose session is in the log
 // already (the program stopped between appending and removing it) is only
 // removed. Returns how many journals were taken in.
-std::size_t RecoverJournals(platform::DataFolder& folder);
+std::size_t RecoverJournals(platform::TDataFolder& folder);
 
 class TSessionJournal {
  public:
   // Opens a new journal under `name` and holds its lock; Open() tells
   // whether that worked.
-  TSessionJournal(platform::DataFolder& folder, std::string name);
+  TSessionJournal(platform::TDataFolder& folder, std::string name);
   // A journal not committed is appended to the log as it stands.
   ~TSessionJournal();
   TSessionJournal(const TSessionJournal&) = delete;
@@ -56,9 +56,9 @@ class TSessionJournal {
   bool Commit();
 
  private:
-  platform::DataFolder& folder_;
+  platform::TDataFolder& folder_;
   std::string name_;
-  std::unique_ptr<platform::FolderLock> ownLock_;
+  std::unique_ptr<platform::TFolderLock> ownLock_;
   std::string records_;
   bool committed_ = false;
 };

@@ -43,7 +43,7 @@ std::optional<std::string> BuildLogRecord(TLogKind kind, const TLogInfo& info, c
   return record;
 }
 
-TSessionLog::TSessionLog(platform::DataFolder& folder, const platform::Clock& clock, bool teacherMode)
+TSessionLog::TSessionLog(platform::TDataFolder& folder, const platform::TClock& clock, bool teacherMode)
     : folder_(folder), clock_(clock), teacherMode_(teacherMode) {}
 
 TSessionLog::~TSessionLog() = default;

@@ -56,7 +56,7 @@ class TSessionLog {
  public:
   // In teacher mode nothing is ever written; a missing log is still created
   // empty.
-  TSessionLog(platform::DataFolder& folder, const platform::Clock& clock, bool teacherMode);
+  TSessionLog(platform::TDataFolder& folder, const platform::TClock& clock, bool teacherMode);
   // A session not ended goes to the log as it stands, unfinished.
   ~TSessionLog();
   TSessionLog(const TSessionLog&) = delete;
@@ -79,8 +79,8 @@ class TSessionLog {
  private:
   bool Store(TLogKind kind, const std::string& record);
 
-  platform::DataFolder& folder_;
-  const platform::Clock& clock_;
+  platform::TDataFolder& folder_;
+  const platform::TClock& clock_;
   bool teacherMode_;
   std::unique_ptr<TSessionJournal> journal_;  // of the session running, if any
 };

@@ -4,7 +4,7 @@
 
 namespace session {
 
-TLogReset EmptySessionLog(platform::DataFolder& folder) {
+TLogReset EmptySessionLog(platform::TDataFolder& folder) {
   const auto size = folder.SizeOf(kSessionLogName);
   if (size && *size > 0 && !folder.Copy(kSessionLogName, kSessionLogBackupName)) return TLogReset::kNotCopied;
   return folder.Replace(kSessionLogName, "") ? TLogReset::kEmptied : TLogReset::kNotEmptied;

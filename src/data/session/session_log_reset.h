@@ -23,6 +23,6 @@ enum class TLogReset : std::uint8_t {
 // empty file, which exists afterwards even when there was no log. An empty
 // or missing log leaves the previous copy alone, so a second deletion never
 // throws the kept records away.
-TLogReset EmptySessionLog(platform::DataFolder& folder);
+TLogReset EmptySessionLog(platform::TDataFolder& folder);
 
 }  // namespace session

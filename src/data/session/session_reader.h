@@ -44,16 +44,16 @@ struct TSessionRecord {
 
 // What stopped a read of the log before its end.
 enum class TLogDamage : std::uint8_t {
-  None,
-  Cut,          // the log ends inside a record
-  NotASession,  // where a session should begin there is no start record
-  Unreadable,   // the log is there but cannot be read
+  kNone,
+  kCut,          // the log ends inside a record
+  kNotASession,  // where a session should begin there is no start record
+  kUnreadable,   // the log is there but cannot be read
 };
 
 struct TSessionList {
   std::vector<TSessionRecord> Sessions;  // in the order they were run
   bool DataDamaged = false;              // show kDataDamagedText once
-  TLogDamage Damage = TLogDamage::None;
+  TLogDamage Damage = TLogDamage::kNone;
   // Where the damaged session, or the bytes that are no session, begin.
   std::size_t DamageAt = 0;
 };
@@ -69,7 +69,7 @@ TSessionList ReadSessionsWhere(std::string_view logBytes, const TSessionWanted& 
 TSessionList ReadSessions(std::string_view logBytes, std::uint8_t test, std::string_view currentClassName);
 
 // The same, read from the data folder's log; a missing log has no sessions.
-TSessionList LoadSessions(const platform::DataFolder& folder, std::uint8_t test, std::string_view currentClassName);
-TSessionList LoadSessionsWhere(const platform::DataFolder& folder, const TSessionWanted& wanted);
+TSessionList LoadSessions(const platform::TDataFolder& folder, std::uint8_t test, std::string_view currentClassName);
+TSessionList LoadSessionsWhere(const platform::TDataFolder& folder, const TSessionWanted& wanted);
 
 }  // namespace session

@@ -16,7 +16,7 @@ void TSessionScanner::Damaged(TLogDamage how) {
 }
 
 bool TSessionScanner::Take(std::string_view piece) {
-  if (place_ == TPlace::Stopped) return false;
+  if (place_ == TPlace::kStopped) return false;
   if (!carried_.empty()) {
     // Finish the cut record with the front of this piece, then go on in the
     // piece itself from where that record ended.
@@ -27,43 +27,43 @@ bool TSessionScanner::Take(std::string_view piece) {
     logPosition_ += used;
     if (used < before) {  // still not whole: the piece was short
       carried_.erase(0, used);
-      return place_ != TPlace::Stopped;
+      return place_ != TPlace::kStopped;
     }
     carried_.clear();
     piece.remove_prefix(used - before);
   }
-  if (place_ == TPlace::Stopped) return false;
+  if (place_ == TPlace::kStopped) return false;
   const std::size_t used = Scan(piece, false);
   logPosition_ += used;
   carried_.assign(piece.substr(used));
-  return place_ != TPlace::Stopped;
+  return place_ != TPlace::kStopped;
 }
 
 TSessionList TSessionScanner::Finish() {
-  if (place_ != TPlace::Stopped) {
+  if (place_ != TPlace::kStopped) {
     Scan(carried_, true);
-    if (place_ == TPlace::InSession) CloseSession(TSessionEnd::Interrupted);
+    if (place_ == TPlace::kInSession) CloseSession(TSessionEnd::kInterrupted);
   }
   carried_.clear();
-  place_ = TPlace::Stopped;
+  place_ = TPlace::kStopped;
   return std::move(list_);
 }
 
 std::size_t TSessionScanner::Scan(std::string_view bytes, bool logEnds) {
   std::size_t at = 0;
-  while (place_ != TPlace::Stopped && at < bytes.size()) {
+  while (place_ != TPlace::kStopped && at < bytes.size()) {
     const std::string_view rest = bytes.substr(at);
-    if (place_ == TPlace::BetweenSessions) {
+    if (place_ == TPlace::kBetweenSessions) {
       sessionBegin_ = logPosition_ + at;
       const std::size_t used = ScanStart(rest, logEnds);
       if (used == 0) break;
       at += used;
     } else {
       at += WalkSession(rest);
-      if (place_ == TPlace::InSession && at < bytes.size()) {
+      if (place_ == TPlace::kInSession && at < bytes.size()) {
         // A record that the bytes hold only in part: whole with the next
         // piece, or cut for good where the log ends.
-        if (logEnds) CloseSession(TSessionEnd::Cut);
+        if (logEnds) CloseSession(TSessionEnd::kCut);
         break;
       }
     }
@@ -77,11 +77,11 @@ std::size_t TSessionScanner::WalkSession(std::string_view bytes) {
   if (keep_) answerRecords_.append(bytes.substr(0, at));
   const TLogRecordView next(bytes.substr(at));
   if (next.IsStart()) {
-    CloseSession(TSessionEnd::Interrupted);
+    CloseSession(TSessionEnd::kInterrupted);
     return at;
   }
   if (next.IsEnd() && next.Whole()) {
-    CloseSession(TSessionEnd::EndRecord, *next.Text(), *next.Stamp());
+    CloseSession(TSessionEnd::kEndRecord, *next.Text(), *next.Stamp());
     return at + next.Size();
   }
   return at;
@@ -95,8 +95,8 @@ std::size_t TSessionScanner::ScanStart(std::string_view bytes, bool logEnds) {
   const std::optional<std::uint8_t> test = record.Test();
   if (!header || !record.IsStart() || !test) {
     // No test when cut before it: the session belongs to no test anyone asks for.
-    Damaged(!header || record.IsStart() ? TLogDamage::Cut : TLogDamage::NotASession);
-    place_ = TPlace::Stopped;
+    Damaged(!header || record.IsStart() ? TLogDamage::kCut : TLogDamage::kNotASession);
+    place_ = TPlace::kStopped;
     return 0;
   }
   sessionTest_ = *test;
@@ -110,7 +110,7 @@ std::size_t TSessionScanner::ScanStart(std::string_view bytes, bool logEnds) {
   if (!stamp) {
     // Cut inside its start stamp: listed like any session cut short, with no
     // stamps and an empty end text.
-    Damaged(TLogDamage::Cut);
+    Damaged(TLogDamage::kCut);
     if (keep_) {
       TSessionRecord& session = list_.Sessions.emplace_back();
       session.Header = header_;
@@ -118,30 +118,30 @@ std::size_t TSessionScanner::ScanStart(std::string_view bytes, bool logEnds) {
       session.Answers = TAnswerTexts("", {});
       session.Damaged = true;
     }
-    place_ = TPlace::Stopped;
+    place_ = TPlace::kStopped;
     return 0;
   }
   if (keep_) start_ = DecodeStamp(*stamp);
-  place_ = TPlace::InSession;
+  place_ = TPlace::kInSession;
   return record.Size();
 }
 
 void TSessionScanner::CloseSession(TSessionEnd how, std::string_view endText, std::string_view endStamp) {
-  if (how == TSessionEnd::Cut) Damaged(TLogDamage::Cut);
+  if (how == TSessionEnd::kCut) Damaged(TLogDamage::kCut);
   if (keep_) {
     TSessionRecord& session = list_.Sessions.emplace_back();
     session.Header = std::move(header_);
     session.Test = sessionTest_;
     session.Start = start_;
     session.Answers = TAnswerTexts(endText, answerRecords_);
-    session.End = how == TSessionEnd::EndRecord ? DecodeStamp(endStamp) : TLogStamp{};
-    session.Interrupted = how == TSessionEnd::Interrupted;
-    session.Damaged = how == TSessionEnd::Cut;
+    session.End = how == TSessionEnd::kEndRecord ? DecodeStamp(endStamp) : TLogStamp{};
+    session.Interrupted = how == TSessionEnd::kInterrupted;
+    session.Damaged = how == TSessionEnd::kCut;
     header_.clear();
     answerRecords_.clear();
   }
   keep_ = false;
-  place_ = how == TSessionEnd::Cut ? TPlace::Stopped : TPlace::BetweenSessions;
+  place_ = how == TSessionEnd::kCut ? TPlace::kStopped : TPlace::kBetweenSessions;
 }
 
 }  // namespace session

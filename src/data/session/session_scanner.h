@@ -31,9 +31,9 @@ class TSessionScanner {
   TSessionList Finish();
 
  private:
-  enum class TPlace { BetweenSessions, InSession, Stopped };
+  enum class TPlace { kBetweenSessions, kInSession, kStopped };
   // How the records after a start record ended.
-  enum class TSessionEnd { EndRecord, Interrupted, Cut };
+  enum class TSessionEnd { kEndRecord, kInterrupted, kCut };
 
   // Reads the whole records at the front of `bytes`, which begins at a
   // record; returns how many bytes they took. A record that `bytes` holds
@@ -56,7 +56,7 @@ class TSessionScanner {
   // read last began.
   std::size_t logPosition_ = 0;
   std::size_t sessionBegin_ = 0;
-  TPlace place_ = TPlace::BetweenSessions;
+  TPlace place_ = TPlace::kBetweenSessions;
   // The front of a record cut by the end of the last piece.
   std::string carried_;
 

@@ -36,7 +36,7 @@ bool ClassMayTakeTest(const TTestSettings& settings, std::string_view className)
          std::find(settings.Classes.begin(), settings.Classes.end(), className) != settings.Classes.end();
 }
 
-TAttemptCount CountAttempts(const platform::DataFolder& folder, std::string_view pupilName, std::string_view className,
+TAttemptCount CountAttempts(const platform::TDataFolder& folder, std::string_view pupilName, std::string_view className,
                             std::uint8_t test) {
   const std::string header = session::StartText(pupilName, className);
   const session::TSessionList list =
@@ -45,10 +45,10 @@ TAttemptCount CountAttempts(const platform::DataFolder& folder, std::string_view
       });
   TAttemptCount count;
   count.InLog = list.Sessions.size();
-  count.LogComplete = list.Damage == session::TLogDamage::None;
+  count.LogComplete = list.Damage == session::TLogDamage::kNone;
   for (const std::string& name : folder.NamesStartingWith(session::kJournalPrefix)) {
     if (!name.ends_with(session::kJournalSuffix)) continue;
-    const platform::FileRead journal = folder.ReadAll(name);
+    const platform::TFileRead journal = folder.ReadAll(name);
     if (!journal) continue;
     const std::optional<TJournalStart> start = StartOfJournal(*journal);
     if (!start || start->Test != test || start->Header != header) continue;

@@ -28,7 +28,7 @@ struct TAttemptCount {
 // The sessions of the test taken by the pupil of the class, told by the
 // start record (pupil and class exactly, as the log writes them) and the
 // test number.
-TAttemptCount CountAttempts(const platform::DataFolder& folder, std::string_view pupilName, std::string_view className,
+TAttemptCount CountAttempts(const platform::TDataFolder& folder, std::string_view pupilName, std::string_view className,
                             std::uint8_t test);
 
 // Whether the pupil may start one more session: always without a limit;
