@@ -13,10 +13,8 @@ PREFIX    ?= /usr/local
 # CHECK_TIDY=off skip them.
 CHECK_FORMAT ?= on
 CHECK_TIDY   ?= on
-# The folders of src/ that clang-tidy checks: those whose names follow the
-# tree's rule already (scripts/check-tidy alone checks all of src/, and
-# --list-findings counts what the others still lack).
-TIDY_FOLDERS ?= toolkit/sdl toolkit/headless printing printers patcher
+# The folders of src/ that clang-tidy checks; none named checks all of src/.
+TIDY_FOLDERS ?=
 
 .PHONY: deps configure build build-run run sample test test-plain test-asan test-fuzz check check-includes check-format \
   check-tidy bench install package test-package clean

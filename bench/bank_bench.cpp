@@ -84,7 +84,7 @@ void BM_PlainReadIntoFreshMemory_IndexFile(benchmark::State& state) {
 BENCHMARK(BM_PlainReadIntoFreshMemory_IndexFile)->Unit(benchmark::kMillisecond);
 
 void BM_LoadIndex(benchmark::State& state) {
-  platform::DiskFolder folder(IndexFolder().Path());
+  platform::TDiskFolder folder(IndexFolder().Path());
   bank::TItemIndex index;
   for (auto _ : state) {
     index.LoadIndex(folder);
@@ -101,7 +101,7 @@ BENCHMARK(BM_LoadIndex)->Unit(benchmark::kMillisecond);
 void BM_BuildTestList(benchmark::State& state) {
   testing_support::TempFolder temp;
   temp.Write("Indexes.Dat", MakeIndexFile(100'000));
-  platform::DiskFolder folder(temp.Path());
+  platform::TDiskFolder folder(temp.Path());
   bank::TItemIndex index;
   index.LoadIndex(folder);
   for (auto _ : state) benchmark::DoNotOptimize(bank::TestEntryTexts(index));
@@ -150,8 +150,8 @@ void BM_PlainRead_TextFile(benchmark::State& state) {
 BENCHMARK(BM_PlainRead_TextFile)->Unit(benchmark::kMillisecond);
 
 void BM_CopyTextFile(benchmark::State& state) {
-  platform::DiskFolder folder(TextFolder().Path());
-  for (auto _ : state) benchmark::DoNotOptimize(folder.Replace("VOData.Cpy", folder.ReadAll("VOData.Dat").bytes));
+  platform::TDiskFolder folder(TextFolder().Path());
+  for (auto _ : state) benchmark::DoNotOptimize(folder.Replace("VOData.Cpy", folder.ReadAll("VOData.Dat").Bytes));
   state.counters["bytes"] = static_cast<double>(*folder.SizeOf("VOData.Dat"));
   bench_support::SetBaseline(state, "BM_PlainRead_TextFile");
 }
@@ -160,7 +160,7 @@ BENCHMARK(BM_CopyTextFile)->Unit(benchmark::kMillisecond);
 void BM_PackItemTexts(benchmark::State& state) {
   testing_support::TempFolder temp;
   const TBankFiles bank = MakeBank();
-  platform::DiskFolder folder(temp.Path());
+  platform::TDiskFolder folder(temp.Path());
   bank::TItemIndex index;
   for (auto _ : state) {
     state.PauseTiming();

@@ -45,7 +45,7 @@ BENCHMARK(BM_PlainAppendWithFsync)->Unit(benchmark::kMicrosecond);
 
 void BM_SessionAppendUnderTheLock(benchmark::State& state) {
   testing_support::TempFolder dir;
-  platform::DiskFolder folder(dir.Path());
+  platform::TDiskFolder folder(dir.Path());
   const std::string bytes = Session();
   for (auto _ : state) benchmark::DoNotOptimize(folder.Append(session::kSessionLogName, bytes));
 }
@@ -64,7 +64,7 @@ void BM_ThirtyPupilsSlowestAppend(benchmark::State& state) {
     for (int p = 0; p < kPupils; ++p) {
       const pid_t child = fork();
       if (child == 0) {
-        platform::DiskFolder folder(dir.Path());
+        platform::TDiskFolder folder(dir.Path());
         const std::string bytes = Session();
         double worst = 0;
         for (int i = 0; i < kAppends; ++i) {

@@ -98,7 +98,7 @@ void BM_ClearScreen(benchmark::State& state) {
   TScreenBuffer screen;
   std::uint8_t color = 0;
   for (auto _ : state) {
-    std::memset(screen.Row(0), ++color & 15, sizeof(TScreenBuffer::Pixels));
+    std::memset(screen.Row(0), ++color & 15, sizeof(TScreenBuffer::TPixels));
     benchmark::DoNotOptimize(screen.AllPixels().data());
     benchmark::ClobberMemory();
   }

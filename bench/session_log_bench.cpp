@@ -65,7 +65,7 @@ struct LogOnDisk {
     folder.Replace(session::kSessionLogName, log);
   }
   testing_support::TempFolder dir;
-  platform::DiskFolder folder{dir.Path()};
+  platform::TDiskFolder folder{dir.Path()};
   std::size_t size = 0;
 };
 
@@ -88,7 +88,7 @@ void PlainReadTheFile(benchmark::State& state, LogOnDisk& log) {
 // and the first character, which tells whether a test byte and a stamp
 // follow the text. A record cut by the end of a piece is finished in the
 // next one.
-std::size_t BareWalk(const platform::DataFolder& folder) {
+std::size_t BareWalk(const platform::TDataFolder& folder) {
   std::size_t records = 0;
   std::size_t skip = 0;  // bytes of the last record that lie in the next pieces
   int cutLength = -1;    // the length byte of a record whose first character is in the next piece
@@ -149,13 +149,13 @@ double HeapInUse() { return static_cast<double>(mallinfo2().uordblks); }
 // One load outside the timing, with the heap looked at after every piece:
 // the most it held above what it held before, and what the kept list holds.
 void MeasureHeap(benchmark::State& state, LogOnDisk& log) {
-  struct TWatchedFolder final : platform::DataFolder {
-    explicit TWatchedFolder(const platform::DataFolder& watched) : inner(watched) {}
-    platform::FileRead ReadAll(std::string_view name, std::uint64_t limit) const override {
+  struct TWatchedFolder final : platform::TDataFolder {
+    explicit TWatchedFolder(const platform::TDataFolder& watched) : inner(watched) {}
+    platform::TFileRead ReadAll(std::string_view name, std::uint64_t limit) const override {
       return inner.ReadAll(name, limit);
     }
-    platform::ReadStatus ReadInPieces(std::string_view name, const PieceReader& consume,
-                                      std::uint64_t limit) const override {
+    platform::TReadStatus ReadInPieces(std::string_view name, const TPieceReader& consume,
+                                       std::uint64_t limit) const override {
       return inner.ReadInPieces(
           name,
           [&](std::string_view piece) {
@@ -174,7 +174,7 @@ void MeasureHeap(benchmark::State& state, LogOnDisk& log) {
     bool Append(std::string_view, std::string_view) override { return false; }
     bool Remove(std::string_view) override { return false; }
     bool Rename(std::string_view, std::string_view) override { return false; }
-    const platform::DataFolder& inner;
+    const platform::TDataFolder& inner;
     mutable double peak = 0;
   };
   TWatchedFolder watched(log.folder);

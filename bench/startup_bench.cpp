@@ -32,10 +32,10 @@ std::string IndexOf(std::size_t records) {
 void BM_StartUpToFirstMenu(benchmark::State& state) {
   testing_support::TempFolder dir;
   dir.Write("Indexes.Dat", IndexOf(static_cast<std::size_t>(state.range(0))));
-  platform::DiskFolder folder(dir.Path());
-  platform::FixedClock clock({1997, 12, 21}, {10, 30, 5, 0});
+  platform::TDiskFolder folder(dir.Path());
+  platform::TFixedClock clock({1997, 12, 21}, {10, 30, 5, 0});
   for (auto _ : state) {
-    platform::CapturedConsole console;
+    platform::TCapturedConsole console;
     TZuntaServices services{folder, clock, console,
                             [&](std::string&) -> std::unique_ptr<TScreenBackend> {
                               return std::make_unique<THeadlessBackend>(TUiScript().CloseWindow(), &clock);
@@ -56,7 +56,7 @@ BENCHMARK(BM_PlainRead_IndexFile)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_TeacherPasswordCheck(benchmark::State& state) {
   testing_support::TempFolder dir;
-  platform::DiskFolder folder(dir.Path());
+  platform::TDiskFolder folder(dir.Path());
   shell::TTeacherPassword::SetTeacherPassword(folder, "SECRET");
   const auto password = shell::TTeacherPassword::Read(folder);
   for (auto _ : state) benchmark::DoNotOptimize(password.CheckTeacherPassword("SECRET"));

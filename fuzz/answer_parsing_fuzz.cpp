@@ -31,7 +31,7 @@ class TShufflingList final : public bank::TAnswerList {
   std::optional<std::size_t> IndexOf(const std::string* entry) const override { return lines_.IndexOf(entry); }
 
  private:
-  platform::Random random_;
+  platform::TRandom random_;
   kit::TShuffledCollection lines_;
 };
 

@@ -50,9 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const people::TClassItem& listed : loaded) Require(listed.Number != item->Number);
   const std::uint16_t number = item->Number;
   const people::TAddResult added = people::AddClass(folder, loaded, *item);
-  Require(added.Status == people::TAddStatus::Added || added.Status == people::TAddStatus::AlreadyListed);
+  Require(added.Status == people::TAddStatus::kAdded || added.Status == people::TAddStatus::kAlreadyListed);
   Require(added.Index < loaded.Count() && loaded.At(added.Index).Name == item->Name);
-  if (added.Status == people::TAddStatus::Added) {
+  if (added.Status == people::TAddStatus::kAdded) {
     Require(loaded.Count() == classes.Count() + 1);
     Require(folder.ReadAll(people::PupilFileName(number)) == std::string());
   } else {

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // One program for every run (its screen is large); each run starts the
   // fields afresh.
-  static platform::FixedClock clock{{1997, 12, 21}, {10, 30, 5, 0}};
+  static platform::TFixedClock clock{{1997, 12, 21}, {10, 30, 5, 0}};
   static THeadlessBackend backend{TUiScript{}};
   static TProgram program(backend, clock);
   static TMemo& memo = program.Insert(std::make_unique<TMemo>(TRect{0, 0, 200, 100}, 64));

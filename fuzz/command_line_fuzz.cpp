@@ -23,15 +23,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const shell::TCommandLine line = shell::ParseCommandLine(parameters);
   using TOutcome = shell::TCommandLine::TOutcome;
-  Require(parameters.size() <= 1 || line.Outcome == TOutcome::UsageError);
-  Require(!parameters.empty() || line.Outcome == TOutcome::PupilMode);
-  if (line.Outcome == TOutcome::TeacherMode) {
+  Require(parameters.size() <= 1 || line.Outcome == TOutcome::kUsageError);
+  Require(!parameters.empty() || line.Outcome == TOutcome::kPupilMode);
+  if (line.Outcome == TOutcome::kTeacherMode) {
     const std::string& p = parameters.front();
     Require((p[0] == '/' || p[0] == '-') && (p[1] == 't' || p[1] == 'T'));
   }
   // A new password only with teacher mode, upper-cased and within its limit.
   if (line.NewPasswordGiven) {
-    Require(line.Outcome == TOutcome::TeacherMode);
+    Require(line.Outcome == TOutcome::kTeacherMode);
     Require(!line.NewPassword.empty() && line.NewPassword.size() <= shell::kMaxPasswordLength);
     std::string upper = line.NewPassword;
     kit::UpCaseStr866(upper);

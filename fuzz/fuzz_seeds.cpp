@@ -64,7 +64,7 @@ fuzzing::TMemoryFolder SampleBank() {
   return folder;
 }
 
-std::string FileOf(const fuzzing::TMemoryFolder& folder, std::string_view name) { return folder.ReadAll(name).bytes; }
+std::string FileOf(const fuzzing::TMemoryFolder& folder, std::string_view name) { return folder.ReadAll(name).Bytes; }
 
 TSeeds ItemIndexSeeds() {
   const std::string records = RecordBytes(1, 0, 0, 0) + RecordBytes(3, 1, 10, 40) + RecordBytes(1, 2, 70, 90);
@@ -343,7 +343,7 @@ bool WriteSeeds(const std::filesystem::path& root, std::string_view target, cons
   std::error_code error;
   std::filesystem::create_directories(directory, error);
   if (error) return false;
-  platform::DiskFolder folder(directory);
+  platform::TDiskFolder folder(directory);
   for (std::size_t i = 0; i < seeds.size(); ++i)
     if (!folder.Replace("seed-" + std::to_string(i + 1), seeds[i])) return false;
   return true;

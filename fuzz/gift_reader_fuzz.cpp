@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::uint8_t kTest = 4;
 
-std::string ExportFrom(const platform::DataFolder& folder) {
+std::string ExportFrom(const platform::TDataFolder& folder) {
   bank::TItemIndex index;
   index.LoadIndex(folder);
   const datatool::TExportedTest exported = datatool::ExportTest(folder, index, kTest);
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(!file.Error || file.Questions.empty());
   for (const datatool::TGiftQuestion& question : file.Questions) {
     Require(question.Line >= 1);
-    if (question.Kind == datatool::TGiftKind::ShortAnswer) Require(question.Answers.size() == 1);
+    if (question.Kind == datatool::TGiftKind::kShortAnswer) Require(question.Answers.size() == 1);
     int right = 0;
     for (const datatool::TGiftAnswer& answer : question.Answers) {
       Require(!answer.Text.empty());

@@ -42,7 +42,7 @@ void CheckListed(const bank::TAnswerList& list, std::int16_t selection) {
   }
 }
 
-void ReadInMode(const platform::DataFolder& folder, const bank::TIndexRecord& record, std::uint8_t mode) {
+void ReadInMode(const platform::TDataFolder& folder, const bank::TIndexRecord& record, std::uint8_t mode) {
   bank::TAppendingAnswerList list;
   bank::ItemData data = FreshData(&list);
   bank::ReadItem(folder, &record, data, mode);

@@ -18,11 +18,11 @@ TMemoryFolder::TFiles::iterator TMemoryFolder::Find(std::string_view name) {
                       [&](const auto& file) { return platform::SameIgnoringAsciiCase(file.first, name); });
 }
 
-platform::FileRead TMemoryFolder::ReadAll(std::string_view name, std::uint64_t limit) const {
+platform::TFileRead TMemoryFolder::ReadAll(std::string_view name, std::uint64_t limit) const {
   const auto file = Find(name);
   if (file == files_.end()) return {};
-  if (file->second.size() > limit) return {platform::ReadStatus::kTooLarge, {}};
-  return {platform::ReadStatus::kRead, file->second};
+  if (file->second.size() > limit) return {platform::TReadStatus::kTooLarge, {}};
+  return {platform::TReadStatus::kRead, file->second};
 }
 
 std::optional<std::string> TMemoryFolder::ReadAt(std::string_view name, std::uint64_t offset,

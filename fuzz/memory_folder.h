@@ -15,9 +15,9 @@
 
 namespace fuzzing {
 
-class TMemoryFolder final : public platform::DataFolder {
+class TMemoryFolder final : public platform::TDataFolder {
  public:
-  platform::FileRead ReadAll(std::string_view name, std::uint64_t limit = platform::kDefaultReadLimit) const override;
+  platform::TFileRead ReadAll(std::string_view name, std::uint64_t limit = platform::kDefaultReadLimit) const override;
   std::optional<std::string> ReadAt(std::string_view name, std::uint64_t offset, std::size_t length) const override;
   std::optional<std::uint64_t> SizeOf(std::string_view name) const override;
   bool Exists(std::string_view name) const override;

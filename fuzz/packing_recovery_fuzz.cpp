@@ -38,7 +38,7 @@ struct TItemTexts {
   friend bool operator==(const TItemTexts&, const TItemTexts&) = default;
 };
 
-TItemTexts ReadByKind(const platform::DataFolder& folder, const bank::TIndexRecord& record) {
+TItemTexts ReadByKind(const platform::TDataFolder& folder, const bank::TIndexRecord& record) {
   bank::ItemData data;
   const std::uint8_t mode = record.Kind <= bank::kFixedAnswerItem ? record.Kind : bank::kMessageEditorMode;
   bank::ReadItem(folder, &record, data, mode);
@@ -47,7 +47,7 @@ TItemTexts ReadByKind(const platform::DataFolder& folder, const bank::TIndexReco
   return {data.Text, {}};
 }
 
-std::vector<TItemTexts> ReadAllItems(const platform::DataFolder& folder, const bank::TItemIndex& index) {
+std::vector<TItemTexts> ReadAllItems(const platform::TDataFolder& folder, const bank::TItemIndex& index) {
   std::vector<TItemTexts> items;
   for (const bank::TIndexRecord* node = index.Head(); node; node = bank::TItemIndex::Next(node))
     items.push_back(ReadByKind(folder, *node));
@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Tidied up, the folder holds the same bank and nothing else of packing's.
   Require(bank::RecoverInterruptedPacking(folder));
   Require(!folder.Exists(bank::kNewIndexFileName) && !folder.Exists(bank::kNewTextFileName));
-  const platform::FileRead text = folder.ReadAll(bank::kTextFileName);
+  const platform::TFileRead text = folder.ReadAll(bank::kTextFileName);
   Require(textFile ? text == *textFile : text.Missing());
   index.LoadIndex(folder);
   Require(index.IndexBytes() == expectedIndex);

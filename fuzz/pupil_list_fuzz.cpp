@@ -48,9 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // whatever damage the file held before.
   const std::string name("Иванов Пётр"_cp);
   const people::TAddResult added = people::AddPupil(folder, kClassNumber, loaded, name);
-  Require(added.Status == people::TAddStatus::Added || added.Status == people::TAddStatus::AlreadyListed);
+  Require(added.Status == people::TAddStatus::kAdded || added.Status == people::TAddStatus::kAlreadyListed);
   Require(added.Index < loaded.Count() && loaded.At(added.Index) == name);
-  if (added.Status == people::TAddStatus::Added) {
+  if (added.Status == people::TAddStatus::kAdded) {
     Require(loaded.Count() == pupils.Count() + 1);
   } else {
     Require(loaded.Count() == pupils.Count());

@@ -8,8 +8,8 @@
 #include "platform/console.h"
 
 int main(int argc, char** argv) {
-  platform::TerminalConsole out(stdout);
-  platform::TerminalConsole err(stderr, out.WritesCp866());
+  platform::TTerminalConsole out(stdout);
+  platform::TTerminalConsole err(stderr, out.WritesCp866());
   datatool::TDataToolIo io{out, err,
                            [](std::string_view bytes) {
                              return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&

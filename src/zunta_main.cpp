@@ -17,14 +17,14 @@
 #include "toolkit/sdl/sdl_backend.h"
 
 int main(int argc, char** argv) {
-  platform::TerminalConsole console;
+  platform::TTerminalConsole console;
   // Parameters arrive in the terminal's encoding; the program works in cp866.
   std::vector<std::string> parameters;
   for (int i = 1; i < argc; ++i)
     parameters.push_back(console.WritesCp866() ? std::string(argv[i]) : cp866::FromUtf8(argv[i]));
 
-  platform::DiskFolder folder(".");
-  platform::SystemClock clock;
+  platform::TDiskFolder folder(".");
+  platform::TSystemClock clock;
   TZuntaServices services{folder, clock, console,
                           [](std::string& whyNot) -> std::unique_ptr<TScreenBackend> {
                             TSdlOpening opening = TSdlBackend::Create(ZuntaWindowOptionsFromEnvironment());
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
   // PDF documents and CUPS queues are reached through the printing module,
   // loaded when a report first goes to one; why it cannot be used goes to
   // standard error, and such a printer reads as not ready.
-  platform::TerminalConsole errors(stderr, console.WritesCp866());
+  platform::TTerminalConsole errors(stderr, console.WritesCp866());
   platform::TPrintingModule printing(
       platform::PrintingModulePlaces(platform::RunningProgram()), [&errors](const std::string& why) {
         errors.WriteLine(cp866::FromUtf8("zunta: печать в PDF и через CUPS недоступна: " + why));

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::string description{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  platform::DiskFolder folder(argv[2]);
+  platform::TDiskFolder folder(argv[2]);
   std::string error;
   if (!BuildSampleSchool(description, folder, error)) {
     std::cerr << "zunta-sample: " << argv[1] << ": " << error << "\n";

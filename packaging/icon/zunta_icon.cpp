@@ -35,7 +35,7 @@ void BigGlyph(TCanvas& canvas, TPoint at, std::uint8_t code, int scale, std::uin
   for (int y = ink.top; y < ink.bottom; ++y)
     for (int x = ink.left; x < ink.right; ++x)
       if (rows[y] & (0x80 >> x)) {
-        const int px = at.x + (x - ink.left) * scale, py = at.y + (y - ink.top) * scale;
+        const int px = at.X + (x - ink.left) * scale, py = at.Y + (y - ink.top) * scale;
         canvas.Fill({px, py, px + scale, py + scale}, color);
       }
 }
@@ -46,8 +46,8 @@ void FittedGlyph(TCanvas& canvas, const TRect& box, int margin, std::uint8_t cod
   const TInk ink = InkOf(code);
   const int scale =
       std::max(1, std::min((box.Width() - 2 * margin) / ink.Width(), (box.Height() - 2 * margin) / ink.Height()));
-  const TPoint at{box.a.x + (box.Width() - ink.Width() * scale) / 2,
-                  box.a.y + (box.Height() - ink.Height() * scale) / 2};
+  const TPoint at{box.A.X + (box.Width() - ink.Width() * scale) / 2,
+                  box.A.Y + (box.Height() - ink.Height() * scale) / 2};
   BigGlyph(canvas, at, code, scale, color);
 }
 
@@ -56,8 +56,8 @@ void BigText(TCanvas& canvas, TPoint at, std::string_view text, int scale, std::
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto code = static_cast<std::uint8_t>(text[i]);
     const TInk ink = InkOf(code);
-    const int cellLeft = at.x + static_cast<int>(i) * kCellWidth * scale;
-    BigGlyph(canvas, {cellLeft + ink.left * scale, at.y + ink.top * scale}, code, scale, color);
+    const int cellLeft = at.X + static_cast<int>(i) * kCellWidth * scale;
+    BigGlyph(canvas, {cellLeft + ink.left * scale, at.Y + ink.top * scale}, code, scale, color);
   }
 }
 
@@ -77,18 +77,18 @@ void DrawZuntaIcon(TCanvas& canvas, int size) {
   // The title bar; from 128 pixels on it carries the program's name, as the
   // window titles do.
   const int titleHeight = std::max(2, size / 6);
-  const TRect title{inside.a.x, inside.a.y, inside.b.x, inside.a.y + titleHeight};
+  const TRect title{inside.A.X, inside.A.Y, inside.B.X, inside.A.Y + titleHeight};
   canvas.Fill(title, clBlue);
   if (size >= 128) {
     constexpr std::string_view kName = "ZUNTA";
     const int scale = size / 128;
     const int width = static_cast<int>(kName.size()) * kCellWidth * scale;
-    const int top = title.a.y + (titleHeight - kCellHeight * scale) / 2;
-    BigText(canvas, {title.a.x + (title.Width() - width) / 2, top}, kName, scale, clWhite);
+    const int top = title.A.Y + (titleHeight - kCellHeight * scale) / 2;
+    BigText(canvas, {title.A.X + (title.Width() - width) / 2, top}, kName, scale, clWhite);
   }
 
   // The face: the letter as large as it fits; small icons need every pixel
   // of the face for it.
-  const TRect face{inside.a.x, title.b.y, inside.b.x, inside.b.y};
+  const TRect face{inside.A.X, title.B.Y, inside.B.X, inside.B.Y};
   FittedGlyph(canvas, face, size >= 64 ? size / 16 : 0, 'Z', clRed);
 }

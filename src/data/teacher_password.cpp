@@ -58,25 +58,25 @@ bool LooksLikeOurHash(const std::string& text) {
 
 }  // namespace
 
-TTeacherPassword TTeacherPassword::Read(const platform::DataFolder& folder) {
+TTeacherPassword TTeacherPassword::Read(const platform::TDataFolder& folder) {
   TTeacherPassword password;
-  platform::FileRead record = folder.ReadAll(kFileName, kMaxRecordSize);
-  switch (record.status) {
-    case platform::ReadStatus::kMissing: password.state_ = TState::Absent; return password;
-    case platform::ReadStatus::kUnreadable: password.state_ = TState::Unreadable; return password;
-    case platform::ReadStatus::kNotAFile: password.state_ = TState::NotAFile; return password;
-    case platform::ReadStatus::kTooLarge: password.state_ = TState::Damaged; return password;
-    case platform::ReadStatus::kRead: break;
+  platform::TFileRead record = folder.ReadAll(kFileName, kMaxRecordSize);
+  switch (record.Status) {
+    case platform::TReadStatus::kMissing: password.state_ = TState::kAbsent; return password;
+    case platform::TReadStatus::kUnreadable: password.state_ = TState::kUnreadable; return password;
+    case platform::TReadStatus::kNotAFile: password.state_ = TState::kNotAFile; return password;
+    case platform::TReadStatus::kTooLarge: password.state_ = TState::kDamaged; return password;
+    case platform::TReadStatus::kRead: break;
   }
   // The record is the hash string and the one line feed it is written with
   // (or none): any other ending is not a record this program wrote.
-  std::string& bytes = record.bytes;
+  std::string& bytes = record.Bytes;
   if (bytes.ends_with('\n')) bytes.pop_back();
   if (LooksLikeOurHash(bytes)) {
-    password.state_ = TState::InForce;
+    password.state_ = TState::kInForce;
     password.digest_ = std::move(bytes);
   } else {
-    password.state_ = TState::Damaged;
+    password.state_ = TState::kDamaged;
   }
   return password;
 }
@@ -88,7 +88,7 @@ bool TTeacherPassword::CheckTeacherPassword(std::string_view text) const {
   return crypto_pwhash_str_verify(digest_->c_str(), text.data(), text.size()) == 0;
 }
 
-bool TTeacherPassword::SetTeacherPassword(platform::DataFolder& folder, std::string_view text) {
+bool TTeacherPassword::SetTeacherPassword(platform::TDataFolder& folder, std::string_view text) {
   if (!SodiumReady()) return false;
   char hash[crypto_pwhash_STRBYTES];
   if (crypto_pwhash_str(hash, text.data(), text.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,

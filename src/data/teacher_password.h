@@ -22,15 +22,15 @@ class TTeacherPassword {
   static constexpr std::uint64_t kMaxRecordSize = 4096;
 
   enum class TState {
-    Absent,      // no record: the empty password applies
-    InForce,     // a sound record
-    Unreadable,  // there, but it cannot be read (permissions, I/O error)
-    NotAFile,    // a folder, FIFO, device or link in its place
-    Damaged,     // read, but not a hash string this program can check
+    kAbsent,      // no record: the empty password applies
+    kInForce,     // a sound record
+    kUnreadable,  // there, but it cannot be read (permissions, I/O error)
+    kNotAFile,    // a folder, FIFO, device or link in its place
+    kDamaged,     // read, but not a hash string this program can check
   };
 
   // Reads the record.
-  static TTeacherPassword Read(const platform::DataFolder& folder);
+  static TTeacherPassword Read(const platform::TDataFolder& folder);
 
   // True when `text`, exactly as given, is the stored password; decided by
   // hashing it with the record's salt, in constant time. A refused record
@@ -41,15 +41,15 @@ class TTeacherPassword {
   // it). The record is readable by every account that runs the program on the
   // folder; only who may write the folder may replace it. On failure the old
   // record stays in force and false is returned.
-  static bool SetTeacherPassword(platform::DataFolder& folder, std::string_view text);
+  static bool SetTeacherPassword(platform::TDataFolder& folder, std::string_view text);
 
   TState State() const { return state_; }
-  bool HasRecord() const { return state_ == TState::InForce; }
+  bool HasRecord() const { return state_ == TState::kInForce; }
   // The record is there but cannot be used: teacher mode must not open.
-  bool Refused() const { return state_ != TState::Absent && state_ != TState::InForce; }
+  bool Refused() const { return state_ != TState::kAbsent && state_ != TState::kInForce; }
 
  private:
-  TState state_ = TState::Absent;
+  TState state_ = TState::kAbsent;
   std::optional<std::string> digest_;  // the libsodium password-hash string
 };
 

@@ -78,9 +78,9 @@ class TParser {
         options.push_back(argument);
       } else if (argument.starts_with("-") && argument != "-") {
         Fail(Join("неизвестный параметр "_cp, Quoted(argument)));
-      } else if (line_.Command == TCommand::None) {
+      } else if (line_.Command == TCommand::kNone) {
         ReadCommand(argument);
-      } else if (line_.Command == TCommand::Import && !line_.File) {
+      } else if (line_.Command == TCommand::kImport && !line_.File) {
         line_.File = argument;
       } else {
         Fail(Join("лишний параметр "_cp, Quoted(argument)));
@@ -89,7 +89,7 @@ class TParser {
     if (!line_.Usable() || line_.Help) return line_;
     for (const std::string& option : options)
       if (line_.Usable() && !Allowed(line_.Command, option))
-        Fail(line_.Command == TCommand::None
+        Fail(line_.Command == TCommand::kNone
                  ? std::string("не указана команда"_cp)
                  : Join("команда "_cp, CommandName(line_.Command), " не знает параметра "_cp, Quoted(option)));
     if (line_.Usable()) CheckComplete();
@@ -122,27 +122,27 @@ class TParser {
 
   void CheckComplete() {
     switch (line_.Command) {
-      case TCommand::None: Fail(std::string("не указана команда"_cp)); break;
-      case TCommand::Results:
+      case TCommand::kNone: Fail(std::string("не указана команда"_cp)); break;
+      case TCommand::kResults:
         if (line_.All && (line_.ClassName || line_.Test))
           Fail(std::string("--all выбирает все классы и контрольные: --class и --test с ним не нужны"_cp));
         else if (!line_.All && (!line_.ClassName || !line_.Test))
           Fail(std::string("укажите --class и --test или --all"_cp));
         break;
-      case TCommand::Export:
+      case TCommand::kExport:
         if (!line_.Test) Fail(std::string("укажите --test"_cp));
         break;
-      case TCommand::Import:
+      case TCommand::kImport:
         if (!line_.File)
           Fail(std::string("укажите файл GIFT"_cp));
         else if (!line_.Test)
           Fail(std::string("укажите --test"_cp));
         break;
-      case TCommand::Check: break;
-      case TCommand::Analysis:
+      case TCommand::kCheck: break;
+      case TCommand::kAnalysis:
         if (!line_.ClassName || !line_.Test) Fail(std::string("укажите --class и --test"_cp));
         break;
-      case TCommand::Settings:
+      case TCommand::kSettings:
         if (!line_.Test) Fail(std::string("укажите --test"_cp));
         break;
       case TCommand::LabSetup:

@@ -26,7 +26,7 @@ namespace datatool {
 enum class TCommand { None, Results, Export, Import, Check, Analysis, Settings, LabSetup };
 
 struct TDataCommandLine {
-  TCommand Command = TCommand::None;
+  TCommand Command = TCommand::kNone;
   bool Help = false;
   std::string Dir = ".";
   std::optional<std::string> ClassName;  // as given, in the terminal's encoding

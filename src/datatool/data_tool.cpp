@@ -36,7 +36,7 @@ namespace {
 // The largest GIFT file read: far beyond what 1024-byte items fill.
 constexpr std::size_t kMaxGiftFileSize = std::size_t{64} << 20;
 
-void WriteLines(platform::Console& console, std::string_view text) {
+void WriteLines(platform::TConsole& console, std::string_view text) {
   while (true) {
     const std::size_t end = text.find('\n');
     console.WriteLine(text.substr(0, end));
@@ -55,7 +55,7 @@ class TDataTool {
   int Run() {
     std::error_code ec;
     if (!std::filesystem::is_directory(line_.Dir, ec)) {
-      Say(Join("папка данных "_cp, Shown(line_.Dir, io_.argumentsInCp866), " не найдена"_cp));
+      Say(Join("папка данных "_cp, Shown(line_.Dir, io_.ArgumentsInCp866), " не найдена"_cp));
       return kExitUsage;
     }
     switch (line_.Command) {
@@ -72,12 +72,12 @@ class TDataTool {
   }
 
  private:
-  void Say(std::string_view message) { io_.err.WriteLine(Join("zunta-data: ", message)); }
+  void Say(std::string_view message) { io_.Err.WriteLine(Join("zunta-data: ", message)); }
 
   // A text of the command line in cp866, or nothing (said) when the
   // terminal's text holds a character cp866 lacks; `where` names it.
   std::optional<std::string> FromTerminal(const std::string& text, std::string_view where) {
-    if (io_.argumentsInCp866) return text;
+    if (io_.ArgumentsInCp866) return text;
     const TConversion converted = Utf8ToCp866(text);
     if (!converted.Ok()) {
       Say(Join(where, " есть символ, которого нет в кодировке 866"_cp));
@@ -100,7 +100,7 @@ class TDataTool {
   // Writes `bytes` to -o FILE or to standard output.
   bool Deliver(std::string_view bytes) {
     if (!line_.Output) {
-      if (io_.writeOut(bytes)) return true;
+      if (io_.WriteOut(bytes)) return true;
       Say("не удалось записать в стандартный вывод"_cp);
       return false;
     }
@@ -112,7 +112,7 @@ class TDataTool {
     }
     std::string why;
     if (WriteFileAtomically(*line_.Output, bytes, why)) return true;
-    Say(Join("не удалось записать файл "_cp, Shown(*line_.Output, io_.argumentsInCp866), ": ", cp866::FromUtf8(why)));
+    Say(Join("не удалось записать файл "_cp, Shown(*line_.Output, io_.ArgumentsInCp866), ": ", cp866::FromUtf8(why)));
     return false;
   }
 
@@ -180,7 +180,7 @@ class TDataTool {
   int Import() {
     std::string gift, why;
     if (!ReadWholeFile(*line_.File, kMaxGiftFileSize, gift, why)) {
-      Say(Join("не удалось прочитать файл "_cp, Shown(*line_.File, io_.argumentsInCp866), ": ", cp866::FromUtf8(why)));
+      Say(Join("не удалось прочитать файл "_cp, Shown(*line_.File, io_.ArgumentsInCp866), ": ", cp866::FromUtf8(why)));
       return kExitFailed;
     }
     // A pupil's account on a lab's folder changes no bank file, and takes
@@ -202,25 +202,25 @@ class TDataTool {
     if (!LoadIndex(index)) return kExitFailed;
     const TImportResult result = ImportGift(folder_, index, static_cast<std::uint8_t>(*line_.Test), gift);
     if (!result.Ok) {
-      Say(Join(Shown(*line_.File, io_.argumentsInCp866), ", ", result.Error));
+      Say(Join(Shown(*line_.File, io_.ArgumentsInCp866), ", ", result.Error));
       Say("ничего не импортировано"_cp);
       return kExitFailed;
     }
     for (const std::string& warning : result.Warnings)
-      Say(Join(Shown(*line_.File, io_.argumentsInCp866), ", ", warning));
-    io_.out.WriteLine(
+      Say(Join(Shown(*line_.File, io_.ArgumentsInCp866), ", ", warning));
+    io_.Out.WriteLine(
         Join("В контрольную "_cp, *line_.Test, " добавлено вопросов: "_cp, static_cast<int>(result.Imported)));
     return kExitOk;
   }
 
   int Check() {
     const TCheckReport report = CheckFolder(folder_);
-    for (const std::string& finding : report.Findings) io_.out.WriteLine(finding);
+    for (const std::string& finding : report.Findings) io_.Out.WriteLine(finding);
     if (report.Clean()) {
-      io_.out.WriteLine("Неполадок не найдено."_cp);
+      io_.Out.WriteLine("Неполадок не найдено."_cp);
       return kExitOk;
     }
-    io_.out.WriteLine(Join("Найдено неполадок: "_cp, static_cast<int>(report.Findings.size()), "."));
+    io_.Out.WriteLine(Join("Найдено неполадок: "_cp, static_cast<int>(report.Findings.size()), "."));
     return kExitFailed;
   }
 
@@ -260,7 +260,7 @@ class TDataTool {
     }
     const TSettingsRun run = RunSettings(folder_, request);
     for (const std::string& message : run.Err) Say(message);
-    for (const std::string& line : run.Out) io_.out.WriteLine(line);
+    for (const std::string& line : run.Out) io_.Out.WriteLine(line);
     return run.ExitCode;
   }
 
@@ -273,7 +273,7 @@ class TDataTool {
 
   const TDataCommandLine& line_;
   TDataToolIo& io_;
-  platform::DiskFolder folder_;
+  platform::TDiskFolder folder_;
 };
 
 }  // namespace
@@ -281,12 +281,12 @@ class TDataTool {
 int RunDataTool(const std::vector<std::string>& arguments, TDataToolIo& io) {
   const TDataCommandLine line = ParseDataCommandLine(arguments);
   if (line.Help) {
-    WriteLines(io.out, HelpText(line.Command));
+    WriteLines(io.Out, HelpText(line.Command));
     return kExitOk;
   }
-  if (!line.Usable() || line.Command == TCommand::None) {
-    io.err.WriteLine(Join("zunta-data: ", line.Usable() ? std::string("не указана команда"_cp) : line.Error));
-    io.err.WriteLine(line.Command == TCommand::None
+  if (!line.Usable() || line.Command == TCommand::kNone) {
+    io.Err.WriteLine(Join("zunta-data: ", line.Usable() ? std::string("не указана команда"_cp) : line.Error));
+    io.Err.WriteLine(line.Command == TCommand::kNone
                          ? "Справка: zunta-data --help"_cp
                          : Join("Справка: zunta-data "_cp, CommandName(line.Command), " --help"));
     return kExitUsage;

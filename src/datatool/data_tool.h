@@ -18,12 +18,12 @@ inline constexpr int kExitFailed = 1;  // an error, or check found something
 inline constexpr int kExitUsage = 2;
 
 struct TDataToolIo {
-  platform::Console& out;  // help, the check's findings, the analysis
-  platform::Console& err;  // messages
+  platform::TConsole& Out;  // help, the check's findings, the analysis
+  platform::TConsole& Err;  // messages
   // Writes the bytes of a file to standard output; false when that failed.
-  std::function<bool(std::string_view bytes)> writeOut;
+  std::function<bool(std::string_view bytes)> WriteOut;
   // The arguments come as cp866 bytes (a cp866 terminal) rather than UTF-8.
-  bool argumentsInCp866 = false;
+  bool ArgumentsInCp866 = false;
 };
 
 // The exit code.

@@ -36,20 +36,20 @@ namespace {
 
 std::string Str(std::uint64_t number) { return std::to_string(number); }
 
-std::string_view ReadFault(platform::ReadStatus status) {
+std::string_view ReadFault(platform::TReadStatus status) {
   switch (status) {
-    case platform::ReadStatus::kUnreadable: return "файл есть, но прочитать его нельзя"_cp;
-    case platform::ReadStatus::kNotAFile: return "на месте файла папка, ссылка или устройство"_cp;
-    case platform::ReadStatus::kTooLarge: return "файл слишком велик для своего вида"_cp;
-    case platform::ReadStatus::kRead:
-    case platform::ReadStatus::kMissing: break;
+    case platform::TReadStatus::kUnreadable: return "файл есть, но прочитать его нельзя"_cp;
+    case platform::TReadStatus::kNotAFile: return "на месте файла папка, ссылка или устройство"_cp;
+    case platform::TReadStatus::kTooLarge: return "файл слишком велик для своего вида"_cp;
+    case platform::TReadStatus::kRead:
+    case platform::TReadStatus::kMissing: break;
   }
   return {};
 }
 
 class TChecker {
  public:
-  explicit TChecker(const platform::DiskFolder& folder) : folder_(folder) {
+  explicit TChecker(const platform::TDiskFolder& folder) : folder_(folder) {
     std::error_code ec;
     std::filesystem::directory_iterator entries(folder.Directory(), ec);
     for (const std::filesystem::directory_iterator end; !ec && entries != end; entries.increment(ec))
@@ -128,12 +128,12 @@ class TChecker {
       Find(Join(std::string(indexName), ": в конце "_cp, Str(indexSize % bank::kIndexRecordSize),
                 " лишних байт (неполная запись)"_cp));
 
-    const platform::FileRead text = folder_.ReadAll(bank::kTextFileName, bank::kMaxTextFileSize);
+    const platform::TFileRead text = folder_.ReadAll(bank::kTextFileName, bank::kMaxTextFileSize);
     if (!text.Usable()) {
-      Find(Join(std::string(bank::kTextFileName), ": ", std::string(ReadFault(text.status))));
+      Find(Join(std::string(bank::kTextFileName), ": ", std::string(ReadFault(text.Status))));
       return;
     }
-    text_ = text.bytes;
+    text_ = text.Bytes;
 
     std::vector<TBlockSpan> live;
     std::array<std::size_t, 256> inTest{};
@@ -184,21 +184,21 @@ class TChecker {
   }
 
   void CheckClasses() {
-    const platform::FileRead classFile = folder_.ReadAll(people::kClassFileName, people::kMaxClassFileSize);
+    const platform::TFileRead classFile = folder_.ReadAll(people::kClassFileName, people::kMaxClassFileSize);
     if (!classFile.Usable()) {
-      Find(Join(std::string(people::kClassFileName), ": ", std::string(ReadFault(classFile.status))));
+      Find(Join(std::string(people::kClassFileName), ": ", std::string(ReadFault(classFile.Status))));
       return;
     }
-    const people::TClassCollection classes = people::ParseClassList(classFile.bytes);
+    const people::TClassCollection classes = people::ParseClassList(classFile.Bytes);
     std::set<std::uint16_t> numbers;
     for (const people::TClassItem& item : classes) {
       numbers.insert(item.Number);
       const std::string fileName = people::PupilFileName(item.Number);
-      const platform::FileRead pupils = folder_.ReadAll(fileName, people::kMaxPupilFileSize);
+      const platform::TFileRead pupils = folder_.ReadAll(fileName, people::kMaxPupilFileSize);
       if (pupils.Missing()) {
         Find(Join("класс \""_cp, item.Name, "\" (номер "_cp, Str(item.Number), "): нет файла учеников "_cp, fileName));
       } else if (!pupils.Read()) {
-        Find(Join(fileName, ": ", std::string(ReadFault(pupils.status))));
+        Find(Join(fileName, ": ", std::string(ReadFault(pupils.Status))));
       }
     }
     for (const std::string& name : names_) {
@@ -297,17 +297,17 @@ class TChecker {
     if (!password.Refused()) return;
     const std::string name(shell::TTeacherPassword::kFileName);
     switch (password.State()) {
-      case shell::TTeacherPassword::TState::Unreadable:
+      case shell::TTeacherPassword::TState::kUnreadable:
         Find(Join(name, ": запись пароля есть, но прочитать её нельзя; режим учителя не откроется"_cp));
         break;
-      case shell::TTeacherPassword::TState::NotAFile:
+      case shell::TTeacherPassword::TState::kNotAFile:
         Find(Join(name, ": на месте записи пароля папка, ссылка или устройство; режим учителя не откроется"_cp));
         break;
       default: Find(Join(name, ": запись пароля повреждена; режим учителя не откроется, пока её не удалят"_cp)); break;
     }
   }
 
-  const platform::DiskFolder& folder_;
+  const platform::TDiskFolder& folder_;
   std::vector<std::string> names_;
   std::optional<std::string> unreadable_;  // why the folder cannot be listed or entered
   std::string text_;
@@ -316,6 +316,6 @@ class TChecker {
 
 }  // namespace
 
-TCheckReport CheckFolder(const platform::DiskFolder& folder) { return TChecker(folder).Run(); }
+TCheckReport CheckFolder(const platform::TDiskFolder& folder) { return TChecker(folder).Run(); }
 
 }  // namespace datatool

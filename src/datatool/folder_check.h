@@ -34,6 +34,6 @@ struct TCheckReport {
   bool Clean() const { return Findings.empty(); }
 };
 
-TCheckReport CheckFolder(const platform::DiskFolder& folder);
+TCheckReport CheckFolder(const platform::TDiskFolder& folder);
 
 }  // namespace datatool

@@ -234,7 +234,7 @@ class TGiftParser {
     pendingPoints_.reset();
     if (open == end) {
       if (question.Text.empty()) return Fail(question.Line, "вопрос без текста"_cp);
-      question.Kind = TGiftKind::Description;
+      question.Kind = TGiftKind::kDescription;
       file_.Questions.push_back(std::move(question));
       return true;
     }
@@ -262,7 +262,7 @@ class TGiftParser {
     const std::string whole = TextOf(tokens, begin, end);
     if (IsOneOf(whole, {"t", "true", "f", "false"})) {
       const bool isTrue = platform::AsciiLower(whole[0]) == 't';
-      question.Kind = TGiftKind::MultipleChoice;
+      question.Kind = TGiftKind::kMultipleChoice;
       question.Answers = {{std::string(TrueAnswerText()), isTrue}, {std::string(FalseAnswerText()), !isTrue}};
       return true;
     }
@@ -303,7 +303,7 @@ class TGiftParser {
           return Fail(line, "вопросы на соответствие (\"->\") не поддерживаются"_cp);
     if (rightCount > 1)
       return Fail(secondRightLine, "несколько верных ответов не поддерживаются: верный ответ один"_cp);
-    question.Kind = anyWrong ? TGiftKind::MultipleChoice : TGiftKind::ShortAnswer;
+    question.Kind = anyWrong ? TGiftKind::kMultipleChoice : TGiftKind::kShortAnswer;
     return true;
   }
 

@@ -29,7 +29,7 @@
 
 namespace datatool {
 
-enum class TGiftKind { Description, MultipleChoice, ShortAnswer };
+enum class TGiftKind { kDescription, kMultipleChoice, kShortAnswer };
 
 struct TGiftAnswer {
   std::string Text;  // UTF-8, may hold "\n" when the file put a line break in it
@@ -37,7 +37,7 @@ struct TGiftAnswer {
 };
 
 struct TGiftQuestion {
-  TGiftKind Kind = TGiftKind::Description;
+  TGiftKind Kind = TGiftKind::kDescription;
   std::string Text;                  // UTF-8; line breaks as "\n"
   std::vector<TGiftAnswer> Answers;  // multiple choice: in file order; short answer: one
   std::optional<int> Points;         // from the last "// points: N" before it

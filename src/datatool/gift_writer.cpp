@@ -43,15 +43,15 @@ std::string WriteGift(const std::vector<TGiftQuestion>& questions, std::string_v
   std::string out = "// ";
   out.append(title).append("\n\n");
   for (const TGiftQuestion& question : questions) {
-    if (question.Kind != TGiftKind::Description && question.Points)
+    if (question.Kind != TGiftKind::kDescription && question.Points)
       out.append("// points: ").append(std::to_string(*question.Points)).append("\n");
     out.append(QuestionText(question.Text));
     switch (question.Kind) {
-      case TGiftKind::Description: break;
-      case TGiftKind::ShortAnswer:
+      case TGiftKind::kDescription: break;
+      case TGiftKind::kShortAnswer:
         out.append(" {=").append(EscapeGift(Trimmed(question.Answers.front().Text))).append("}");
         break;
-      case TGiftKind::MultipleChoice:
+      case TGiftKind::kMultipleChoice:
         out.append(" {\n");
         for (const TGiftAnswer& answer : question.Answers)
           out.append("\t").append(answer.Right ? "=" : "~").append(EscapeGift(Trimmed(answer.Text))).append("\n");

@@ -8,7 +8,7 @@
 
 namespace datatool {
 
-// The program's help for TCommand::None, a command's otherwise.
+// The program's help for TCommand::kNone, a command's otherwise.
 std::string_view HelpText(TCommand command);
 
 }  // namespace datatool

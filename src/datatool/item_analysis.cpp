@@ -57,7 +57,7 @@ std::string FirstLine(const std::string& text) { return text.substr(0, text.find
 
 }  // namespace
 
-TTestAnalysis AnalyseTest(const platform::DataFolder& folder, const bank::TItemIndex& index, std::uint8_t test,
+TTestAnalysis AnalyseTest(const platform::TDataFolder& folder, const bank::TItemIndex& index, std::uint8_t test,
                           const std::vector<TSessionFacts>& sessions) {
   TTestAnalysis analysis;
   std::vector<TItemAnswers> answers;

@@ -63,7 +63,7 @@ struct TTestAnalysis {
   }
 };
 
-TTestAnalysis AnalyseTest(const platform::DataFolder& folder, const bank::TItemIndex& index, std::uint8_t test,
+TTestAnalysis AnalyseTest(const platform::TDataFolder& folder, const bank::TItemIndex& index, std::uint8_t test,
                           const std::vector<TSessionFacts>& sessions);
 
 }  // namespace datatool

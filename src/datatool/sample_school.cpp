@@ -14,12 +14,12 @@
 namespace {
 
 struct TPendingItem {
-  std::uint8_t kind = bank::kMessageItem;
-  int points = 0;
-  std::vector<std::string> text;
-  std::vector<std::string> answers;
-  std::string answer;
-  bool inAnswers = false;
+  std::uint8_t Kind = bank::kMessageItem;
+  int Points = 0;
+  std::vector<std::string> Text;
+  std::vector<std::string> Answers;
+  std::string Answer;
+  bool InAnswers = false;
 };
 
 std::string JoinLines(std::vector<std::string> lines) {
@@ -55,7 +55,7 @@ std::string_view ArgumentOf(std::string_view line, std::string_view keyword) {
 
 class TSchoolBuilder {
  public:
-  explicit TSchoolBuilder(platform::DataFolder& folder) : folder_(folder) {}
+  explicit TSchoolBuilder(platform::TDataFolder& folder) : folder_(folder) {}
 
   bool Line(std::string_view line, std::string& error) {
     if (item_) return ItemLine(line, error);
@@ -75,8 +75,8 @@ class TSchoolBuilder {
     if (!choice && !StartsWith(line, "fixed")) return Fail(error, "unknown line");
     const auto points = NumberAfter(line, choice ? "choice" : "fixed", 1, 99);
     if (!points) return Fail(error, "points from 1 to 99 are expected");
-    item_->kind = choice ? bank::kChoiceItem : bank::kFixedAnswerItem;
-    item_->points = *points;
+    item_->Kind = choice ? bank::kChoiceItem : bank::kFixedAnswerItem;
+    item_->Points = *points;
     return true;
   }
 
@@ -94,25 +94,25 @@ class TSchoolBuilder {
 
   bool ItemLine(std::string_view line, std::string& error) {
     if (line == "end") return StoreItem(error);
-    if (item_->kind == bank::kChoiceItem && line == "answers") {
-      item_->inAnswers = true;
+    if (item_->Kind == bank::kChoiceItem && line == "answers") {
+      item_->InAnswers = true;
       return true;
     }
-    if (item_->kind == bank::kFixedAnswerItem && StartsWith(line, "answer")) {
-      item_->answer = cp866::FromUtf8(ArgumentOf(line, "answer"));
+    if (item_->Kind == bank::kFixedAnswerItem && StartsWith(line, "answer")) {
+      item_->Answer = cp866::FromUtf8(ArgumentOf(line, "answer"));
       return true;
     }
-    (item_->inAnswers ? item_->answers : item_->text).emplace_back(line);
+    (item_->InAnswers ? item_->Answers : item_->Text).emplace_back(line);
     return true;
   }
 
   bool StoreItem(std::string& error) {
-    auto record = std::make_unique<bank::TIndexRecord>(*test_, item_->kind);
-    record->Points = static_cast<std::uint8_t>(item_->points);
+    auto record = std::make_unique<bank::TIndexRecord>(*test_, item_->Kind);
+    record->Points = static_cast<std::uint8_t>(item_->Points);
     bank::ItemData data;
-    data.Text = JoinLines(item_->text);
-    data.Answers = JoinLines(item_->answers);
-    data.Answer = item_->answer;
+    data.Text = JoinLines(item_->Text);
+    data.Answers = JoinLines(item_->Answers);
+    data.Answer = item_->Answer;
     bank::TIndexRecord* inserted = index_.InsertRecord(std::move(record), nullptr);
     item_.reset();
     if (!inserted || !bank::WriteItem(folder_, index_, *inserted, data)) return Fail(error, "cannot store the item");
@@ -123,7 +123,7 @@ class TSchoolBuilder {
     auto item = people::NewClassItem(classes_, cp866::FromUtf8(name));
     if (!item) return Fail(error, "the class needs a name");
     const auto result = people::AddClass(folder_, classes_, *item);
-    if (result.Status == people::TAddStatus::NotSaved) return Fail(error, "cannot write the class list");
+    if (result.Status == people::TAddStatus::kNotSaved) return Fail(error, "cannot write the class list");
     classNumber_ = classes_.At(result.Index).Number;
     pupils_ = people::LoadPupilList(folder_, *classNumber_);
     return true;
@@ -133,11 +133,11 @@ class TSchoolBuilder {
     if (!classNumber_) return Fail(error, "a pupil must follow a \"class\" line");
     if (name.empty()) return Fail(error, "the pupil needs a name");
     const auto result = people::AddPupil(folder_, *classNumber_, pupils_, cp866::FromUtf8(name));
-    if (result.Status == people::TAddStatus::NotSaved) return Fail(error, "cannot write the pupil file");
+    if (result.Status == people::TAddStatus::kNotSaved) return Fail(error, "cannot write the pupil file");
     return true;
   }
 
-  platform::DataFolder& folder_;
+  platform::TDataFolder& folder_;
   bank::TItemIndex index_;
   people::TClassCollection classes_;
   people::TPupilCollection pupils_;
@@ -148,7 +148,7 @@ class TSchoolBuilder {
 
 }  // namespace
 
-bool BuildSampleSchool(std::string_view description, platform::DataFolder& folder, std::string& error) {
+bool BuildSampleSchool(std::string_view description, platform::TDataFolder& folder, std::string& error) {
   TSchoolBuilder builder(folder);
   std::istringstream lines{std::string(description)};
   std::string line;

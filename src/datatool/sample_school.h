@@ -10,4 +10,4 @@
 
 // `description` is UTF-8. False with a message in `error` (which names the
 // line) when the description cannot be read or a file cannot be written.
-bool BuildSampleSchool(std::string_view description, platform::DataFolder& folder, std::string& error);
+bool BuildSampleSchool(std::string_view description, platform::TDataFolder& folder, std::string& error);

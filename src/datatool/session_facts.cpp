@@ -34,20 +34,20 @@ TSessionFacts FactsWithClass(const session::TSessionRecord& record, std::string_
   }
 
   if (record.Damaged) {
-    facts.Status = TSessionStatus::Damaged;
+    facts.Status = TSessionStatus::kDamaged;
   } else if (record.Interrupted || endText.empty()) {
-    facts.Status = TSessionStatus::Unfinished;
+    facts.Status = TSessionStatus::kUnfinished;
   } else if (endText.front() == session::lmAbort) {
-    facts.Status = TSessionStatus::Abandoned;
+    facts.Status = TSessionStatus::kAbandoned;
     facts.End = record.End;
   } else {
     facts.End = record.End;
     const char digit = endText.size() > 1 ? endText[1] : session::kNoMarkDigit;
     if (digit >= '1' && digit <= '5') {
       facts.Mark = digit - '0';
-      facts.Status = TSessionStatus::Finished;
+      facts.Status = TSessionStatus::kFinished;
     } else {
-      facts.Status = TSessionStatus::NoMark;
+      facts.Status = TSessionStatus::kNoMark;
     }
   }
   return facts;

@@ -40,7 +40,7 @@ struct TSessionFacts {
   session::TLogStamp Start;
   std::optional<session::TLogStamp> End;
   std::optional<int> Mark;  // 1 to 5
-  TSessionStatus Status = TSessionStatus::Finished;
+  TSessionStatus Status = TSessionStatus::kFinished;
   std::vector<TGivenAnswer> Answers;  // oldest first
   int RightCount = 0;
   int WrongCount = 0;

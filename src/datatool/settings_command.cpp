@@ -17,7 +17,7 @@ namespace {
 
 class TSettingsCommand {
  public:
-  TSettingsCommand(platform::DataFolder& folder, const TSettingsRequest& request)
+  TSettingsCommand(platform::TDataFolder& folder, const TSettingsRequest& request)
       : folder_(folder), request_(request) {}
 
   TSettingsRun Run() {
@@ -107,7 +107,7 @@ class TSettingsCommand {
     return {static_cast<std::uint32_t>(items.size()), side::AnswerableCount(items)};
   }
 
-  platform::DataFolder& folder_;
+  platform::TDataFolder& folder_;
   const TSettingsRequest& request_;
   TSettingsRun run_;
 };

@@ -24,7 +24,7 @@ std::string NumberList(const std::vector<std::size_t>& numbers) {
 
 class TSideChecker {
  public:
-  TSideChecker(const platform::DataFolder& folder, const std::vector<std::string>& names)
+  TSideChecker(const platform::TDataFolder& folder, const std::vector<std::string>& names)
       : folder_(folder), names_(names) {
     index_.LoadIndex(folder);
   }
@@ -82,9 +82,9 @@ class TSideChecker {
     const side::TSideLog log = side::ReadSideLog(folder_);
     const std::string name(side::kSideLogName);
     switch (log.Status) {
-      case platform::ReadStatus::kRead:
-      case platform::ReadStatus::kMissing: break;
-      case platform::ReadStatus::kTooLarge:
+      case platform::TReadStatus::kRead:
+      case platform::TReadStatus::kMissing: break;
+      case platform::TReadStatus::kTooLarge:
         return Find(Join(name, ": файл больше 1 ГБ; дополнения сеансов не читаются"_cp));
       default: return Find(Join(name, ": файл есть, но прочитать его нельзя; дополнения сеансов не читаются"_cp));
     }
@@ -93,7 +93,7 @@ class TSideChecker {
                 log.FirstDamagedLine, "); они не учитываются"_cp));
   }
 
-  const platform::DataFolder& folder_;
+  const platform::TDataFolder& folder_;
   const std::vector<std::string>& names_;
   bank::TItemIndex index_;
   std::vector<std::string> findings_;
@@ -101,7 +101,7 @@ class TSideChecker {
 
 }  // namespace
 
-std::vector<std::string> CheckSideData(const platform::DataFolder& folder, const std::vector<std::string>& names) {
+std::vector<std::string> CheckSideData(const platform::TDataFolder& folder, const std::vector<std::string>& names) {
   return TSideChecker(folder, names).Run();
 }
 

@@ -16,6 +16,6 @@
 namespace datatool {
 
 // `names`: the entries of the folder.
-std::vector<std::string> CheckSideData(const platform::DataFolder& folder, const std::vector<std::string>& names);
+std::vector<std::string> CheckSideData(const platform::TDataFolder& folder, const std::vector<std::string>& names);
 
 }  // namespace datatool

@@ -18,7 +18,7 @@ std::string ItemWarning(std::size_t position, std::string_view why) {
 
 }  // namespace
 
-TExportedTest ExportTest(const platform::DataFolder& folder, const bank::TItemIndex& index, std::uint8_t test) {
+TExportedTest ExportTest(const platform::TDataFolder& folder, const bank::TItemIndex& index, std::uint8_t test) {
   TExportedTest exported;
   std::size_t position = 0;
   for (const bank::TIndexRecord* item = index.FirstOfTest(test); item; item = index.NextOfTest(item)) {
@@ -32,7 +32,7 @@ TExportedTest ExportTest(const platform::DataFolder& folder, const bank::TItemIn
           exported.Warnings.push_back(ItemWarning(position, "пустое сообщение"_cp));
           continue;
         }
-        question.Kind = TGiftKind::Description;
+        question.Kind = TGiftKind::kDescription;
         break;
       case bank::kChoiceItem: {
         bank::TAppendingAnswerList list;
@@ -42,7 +42,7 @@ TExportedTest ExportTest(const platform::DataFolder& folder, const bank::TItemIn
           exported.Warnings.push_back(ItemWarning(position, "у вопроса с выбором нет вариантов ответа"_cp));
           continue;
         }
-        question.Kind = TGiftKind::MultipleChoice;
+        question.Kind = TGiftKind::kMultipleChoice;
         if (data.ListData.Selection < 0)
           exported.Warnings.push_back(
               Join("вопрос "_cp, position, ": ни один ответ не отмечен верным - выгружен без верного ответа"_cp));
@@ -58,13 +58,13 @@ TExportedTest ExportTest(const platform::DataFolder& folder, const bank::TItemIn
           exported.Warnings.push_back(ItemWarning(position, "у вопроса с ответом пустой ответ"_cp));
           continue;
         }
-        question.Kind = TGiftKind::ShortAnswer;
+        question.Kind = TGiftKind::kShortAnswer;
         question.Answers.push_back({cp866::ToUtf8(data.Answer), true});
         break;
       default: exported.Warnings.push_back(ItemWarning(position, "неизвестный вид вопроса"_cp)); continue;
     }
     question.Text = cp866::ToUtf8(data.Text);
-    if (question.Kind != TGiftKind::Description) question.Points = item->Points;
+    if (question.Kind != TGiftKind::kDescription) question.Points = item->Points;
     question.Number = position;
     exported.Questions.push_back(std::move(question));
   }

@@ -20,7 +20,7 @@ struct TExportedTest {
   std::vector<std::string> Warnings;
 };
 
-TExportedTest ExportTest(const platform::DataFolder& folder, const bank::TItemIndex& index, std::uint8_t test);
+TExportedTest ExportTest(const platform::TDataFolder& folder, const bank::TItemIndex& index, std::uint8_t test);
 
 // The whole GIFT text of the test, title line included.
 std::string ExportTestText(const TExportedTest& exported, std::uint8_t test);

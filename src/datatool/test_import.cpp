@@ -45,12 +45,12 @@ class TItemMaker {
       return Refuse(Join("текст вопроса длиннее "_cp, std::to_string(bank::kMaxTextLength), " байт ("_cp,
                          std::to_string(item.Data.Text.size()), ")"));
     switch (question_.Kind) {
-      case TGiftKind::Description: item.Kind = bank::kMessageItem; return item;
-      case TGiftKind::MultipleChoice:
+      case TGiftKind::kDescription: item.Kind = bank::kMessageItem; return item;
+      case TGiftKind::kMultipleChoice:
         item.Kind = bank::kChoiceItem;
         if (!MakeAnswers(item.Data.Answers)) return std::nullopt;
         break;
-      case TGiftKind::ShortAnswer: {
+      case TGiftKind::kShortAnswer: {
         item.Kind = bank::kFixedAnswerItem;
         const std::optional<std::string> answer = Cp866(question_.Answers.front().Text, "ответ"_cp);
         if (!answer) return std::nullopt;
@@ -145,7 +145,7 @@ TImportResult Failure(std::string_view error) {
 
 }  // namespace
 
-TImportResult ImportGift(platform::DataFolder& folder, bank::TItemIndex& index, std::uint8_t test,
+TImportResult ImportGift(platform::TDataFolder& folder, bank::TItemIndex& index, std::uint8_t test,
                          std::string_view giftUtf8) {
   const TGiftFile file = ReadGift(giftUtf8);
   if (file.Error) return Failure(Where(file.Error->Line, file.Error->Question) + file.Error->Message);
@@ -154,7 +154,7 @@ TImportResult ImportGift(platform::DataFolder& folder, bank::TItemIndex& index, 
   std::vector<TNewItem> items;
   std::vector<std::string> warnings;
   for (const TGiftQuestion& question : file.Questions) {
-    if (question.Kind == TGiftKind::MultipleChoice &&
+    if (question.Kind == TGiftKind::kMultipleChoice &&
         std::none_of(question.Answers.begin(), question.Answers.end(), [](const TGiftAnswer& a) { return a.Right; }))
       warnings.push_back(Where(question.Line, question.Number) +
                          std::string("ни один ответ не отмечен верным (\"=\"): ответить верно будет нельзя"_cp));

@@ -36,7 +36,7 @@ struct TImportResult {
 };
 
 // `index` is the bank's index loaded from `folder`.
-TImportResult ImportGift(platform::DataFolder& folder, bank::TItemIndex& index, std::uint8_t test,
+TImportResult ImportGift(platform::TDataFolder& folder, bank::TItemIndex& index, std::uint8_t test,
                          std::string_view giftUtf8);
 
 }  // namespace datatool

@@ -50,7 +50,7 @@ std::unique_ptr<TItemEditor> MakeEditor(TEditorContext& context, std::uint8_t ki
 }  // namespace
 
 void EditTest(TEditorContext& context) {
-  TProgram& program = context.program;
+  TProgram& program = context.Program;
   const std::optional<std::uint8_t> number = TTestNumberDialog::Ask(program.Desktop());
   if (!number) return;
   const std::uint8_t test = *number;
@@ -60,8 +60,8 @@ void EditTest(TEditorContext& context) {
     MessageBox(program, read.Message, mfWarning | mfOKButton);
   const TSettingsKeyShown settingsKey(program);
   std::uint16_t position = 0;
-  bank::TIndexRecord* current = context.index.NthOfTest(test, 0);
-  bank::TIndexRecord* following = context.index.NthOfTest(test, 1);
+  bank::TIndexRecord* current = context.Index.NthOfTest(test, 0);
+  bank::TIndexRecord* following = context.Index.NthOfTest(test, 1);
   TCommand command{};
   do {
     // A new item's kind is asked first, over the whole screen.
@@ -77,15 +77,15 @@ void EditTest(TEditorContext& context) {
       command = command == cmPrevItem && position > 0 ? cmPrevItem : cmNextItem;
     }
 
-    if (command == cmNextItem && context.index.NthOfTest(test, position)) ++position;
+    if (command == cmNextItem && context.Index.NthOfTest(test, position)) ++position;
     if (command == cmPrevItem && position > 0) --position;
     if (command == cmNewItem) {
       // The new item goes in front of the one that was shown.
       following = current;
       current = nullptr;
     } else {
-      current = context.index.NthOfTest(test, position);
-      following = context.index.NthOfTest(test, static_cast<std::uint16_t>(position + 1));
+      current = context.Index.NthOfTest(test, position);
+      following = context.Index.NthOfTest(test, static_cast<std::uint16_t>(position + 1));
     }
   } while (command != cmLeave);
 }

@@ -9,8 +9,8 @@
 #include "toolkit/program.h"
 
 struct TEditorContext {
-  TProgram& program;
-  TAppMenus& menus;
-  platform::DataFolder& folder;
-  bank::TItemIndex& index;
+  TProgram& Program;
+  TAppMenus& Menus;
+  platform::TDataFolder& Folder;
+  bank::TItemIndex& Index;
 };

@@ -36,14 +36,14 @@ struct TStoredFields {
 
 TItemEditor::TItemEditor(TEditorContext& context, std::uint8_t test, bank::TIndexRecord* current,
                          const bank::TIndexRecord* following, std::uint8_t kind, std::string title, int bottomCut)
-    : TDialog(EditorBounds(context.program.Desktop(), bottomCut), std::move(title)),
+    : TDialog(EditorBounds(context.Program.Desktop(), bottomCut), std::move(title)),
       Context(context),
       Rec(current),
       NextRec(following),
       InIndex(current != nullptr) {
   if (!current) {
-    NewRecord = std::make_unique<bank::TIndexRecord>(test, kind);
-    Rec = NewRecord.get();
+    newRecord_ = std::make_unique<bank::TIndexRecord>(test, kind);
+    Rec = newRecord_.get();
   }
 }
 
@@ -52,7 +52,7 @@ TItemEditor::~TItemEditor() = default;
 void TItemEditor::LoadItem() {
   if (!InIndex) return;
   bank::ItemData data;
-  bank::ReadItem(Context.folder, Rec, data, Rec->Kind);
+  bank::ReadItem(Context.Folder, Rec, data, Rec->Kind);
   DistributeData(data);
 }
 
@@ -91,20 +91,20 @@ TMemo& TItemEditor::InsertContentMemo(int bottom) {
 
 void TItemEditor::HandleEvent(TEvent& event) {
   // The keys stand for the editor menu's commands.
-  if (event.what == evKeyDown) {
-    switch (event.keyCode) {
-      case kbPgUp: event = TEvent::Command(cmPrevItem); break;
-      case kbPgDn: event = TEvent::Command(cmNextItem); break;
-      case kbF2: event = TEvent::Command(cmSaveItem); break;
-      case kbF8: event = TEvent::Command(cmDeleteItem); break;
+  if (event.What == evKeyDown) {
+    switch (event.KeyCode) {
+      case kbPgUp: event = TEvent::CommandEvent(cmPrevItem); break;
+      case kbPgDn: event = TEvent::CommandEvent(cmNextItem); break;
+      case kbF2: event = TEvent::CommandEvent(cmSaveItem); break;
+      case kbF8: event = TEvent::CommandEvent(cmDeleteItem); break;
       default: break;
     }
   }
-  if (event.what != evCommand) {
+  if (event.What != evCommand) {
     TDialog::HandleEvent(event);
     return;
   }
-  const TCommand command = event.command;
+  const TCommand command = event.Command;
   if (command == cmSaveItem) {
     ClearEvent(event);
     SaveItem();
@@ -122,54 +122,54 @@ void TItemEditor::HandleEvent(TEvent& event) {
   }
 }
 
-void TItemEditor::OnEscape() { Context.menus.ShowEditorMenu(); }
+void TItemEditor::OnEscape() { Context.Menus.ShowEditorMenu(); }
 
 void TItemEditor::SaveItem() {
   const TStoredFields before(*Rec);
   // A message has no points. The prompt ends only with a number; 0 stands
   // for a run ended otherwise.
-  if (Rec->Kind != bank::kMessageItem) Rec->Points = TDifficultyDialog::Ask(Context.program.Desktop()).value_or(0);
+  if (Rec->Kind != bank::kMessageItem) Rec->Points = TDifficultyDialog::Ask(Context.Program.Desktop()).value_or(0);
   const bank::ItemData data = CollectData();
   if ((InIndex || !IsEmpty(data)) && !StoreItem(data)) {
     before.RestoreTo(*Rec);
     ReportFailure(kNotSaved);
   }
-  Context.menus.ShowEditorMenu();
+  Context.Menus.ShowEditorMenu();
 }
 
 bool TItemEditor::StoreItem(const bank::ItemData& data) {
-  if (InIndex) return bank::WriteItem(Context.folder, Context.index, *Rec, data);
+  if (InIndex) return bank::WriteItem(Context.Folder, Context.Index, *Rec, data);
   const TStoredFields before(*Rec);
-  Rec = Context.index.InsertRecord(std::move(NewRecord), NextRec);
+  Rec = Context.Index.InsertRecord(std::move(newRecord_), NextRec);
   InIndex = true;
-  if (bank::WriteItem(Context.folder, Context.index, *Rec, data)) return true;
+  if (bank::WriteItem(Context.Folder, Context.Index, *Rec, data)) return true;
   // The file does not have the record: the index must not either. The
   // record becomes the editor's again, as it was before this save.
-  NewRecord = std::make_unique<bank::TIndexRecord>(*Rec);
-  before.RestoreTo(*NewRecord);
+  newRecord_ = std::make_unique<bank::TIndexRecord>(*Rec);
+  before.RestoreTo(*newRecord_);
   bank::TIndexRecord* inserted = Rec;
-  Context.index.DeleteRecord(inserted);
-  Rec = NewRecord.get();
+  Context.Index.DeleteRecord(inserted);
+  Rec = newRecord_.get();
   InIndex = false;
   return false;
 }
 
 void TItemEditor::ConfirmDelete() {
-  if (MessageBox(Context.program, kDeleteQuestion, mfConfirmation | mfYesNo | mfLastIsDefault) != cmYes) return;
+  if (MessageBox(Context.Program, kDeleteQuestion, mfConfirmation | mfYesNo | mfLastIsDefault) != cmYes) return;
   if (InIndex) {
     // Kept to link back in at the same place when the file cannot be written.
     auto kept = std::make_unique<bank::TIndexRecord>(*Rec);
     const bank::TIndexRecord* successor = bank::TItemIndex::Next(Rec);
-    Context.index.DeleteRecord(Rec);
-    if (!Context.index.SaveIndex(Context.folder)) {
-      Context.index.InsertRecord(std::move(kept), successor);
+    Context.Index.DeleteRecord(Rec);
+    if (!Context.Index.SaveIndex(Context.Folder)) {
+      Context.Index.InsertRecord(std::move(kept), successor);
       ReportFailure(kNotDeleted);
     }
   } else {
     // A new item was never stored: the index stays as it is, and as the file has it.
-    Context.index.SaveIndex(Context.folder);
+    Context.Index.SaveIndex(Context.Folder);
   }
   EndModal(cmDeleteItem);
 }
 
-void TItemEditor::ReportFailure(std::string_view text) { MessageBox(Context.program, text, mfError | mfOKButton); }
+void TItemEditor::ReportFailure(std::string_view text) { MessageBox(Context.Program, text, mfError | mfOKButton); }

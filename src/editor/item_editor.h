@@ -96,5 +96,5 @@ class TItemEditor : public TDialog {
   bank::TIndexRecord* Rec;
   const bank::TIndexRecord* NextRec;
   bool InIndex;
-  std::unique_ptr<bank::TIndexRecord> NewRecord;  // Rec while it is not in the index
+  std::unique_ptr<bank::TIndexRecord> newRecord_;  // Rec while it is not in the index
 };

@@ -2,7 +2,7 @@
 
 namespace kit {
 
-TShuffledCollection::TShuffledCollection(platform::Random& random) : random_(random) { lines_.reserve(10); }
+TShuffledCollection::TShuffledCollection(platform::TRandom& random) : random_(random) { lines_.reserve(10); }
 
 int TShuffledCollection::Compare() { return static_cast<int>(random_.Below(3)) - 1; }
 

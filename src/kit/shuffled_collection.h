@@ -19,7 +19,7 @@ namespace kit {
 class TShuffledCollection {
  public:
   // An empty collection drawing from `random`, which must outlive it.
-  explicit TShuffledCollection(platform::Random& random);
+  explicit TShuffledCollection(platform::TRandom& random);
 
   // Takes the line and inserts it where the random search ends; returns the
   // index it landed at. Equal lines are all kept.
@@ -38,7 +38,7 @@ class TShuffledCollection {
   // no part.
   int Compare();
 
-  platform::Random& random_;
+  platform::TRandom& random_;
   std::vector<std::unique_ptr<std::string>> lines_;
 };
 

@@ -6,38 +6,38 @@
 #include "platform/cp866.h"
 
 TClassListDialog::TClassListDialog(TPeopleContext& context)
-    : TNameListDialog(std::string("Классы (группы)"_cp), context.modes), context_(context) {
-  context_.classes = people::LoadClassList(context_.folder);
+    : TNameListDialog(std::string("Классы (группы)"_cp), context.Modes), context_(context) {
+  context_.Classes = people::LoadClassList(context_.Folder);
   Refresh(0);
 }
 
 std::vector<std::string> TClassListDialog::Names() const {
   std::vector<std::string> names;
-  for (const auto& item : context_.classes) names.push_back(item.Name);
+  for (const auto& item : context_.Classes) names.push_back(item.Name);
   return names;
 }
 
 void TClassListDialog::Pick(std::size_t index) {
-  const auto& item = context_.classes.At(index);
-  context_.selection.CurrentClassName = item.Name;
-  context_.selection.CurrentClassNumber = item.Number;
+  const auto& item = context_.Classes.At(index);
+  context_.Selection.CurrentClassName = item.Name;
+  context_.Selection.CurrentClassNumber = item.Number;
 }
 
 std::optional<people::TAddResult> TClassListDialog::AddNew() {
   if (!Owner()) return std::nullopt;
   const auto name = AskForName(*Owner(), "Укажите название класса или группы"_cp);
   if (!name) return std::nullopt;
-  if (name->empty()) return people::TAddResult{people::TAddStatus::NotSaved};
-  auto item = people::NewClassItem(context_.classes, *name);
-  if (!item) return people::TAddResult{people::TAddStatus::NoFreeNumber};
-  return people::AddClass(context_.folder, context_.classes, std::move(*item));
+  if (name->empty()) return people::TAddResult{people::TAddStatus::kNotSaved};
+  auto item = people::NewClassItem(context_.Classes, *name);
+  if (!item) return people::TAddResult{people::TAddStatus::kNoFreeNumber};
+  return people::AddClass(context_.Folder, context_.Classes, std::move(*item));
 }
 
 bool TClassListDialog::Delete(std::size_t index) {
-  return people::DeleteClass(context_.folder, context_.classes, index);
+  return people::DeleteClass(context_.Folder, context_.Classes, index);
 }
 
 std::string TClassListDialog::DeleteQuestion(std::size_t index) const {
-  const auto& item = context_.classes.At(index);
-  return people::DeleteClassQuestion(item.Name, people::CountPupils(context_.folder, item.Number));
+  const auto& item = context_.Classes.At(index);
+  return people::DeleteClassQuestion(item.Name, people::CountPupils(context_.Folder, item.Number));
 }

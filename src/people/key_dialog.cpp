@@ -2,8 +2,8 @@
 
 void TKeyDialog::HandleEvent(TEvent& event) {
   // Turned into focus moves before an input line could take them.
-  if (event.IsKey(kbLeft)) event.keyCode = kbShiftTab;
-  if (event.IsKey(kbRight)) event.keyCode = kbTab;
+  if (event.IsKey(kbLeft)) event.KeyCode = kbShiftTab;
+  if (event.IsKey(kbRight)) event.KeyCode = kbTab;
   TDialog::HandleEvent(event);
 }
 

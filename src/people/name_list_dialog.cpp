@@ -10,9 +10,9 @@ namespace {
 // Tells the teacher that a change could not be written to the data folder.
 void ReportNotSaved(TView& view, people::TAddStatus status) {
   std::string_view text = "Изменение не сохранено: не удалось записать файл."_cp;
-  if (status == people::TAddStatus::Unreadable)
+  if (status == people::TAddStatus::kUnreadable)
     text = "Изменение не сохранено: файл списка есть, но его нельзя прочитать."_cp;
-  else if (status == people::TAddStatus::NoFreeNumber)
+  else if (status == people::TAddStatus::kNoFreeNumber)
     text = "Класс не добавлен: заняты все 65535 номеров классов."_cp;
   else if (status == people::TAddStatus::NotLocked)
     text = "Изменение не сохранено: файл списка занят другой программой, или в папке данных не работают блокировки."_cp;
@@ -36,7 +36,7 @@ void TNameListDialog::Refresh(int focused) {
 void TNameListDialog::InsertName() {
   const auto result = AddNew();
   if (!result) return;
-  if (result->Status != people::TAddStatus::Added && result->Status != people::TAddStatus::AlreadyListed) {
+  if (result->Status != people::TAddStatus::kAdded && result->Status != people::TAddStatus::kAlreadyListed) {
     ReportNotSaved(*this, result->Status);
     return;
   }
@@ -51,7 +51,7 @@ void TNameListDialog::DeleteFocused() {
   const std::string question = DeleteQuestion(static_cast<std::size_t>(focused));
   if (MessageBox(*program, question, mfConfirmation | mfYesCancel | mfLastIsDefault) != cmYes) return;
   if (!Delete(static_cast<std::size_t>(focused))) {
-    ReportNotSaved(*this, people::TAddStatus::NotSaved);
+    ReportNotSaved(*this, people::TAddStatus::kNotSaved);
     return;
   }
   Refresh(focused);

@@ -7,8 +7,8 @@
 #include "platform/data_folder.h"
 
 struct TPeopleContext {
-  platform::DataFolder& folder;
-  TModes& modes;
-  TCurrentSelection& selection;
-  people::TClassCollection& classes;
+  platform::TDataFolder& Folder;
+  TModes& Modes;
+  TCurrentSelection& Selection;
+  people::TClassCollection& Classes;
 };

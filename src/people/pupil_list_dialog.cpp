@@ -4,25 +4,25 @@
 #include "platform/cp866.h"
 
 TPupilListDialog::TPupilListDialog(TPeopleContext& context)
-    : TNameListDialog(context.selection.CurrentClassName, context.modes),
+    : TNameListDialog(context.Selection.CurrentClassName, context.Modes),
       context_(context),
-      entries_(people::LoadPupilList(context.folder, context.selection.CurrentClassNumber)) {
+      entries_(people::LoadPupilList(context.Folder, context.Selection.CurrentClassNumber)) {
   Refresh(0);
 }
 
 std::vector<std::string> TPupilListDialog::Names() const { return {entries_.begin(), entries_.end()}; }
 
 void TPupilListDialog::Pick(std::size_t index) {
-  context_.selection.CurrentPupilName = entries_.At(index).substr(0, people::kMaxNameLength);
+  context_.Selection.CurrentPupilName = entries_.At(index).substr(0, people::kMaxNameLength);
 }
 
 std::optional<people::TAddResult> TPupilListDialog::AddNew() {
   if (!Owner()) return std::nullopt;
   auto name = AskForName(*Owner(), "Укажите фамилию и инициалы ученика"_cp);
   if (!name) return std::nullopt;
-  return people::AddPupil(context_.folder, context_.selection.CurrentClassNumber, entries_, std::move(*name));
+  return people::AddPupil(context_.Folder, context_.Selection.CurrentClassNumber, entries_, std::move(*name));
 }
 
 bool TPupilListDialog::Delete(std::size_t index) {
-  return people::DeletePupil(context_.folder, context_.selection.CurrentClassNumber, entries_, index);
+  return people::DeletePupil(context_.Folder, context_.Selection.CurrentClassNumber, entries_, index);
 }

@@ -17,10 +17,10 @@
 
 namespace platform {
 
-class ByteReader {
+class TByteReader {
  public:
   // Reads from `bytes`, which must outlive the reader.
-  explicit ByteReader(std::string_view bytes) : bytes_(bytes) {}
+  explicit TByteReader(std::string_view bytes) : bytes_(bytes) {}
 
   std::optional<std::uint8_t> ReadByte() {
     if (!Has(1)) return Fail();

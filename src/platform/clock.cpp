@@ -4,7 +4,7 @@
 #include <ctime>
 
 namespace platform {
-Moment SystemClock::Read() const {
+TMoment TSystemClock::Read() const {
   const auto now = std::chrono::system_clock::now();
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
   std::tm t{};
@@ -16,7 +16,7 @@ Moment SystemClock::Read() const {
            static_cast<std::uint16_t>(t.tm_sec), static_cast<std::uint16_t>(ms.count() / 10)}};
 }
 
-std::uint64_t SystemClock::MonotonicMilliseconds() const {
+std::uint64_t TSystemClock::MonotonicMilliseconds() const {
   return static_cast<std::uint64_t>(
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
           .count());

@@ -6,50 +6,50 @@
 
 namespace platform {
 
-struct Date {
-  std::uint16_t year = 0, month = 0, day = 0;
+struct TDate {
+  std::uint16_t Year = 0, Month = 0, Day = 0;
 };
 
-struct TimeOfDay {
-  std::uint16_t hour = 0, minute = 0, second = 0, hundredths = 0;
+struct TTimeOfDay {
+  std::uint16_t Hour = 0, Minute = 0, Second = 0, Hundredths = 0;
 };
 
 // The date and the time of one moment.
-struct Moment {
-  Date date;
-  TimeOfDay time;
+struct TMoment {
+  TDate Date;
+  TTimeOfDay Time;
 };
 
-class Clock {
+class TClock {
  public:
-  virtual ~Clock() = default;
+  virtual ~TClock() = default;
   // Date and time from one reading, so that a reading at midnight never
   // pairs one day's date with the next day's time.
-  virtual Moment Read() const = 0;
-  Date Today() const { return Read().date; }
-  TimeOfDay Now() const { return Read().time; }
+  virtual TMoment Read() const = 0;
+  TDate Today() const { return Read().Date; }
+  TTimeOfDay Now() const { return Read().Time; }
   virtual std::uint64_t MonotonicMilliseconds() const = 0;
 };
 
 // The computer's local time.
-class SystemClock final : public Clock {
+class TSystemClock final : public TClock {
  public:
-  Moment Read() const override;
+  TMoment Read() const override;
   std::uint64_t MonotonicMilliseconds() const override;
 };
 
 // A clock that shows what it is told; for tests.
-class FixedClock final : public Clock {
+class TFixedClock final : public TClock {
  public:
-  FixedClock(Date date, TimeOfDay time) : date_(date), time_(time) {}
-  Moment Read() const override { return {date_, time_}; }
+  TFixedClock(TDate date, TTimeOfDay time) : date_(date), time_(time) {}
+  TMoment Read() const override { return {date_, time_}; }
   std::uint64_t MonotonicMilliseconds() const override { return milliseconds_; }
-  void Set(Date date, TimeOfDay time) { date_ = date, time_ = time; }
+  void Set(TDate date, TTimeOfDay time) { date_ = date, time_ = time; }
   void Advance(std::uint64_t milliseconds) { milliseconds_ += milliseconds; }
 
  private:
-  Date date_;
-  TimeOfDay time_;
+  TDate date_;
+  TTimeOfDay time_;
   std::uint64_t milliseconds_ = 0;
 };
 

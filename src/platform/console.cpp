@@ -16,12 +16,12 @@ bool IsCp866CharsetName(std::string_view charset) {
   return SameIgnoringAsciiCase(bare, "CP866") || SameIgnoringAsciiCase(bare, "IBM866") || bare == "866";
 }
 
-TerminalConsole::TerminalConsole(std::FILE* out) : out_(out) {
+TTerminalConsole::TTerminalConsole(std::FILE* out) : out_(out) {
   std::setlocale(LC_CTYPE, "");
   rawCp866_ = IsCp866CharsetName(nl_langinfo(CODESET));
 }
 
-void TerminalConsole::WriteLine(std::string_view cp866Text) {
+void TTerminalConsole::WriteLine(std::string_view cp866Text) {
   const std::string bytes = rawCp866_ ? std::string(cp866Text) : cp866::ToUtf8(cp866Text);
   std::fwrite(bytes.data(), 1, bytes.size(), out_);
   std::fputc('\n', out_);

@@ -9,18 +9,18 @@
 
 namespace platform {
 
-class Console {
+class TConsole {
  public:
-  virtual ~Console() = default;
+  virtual ~TConsole() = default;
   virtual void WriteLine(std::string_view cp866Text) = 0;
 };
 
-class TerminalConsole final : public Console {
+class TTerminalConsole final : public TConsole {
  public:
   // Reads the terminal's encoding from the locale of the environment.
-  explicit TerminalConsole(std::FILE* out = stdout);
+  explicit TTerminalConsole(std::FILE* out = stdout);
   // A console whose encoding is given: cp866 bytes or UTF-8.
-  TerminalConsole(std::FILE* out, bool writesCp866) : out_(out), rawCp866_(writesCp866) {}
+  TTerminalConsole(std::FILE* out, bool writesCp866) : out_(out), rawCp866_(writesCp866) {}
   void WriteLine(std::string_view cp866Text) override;
   bool WritesCp866() const { return rawCp866_; }
 
@@ -30,7 +30,7 @@ class TerminalConsole final : public Console {
 };
 
 // Collects the lines as cp866 text; for tests.
-class CapturedConsole final : public Console {
+class TCapturedConsole final : public TConsole {
  public:
   void WriteLine(std::string_view cp866Text) override {
     text_.append(cp866Text);

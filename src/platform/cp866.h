@@ -79,34 +79,34 @@ void AppendUtf8(std::string& out, char32_t cp);
 
 namespace detail {
 template <std::size_t N>
-struct Utf8Literal {
-  char bytes[N]{};
-  consteval Utf8Literal(const char (&text)[N]) {
-    for (std::size_t i = 0; i < N; ++i) bytes[i] = text[i];
+struct TUtf8Literal {
+  char Bytes[N]{};
+  consteval TUtf8Literal(const char (&text)[N]) {
+    for (std::size_t i = 0; i < N; ++i) Bytes[i] = text[i];
   }
 };
 
 template <std::size_t N>
-struct Converted {
-  char bytes[N]{};
-  std::size_t size = 0;
+struct TConverted {
+  char Bytes[N]{};
+  std::size_t Size = 0;
 };
 
-template <Utf8Literal L>
+template <TUtf8Literal L>
 consteval auto Convert() {
-  constexpr std::size_t n = sizeof(L.bytes);
-  Converted<n> out;
-  const std::string_view in(L.bytes, n - 1);
+  constexpr std::size_t kSize = sizeof(L.Bytes);
+  TConverted<kSize> out;
+  const std::string_view in(L.Bytes, kSize - 1);
   std::size_t pos = 0;
   while (pos < in.size()) {
     const auto byte = FromUnicode(DecodeUtf8(in, pos));
     if (!byte) throw "this character has no cp866 code";  // stops the build
-    out.bytes[out.size++] = static_cast<char>(*byte);
+    out.Bytes[out.Size++] = static_cast<char>(*byte);
   }
   return out;
 }
 
-template <Utf8Literal L>
+template <TUtf8Literal L>
 inline constexpr auto kStored = Convert<L>();
 }  // namespace detail
 
@@ -123,21 +123,21 @@ inline constexpr auto kStored = Convert<L>();
 #pragma clang diagnostic ignored "-Wgnu-string-literal-operator-template"
 namespace cp866::detail {
 template <char... Bytes>
-consteval Utf8Literal<sizeof...(Bytes) + 1> LiteralOf() {
+consteval TUtf8Literal<sizeof...(Bytes) + 1> LiteralOf() {
   const char text[] = {Bytes..., '\0'};
-  return Utf8Literal<sizeof...(Bytes) + 1>(text);
+  return TUtf8Literal<sizeof...(Bytes) + 1>(text);
 }
 }  // namespace cp866::detail
 
 template <typename Char, Char... Bytes>
 constexpr std::string_view operator""_cp() {
-  constexpr auto L = cp866::detail::LiteralOf<Bytes...>();
-  return {cp866::detail::kStored<L>.bytes, cp866::detail::kStored<L>.size};
+  constexpr auto kLiteral = cp866::detail::LiteralOf<Bytes...>();
+  return {cp866::detail::kStored<kLiteral>.Bytes, cp866::detail::kStored<kLiteral>.Size};
 }
 #pragma clang diagnostic pop
 #else
-template <cp866::detail::Utf8Literal L>
+template <cp866::detail::TUtf8Literal L>
 constexpr std::string_view operator""_cp() {
-  return {cp866::detail::kStored<L>.bytes, cp866::detail::kStored<L>.size};
+  return {cp866::detail::kStored<L>.Bytes, cp866::detail::kStored<L>.Size};
 }
 #endif

@@ -21,17 +21,17 @@ bool IsPlainName(std::string_view name) {
          name.find('\0') == std::string_view::npos;
 }
 
-class FileDescriptor {
+class TFileDescriptor {
  public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
+  explicit TFileDescriptor(int fd) : fd_(fd) {}
+  ~TFileDescriptor() {
     if (fd_ >= 0) ::close(fd_);
   }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  int get() const { return fd_; }
-  bool ok() const { return fd_ >= 0; }
+  TFileDescriptor(const TFileDescriptor&) = delete;
+  TFileDescriptor& operator=(const TFileDescriptor&) = delete;
+  TFileDescriptor(TFileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  int Get() const { return fd_; }
+  bool Ok() const { return fd_ >= 0; }
   // Closes now and reports whether closing succeeded.
   bool Close() {
     const int fd = fd_;
@@ -56,14 +56,14 @@ bool CopyToTheEnd(int from, int to) {
 
 }  // namespace
 
-DiskFolder::DiskFolder(std::filesystem::path directory)
+TDiskFolder::TDiskFolder(std::filesystem::path directory)
     : directory_(std::move(directory)), locks_(directory_ / std::string(kLockFileName)) {}
 
-std::unique_ptr<FolderLock> DiskFolder::Lock(std::string_view name, LockKind kind, LockWait wait) const {
+std::unique_ptr<TFolderLock> TDiskFolder::Lock(std::string_view name, TLockKind kind, TLockWait wait) const {
   return locks_.Lock(name, kind, wait);
 }
 
-std::vector<std::string> DiskFolder::NamesStartingWith(std::string_view prefix) const {
+std::vector<std::string> TDiskFolder::NamesStartingWith(std::string_view prefix) const {
   std::vector<std::string> names;
   std::error_code ec;
   std::filesystem::directory_iterator entries(directory_, ec);
@@ -76,16 +76,16 @@ std::vector<std::string> DiskFolder::NamesStartingWith(std::string_view prefix) 
   return names;
 }
 
-std::optional<FileStamp> DiskFolder::StampOf(std::string_view name) const {
+std::optional<TFileStamp> TDiskFolder::StampOf(std::string_view name) const {
   if (!IsPlainName(name)) return std::nullopt;
   struct stat info {};
   if (::lstat(Resolve(name).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-  return FileStamp{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
-                   static_cast<std::uint64_t>(info.st_size),
-                   static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+  return TFileStamp{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+                    static_cast<std::uint64_t>(info.st_size),
+                    static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
 }
 
-std::filesystem::path DiskFolder::Resolve(std::string_view name) const {
+std::filesystem::path TDiskFolder::Resolve(std::string_view name) const {
   const auto exact = directory_ / std::string(name);
   std::error_code ec;
   // An entry of the exact name that is not a plain file (a folder, a link)
@@ -108,22 +108,24 @@ namespace {
 // unreadable, larger than `limit`. Non-blocking, so a FIFO in the file's
 // place cannot stall the program; no following of links, so a link cannot
 // redirect the read.
-FileDescriptor OpenWholeFile(const std::filesystem::path& path, std::uint64_t limit, ReadStatus& status,
-                             std::uint64_t& size) {
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-  if (!fd.ok()) {
-    status = errno == ENOENT ? ReadStatus::kMissing : errno == ELOOP ? ReadStatus::kNotAFile : ReadStatus::kUnreadable;
+TFileDescriptor OpenWholeFile(const std::filesystem::path& path, std::uint64_t limit, TReadStatus& status,
+                              std::uint64_t& size) {
+  TFileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+  if (!fd.Ok()) {
+    status = errno == ENOENT  ? TReadStatus::kMissing
+             : errno == ELOOP ? TReadStatus::kNotAFile
+                              : TReadStatus::kUnreadable;
     return fd;
   }
   struct stat info {};
-  if (::fstat(fd.get(), &info) != 0) {
-    status = ReadStatus::kUnreadable;
+  if (::fstat(fd.Get(), &info) != 0) {
+    status = TReadStatus::kUnreadable;
   } else if (!S_ISREG(info.st_mode)) {
-    status = ReadStatus::kNotAFile;
+    status = TReadStatus::kNotAFile;
   } else if (static_cast<std::uint64_t>(info.st_size) > limit) {
-    status = ReadStatus::kTooLarge;
+    status = TReadStatus::kTooLarge;
   } else {
-    status = ReadStatus::kRead;
+    status = TReadStatus::kRead;
     size = static_cast<std::uint64_t>(info.st_size);
   }
   return fd;
@@ -134,65 +136,65 @@ FileDescriptor OpenWholeFile(const std::filesystem::path& path, std::uint64_t li
 // 1 MiB: large enough that the calls cost nothing beside the copying, small
 // enough to stay in the processor's cache while the reader works on them; a
 // small file takes a buffer only as large as itself.
-ReadStatus ReadPieces(const FileDescriptor& fd, std::uint64_t size, std::uint64_t limit,
-                      const DataFolder::PieceReader& consume) {
+TReadStatus ReadPieces(const TFileDescriptor& fd, std::uint64_t size, std::uint64_t limit,
+                       const TDataFolder::TPieceReader& consume) {
   constexpr std::uint64_t kLargestPiece = std::uint64_t{1} << 20;
   // One byte more than the file, so that a file read whole ends with one call.
   const auto bufferSize = static_cast<std::size_t>(std::min(size + 1, kLargestPiece));
   const auto buffer = std::make_unique_for_overwrite<char[]>(bufferSize);
   std::uint64_t total = 0;
   for (;;) {
-    const ssize_t n = ::read(fd.get(), buffer.get(), bufferSize);
+    const ssize_t n = ::read(fd.Get(), buffer.get(), bufferSize);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return ReadStatus::kUnreadable;
+      return TReadStatus::kUnreadable;
     }
-    if (n == 0) return ReadStatus::kRead;
+    if (n == 0) return TReadStatus::kRead;
     total += static_cast<std::uint64_t>(n);
-    if (total > limit) return ReadStatus::kTooLarge;  // grew while being read
-    if (!consume(std::string_view(buffer.get(), static_cast<std::size_t>(n)))) return ReadStatus::kRead;
+    if (total > limit) return TReadStatus::kTooLarge;  // grew while being read
+    if (!consume(std::string_view(buffer.get(), static_cast<std::size_t>(n)))) return TReadStatus::kRead;
   }
 }
 
 }  // namespace
 
-FileRead DiskFolder::ReadAll(std::string_view name, std::uint64_t limit) const {
-  FileRead result;
+TFileRead TDiskFolder::ReadAll(std::string_view name, std::uint64_t limit) const {
+  TFileRead result;
   if (!IsPlainName(name)) return result;
   std::uint64_t size = 0;
-  const FileDescriptor fd = OpenWholeFile(Resolve(name), limit, result.status, size);
-  if (result.status != ReadStatus::kRead) return result;
+  const TFileDescriptor fd = OpenWholeFile(Resolve(name), limit, result.Status, size);
+  if (result.Status != TReadStatus::kRead) return result;
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(size));
-  result.status = ReadPieces(fd, size, limit, [&](std::string_view piece) {
+  result.Status = ReadPieces(fd, size, limit, [&](std::string_view piece) {
     bytes.append(piece);
     return true;
   });
-  if (result.status == ReadStatus::kRead) result.bytes = std::move(bytes);
+  if (result.Status == TReadStatus::kRead) result.Bytes = std::move(bytes);
   return result;
 }
 
-ReadStatus DiskFolder::ReadInPieces(std::string_view name, const PieceReader& consume, std::uint64_t limit) const {
-  if (!IsPlainName(name)) return ReadStatus::kMissing;
-  ReadStatus status = ReadStatus::kMissing;
+TReadStatus TDiskFolder::ReadInPieces(std::string_view name, const TPieceReader& consume, std::uint64_t limit) const {
+  if (!IsPlainName(name)) return TReadStatus::kMissing;
+  TReadStatus status = TReadStatus::kMissing;
   std::uint64_t size = 0;
-  const FileDescriptor fd = OpenWholeFile(Resolve(name), limit, status, size);
-  if (status != ReadStatus::kRead) return status;
+  const TFileDescriptor fd = OpenWholeFile(Resolve(name), limit, status, size);
+  if (status != TReadStatus::kRead) return status;
   return ReadPieces(fd, size, limit, consume);
 }
 
-std::optional<std::string> DiskFolder::ReadAt(std::string_view name, std::uint64_t offset, std::size_t length) const {
+std::optional<std::string> TDiskFolder::ReadAt(std::string_view name, std::uint64_t offset, std::size_t length) const {
   if (!IsPlainName(name)) return std::nullopt;
-  FileDescriptor fd(::open(Resolve(name).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-  if (!fd.ok()) return std::nullopt;
+  TFileDescriptor fd(::open(Resolve(name).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+  if (!fd.Ok()) return std::nullopt;
   struct stat info {};
-  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
   if (offset >= static_cast<std::uint64_t>(info.st_size)) return std::string();
   length = static_cast<std::size_t>(std::min<std::uint64_t>(length, static_cast<std::uint64_t>(info.st_size) - offset));
   std::string bytes(length, '\0');
   std::size_t done = 0;
   while (done < length) {
-    const ssize_t n = ::pread(fd.get(), bytes.data() + done, length - done, static_cast<off_t>(offset + done));
+    const ssize_t n = ::pread(fd.Get(), bytes.data() + done, length - done, static_cast<off_t>(offset + done));
     if (n < 0) {
       if (errno == EINTR) continue;
       return std::nullopt;
@@ -204,18 +206,18 @@ std::optional<std::string> DiskFolder::ReadAt(std::string_view name, std::uint64
   return bytes;
 }
 
-std::optional<std::uint64_t> DiskFolder::SizeOf(std::string_view name) const {
+std::optional<std::uint64_t> TDiskFolder::SizeOf(std::string_view name) const {
   if (!IsPlainName(name)) return std::nullopt;
   struct stat info {};
   if (::lstat(Resolve(name).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
   return static_cast<std::uint64_t>(info.st_size);
 }
 
-bool DiskFolder::Exists(std::string_view name) const { return SizeOf(name).has_value(); }
+bool TDiskFolder::Exists(std::string_view name) const { return SizeOf(name).has_value(); }
 
-bool DiskFolder::SyncDirectory() const { return SyncFolder(directory_); }
+bool TDiskFolder::SyncDirectory() const { return SyncFolder(directory_); }
 
-bool DiskFolder::Replace(std::string_view name, std::string_view bytes) {
+bool TDiskFolder::Replace(std::string_view name, std::string_view bytes) {
   if (!IsPlainName(name)) return false;
   const auto locked = WriteLock(name);
   if (!locked) return false;
@@ -224,9 +226,9 @@ bool DiskFolder::Replace(std::string_view name, std::string_view bytes) {
   return ReplaceFile(Resolve(name), bytes);
 }
 
-bool DiskFolder::Append(std::string_view name, std::string_view bytes) {
+bool TDiskFolder::Append(std::string_view name, std::string_view bytes) {
   if (!IsPlainName(name)) return false;
-  std::optional<FileDescriptor> fd;
+  std::optional<TFileDescriptor> fd;
   bool existed = false;
   {
     // Under the lock, the size seen below is the end of every other program's
@@ -238,25 +240,25 @@ bool DiskFolder::Append(std::string_view name, std::string_view bytes) {
     existed = ::lstat(path.c_str(), &before) == 0;
     if (existed && !S_ISREG(before.st_mode)) return false;  // a link (even a dangling one), FIFO or folder
     fd.emplace(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644));
-    if (!fd->ok()) return false;
+    if (!fd->Ok()) return false;
     struct stat info {};
-    if (::fstat(fd->get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd->Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
       if (!existed) ::unlink(path.c_str());
       return false;
     }
-    if (!WriteFully(fd->get(), bytes)) {
+    if (!WriteFully(fd->Get(), bytes)) {
       // Take back a partial record so the file is as it was before the call.
       if (!existed) {
         ::unlink(path.c_str());
-      } else if (::ftruncate(fd->get(), info.st_size) == 0) {
-        ::fsync(fd->get());
+      } else if (::ftruncate(fd->Get(), info.st_size) == 0) {
+        ::fsync(fd->Get());
       }
       return false;
     }
   }
   // The bytes are in place; others may append while they reach the disk, and
   // the flushes of programs appending at once are done together.
-  const bool durable = ::fsync(fd->get()) == 0;
+  const bool durable = ::fsync(fd->Get()) == 0;
   fd->Close();  // a failing close cannot take back what is on the disk
   if (!existed) SyncDirectory();
   return durable;
@@ -306,7 +308,7 @@ bool DiskFolder::Remove(std::string_view name) {
   return true;
 }
 
-bool DiskFolder::Rename(std::string_view from, std::string_view to) {
+bool TDiskFolder::Rename(std::string_view from, std::string_view to) {
   if (!IsPlainName(from) || !IsPlainName(to)) return false;
   const auto locked = WriteLock(to);
   if (!locked) return false;
@@ -326,7 +328,7 @@ bool DiskFolder::Rename(std::string_view from, std::string_view to) {
   return true;
 }
 
-bool DiskFolder::Copy(std::string_view from, std::string_view to) {
+bool TDiskFolder::Copy(std::string_view from, std::string_view to) {
   if (!IsPlainName(from) || !IsPlainName(to) || SameIgnoringAsciiCase(from, to)) return false;
   // No record is appended to the source while it is copied.
   const auto sourceLocked = WriteLock(from);
@@ -335,14 +337,14 @@ bool DiskFolder::Copy(std::string_view from, std::string_view to) {
   if (!targetLocked) return false;
   FileDescriptor source(::open(Resolve(from).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
   struct stat info {};
-  if (!source.ok() || ::fstat(source.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  if (!source.Ok() || ::fstat(source.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
   TReplaceRules rules;
   rules.Access = TFileAccess{info.st_mode & 0777u, info.st_gid};
   return ReplaceFileWith(
-      Resolve(to), [&source](int copy) { return CopyToTheEnd(source.get(), copy); }, rules);
+      Resolve(to), [&source](int copy) { return CopyToTheEnd(source.Get(), copy); }, rules);
 }
 
-std::size_t DiskFolder::RemoveStaleTemporaries(bool (*isDataFile)(std::string_view name)) const {
+std::size_t TDiskFolder::RemoveStaleTemporaries(bool (*isDataFile)(std::string_view name)) const {
   const auto now = std::filesystem::file_time_type::clock::now();
   std::size_t removed = 0;
   std::error_code ec;

@@ -22,7 +22,7 @@ namespace platform {
 // How reading a whole file came out. Only a missing file stands for "empty":
 // a file that is there but cannot be read must never be taken for one, or a
 // rewrite would replace what it holds with nothing.
-enum class ReadStatus : std::uint8_t {
+enum class TReadStatus : std::uint8_t {
   kRead,        // read whole
   kMissing,     // no entry of that name
   kUnreadable,  // there, but not readable (permissions, an I/O error)
@@ -30,50 +30,50 @@ enum class ReadStatus : std::uint8_t {
   kTooLarge,    // larger than a file of its kind can be
 };
 
-struct FileRead {
-  ReadStatus status = ReadStatus::kMissing;
-  std::string bytes;  // the content when read; empty otherwise
+struct TFileRead {
+  TReadStatus Status = TReadStatus::kMissing;
+  std::string Bytes;  // the content when read; empty otherwise
 
-  bool Read() const { return status == ReadStatus::kRead; }
-  bool Missing() const { return status == ReadStatus::kMissing; }
+  bool Read() const { return Status == TReadStatus::kRead; }
+  bool Missing() const { return Status == TReadStatus::kMissing; }
   // Read, or missing (which the formats read as empty): safe to build on.
   bool Usable() const { return Read() || Missing(); }
   // Shorthands for readers that treat every failure as "nothing there".
   explicit operator bool() const { return Read(); }
-  const std::string& operator*() const { return bytes; }
-  const std::string* operator->() const { return &bytes; }
+  const std::string& operator*() const { return Bytes; }
+  const std::string* operator->() const { return &Bytes; }
   // Read, and holding exactly `expected`.
-  bool operator==(std::string_view expected) const { return Read() && bytes == expected; }
+  bool operator==(std::string_view expected) const { return Read() && Bytes == expected; }
 };
 
 // What tells one version of a file from another: a rewrite gives a new
 // file, an append a new size.
-struct FileStamp {
-  std::uint64_t device = 0, inode = 0, size = 0;
-  std::int64_t modifiedNs = 0;
-  bool operator==(const FileStamp&) const = default;
+struct TFileStamp {
+  std::uint64_t Device = 0, Inode = 0, Size = 0;
+  std::int64_t ModifiedNs = 0;
+  bool operator==(const TFileStamp&) const = default;
 };
 
 // The ceiling for a whole-file read when the caller names none: far above
 // every data file's real size, low enough never to exhaust memory.
 inline constexpr std::uint64_t kDefaultReadLimit = std::uint64_t{1} << 30;
 
-class DataFolder {
+class TDataFolder {
  public:
-  virtual ~DataFolder() = default;
+  virtual ~TDataFolder() = default;
 
   // The whole file, or why not. A file larger than `limit` is not read.
-  virtual FileRead ReadAll(std::string_view name, std::uint64_t limit = kDefaultReadLimit) const = 0;
+  virtual TFileRead ReadAll(std::string_view name, std::uint64_t limit = kDefaultReadLimit) const = 0;
   // The file front to back in pieces, each handed to `consume` as soon as it
   // is read, for readers that need not hold the whole file; `consume` returns
   // false to stop early. How reading came out, as ReadAll would say it: when
   // it failed part-way, the pieces already handed over are not the file.
-  using PieceReader = std::function<bool(std::string_view piece)>;
-  virtual ReadStatus ReadInPieces(std::string_view name, const PieceReader& consume,
-                                  std::uint64_t limit = kDefaultReadLimit) const {
-    const FileRead read = ReadAll(name, limit);
-    if (read.Read() && !read.bytes.empty()) consume(read.bytes);
-    return read.status;
+  using TPieceReader = std::function<bool(std::string_view piece)>;
+  virtual TReadStatus ReadInPieces(std::string_view name, const TPieceReader& consume,
+                                   std::uint64_t limit = kDefaultReadLimit) const {
+    const TFileRead read = ReadAll(name, limit);
+    if (read.Read() && !read.Bytes.empty()) consume(read.Bytes);
+    return read.Status;
   }
   // Up to `length` bytes from `offset` (fewer at the end of the file, none
   // past it), or nothing when the file is missing or cannot be read.
@@ -109,8 +109,8 @@ class DataFolder {
   // copy appears whole or not at all; on failure `to` stays as it was. This
   // default, for folders without permissions, goes through ReadAll and Replace.
   virtual bool Copy(std::string_view from, std::string_view to) {
-    const FileRead source = ReadAll(from);
-    return source.Read() && Replace(to, source.bytes);
+    const TFileRead source = ReadAll(from);
+    return source.Read() && Replace(to, source.Bytes);
   }
 
   // Removes the temporary files that a rewrite stopped by a crash left
@@ -144,22 +144,22 @@ class DataFolder {
     return {};
   }
   // The file's stamp, or nothing when it is not a plain file.
-  virtual std::optional<FileStamp> StampOf(std::string_view name) const {
+  virtual std::optional<TFileStamp> StampOf(std::string_view name) const {
     const auto size = SizeOf(name);
     if (!size) return std::nullopt;
-    return FileStamp{0, 0, *size, 0};
+    return TFileStamp{0, 0, *size, 0};
   }
 };
 
 // The real folder on disk.
-class DiskFolder final : public DataFolder {
+class TDiskFolder final : public TDataFolder {
  public:
-  explicit DiskFolder(std::filesystem::path directory);
+  explicit TDiskFolder(std::filesystem::path directory);
 
-  FileRead ReadAll(std::string_view name, std::uint64_t limit = kDefaultReadLimit) const override;
+  TFileRead ReadAll(std::string_view name, std::uint64_t limit = kDefaultReadLimit) const override;
   // Pieces of up to 1 MiB read into one buffer.
-  ReadStatus ReadInPieces(std::string_view name, const PieceReader& consume,
-                          std::uint64_t limit = kDefaultReadLimit) const override;
+  TReadStatus ReadInPieces(std::string_view name, const TPieceReader& consume,
+                           std::uint64_t limit = kDefaultReadLimit) const override;
   std::optional<std::string> ReadAt(std::string_view name, std::uint64_t offset, std::size_t length) const override;
   std::optional<std::uint64_t> SizeOf(std::string_view name) const override;
   bool Exists(std::string_view name) const override;
@@ -183,18 +183,18 @@ class DiskFolder final : public DataFolder {
   // How long a wait for a lock lasts before the busy handler is asked.
   void SetLockPatience(std::chrono::milliseconds patience) { locks_.SetPatience(patience); }
   std::vector<std::string> NamesStartingWith(std::string_view prefix) const override;
-  std::optional<FileStamp> StampOf(std::string_view name) const override;
+  std::optional<TFileStamp> StampOf(std::string_view name) const override;
 
   // The hidden file whose bytes stand for the folder's locks.
   static constexpr std::string_view kLockFileName = ".zunta.lock";
 
  private:
   bool SyncDirectory() const;
-  std::unique_ptr<FolderLock> WriteLock(std::string_view name) const {
-    return Lock(name, LockKind::kExclusive, LockWait::kWait);
+  std::unique_ptr<TFolderLock> WriteLock(std::string_view name) const {
+    return Lock(name, TLockKind::kExclusive, TLockWait::kWait);
   }
   std::filesystem::path directory_;
-  mutable LockTable locks_;
+  mutable TLockTable locks_;
 };
 
 }  // namespace platform

@@ -14,7 +14,7 @@
 namespace platform {
 namespace {
 
-class TNoLock final : public FolderLock {};
+class TNoLock final : public TFolderLock {};
 
 // The byte that tries whether the file system locks at all: past every
 // name's slot, and only ever locked shared, so no two tries conflict.
@@ -76,23 +76,23 @@ TLockFault ExamineLockFile(const std::filesystem::path& lockFile) {
 
 std::unique_ptr<FolderLock> UnsharedLock() { return std::make_unique<TNoLock>(); }
 
-class LockTable::THeld final : public FolderLock {
+class TLockTable::THeld final : public TFolderLock {
  public:
-  THeld(LockTable& table, off_t slot) : table_(table), slot_(slot) {}
+  THeld(TLockTable& table, off_t slot) : table_(table), slot_(slot) {}
   ~THeld() override { table_.Release(slot_); }
 
  private:
-  LockTable& table_;
+  TLockTable& table_;
   off_t slot_;
 };
 
-LockTable::LockTable(std::filesystem::path lockFile) : path_(std::move(lockFile)) {}
+TLockTable::TLockTable(std::filesystem::path lockFile) : path_(std::move(lockFile)) {}
 
-LockTable::~LockTable() {
+TLockTable::~TLockTable() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-off_t LockTable::Slot(std::string_view name) {
+off_t TLockTable::Slot(std::string_view name) {
   // FNV-1a over the name in lower case: 2^31 slots, so two names share one
   // only by a rare chance, and then merely wait for each other.
   std::uint32_t hash = 2166136261u;
@@ -171,7 +171,7 @@ LockTable::TTaken LockTable::Take(off_t slot, LockKind kind, LockWait wait, std:
   }
 }
 
-void LockTable::Release(off_t slot) {
+void TLockTable::Release(off_t slot) {
   const auto found = slots_.find(slot);
   if (found == slots_.end() || --found->second.holders > 0) return;
   struct flock lock = ByteLock(slot, F_UNLCK);

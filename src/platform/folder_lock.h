@@ -57,9 +57,9 @@ inline constexpr std::chrono::milliseconds kDefaultLockPatience{2000};
 inline constexpr int kUnattendedStretches = 5;
 
 // Proof of a lock held; releasing it gives the lock up.
-class FolderLock {
+class TFolderLock {
  public:
-  virtual ~FolderLock() = default;
+  virtual ~TFolderLock() = default;
 };
 
 // Why the lock file at `lockFile` cannot be used, found without making or
@@ -67,16 +67,16 @@ class FolderLock {
 TLockFault ExamineLockFile(const std::filesystem::path& lockFile);
 
 // A lock that stands for itself alone: for folders no other program shares.
-std::unique_ptr<FolderLock> UnsharedLock();
+std::unique_ptr<TFolderLock> UnsharedLock();
 
 // The locks of one folder, by name: a data file's name (case does not
 // matter) or any other label.
-class LockTable {
+class TLockTable {
  public:
-  explicit LockTable(std::filesystem::path lockFile);
-  ~LockTable();
-  LockTable(const LockTable&) = delete;
-  LockTable& operator=(const LockTable&) = delete;
+  explicit TLockTable(std::filesystem::path lockFile);
+  ~TLockTable();
+  TLockTable(const TLockTable&) = delete;
+  TLockTable& operator=(const TLockTable&) = delete;
 
   // Takes the lock of `name`. Nothing when another program holds it in a
   // conflicting kind (with kTry at once, with kWait once the waiting is given
@@ -97,8 +97,8 @@ class LockTable {
  private:
   class THeld;
   struct TSlot {
-    int holders = 0;
-    LockKind kind = LockKind::kShared;
+    int Holders = 0;
+    TLockKind Kind = TLockKind::kShared;
   };
   enum class TTaken { kYes, kBusy, kFault };
   // Opens the lock file unless it is open and still the file of its name.

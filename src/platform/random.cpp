@@ -5,8 +5,8 @@
 namespace platform {
 
 std::uint32_t SeedFromTimeOfDay() {
-  const TimeOfDay t = SystemClock().Now();
-  return ((static_cast<std::uint32_t>(t.hour) * 60 + t.minute) * 60 + t.second) * 100 + t.hundredths;
+  const TTimeOfDay t = TSystemClock().Now();
+  return ((static_cast<std::uint32_t>(t.Hour) * 60 + t.Minute) * 60 + t.Second) * 100 + t.Hundredths;
 }
 
 }  // namespace platform

@@ -7,9 +7,9 @@
 
 namespace platform {
 
-class Random {
+class TRandom {
  public:
-  explicit Random(std::uint32_t seed) : engine_(seed) {}
+  explicit TRandom(std::uint32_t seed) : engine_(seed) {}
   // A number from 0 to range - 1; range must be at least 1.
   std::uint32_t Below(std::uint32_t range) {
     return static_cast<std::uint32_t>((static_cast<std::uint64_t>(engine_()) * range) >> 32);

@@ -31,7 +31,7 @@ struct TPrintingPorts {
   std::size_t Size;            // sizeof(PrintingPorts) there
   const char* ProgramVersion;  // ZUNTA_VERSION there
   // A PDF document per report: the file `path`, or new files in the folder `path`.
-  std::unique_ptr<TPrinterPort> (*OpenPdf)(const std::filesystem::path& path, const Clock& clock);
+  std::unique_ptr<TPrinterPort> (*OpenPdf)(const std::filesystem::path& path, const TClock& clock);
   // A job per report to a CUPS queue ("NAME", "NAME/INSTANCE", or empty for
   // the default destination) of `server` (empty: the user's usual one).
   std::unique_ptr<TPrinterPort> (*OpenCups)(const std::string& destination, TCupsDocumentFormat format,

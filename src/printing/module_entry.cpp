@@ -8,7 +8,7 @@
 
 namespace {
 
-std::unique_ptr<platform::TPrinterPort> OpenPdf(const std::filesystem::path& path, const platform::Clock& clock) {
+std::unique_ptr<platform::TPrinterPort> OpenPdf(const std::filesystem::path& path, const platform::TClock& clock) {
   return std::make_unique<printing::TPdfPrinter>(path, clock);
 }
 

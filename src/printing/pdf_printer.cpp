@@ -48,7 +48,7 @@ std::string SafeClassName(const std::string& className) {
 
 }  // namespace
 
-std::string ReportFileStem(const TReportInfo& report, platform::Date date) {
+std::string ReportFileStem(const TReportInfo& report, platform::TDate date) {
   std::string stem = SafeClassName(report.ClassName);
   if (!stem.empty()) stem += '_';
   if (report.Test > 0) {
@@ -57,12 +57,12 @@ std::string ReportFileStem(const TReportInfo& report, platform::Date date) {
     stem += std::string("контрольная_") + test + "_";
   }
   char day[32];
-  std::snprintf(day, sizeof day, "%04u-%02u-%02u", static_cast<unsigned>(date.year), static_cast<unsigned>(date.month),
-                static_cast<unsigned>(date.day));
+  std::snprintf(day, sizeof day, "%04u-%02u-%02u", static_cast<unsigned>(date.Year), static_cast<unsigned>(date.Month),
+                static_cast<unsigned>(date.Day));
   return stem + day;
 }
 
-TPdfPrinter::TPdfPrinter(std::filesystem::path path, const platform::Clock& clock)
+TPdfPrinter::TPdfPrinter(std::filesystem::path path, const platform::TClock& clock)
     : TBufferedReportPort(TEmptyReports::kDelivered), path_(std::move(path)), clock_(clock) {}
 
 bool TPdfPrinter::IsFolder() const {

@@ -13,12 +13,12 @@ namespace printing {
 // The name of a report's file in a folder, without the extension: class,
 // test and date, with nothing of the class name that a file name cannot
 // carry or that would hide the file ("9А_контрольная_05_2026-12-23"). UTF-8.
-std::string ReportFileStem(const platform::TReportInfo& report, platform::Date date);
+std::string ReportFileStem(const platform::TReportInfo& report, platform::TDate date);
 
 class TPdfPrinter final : public TBufferedReportPort {
  public:
   // A path that is a folder, or ends with '/', takes one new file per report.
-  TPdfPrinter(std::filesystem::path path, const platform::Clock& clock);
+  TPdfPrinter(std::filesystem::path path, const platform::TClock& clock);
 
  private:
   // Ready while the file, or a new file in the folder, can be written.
@@ -26,7 +26,7 @@ class TPdfPrinter final : public TBufferedReportPort {
   void Deliver(const std::string& bytes, const platform::TReportInfo& report) override;
   bool IsFolder() const;
   std::filesystem::path path_;
-  const platform::Clock& clock_;
+  const platform::TClock& clock_;
 };
 
 }  // namespace printing

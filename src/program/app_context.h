@@ -18,23 +18,23 @@
 #include "printers/printer.h"
 
 struct TAppContext {
-  TAppContext(platform::DataFolder& dataFolder, const platform::Clock& programClock, std::uint32_t seed,
+  TAppContext(platform::TDataFolder& dataFolder, const platform::TClock& programClock, std::uint32_t seed,
               platform::TPrinterPort* printerPort = nullptr)
-      : folder(dataFolder), clock(programClock), random(seed), printer(printerPort) {}
+      : Folder(dataFolder), Clock(programClock), Random(seed), Printer(printerPort) {}
   TAppContext(const TAppContext&) = delete;
   TAppContext& operator=(const TAppContext&) = delete;
 
   // The working directory with every data file of the program.
-  platform::DataFolder& folder;
-  const platform::Clock& clock;
+  platform::TDataFolder& Folder;
+  const platform::TClock& Clock;
   // Seeded once; its only consumer is the shuffling of the answer lines.
-  platform::Random random;
-  TModes modes;
-  TCurrentSelection selection;
+  platform::TRandom Random;
+  TModes Modes;
+  TCurrentSelection Selection;
   // Loaded at start-up, owned for the whole run.
-  bank::TItemIndex index;
+  bank::TItemIndex Index;
   // Filled by the first class list dialog, kept to the end of the run.
-  people::TClassCollection classes;
+  people::TClassCollection Classes;
   // The printer of the printed reports, as ZUNTA_PRINTER names it; RunZunta
   // gives one that reads "not selected" when there is none.
   platform::TPrinterPort* printer = nullptr;

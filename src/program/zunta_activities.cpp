@@ -35,7 +35,7 @@ TZuntaActivities::TZuntaActivities(TTestingApp& app, TAppContext& context)
       editor_{app, app, context.folder, context.index} {}
 
 std::optional<bank::TBankEditing> TZuntaActivities::TakeBank() {
-  bank::TBankEditing editing = bank::TBankEditing::Take(context_.folder);
+  bank::TBankEditing editing = bank::TBankEditing::Take(context_.Folder);
   if (!editing.Held()) {
     std::string text;
     if (editing.LocksFailed()) {
@@ -51,9 +51,9 @@ std::optional<bank::TBankEditing> TZuntaActivities::TakeBank() {
   return editing;
 }
 
-std::unique_ptr<platform::FolderLock> TZuntaActivities::LockOutSessions(std::string_view action) {
+std::unique_ptr<platform::TFolderLock> TZuntaActivities::LockOutSessions(std::string_view action) {
   auto noSession =
-      context_.folder.Lock(session::kRunningSessionsLock, platform::LockKind::kExclusive, platform::LockWait::kTry);
+      context_.Folder.Lock(session::kRunningSessionsLock, platform::TLockKind::kExclusive, platform::TLockWait::kTry);
   if (!noSession) {
     const platform::TLockFault fault = context_.folder.LockFault();
     std::string text;
@@ -74,7 +74,7 @@ void TZuntaActivities::EditTest() {
   // The bank is free again before the main menu.
   if (const auto bank = TakeBank()) {
     // The items as they are on disk now, with another teacher's last changes.
-    if (context_.index.ChangedOnDisk(context_.folder)) context_.index.LoadIndex(context_.folder);
+    if (context_.Index.ChangedOnDisk(context_.Folder)) context_.Index.LoadIndex(context_.Folder);
     ::EditTest(editor_);
   }
 }

@@ -36,7 +36,7 @@ class TZuntaActivities final : public TActivities {
   // Holds off every session while it is held. Nothing, after telling the
   // teacher that `action` must wait until the pupils are done, while a
   // session runs on some PC.
-  std::unique_ptr<platform::FolderLock> LockOutSessions(std::string_view action);
+  std::unique_ptr<platform::TFolderLock> LockOutSessions(std::string_view action);
 
   TTestingApp& app_;
   TAppContext& context_;

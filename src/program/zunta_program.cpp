@@ -21,35 +21,35 @@ int RunZunta(const std::vector<std::string>& parameters, TZuntaServices& service
   // Without a printer given, one that reads "not selected": the reports then
   // ask for the printer on their first character.
   platform::TNoPrinter noPrinter;
-  TAppContext context(services.folder, services.clock, services.seed ? *services.seed : platform::SeedFromTimeOfDay(),
-                      services.printer ? services.printer : &noPrinter);
+  TAppContext context(services.Folder, services.Clock, services.Seed ? *services.Seed : platform::SeedFromTimeOfDay(),
+                      services.Printer ? services.Printer : &noPrinter);
 
   context.localJournals = services.localJournals;
   TidyDataFolder(context.folder, context.localJournals, context.journalTakeIn);
 
-  const shell::TTeacherPassword password = shell::TTeacherPassword::Read(context.folder);
+  const shell::TTeacherPassword password = shell::TTeacherPassword::Read(context.Folder);
 
   const shell::TCommandLine commandLine = shell::ParseCommandLine(parameters);
-  if (commandLine.Outcome == shell::TCommandLine::TOutcome::UsageError) {
-    services.console.WriteLine(kUsageLine1);
-    services.console.WriteLine(kUsageLine2);
+  if (commandLine.Outcome == shell::TCommandLine::TOutcome::kUsageError) {
+    services.Console.WriteLine(kUsageLine1);
+    services.Console.WriteLine(kUsageLine2);
     return 0;
   }
 
   // The index is read while the screen opens, which touches no data file, so
   // that the first frame does not wait for a large index as well.
   std::future<void> indexLoaded =
-      std::async(std::launch::async, [&context] { context.index.LoadIndex(context.folder); });
+      std::async(std::launch::async, [&context] { context.Index.LoadIndex(context.Folder); });
   std::string whyNot;
-  std::unique_ptr<TScreenBackend> screen = services.openScreen(whyNot);
+  std::unique_ptr<TScreenBackend> screen = services.OpenScreen(whyNot);
   indexLoaded.get();
   if (!screen) {
-    services.console.WriteLine("Не удалось открыть экран: "_cp);
-    services.console.WriteLine(cp866::FromUtf8(whyNot));
+    services.Console.WriteLine("Не удалось открыть экран: "_cp);
+    services.Console.WriteLine(cp866::FromUtf8(whyNot));
     return 1;
   }
 
-  context.modes.TeacherMode = commandLine.Outcome == shell::TCommandLine::TOutcome::TeacherMode;
+  context.Modes.TeacherMode = commandLine.Outcome == shell::TCommandLine::TOutcome::kTeacherMode;
   {
     TTestingApp app(*screen, context.clock,
                     {context.folder, context.modes, password, commandLine.NewPasswordGiven, commandLine.NewPassword});
@@ -65,8 +65,8 @@ int RunZunta(const std::vector<std::string>& parameters, TZuntaServices& service
   session::RecoverJournals(context.folder, context.folder, context.journalTakeIn);
   if (context.localJournals) session::RecoverJournals(context.folder, *context.localJournals, context.journalTakeIn);
   screen.reset();
-  context.index.FreeIndex();
-  services.console.WriteLine(kSignOffLine);
-  services.console.WriteLine("");
+  context.Index.FreeIndex();
+  services.Console.WriteLine(kSignOffLine);
+  services.Console.WriteLine("");
   return 0;
 }

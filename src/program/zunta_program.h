@@ -16,14 +16,14 @@
 #include "toolkit/backend.h"
 
 struct TZuntaServices {
-  platform::DataFolder& folder;
-  const platform::Clock& clock;
-  platform::Console& console;
+  platform::TDataFolder& Folder;
+  const platform::TClock& Clock;
+  platform::TConsole& Console;
   // Opens the screen; nothing when it cannot be opened (the text says why).
   // It touches no data file: the item index is read meanwhile.
-  std::function<std::unique_ptr<TScreenBackend>(std::string& whyNot)> openScreen;
+  std::function<std::unique_ptr<TScreenBackend>(std::string& whyNot)> OpenScreen;
   // The random seed; by default one from the time of day.
-  std::optional<std::uint32_t> seed;
+  std::optional<std::uint32_t> Seed;
   // The printer port of the printed reports; none by default.
   platform::TPrinterPort* printer = nullptr;
   // A folder on this PC for the journals of sessions that the data folder

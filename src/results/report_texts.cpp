@@ -37,8 +37,8 @@ std::vector<std::string> SessionReportLines(const TResultLine& line, std::string
     if (answer && (answer->empty() || answer->front() != session::lmRight))
       report.push_back(std::string("   Неправильный ответ: "_cp) + EnteredText(session, k));
   }
-  report.push_back(kLineEnd + part(TSessionPart::End));
-  report.push_back(part(TSessionPart::Result) + kLineEnd);
+  report.push_back(kLineEnd + part(TSessionPart::kEnd));
+  report.push_back(part(TSessionPart::kResult) + kLineEnd);
   return report;
 }
 

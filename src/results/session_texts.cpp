@@ -34,10 +34,10 @@ std::string SessionText(const TResultLine& line, std::string_view className, TSe
                         const TSessionExtras& extras) {
   const session::TSessionRecord& session = *line.Session;
   switch (part) {
-    case TSessionPart::Heading: return line.LineText.substr(0, kNameColumnLength) + std::string(className);
-    case TSessionPart::Test: return FormatStr("Контрольная %2d"_cp, {session.Test});
-    case TSessionPart::Start: return StampText("Начало работы: %02d.%02d.%02d  в %02d:%02d"_cp, session.Start);
-    case TSessionPart::End:
+    case TSessionPart::kHeading: return line.LineText.substr(0, kNameColumnLength) + std::string(className);
+    case TSessionPart::kTest: return FormatStr("Контрольная %2d"_cp, {session.Test});
+    case TSessionPart::kStart: return StampText("Начало работы: %02d.%02d.%02d  в %02d:%02d"_cp, session.Start);
+    case TSessionPart::kEnd:
       // A session without an end record has no end stamp to show.
       if (!HasEndRecord(session)) return std::string("Конец работы:  не записан"_cp);
       return StampText("Конец работы:  %02d.%02d.%02d  в %02d:%02d"_cp, session.End);

@@ -15,11 +15,11 @@
 namespace stats {
 
 enum class TSessionPart {
-  Heading = 1,  // the line's name column and the class name
-  Test,         // "Контрольная" and the test number
-  Start,        // "Начало работы: ..."
-  End,          // "Конец работы: ..."
-  Result,       // the mark, or how the work ended without one
+  kHeading = 1,  // the line's name column and the class name
+  kTest,         // "Контрольная" and the test number
+  kStart,        // "Начало работы: ..."
+  kEnd,          // "Конец работы: ..."
+  kResult,       // the mark, or how the work ended without one
 };
 
 // What a session's side record adds to its texts (docs/side-data.md): a

@@ -18,11 +18,11 @@ TRect ViewBounds(const TGroup& desktop) { return {0, 0, desktop.Width(), desktop
 }  // namespace
 
 TItemView::TItemView(TSessionContext& context, const bank::TIndexRecord& record)
-    : TDialog(ViewBounds(context.program.Desktop()), TitleOf(record.Test)), Context(context), Rec(record) {}
+    : TDialog(ViewBounds(context.Program.Desktop()), TitleOf(record.Test)), Context(context), Rec(record) {}
 
 void TItemView::EndWith(TItemOutcome outcome, std::string text) {
-  GivenAnswer = {outcome, std::move(text)};
-  if (GivenAnswer.Answered() && OnAnswer) OnAnswer(GivenAnswer);
+  givenAnswer_ = {outcome, std::move(text)};
+  if (givenAnswer_.Answered() && OnAnswer) OnAnswer(givenAnswer_);
   // The run's own result says nothing more: Answer() tells what happened.
   EndModal(cmOK);
 }
@@ -49,9 +49,9 @@ void TItemView::Draw(TCanvas& canvas) {
 }
 
 bool TItemView::DropUnseenKey(TEvent& event) {
-  if (event.what != evKeyDown) return false;
-  const bool unseen = !FirstFrame || event.frame < *FirstFrame;
-  if (!unseen && !(event.repeat && event.keyCode == kbEnter)) return false;
+  if (event.What != evKeyDown) return false;
+  const bool unseen = !FirstFrame || event.Frame < *FirstFrame;
+  if (!unseen && !(event.Repeat && event.KeyCode == kbEnter)) return false;
   ClearEvent(event);
   return true;
 }
@@ -78,7 +78,7 @@ bool TItemView::HandleCommonEvent(TEvent& event) {
   return false;
 }
 
-void TItemView::OnEscape() { Context.menus.ShowSessionMenu(); }
+void TItemView::OnEscape() { Context.Menus.ShowSessionMenu(); }
 
 void TItemView::HandleEvent(TEvent& event) {
   if (!HandleCommonEvent(event)) TDialog::HandleEvent(event);

@@ -34,7 +34,7 @@ class TItemView : public TDialog {
   void Draw(TCanvas& canvas) override;
 
   // What the view ended with; kRead before it ended.
-  const TItemAnswer& Answer() const { return GivenAnswer; }
+  const TItemAnswer& Answer() const { return givenAnswer_; }
 
   // Told of a right or wrong answer before the view ends with it.
   std::function<void(const TItemAnswer&)> OnAnswer;
@@ -72,5 +72,5 @@ class TItemView : public TDialog {
   std::optional<std::uint32_t> FirstFrame;
 
  private:
-  TItemAnswer GivenAnswer;
+  TItemAnswer givenAnswer_;
 };

@@ -29,7 +29,7 @@ void TMessageView::HandleEvent(TEvent& event) {
   // keys and the wheel that scroll the text, and the session menu's cmLeave
   // reach the view's handling.
   if (event.IsKey(kbEnter) || event.IsKey(kbEsc) || event.IsKey(kbPgUp) || event.IsKey(kbUp) || event.IsKey(kbDown) ||
-      event.IsKey(kbCtrlUp) || event.IsKey(kbCtrlDown) || event.what == evMouseWheel || event.IsCommand(cmLeave))
+      event.IsKey(kbCtrlUp) || event.IsKey(kbCtrlDown) || event.What == evMouseWheel || event.IsCommand(cmLeave))
     TItemView::HandleEvent(event);
   ClearEvent(event);
 }

@@ -2,7 +2,7 @@
 
 #include "toolkit/message_box.h"
 
-session::TSessionList LoadSessionsForResults(TProgram& program, const platform::DataFolder& folder, std::uint8_t test,
+session::TSessionList LoadSessionsForResults(TProgram& program, const platform::TDataFolder& folder, std::uint8_t test,
                                              const TCurrentSelection& selection) {
   session::TSessionList list = session::LoadSessions(folder, test, selection.CurrentClassName);
   if (list.DataDamaged) MessageBox(program, session::kDataDamagedText, mfError | mfOKButton);

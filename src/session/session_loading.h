@@ -10,5 +10,5 @@
 #include "platform/data_folder.h"
 #include "toolkit/program.h"
 
-session::TSessionList LoadSessionsForResults(TProgram& program, const platform::DataFolder& folder, std::uint8_t test,
+session::TSessionList LoadSessionsForResults(TProgram& program, const platform::TDataFolder& folder, std::uint8_t test,
                                              const TCurrentSelection& selection);

@@ -30,17 +30,17 @@ namespace {
 // Class, then pupil; Esc in the pupil list goes back to the class list.
 // False when the class list was left without a choice.
 bool IdentifyPupil(TSessionContext& context) {
-  TGroup& desktop = context.program.Desktop();
+  TGroup& desktop = context.Program.Desktop();
   for (;;) {
-    TClassListDialog classes(context.people);
+    TClassListDialog classes(context.People);
     if (desktop.ExecView(classes) != cmOK) return false;
-    TPupilListDialog pupils(context.people);
+    TPupilListDialog pupils(context.People);
     if (desktop.ExecView(pupils) == cmOK) return true;
   }
 }
 
 void ReportNoSuchTest(TSessionContext& context) {
-  MessageBox(context.program, "Контрольной с таким номером нет."_cp, mfError | mfOKButton);
+  MessageBox(context.Program, "Контрольной с таким номером нет."_cp, mfError | mfOKButton);
 }
 
 // The pupil's sessions of every test, for the attempts and the time, read
@@ -106,17 +106,17 @@ std::unique_ptr<TItemView> MakeView(TSessionContext& context, const bank::TIndex
   bank::ItemData data;
   switch (item.Kind) {
     case bank::kMessageItem:
-      bank::ReadItem(context.folder, &item, data, bank::kMessageViewMode);
+      bank::ReadItem(context.Folder, &item, data, bank::kMessageViewMode);
       return std::make_unique<TMessageView>(context, item, data.Text);
     case bank::kChoiceItem: {
-      kit::TShuffledCollection lines(context.random);
+      kit::TShuffledCollection lines(context.Random);
       TShuffledAnswerList list(lines);
       data.ListData.List = &list;
-      bank::ReadItem(context.folder, &item, data, bank::kChoiceViewMode);
+      bank::ReadItem(context.Folder, &item, data, bank::kChoiceViewMode);
       return std::make_unique<TChoiceView>(context, item, data.Text, std::move(lines), data.ListData.Selection);
     }
     case bank::kFixedAnswerItem:
-      bank::ReadItem(context.folder, &item, data, bank::kFixedAnswerViewMode);
+      bank::ReadItem(context.Folder, &item, data, bank::kFixedAnswerViewMode);
       return std::make_unique<TFixedAnswerView>(context, item, data.Text, std::move(data.Answer));
     default: return nullptr;  // only a damaged index holds other kinds
   }
@@ -214,7 +214,7 @@ class TSession {
 }  // namespace
 
 void TakeTest(TSessionContext& context) {
-  if (!context.modes.TeacherConfirmed && !IdentifyPupil(context)) return;
+  if (!context.Modes.TeacherConfirmed && !IdentifyPupil(context)) return;
   // A zunta that stays open all day lists the items a teacher saved since.
   if (context.index.ChangedOnDisk(context.folder)) context.index.LoadIndex(context.folder);
   TPupilSessionsOnce sessions(context);

@@ -8,8 +8,8 @@
 namespace shell {
 
 struct TCommandLine {
-  enum class TOutcome { PupilMode, TeacherMode, UsageError };
-  TOutcome Outcome = TOutcome::PupilMode;
+  enum class TOutcome { kPupilMode, kTeacherMode, kUsageError };
+  TOutcome Outcome = TOutcome::kPupilMode;
   bool NewPasswordGiven = false;
   // The new password as it will be stored: upper-cased, at most 10 characters.
   std::string NewPassword;

@@ -7,24 +7,24 @@
 
 std::vector<TMenuItem> MainMenuItems(bool teacherMode) {
   if (!teacherMode)
-    return {TMenuItem::Command("~В~ыполнять задания"_cp, cmRunTest), TMenuItem::Command("~В~ыход"_cp, cmQuit)};
+    return {TMenuItem::CommandItem("~В~ыполнять задания"_cp, cmRunTest), TMenuItem::CommandItem("~В~ыход"_cp, cmQuit)};
   return {
-      TMenuItem::Command("~В~ыполнять задания"_cp, cmRunTest),
-      TMenuItem::Separator(),
-      TMenuItem::Command("~Р~едактор вопросов"_cp, cmItemEditor),
-      TMenuItem::Command("~У~паковка вопросов"_cp, cmPackItems),
-      TMenuItem::Command("~Р~едактор учащихся"_cp, cmPupilEditor),
-      TMenuItem::Separator(),
-      TMenuItem::Command("~С~татистика"_cp, cmStatistics),
-      TMenuItem::Command("~У~даление статистики "_cp, cmDeleteStatistics),
-      TMenuItem::Separator(),
-      TMenuItem::Command("~В~ыход"_cp, cmQuit),
+      TMenuItem::CommandItem("~В~ыполнять задания"_cp, cmRunTest),
+      TMenuItem::SeparatorItem(),
+      TMenuItem::CommandItem("~Р~едактор вопросов"_cp, cmItemEditor),
+      TMenuItem::CommandItem("~У~паковка вопросов"_cp, cmPackItems),
+      TMenuItem::CommandItem("~Р~едактор учащихся"_cp, cmPupilEditor),
+      TMenuItem::SeparatorItem(),
+      TMenuItem::CommandItem("~С~татистика"_cp, cmStatistics),
+      TMenuItem::CommandItem("~У~даление статистики "_cp, cmDeleteStatistics),
+      TMenuItem::SeparatorItem(),
+      TMenuItem::CommandItem("~В~ыход"_cp, cmQuit),
   };
 }
 
 std::vector<TMenuItem> SessionMenuItems() {
   // "Back to the item" only closes the menu.
-  return {TMenuItem::Dismiss("~В~ернуться к заданию"_cp), TMenuItem::Command("~П~рервать выполнение"_cp, cmLeave)};
+  return {TMenuItem::Dismiss("~В~ернуться к заданию"_cp), TMenuItem::CommandItem("~П~рервать выполнение"_cp, cmLeave)};
 }
 
 std::vector<TMenuItem> EditorMenuItems() {
@@ -40,5 +40,5 @@ std::vector<TMenuItem> EditorMenuItems() {
 }
 
 std::vector<TMenuItem> StatisticsMenuItems() {
-  return {TMenuItem::Command("~П~ечать"_cp, cmPrint, "F5"), TMenuItem::Command("~В~ыход"_cp, cmLeave)};
+  return {TMenuItem::CommandItem("~П~ечать"_cp, cmPrint, "F5"), TMenuItem::CommandItem("~В~ыход"_cp, cmLeave)};
 }

@@ -16,8 +16,10 @@ std::string RefusedPasswordText(shell::TTeacherPassword::TState state) {
   const std::string_view file = shell::TTeacherPassword::kFileName;
   std::string text(1, '\x03');
   switch (state) {
-    case TState::Unreadable: text.append("Файл пароля учителя "_cp).append(file).append(" нельзя прочитать."_cp); break;
-    case TState::NotAFile:
+    case TState::kUnreadable:
+      text.append("Файл пароля учителя "_cp).append(file).append(" нельзя прочитать."_cp);
+      break;
+    case TState::kNotAFile:
       text.append("На месте файла пароля учителя "_cp).append(file).append(" - не файл."_cp);
       break;
     default: text.append("Файл пароля учителя "_cp).append(file).append(" повреждён."_cp); break;
@@ -38,7 +40,7 @@ constexpr std::pair<TCommand, void (TActivities::*)()> kActivities[] = {
 
 }  // namespace
 
-TTestingApp::TTestingApp(TScreenBackend& backend, const platform::Clock& clock, TStartup startup)
+TTestingApp::TTestingApp(TScreenBackend& backend, const platform::TClock& clock, TStartup startup)
     : TProgram(backend, clock), startup_(std::move(startup)) {
   InitScreen();
 }

@@ -19,7 +19,7 @@ class TTestingApp : public TProgram, public TAppMenus {
  public:
   // What start-up hands over, named after the flags of the command line.
   struct TStartup {
-    platform::DataFolder& Folder;
+    platform::TDataFolder& Folder;
     TModes& Modes;
     const shell::TTeacherPassword& Password;
     bool NewPasswordGiven = false;
@@ -27,7 +27,7 @@ class TTestingApp : public TProgram, public TAppMenus {
   };
 
   // Builds the screen; nothing is shown before Run.
-  TTestingApp(TScreenBackend& backend, const platform::Clock& clock, TStartup startup);
+  TTestingApp(TScreenBackend& backend, const platform::TClock& clock, TStartup startup);
   ~TTestingApp() override;
 
   // In teacher mode asks for the password first, which settles the operating
@@ -38,7 +38,7 @@ class TTestingApp : public TProgram, public TAppMenus {
   void ShowSessionMenu() override;
   void ShowEditorMenu() override;
   void ShowStatisticsMenu() override;
-  void PostCommand(TCommand command) override { PutEvent(TEvent::Command(command)); }
+  void PostCommand(TCommand command) override { PutEvent(TEvent::CommandEvent(command)); }
 
   // Closing the window while the main menu is open acts as its exit item;
   // during an activity it is ignored.

@@ -22,15 +22,15 @@ class TTeacherModeLowered {
 
 // Runs the class list; true when it made a class the current one.
 bool ClassChosen(TStatsContext& context) {
-  const TTeacherModeLowered lowered(context.modes);
-  TClassListDialog classes(context.people);
-  return context.program.Desktop().ExecView(classes) == cmOK;
+  const TTeacherModeLowered lowered(context.Modes);
+  TClassListDialog classes(context.People);
+  return context.Program.Desktop().ExecView(classes) == cmOK;
 }
 
 }  // namespace
 
 void BrowseStatistics(TStatsContext& context) {
-  TGroup& desktop = context.program.Desktop();
+  TGroup& desktop = context.Program.Desktop();
   while (ClassChosen(context)) {
     while (const std::optional<std::uint8_t> test =
                TTestChooser::Choose(desktop, TitledTestChoices(context.index, context.sides, context.folder))) {

@@ -23,15 +23,15 @@ constexpr std::string_view kNotReady =
 }  // namespace
 
 bool PrintReport(TStatsContext& context, const platform::TReportInfo& report, const std::vector<std::string>& lines) {
-  TProgram& program = context.program;
+  TProgram& program = context.Program;
   if (MessageBox(program, kPrepareWarning, mfWarning | mfOKButton) != cmOK) return false;
-  context.printer.BeginReport(report);
+  context.Printer.BeginReport(report);
   bool completed = true;
   {
     const TPrintStatusWindow statusWindow(program);
-    TReportPrinter printer(context.printer, [&program] {
+    TReportPrinter printer(context.Printer, [&program] {
       // Its text tells to press "Ok" or "Cancel": so are its buttons called.
-      const TMessageBoxTitles named{.ok = "OK", .cancel = "Cancel"};
+      const TMessageBoxTitles named{.Ok = "OK", .Cancel = "Cancel"};
       const bool goOn = MessageBox(program, kNotReady, mfError | mfOKCancel, named) == cmOK;
       program.PresentNow();  // the box is gone; the status window stays
       return goOn;
@@ -42,7 +42,7 @@ bool PrintReport(TStatsContext& context, const platform::TReportInfo& report, co
         break;
       }
   }
-  context.printer.EndReport(completed);
+  context.Printer.EndReport(completed);
   return completed;
 }
 
@@ -50,7 +50,7 @@ void PrintResults(TStatsContext& context, const TResultsDialog& dialog) {
   std::vector<std::string> rows;
   const TResultsListBox& list = dialog.ResultList();
   for (int i = 0; i < list.Count(); ++i) rows.push_back(list.ItemText(i, kPrintedRowWidth));
-  const TCurrentSelection& selection = context.selection;
+  const TCurrentSelection& selection = context.Selection;
   const std::uint8_t test = dialog.Test();
   PrintReport(context, {selection.CurrentClassName, test}, ResultsReportLines(dialog.Title(), rows));
 }

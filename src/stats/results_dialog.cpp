@@ -50,7 +50,7 @@ bool TResultsDialog::OnEnter() {
   if (resultLines_.Empty() || resultList_->Focused() < 0) return true;
   const stats::TResultLine& line = resultLines_.At(static_cast<std::size_t>(resultList_->Focused()));
   if (!line.Session) {
-    MessageBox(Context().program, "Информации о выпол- нении работы НЕТ."_cp, mfWarning | mfOKButton);
+    MessageBox(Context().Program, "Информации о выпол- нении работы НЕТ."_cp, mfWarning | mfOKButton);
     return true;
   }
   TSessionDialog dialog(Context(), line, ExtrasOf(*line.Session));

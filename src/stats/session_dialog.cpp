@@ -28,7 +28,7 @@ constexpr int kAnswerInsetX = 7, kAnswerInsetY = 5;
 // the entered text's frame 2 pixels below the label (2 in left and right, 3
 // top and bottom): both moved down by the rows' growth.
 constexpr TRect kEnteredLabel{10, 377, 380, 377 + kCellHeight};
-constexpr TRect kEnteredFrame{10, kEnteredLabel.b.y + 2, 580, kEnteredLabel.b.y + 17};
+constexpr TRect kEnteredFrame{10, kEnteredLabel.B.Y + 2, 580, kEnteredLabel.B.Y + 17};
 constexpr int kEnteredInsetX = 2, kEnteredInsetY = 3;
 
 std::string Centred(std::string text) { return TStaticText::kCenterMark + text; }

@@ -7,10 +7,10 @@ TStatisticsDialog::TStatisticsDialog(TStatsContext& context, int width, int heig
   SetOptions(ofCentered, true);
 }
 
-void TStatisticsDialog::OnEscape() { context_.menus.ShowStatisticsMenu(); }
+void TStatisticsDialog::OnEscape() { context_.Menus.ShowStatisticsMenu(); }
 
 void TStatisticsDialog::HandleEvent(TEvent& event) {
-  if (event.IsKey(kbF5)) event = TEvent::Command(cmPrint);
+  if (event.IsKey(kbF5)) event = TEvent::CommandEvent(cmPrint);
   if (event.IsCommand(cmPrint)) {
     ClearEvent(event);
     // The report's boxes and window come and go over the dialog; the focus

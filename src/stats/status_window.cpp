@@ -24,8 +24,8 @@ std::string TPrintStatusWindow::Text() {
 
 TPrintStatusWindow::TPrintStatusWindow(TProgram& program) : program_(program) {
   TGroup& desktop = program.Desktop();
-  const TPoint area{desktop.Width() - desktop.ClientOffset().x, desktop.Height() - desktop.ClientOffset().y};
-  const int x = (area.x - kWidth) / 2, y = (area.y - kHeight) / 2;
+  const TPoint area{desktop.Width() - desktop.ClientOffset().X, desktop.Height() - desktop.ClientOffset().Y};
+  const int x = (area.X - kWidth) / 2, y = (area.Y - kHeight) / 2;
   auto window = std::make_unique<TDialog>(TRect{x, y, x + kWidth, y + kHeight}, "");
   window->Insert(std::make_unique<TStaticText>(kTextArea, Text()));
   window_ = &desktop.Insert(std::move(window));

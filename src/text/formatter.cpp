@@ -9,10 +9,10 @@ namespace {
 constexpr std::size_t kMaxWidth = 1024;
 
 struct TField {
-  bool leftAligned = false;
-  bool zeroPadded = false;
-  std::size_t width = 0;  // 0: as long as the value
-  char conversion = 0;
+  bool LeftAligned = false;
+  bool ZeroPadded = false;
+  std::size_t Width = 0;  // 0: as long as the value
+  char Conversion = 0;
 };
 
 // Parses the field that starts after a '%' at format[pos]; on success moves
@@ -21,34 +21,34 @@ bool ParseField(std::string_view format, std::size_t& pos, TField& field) {
   std::size_t i = pos;
   for (; i < format.size() && (format[i] == '-' || format[i] == '0'); ++i) {
     if (format[i] == '-')
-      field.leftAligned = true;
+      field.LeftAligned = true;
     else
-      field.zeroPadded = true;
+      field.ZeroPadded = true;
   }
   for (; i < format.size() && format[i] >= '0' && format[i] <= '9'; ++i)
-    field.width = std::min(kMaxWidth, field.width * 10 + static_cast<std::size_t>(format[i] - '0'));
+    field.Width = std::min(kMaxWidth, field.Width * 10 + static_cast<std::size_t>(format[i] - '0'));
   if (i >= format.size() || (format[i] != 's' && format[i] != 'd')) return false;
-  field.conversion = format[i];
+  field.Conversion = format[i];
   pos = i + 1;
   return true;
 }
 
 std::string ValueText(const TField& field, const TFormatArg* arg) {
-  if (!arg) return field.conversion == 'd' ? "0" : "";
+  if (!arg) return field.Conversion == 'd' ? "0" : "";
   if (arg->IsNumber()) return std::to_string(arg->Number());
   return std::string(arg->Text());
 }
 
 // Pads or cuts `value` to the field's width.
 std::string Fit(const TField& field, std::string value, bool isNumber) {
-  const std::size_t width = field.width;
+  const std::size_t width = field.Width;
   if (width == 0 || value.size() == width) return value;
   if (value.size() > width) {
-    return field.leftAligned ? value.substr(0, width) : value.substr(value.size() - width);
+    return field.LeftAligned ? value.substr(0, width) : value.substr(value.size() - width);
   }
   const std::size_t missing = width - value.size();
-  if (field.leftAligned) return value + std::string(missing, ' ');
-  if (field.zeroPadded && isNumber) {
+  if (field.LeftAligned) return value + std::string(missing, ' ');
+  if (field.ZeroPadded && isNumber) {
     // The zeros go between the sign and the digits.
     const std::size_t signLength = !value.empty() && value[0] == '-' ? 1 : 0;
     return value.insert(signLength, missing, '0');
@@ -79,7 +79,7 @@ std::string FormatStr(std::string_view format, std::initializer_list<TFormatArg>
       continue;
     }
     const TFormatArg* arg = next != args.end() ? next++ : nullptr;
-    const bool isNumber = arg ? arg->IsNumber() : field.conversion == 'd';
+    const bool isNumber = arg ? arg->IsNumber() : field.Conversion == 'd';
     out += Fit(field, ValueText(field, arg), isNumber);
   }
   return out;

@@ -16,13 +16,13 @@ std::uint8_t FoldCase(std::uint8_t c) {
 
 // A dotted rectangle: every other pixel of its edges.
 void DottedRect(TCanvas& canvas, const TRect& r, std::uint8_t color) {
-  for (int x = r.a.x; x < r.b.x; x += 2) {
-    canvas.Pixel(x, r.a.y, color);
-    canvas.Pixel(x, r.b.y - 1, color);
+  for (int x = r.A.X; x < r.B.X; x += 2) {
+    canvas.Pixel(x, r.A.Y, color);
+    canvas.Pixel(x, r.B.Y - 1, color);
   }
-  for (int y = r.a.y; y < r.b.y; y += 2) {
-    canvas.Pixel(r.a.x, y, color);
-    canvas.Pixel(r.b.x - 1, y, color);
+  for (int y = r.A.Y; y < r.B.Y; y += 2) {
+    canvas.Pixel(r.A.X, y, color);
+    canvas.Pixel(r.B.X - 1, y, color);
   }
 }
 
@@ -39,33 +39,33 @@ TButton::TButton(const TRect& bounds, std::string title, TCommand command, bool 
 }
 
 void TButton::Press() {
-  if (TProgram* program = Program()) program->PutEvent(TEvent::Command(command_));
+  if (TProgram* program = Program()) program->PutEvent(TEvent::CommandEvent(command_));
 }
 
 void TButton::HandleEvent(TEvent& event) {
   if (GetState(sfDisabled)) return;
   bool press = false;
-  if (event.what == evMouseDown) {
-    if (event.buttons & mbLeftButton) pushed_ = true;
+  if (event.What == evMouseDown) {
+    if (event.Buttons & mbLeftButton) pushed_ = true;
     ClearEvent(event);
     return;
   }
-  if (event.what == evMouseUp) {
+  if (event.What == evMouseUp) {
     // Pressed only when released over the button it went down on.
-    press = pushed_ && ContainsGlobal(event.where);
+    press = pushed_ && ContainsGlobal(event.Where);
     pushed_ = false;
     if (!press) {
       ClearEvent(event);
       return;
     }
-  } else if (event.what == evKeyDown) {
+  } else if (event.What == evKeyDown) {
     pushed_ = false;
     const bool focused = GetState(sfFocused);
-    if (focused && (event.keyCode == kbEnter || (event.keyCode == kbNoKey && event.charCode == ' ')))
+    if (focused && (event.KeyCode == kbEnter || (event.KeyCode == kbNoKey && event.CharCode == ' ')))
       press = true;
-    else if (!focused && isDefault_ && event.keyCode == kbEnter)
+    else if (!focused && isDefault_ && event.KeyCode == kbEnter)
       press = true;
-    else if (event.keyCode == kbNoKey && IsHotLetter(title_, event.charCode))
+    else if (event.KeyCode == kbNoKey && IsHotLetter(title_, event.CharCode))
       press = true;
   }
   if (!press) return;
@@ -101,10 +101,10 @@ void TButton::Draw(TCanvas& canvas) {
   }
   canvas.HotText(at, title_, textColor, MapColor(dcButtonHot));
   if (GetState(sfFocused) && HasFocus())
-    DottedRect(canvas, {at.x - 3, at.y, at.x + width + 3, at.y + kCellHeight}, textColor);
+    DottedRect(canvas, {at.X - 3, at.Y, at.X + width + 3, at.Y + kCellHeight}, textColor);
 }
 
 void TButton::Describe(TViewInfo& info) const {
-  info.role = "button";
-  info.text = StripTildes(title_);
+  info.Role = "button";
+  info.Text = StripTildes(title_);
 }

@@ -11,20 +11,20 @@ TCanvas::TCanvas(TScreenBuffer& screen) : screen_(&screen), origin_{0, 0}, clip_
 
 TCanvas TCanvas::Sub(const TRect& area) const {
   const TRect screenArea = area.Moved(origin_);
-  return TCanvas(*screen_, screenArea.a, clip_.Intersected(screenArea));
+  return TCanvas(*screen_, screenArea.A, clip_.Intersected(screenArea));
 }
 
 void TCanvas::Pixel(int x, int y, std::uint8_t color) {
-  const TPoint p{x + origin_.x, y + origin_.y};
-  if (clip_.Contains(p)) screen_->Row(p.y)[p.x] = color;
+  const TPoint p{x + origin_.X, y + origin_.Y};
+  if (clip_.Contains(p)) screen_->Row(p.Y)[p.X] = color;
 }
 
 void TCanvas::Fill(const TRect& area, std::uint8_t color) {
   const TRect r = area.Moved(origin_).Intersected(clip_);
   if (r.Empty()) return;
-  for (int y = r.a.y; y < r.b.y; ++y) {
+  for (int y = r.A.Y; y < r.B.Y; ++y) {
     std::uint8_t* row = screen_->Row(y);
-    std::fill(row + r.a.x, row + r.b.x, color);
+    std::fill(row + r.A.X, row + r.B.X, color);
   }
   screen_->NoteCovered(r);
 }
@@ -40,15 +40,15 @@ void TCanvas::VLine(int x, int y1, int y2, std::uint8_t color) {
 }
 
 void TCanvas::Line(TPoint from, TPoint to, std::uint8_t color) {
-  const int dx = std::abs(to.x - from.x), sx = from.x < to.x ? 1 : -1;
-  const int dy = -std::abs(to.y - from.y), sy = from.y < to.y ? 1 : -1;
+  const int dx = std::abs(to.X - from.X), sx = from.X < to.X ? 1 : -1;
+  const int dy = -std::abs(to.Y - from.Y), sy = from.Y < to.Y ? 1 : -1;
   int error = dx + dy;
   for (TPoint p = from;;) {
-    Pixel(p.x, p.y, color);
+    Pixel(p.X, p.Y, color);
     if (p == to) break;
     const int twice = 2 * error;
-    if (twice >= dy) error += dy, p.x += sx;
-    if (twice <= dx) error += dx, p.y += sy;
+    if (twice >= dy) error += dy, p.X += sx;
+    if (twice <= dx) error += dx, p.Y += sy;
   }
 }
 
@@ -58,10 +58,10 @@ void TCanvas::Bevel(const TRect& area, bool raised, int width, std::uint8_t ligh
   for (int i = 0; i < width; ++i) {
     const TRect r = area.Grown(-i, -i);
     if (r.Empty()) break;
-    HLine(r.a.x, r.b.x - 1, r.a.y, topLeft);
-    VLine(r.a.x, r.a.y, r.b.y - 1, topLeft);
-    HLine(r.a.x + 1, r.b.x - 1, r.b.y - 1, bottomRight);
-    VLine(r.b.x - 1, r.a.y + 1, r.b.y - 1, bottomRight);
+    HLine(r.A.X, r.B.X - 1, r.A.Y, topLeft);
+    VLine(r.A.X, r.A.Y, r.B.Y - 1, topLeft);
+    HLine(r.A.X + 1, r.B.X - 1, r.B.Y - 1, bottomRight);
+    VLine(r.B.X - 1, r.A.Y + 1, r.B.Y - 1, bottomRight);
   }
 }
 
@@ -77,9 +77,9 @@ void TCanvas::Pattern(const TRect& area, std::uint8_t first, std::uint8_t second
   // piece of one alternating line, starting at its first or second pixel.
   std::array<std::uint8_t, kScreenWidth + 1> alternating;
   for (std::size_t i = 0; i < alternating.size(); ++i) alternating[i] = (i & 1) ? second : first;
-  const auto width = static_cast<std::size_t>(r.b.x - r.a.x);
-  for (int y = r.a.y; y < r.b.y; ++y)
-    std::memcpy(screen_->Row(y) + r.a.x, alternating.data() + ((r.a.x + y) & 1), width);
+  const auto width = static_cast<std::size_t>(r.B.X - r.A.X);
+  for (int y = r.A.Y; y < r.B.Y; ++y)
+    std::memcpy(screen_->Row(y) + r.A.X, alternating.data() + ((r.A.X + y) & 1), width);
   screen_->NoteCovered(r);
 }
 
@@ -88,30 +88,30 @@ void TCanvas::Glyph(int x, int y, std::uint8_t code, std::uint8_t color) {
   const TRect r = cell.Intersected(clip_);
   if (r.Empty()) return;
   const std::uint8_t* rows = GlyphRows(code);
-  for (int py = r.a.y; py < r.b.y; ++py) {
-    const std::uint8_t bits = rows[py - cell.a.y];
+  for (int py = r.A.Y; py < r.B.Y; ++py) {
+    const std::uint8_t bits = rows[py - cell.A.Y];
     if (!bits) continue;
     std::uint8_t* row = screen_->Row(py);
-    for (int px = r.a.x; px < r.b.x; ++px)
-      if (bits & (0x80 >> (px - cell.a.x))) row[px] = color;
+    for (int px = r.A.X; px < r.B.X; ++px)
+      if (bits & (0x80 >> (px - cell.A.X))) row[px] = color;
   }
 }
 
 void TCanvas::Text(TPoint at, std::string_view text, std::uint8_t color, std::optional<std::uint8_t> background) {
   if (text.empty()) return;
   if (background)
-    Fill({at.x, at.y, at.x + static_cast<int>(text.size()) * kCellWidth, at.y + kCellHeight}, *background);
+    Fill({at.X, at.Y, at.X + static_cast<int>(text.size()) * kCellWidth, at.Y + kCellHeight}, *background);
   for (std::size_t i = 0; i < text.size(); ++i)
-    Glyph(at.x + static_cast<int>(i) * kCellWidth, at.y, static_cast<std::uint8_t>(text[i]), color);
+    Glyph(at.X + static_cast<int>(i) * kCellWidth, at.Y, static_cast<std::uint8_t>(text[i]), color);
   // Record which characters can be read: those whose ink lies wholly inside
   // the clip (a blank one counts when its cell centre does), and apart from
   // them those the clip cut.
   enum class TShown { kWhole, kCut, kHidden };
   const auto shown = [&](std::size_t i) {
-    const TPoint cell{at.x + static_cast<int>(i) * kCellWidth + origin_.x, at.y + origin_.y};
+    const TPoint cell{at.X + static_cast<int>(i) * kCellWidth + origin_.X, at.Y + origin_.Y};
     const TRect ink = GlyphInk(static_cast<std::uint8_t>(text[i]));
     if (ink.Empty())
-      return clip_.Contains({cell.x + kCellWidth / 2, cell.y + kCellHeight / 2}) ? TShown::kWhole : TShown::kHidden;
+      return clip_.Contains({cell.X + kCellWidth / 2, cell.Y + kCellHeight / 2}) ? TShown::kWhole : TShown::kHidden;
     const TRect placed = ink.Moved(cell);
     if (placed.Intersected(clip_) == placed) return TShown::kWhole;
     return placed.Intersects(clip_) ? TShown::kCut : TShown::kHidden;
@@ -121,7 +121,7 @@ void TCanvas::Text(TPoint at, std::string_view text, std::uint8_t color, std::op
     const TShown kind = shown(i);
     std::size_t end = i + 1;
     while (end < text.size() && shown(end) == kind) ++end;
-    const TPoint where{at.x + static_cast<int>(i) * kCellWidth + origin_.x, at.y + origin_.y};
+    const TPoint where{at.X + static_cast<int>(i) * kCellWidth + origin_.X, at.Y + origin_.Y};
     if (kind == TShown::kWhole) screen_->NoteText(where, text.substr(i, end - i), color);
     if (kind == TShown::kCut) screen_->NoteCut(where, text.substr(i, end - i), color);
     i = end;
@@ -132,7 +132,7 @@ void TCanvas::HotText(TPoint at, std::string_view text, std::uint8_t color, std:
                       std::optional<std::uint8_t> background) {
   const std::string plain = StripTildes(text);
   if (background)
-    Fill({at.x, at.y, at.x + static_cast<int>(plain.size()) * kCellWidth, at.y + kCellHeight}, *background);
+    Fill({at.X, at.Y, at.X + static_cast<int>(plain.size()) * kCellWidth, at.Y + kCellHeight}, *background);
   Text(at, plain, color);
   bool hot = false;
   int column = 0;
@@ -141,7 +141,7 @@ void TCanvas::HotText(TPoint at, std::string_view text, std::uint8_t color, std:
       hot = !hot;
       continue;
     }
-    if (hot) Glyph(at.x + column * kCellWidth, at.y, static_cast<std::uint8_t>(c), hotColor);
+    if (hot) Glyph(at.X + column * kCellWidth, at.Y, static_cast<std::uint8_t>(c), hotColor);
     ++column;
   }
 }

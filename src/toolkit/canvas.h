@@ -20,7 +20,7 @@ class TCanvas {
   TCanvas Sub(const TRect& area) const;
   TPoint Origin() const { return origin_; }
   // The clip rectangle in local coordinates.
-  TRect LocalClip() const { return clip_.Moved(-origin_.x, -origin_.y); }
+  TRect LocalClip() const { return clip_.Moved(-origin_.X, -origin_.Y); }
 
   void Pixel(int x, int y, std::uint8_t color);
   void Fill(const TRect& area, std::uint8_t color);

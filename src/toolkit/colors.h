@@ -24,7 +24,7 @@ enum TColor : std::uint8_t {
 };
 
 struct TRgb {
-  std::uint8_t r, g, b;
+  std::uint8_t R, G, B;
 };
 
 inline constexpr std::array<TRgb, 16> kVgaColors = {{

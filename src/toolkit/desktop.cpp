@@ -4,5 +4,5 @@ void TDesktop::Draw(TCanvas& canvas) { canvas.Pattern(Extent(), clBlue, clLightB
 
 void TDesktop::Describe(TViewInfo& info) const {
   TGroup::Describe(info);
-  info.role = "desktop";
+  info.Role = "desktop";
 }

@@ -18,7 +18,7 @@ enum : std::uint16_t {
 };
 
 // Key codes of the keys that type no character. A typed character arrives
-// with keyCode kbNoKey and its cp866 byte in charCode.
+// with KeyCode kbNoKey and its cp866 byte in CharCode.
 enum : std::uint16_t {
   kbNoKey = 0,
   kbEnter,
@@ -91,48 +91,48 @@ using enum TCommand;
 enum : std::uint8_t { mbLeftButton = 0x01, mbRightButton = 0x02 };
 
 struct TEvent {
-  std::uint16_t what = evNothing;
+  std::uint16_t What = evNothing;
   // evKeyDown
-  std::uint16_t keyCode = kbNoKey;
-  std::uint8_t charCode = 0;
+  std::uint16_t KeyCode = kbNoKey;
+  std::uint8_t CharCode = 0;
   // The key repeats by itself while it is held down.
-  bool repeat = false;
+  bool Repeat = false;
   // evKeyDown: how many frames the screen had shown when the key was
   // pressed; a view that came on screen in a later frame was not yet seen.
-  std::uint32_t frame = 0;
+  std::uint32_t Frame = 0;
   // evMouse*: the position in screen pixels
-  TPoint where;
-  std::uint8_t buttons = 0;
-  bool doubleClick = false;
+  TPoint Where;
+  std::uint8_t Buttons = 0;
+  bool DoubleClick = false;
   // evMouseWheel: notches turned, positive away from the user (to scroll up)
-  int wheel = 0;
+  int Wheel = 0;
   // evCommand
-  TCommand command{};
-  std::uint16_t infoWord = 0;
+  TCommand Command{};
+  std::uint16_t InfoWord = 0;
 
   static TEvent Key(std::uint16_t code, std::uint8_t ch = 0) {
     TEvent e;
-    e.what = evKeyDown, e.keyCode = code, e.charCode = ch;
+    e.What = evKeyDown, e.KeyCode = code, e.CharCode = ch;
     return e;
   }
   static TEvent Char(std::uint8_t ch) { return Key(kbNoKey, ch); }
-  static TEvent Command(TCommand code, std::uint16_t info = 0) {
+  static TEvent CommandEvent(TCommand code, std::uint16_t info = 0) {
     TEvent e;
-    e.what = evCommand, e.command = code, e.infoWord = info;
+    e.What = evCommand, e.Command = code, e.InfoWord = info;
     return e;
   }
   static TEvent Mouse(std::uint16_t what, TPoint where, std::uint8_t buttons = mbLeftButton) {
     TEvent e;
-    e.what = what, e.where = where, e.buttons = buttons;
+    e.What = what, e.Where = where, e.Buttons = buttons;
     return e;
   }
-  static TEvent Wheel(TPoint where, int notches) {
+  static TEvent WheelEvent(TPoint where, int notches) {
     TEvent e = Mouse(evMouseWheel, where, 0);
-    e.wheel = notches;
+    e.Wheel = notches;
     return e;
   }
-  bool IsKey(std::uint16_t code) const { return what == evKeyDown && keyCode == code; }
-  bool IsCommand(TCommand code) const { return what == evCommand && command == code; }
+  bool IsKey(std::uint16_t code) const { return What == evKeyDown && KeyCode == code; }
+  bool IsCommand(TCommand code) const { return What == evCommand && Command == code; }
 };
 
-inline void ClearEvent(TEvent& event) { event.what = evNothing; }
+inline void ClearEvent(TEvent& event) { event.What = evNothing; }

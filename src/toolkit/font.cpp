@@ -18,7 +18,7 @@ TRect InkOf(std::uint8_t code) {
   for (int y = 0; y < kCellHeight; ++y) {
     for (int x = 0; x < kCellWidth; ++x) {
       if (!(rows[y] & (0x80 >> x))) continue;
-      ink = {std::min(ink.a.x, x), std::min(ink.a.y, y), std::max(ink.b.x, x + 1), std::max(ink.b.y, y + 1)};
+      ink = {std::min(ink.A.X, x), std::min(ink.A.Y, y), std::max(ink.B.X, x + 1), std::max(ink.B.Y, y + 1)};
     }
   }
   return ink.Empty() ? TRect{} : ink;

@@ -1,33 +1,33 @@
-// Pixel geometry. Rectangles are half-open: a.x..b.x-1 by a.y..b.y-1, given
+// Pixel geometry. Rectangles are half-open: A.X..B.X-1 by A.Y..B.Y-1, given
 // as (left, top)-(right, bottom) like the layouts of the dialogs.
 #pragma once
 
 #include <algorithm>
 
 struct TPoint {
-  int x = 0, y = 0;
+  int X = 0, Y = 0;
   friend constexpr bool operator==(TPoint, TPoint) = default;
-  constexpr TPoint operator+(TPoint o) const { return {x + o.x, y + o.y}; }
-  constexpr TPoint operator-(TPoint o) const { return {x - o.x, y - o.y}; }
+  constexpr TPoint operator+(TPoint o) const { return {X + o.X, Y + o.Y}; }
+  constexpr TPoint operator-(TPoint o) const { return {X - o.X, Y - o.Y}; }
 };
 
 struct TRect {
-  TPoint a, b;
+  TPoint A, B;
   constexpr TRect() = default;
-  constexpr TRect(int left, int top, int right, int bottom) : a{left, top}, b{right, bottom} {}
-  constexpr TRect(TPoint topLeft, TPoint bottomRight) : a(topLeft), b(bottomRight) {}
+  constexpr TRect(int left, int top, int right, int bottom) : A{left, top}, B{right, bottom} {}
+  constexpr TRect(TPoint topLeft, TPoint bottomRight) : A(topLeft), B(bottomRight) {}
   friend constexpr bool operator==(const TRect&, const TRect&) = default;
 
-  constexpr int Width() const { return b.x - a.x; }
-  constexpr int Height() const { return b.y - a.y; }
-  constexpr bool Empty() const { return a.x >= b.x || a.y >= b.y; }
-  constexpr bool Contains(TPoint p) const { return p.x >= a.x && p.x < b.x && p.y >= a.y && p.y < b.y; }
-  constexpr TRect Moved(int dx, int dy) const { return {a.x + dx, a.y + dy, b.x + dx, b.y + dy}; }
-  constexpr TRect Moved(TPoint d) const { return Moved(d.x, d.y); }
+  constexpr int Width() const { return B.X - A.X; }
+  constexpr int Height() const { return B.Y - A.Y; }
+  constexpr bool Empty() const { return A.X >= B.X || A.Y >= B.Y; }
+  constexpr bool Contains(TPoint p) const { return p.X >= A.X && p.X < B.X && p.Y >= A.Y && p.Y < B.Y; }
+  constexpr TRect Moved(int dx, int dy) const { return {A.X + dx, A.Y + dy, B.X + dx, B.Y + dy}; }
+  constexpr TRect Moved(TPoint d) const { return Moved(d.X, d.Y); }
   // Grows (or, with negative values, shrinks) every side.
-  constexpr TRect Grown(int dx, int dy) const { return {a.x - dx, a.y - dy, b.x + dx, b.y + dy}; }
+  constexpr TRect Grown(int dx, int dy) const { return {A.X - dx, A.Y - dy, B.X + dx, B.Y + dy}; }
   constexpr TRect Intersected(const TRect& o) const {
-    return {std::max(a.x, o.a.x), std::max(a.y, o.a.y), std::min(b.x, o.b.x), std::min(b.y, o.b.y)};
+    return {std::max(A.X, o.A.X), std::max(A.Y, o.A.Y), std::min(B.X, o.B.X), std::min(B.Y, o.B.Y)};
   }
   constexpr bool Intersects(const TRect& o) const { return !Intersected(o).Empty(); }
 };

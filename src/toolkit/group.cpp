@@ -70,18 +70,18 @@ void TGroup::FocusNext(bool forwards) {
 }
 
 void TGroup::HandleEvent(TEvent& event) {
-  if (event.what & evMouse) {
-    if (mouseOwner_ && event.what != evMouseDown) {
+  if (event.What & evMouse) {
+    if (mouseOwner_ && event.What != evMouseDown) {
       TView* owner = mouseOwner_;
-      if (event.what == evMouseUp) mouseOwner_ = nullptr;
+      if (event.What == evMouseUp) mouseOwner_ = nullptr;
       owner->HandleEvent(event);
       return;
     }
     mouseOwner_ = nullptr;
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
       TView& child = **it;
-      if (!child.GetState(sfVisible) || !child.ContainsGlobal(event.where)) continue;
-      if (event.what == evMouseDown) {
+      if (!child.GetState(sfVisible) || !child.ContainsGlobal(event.Where)) continue;
+      if (event.What == evMouseDown) {
         child.Focus();
         mouseOwner_ = &child;
       }
@@ -90,10 +90,10 @@ void TGroup::HandleEvent(TEvent& event) {
     }
     return;
   }
-  if (event.what & (evKeyDown | evCommand)) {
+  if (event.What & (evKeyDown | evCommand)) {
     if (current_ && !current_->GetState(sfDisabled)) current_->HandleEvent(event);
     for (auto& child : children_) {
-      if (event.what == evNothing) return;
+      if (event.What == evNothing) return;
       if ((child->Options() & ofPostProcess) && child.get() != current_) child->HandleEvent(event);
     }
   }
@@ -104,7 +104,7 @@ void TGroup::DrawTo(TCanvas& ownerCanvas) {
   TCanvas canvas = ownerCanvas.Sub(Bounds());
   Draw(canvas);
   const TPoint offset = ClientOffset();
-  TCanvas client = canvas.Sub({offset.x, offset.y, Width(), Height()});
+  TCanvas client = canvas.Sub({offset.X, offset.Y, Width(), Height()});
   // A child above modal runs is drawn with them (TProgram::DrawTo); once
   // those runs have ended it is drawn as any other.
   const TProgram* program = Program();
@@ -119,9 +119,9 @@ void TGroup::DrawChildrenAbove(TCanvas& client, std::size_t modalRuns) {
 }
 
 void TGroup::Describe(TViewInfo& info) const {
-  info.role = "group";
+  info.Role = "group";
   for (const auto& child : children_)
-    if (child->GetState(sfVisible)) info.children.push_back(child->DescribeTree());
+    if (child->GetState(sfVisible)) info.Children.push_back(child->DescribeTree());
 }
 
 TCommand TGroup::ExecView(TView& view) {
@@ -129,7 +129,7 @@ TCommand TGroup::ExecView(TView& view) {
   if (!program) return cmCancel;
   if (view.Options() & ofCentered) {
     const TPoint offset = ClientOffset();
-    const int areaWidth = Width() - offset.x, areaHeight = Height() - offset.y;
+    const int areaWidth = Width() - offset.X, areaHeight = Height() - offset.Y;
     const int x = (areaWidth - view.Width()) / 2, y = (areaHeight - view.Height()) / 2;
     view.SetBounds({x, y, x + view.Width(), y + view.Height()});
   }
@@ -141,14 +141,14 @@ TCommand TGroup::ExecView(TView& view) {
   if (auto* group = dynamic_cast<TGroup*>(&view); group && !group->Current()) group->FocusFirst();
 
   // Leaves the program's state as it was even if the run is cut short.
-  struct ModalGuard {
-    TProgram& program;
-    TView& view;
-    TGroup* previousOwner;
-    ~ModalGuard() {
-      program.PopModal(view);
-      view.SetState(sfModal, false);
-      view.owner_ = previousOwner;
+  struct TModalGuard {
+    TProgram& Program;
+    TView& View;
+    TGroup* PreviousOwner;
+    ~TModalGuard() {
+      Program.PopModal(View);
+      View.SetState(sfModal, false);
+      View.owner_ = PreviousOwner;
     }
   } guard{*program, view, previousOwner};
   program->PushModal(view);
@@ -156,7 +156,7 @@ TCommand TGroup::ExecView(TView& view) {
   while (!view.modalEnded_) {
     TEvent event;
     program->GetEvent(event);
-    if (event.what != evNothing) view.HandleEvent(event);
+    if (event.What != evNothing) view.HandleEvent(event);
   }
   return view.modalResult_;
 }

@@ -7,8 +7,8 @@ void TInputBox::Draw(TCanvas& canvas) {
   canvas.Bevel(Extent(), false, 1, MapColor(dcLight), MapColor(dcDark));
 }
 
-void TInputBox::Describe(TViewInfo& info) const { info.role = "box"; }
+void TInputBox::Describe(TViewInfo& info) const { info.Role = "box"; }
 
 void TSunkenFrame::Draw(TCanvas& canvas) { canvas.Bevel(Extent(), false, 1, MapColor(dcLight), MapColor(dcDark)); }
 
-void TSunkenFrame::Describe(TViewInfo& info) const { info.role = "frame"; }
+void TSunkenFrame::Describe(TViewInfo& info) const { info.Role = "frame"; }

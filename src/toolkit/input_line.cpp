@@ -96,34 +96,34 @@ void TInputLine::Paste() {
 }
 
 std::size_t TInputLine::PositionAt(TPoint local) const {
-  const int column = (local.x - kTextInset + kCellWidth / 2);
+  const int column = (local.X - kTextInset + kCellWidth / 2);
   const int cells = column >= 0 ? column / kCellWidth : -((-column + kCellWidth - 1) / kCellWidth);
   const long long position = static_cast<long long>(first_) + cells;
   return static_cast<std::size_t>(std::max(0LL, position));
 }
 
 void TInputLine::HandleEvent(TEvent& event) {
-  if (event.what & evMouse) {
-    if (event.what == evMouseDown) {
-      MoveCursor(PositionAt(MakeLocal(event.where)), false);
-      dragging_ = (event.buttons & mbLeftButton) != 0;
+  if (event.What & evMouse) {
+    if (event.What == evMouseDown) {
+      MoveCursor(PositionAt(MakeLocal(event.Where)), false);
+      dragging_ = (event.Buttons & mbLeftButton) != 0;
     } else if (dragging_) {
-      MoveCursor(PositionAt(MakeLocal(event.where)), true);
-      if (event.what == evMouseUp) dragging_ = false;
+      MoveCursor(PositionAt(MakeLocal(event.Where)), true);
+      if (event.What == evMouseUp) dragging_ = false;
     } else {
       return;
     }
     ClearEvent(event);
     return;
   }
-  if (event.what != evKeyDown) return;
-  if (event.keyCode == kbNoKey) {
-    if (event.charCode < 32) return;
-    TypeChar(event.charCode);
+  if (event.What != evKeyDown) return;
+  if (event.KeyCode == kbNoKey) {
+    if (event.CharCode < 32) return;
+    TypeChar(event.CharCode);
     ClearEvent(event);
     return;
   }
-  switch (event.keyCode) {
+  switch (event.KeyCode) {
     case kbBack:
       if (DeleteSelection()) {
         ScrollToCursor();
@@ -202,6 +202,6 @@ void TInputLine::Draw(TCanvas& canvas) {
 std::span<const std::uint8_t> TInputLine::GetPalette() const { return kInputLinePalette; }
 
 void TInputLine::Describe(TViewInfo& info) const {
-  info.role = "input";
-  info.text = text_;
+  info.Role = "input";
+  info.Text = text_;
 }

@@ -1,7 +1,7 @@
 // A one-line text field with a maximum length, a cursor, horizontal scrolling,
 // a selection and an optional validator.
 //
-// Keys: a typed character (kbNoKey with a charCode of 32 or more) goes in at
+// Keys: a typed character (kbNoKey with a CharCode of 32 or more) goes in at
 // the cursor, replacing the selection, when the validator accepts it and the
 // text is not full; it is consumed in any case. Backspace and Del delete the
 // selection or one character; Left, Right, Home and End move the cursor,

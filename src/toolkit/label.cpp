@@ -31,21 +31,21 @@ int TLabel::TextTop(std::string_view text, int height) {
   for (const char c : text) {
     const TRect ink = GlyphInk(static_cast<std::uint8_t>(c));
     if (ink.Empty()) continue;
-    inkTop = std::min(inkTop, ink.a.y);
-    inkBottom = std::max(inkBottom, ink.b.y);
+    inkTop = std::min(inkTop, ink.A.Y);
+    inkBottom = std::max(inkBottom, ink.B.Y);
   }
   if (inkTop >= inkBottom) return (height - kCellHeight) / 2;
   return (height - (inkBottom - inkTop)) / 2 - inkTop;
 }
 
 void TLabel::HandleEvent(TEvent& event) {
-  if (event.what == evMouseDown) {
+  if (event.What == evMouseDown) {
     if (link_) link_->Focus();
     ClearEvent(event);
   }
 }
 
 void TLabel::Describe(TViewInfo& info) const {
-  info.role = "label";
-  info.text = StripTildes(text_);
+  info.Role = "label";
+  info.Text = StripTildes(text_);
 }

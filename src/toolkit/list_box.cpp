@@ -43,8 +43,8 @@ void TListBox::ScrollToFocused() {
 }
 
 int TListBox::EntryAt(TPoint local) const {
-  if (!Extent().Contains(local) || local.y < kTopMargin) return -1;
-  const int row = (local.y - kTopMargin) / kRowHeight;
+  if (!Extent().Contains(local) || local.Y < kTopMargin) return -1;
+  const int row = (local.Y - kTopMargin) / kRowHeight;
   if (row >= VisibleRows()) return -1;
   const int index = topItem_ + row;
   return index < Count() ? index : -1;
@@ -72,8 +72,8 @@ void TListBox::HandleEvent(TEvent& event) {
     if (Activate()) ClearEvent(event);
     return;
   }
-  if (event.what == evKeyDown) {
-    switch (event.keyCode) {
+  if (event.What == evKeyDown) {
+    switch (event.KeyCode) {
       case kbUp:
       case kbDown:
       case kbShiftUp:
@@ -87,25 +87,25 @@ void TListBox::HandleEvent(TEvent& event) {
       default: return;  // not a key of the list: the owner may want it
     }
     if (!items_.empty()) {
-      const int target = std::clamp(FocusAfterKey(event.keyCode), 0, Count() - 1);
+      const int target = std::clamp(FocusAfterKey(event.KeyCode), 0, Count() - 1);
       // A page key turns the page: the focused entry keeps its row where it can.
-      if (event.keyCode == kbPgUp || event.keyCode == kbPgDn) topItem_ += target - focused_;
+      if (event.KeyCode == kbPgUp || event.KeyCode == kbPgDn) topItem_ += target - focused_;
       MoveFocus(target);
     }
     ClearEvent(event);
     return;
   }
-  if (event.what == evMouseDown) {
-    const int index = EntryAt(MakeLocal(event.where));
-    const bool doubleClick = event.doubleClick;
+  if (event.What == evMouseDown) {
+    const int index = EntryAt(MakeLocal(event.Where));
+    const bool doubleClick = event.DoubleClick;
     ClearEvent(event);
     if (index < 0) return;
     MoveFocus(index);
     if (doubleClick) Activate();
     return;
   }
-  if (event.what == evMouseWheel) {
-    ScrollByWheel(event.wheel);
+  if (event.What == evMouseWheel) {
+    ScrollByWheel(event.Wheel);
     ClearEvent(event);
   }
 }
@@ -140,8 +140,8 @@ void TListBox::Draw(TCanvas& canvas) {
 }
 
 void TListBox::Describe(TViewInfo& info) const {
-  info.role = "list";
-  info.items.clear();
-  for (int i = 0; i < Count(); ++i) info.items.push_back(ItemText(i, Width()));
-  info.selected = focused_;
+  info.Role = "list";
+  info.Items.clear();
+  for (int i = 0; i < Count(); ++i) info.Items.push_back(ItemText(i, Width()));
+  info.Selected = focused_;
 }

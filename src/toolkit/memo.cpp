@@ -47,14 +47,14 @@ void TMemo::Paste() {
 }
 
 bool TMemo::HandleKey(const TEvent& event) {
-  const bool shift = event.keyCode == kbShiftLeft || event.keyCode == kbShiftRight || event.keyCode == kbShiftUp ||
-                     event.keyCode == kbShiftDown || event.keyCode == kbShiftHome || event.keyCode == kbShiftEnd ||
-                     event.keyCode == kbCtrlShiftLeft || event.keyCode == kbCtrlShiftRight;
+  const bool shift = event.KeyCode == kbShiftLeft || event.KeyCode == kbShiftRight || event.KeyCode == kbShiftUp ||
+                     event.KeyCode == kbShiftDown || event.KeyCode == kbShiftHome || event.KeyCode == kbShiftEnd ||
+                     event.KeyCode == kbCtrlShiftLeft || event.KeyCode == kbCtrlShiftRight;
   const int page = MemoTextRows(Height());
-  switch (event.keyCode) {
+  switch (event.KeyCode) {
     case kbNoKey:
-      if (event.charCode < 32) return false;
-      text_.Replace(std::string(1, static_cast<char>(event.charCode)));
+      if (event.CharCode < 32) return false;
+      text_.Replace(std::string(1, static_cast<char>(event.CharCode)));
       return true;
     case kbEnter: text_.Replace(kLineBreak); return true;
     case kbBack: text_.EraseBefore(); return true;
@@ -99,21 +99,21 @@ bool TMemo::HandleKey(const TEvent& event) {
 }
 
 std::size_t TMemo::PositionAt(TPoint local) const {
-  const int row = FloorDiv(local.y - kTopMargin, kCellHeight);
+  const int row = FloorDiv(local.Y - kTopMargin, kCellHeight);
   // A click on the right half of a character puts the cursor after it.
-  const int column = leftColumn_ + FloorDiv(local.x - kTextMargin + kCellWidth / 2, kCellWidth);
+  const int column = leftColumn_ + FloorDiv(local.X - kTextMargin + kCellWidth / 2, kCellWidth);
   return text_.PositionIn(topLine_ + row, column);
 }
 
 void TMemo::HandleMouse(TEvent& event) {
-  const TPoint local = MakeLocal(event.where);
-  if (event.what == evMouseDown) {
+  const TPoint local = MakeLocal(event.Where);
+  if (event.What == evMouseDown) {
     text_.MoveCursor(PositionAt(local), false);
-    dragging_ = (event.buttons & mbLeftButton) != 0;
+    dragging_ = (event.Buttons & mbLeftButton) != 0;
   } else if (dragging_) {
     // A drag extends the selection from where the button went down.
     text_.MoveCursor(PositionAt(local), true);
-    if (event.what == evMouseUp) dragging_ = false;
+    if (event.What == evMouseUp) dragging_ = false;
   } else {
     return;
   }
@@ -140,15 +140,15 @@ void TMemo::ScrollToCursor() {
 }
 
 void TMemo::HandleEvent(TEvent& event) {
-  if (event.what == evMouseWheel) {
-    ScrollRows(-event.wheel * kMemoWheelRows);
+  if (event.What == evMouseWheel) {
+    ScrollRows(-event.Wheel * kMemoWheelRows);
     ClearEvent(event);
-  } else if (event.what == evKeyDown) {
+  } else if (event.What == evKeyDown) {
     if (HandleKey(event)) {
       ScrollToCursor();
       ClearEvent(event);
     }
-  } else if (event.what & evMouse) {
+  } else if (event.What & evMouse) {
     HandleMouse(event);
   }
 }
@@ -199,6 +199,6 @@ void TMemo::Draw(TCanvas& canvas) {
 }
 
 void TMemo::Describe(TViewInfo& info) const {
-  info.role = "memo";
-  info.text = Text();
+  info.Role = "memo";
+  info.Text = Text();
 }

@@ -41,8 +41,8 @@ void TMemoViewer::ScrollRows(int rows) {
 }
 
 void TMemoViewer::HandleEvent(TEvent& event) {
-  if (event.what != evMouseWheel) return;
-  ScrollRows(-event.wheel * kMemoWheelRows);
+  if (event.What != evMouseWheel) return;
+  ScrollRows(-event.Wheel * kMemoWheelRows);
   ClearEvent(event);
 }
 
@@ -60,6 +60,6 @@ void TMemoViewer::Draw(TCanvas& canvas) {
 }
 
 void TMemoViewer::Describe(TViewInfo& info) const {
-  info.role = "memo";
-  info.text = Text();
+  info.Role = "memo";
+  info.Text = Text();
 }

@@ -19,32 +19,32 @@ int TextWidth(std::string_view text) { return static_cast<int>(text.size()) * kC
 
 }  // namespace
 
-TMenuItem TMenuItem::Separator() {
+TMenuItem TMenuItem::SeparatorItem() {
   TMenuItem item;
-  item.separator = true;
+  item.Separator = true;
   return item;
 }
 
-TMenuItem TMenuItem::Command(std::string_view text, TCommand command, std::string_view keyLabel) {
+TMenuItem TMenuItem::CommandItem(std::string_view text, TCommand command, std::string_view keyLabel) {
   TMenuItem item = Dismiss(text);
-  item.command = command;
-  item.keyLabel = std::string(keyLabel);
+  item.Command = command;
+  item.KeyLabel = std::string(keyLabel);
   return item;
 }
 
 TMenuItem TMenuItem::Dismiss(std::string_view text) {
   TMenuItem item;
-  item.text = std::string(text);
+  item.Text = std::string(text);
   return item;
 }
 
 TMenuBox::TMenuBox(std::vector<TMenuItem> items) : TView({}), items_(std::move(items)) {
   int textWidth = 0, keyWidth = 0, height = 0;
   for (const auto& item : items_) {
-    height += item.separator ? kSeparatorHeight : kItemHeight;
-    if (item.separator) continue;
-    textWidth = std::max(textWidth, HotTextLength(item.text) * kCellWidth);
-    keyWidth = std::max(keyWidth, TextWidth(item.keyLabel));
+    height += item.Separator ? kSeparatorHeight : kItemHeight;
+    if (item.Separator) continue;
+    textWidth = std::max(textWidth, HotTextLength(item.Text) * kCellWidth);
+    keyWidth = std::max(keyWidth, TextWidth(item.KeyLabel));
   }
   // Two cells between the texts and their key labels.
   keyColumnWidth_ = keyWidth > 0 ? 2 * kCellWidth + keyWidth : 0;
@@ -59,8 +59,8 @@ std::optional<TCommand> TMenuBox::Execute(TGroup& owner) {
   highlighted_ = FirstChoosable();
   chosen_.reset();
   const TPoint ownerOrigin = owner.MakeGlobal(owner.ClientOffset());
-  const TPoint at{(kScreenWidth - Width()) / 2 - ownerOrigin.x, (kScreenHeight - Height()) / 2 - ownerOrigin.y};
-  SetBounds({at.x, at.y, at.x + Width(), at.y + Height()});
+  const TPoint at{(kScreenWidth - Width()) / 2 - ownerOrigin.X, (kScreenHeight - Height()) / 2 - ownerOrigin.Y};
+  SetBounds({at.X, at.Y, at.X + Width(), at.Y + Height()});
   // The run's own result is not the answer: the command chosen is.
   owner.ExecView(*this);
   return chosen_;
@@ -70,14 +70,14 @@ TRect TMenuBox::RowRect(int row) const {
   const int inner = kBorder + kPadding;
   int top = inner;
   for (int i = 0; i < row && i < static_cast<int>(items_.size()); ++i)
-    top += items_[static_cast<std::size_t>(i)].separator ? kSeparatorHeight : kItemHeight;
+    top += items_[static_cast<std::size_t>(i)].Separator ? kSeparatorHeight : kItemHeight;
   const bool separator =
-      row >= 0 && row < static_cast<int>(items_.size()) && items_[static_cast<std::size_t>(row)].separator;
+      row >= 0 && row < static_cast<int>(items_.size()) && items_[static_cast<std::size_t>(row)].Separator;
   return {inner, top, Width() - inner, top + (separator ? kSeparatorHeight : kItemHeight)};
 }
 
 bool TMenuBox::IsChoosable(int row) const {
-  return row >= 0 && row < static_cast<int>(items_.size()) && !items_[static_cast<std::size_t>(row)].separator;
+  return row >= 0 && row < static_cast<int>(items_.size()) && !items_[static_cast<std::size_t>(row)].Separator;
 }
 
 int TMenuBox::FirstChoosable() const {
@@ -106,7 +106,7 @@ int TMenuBox::RowOfHotLetter(std::uint8_t typed) const {
   const std::uint8_t wanted = LatinUpper(typed);
   for (int row = 0; row < static_cast<int>(items_.size()); ++row) {
     if (!IsChoosable(row)) continue;
-    const std::uint8_t hot = HotLetter(items_[static_cast<std::size_t>(row)].text);
+    const std::uint8_t hot = HotLetter(items_[static_cast<std::size_t>(row)].Text);
     if (hot != 0 && LatinUpper(hot) == wanted) return row;
   }
   return -1;
@@ -120,7 +120,7 @@ int TMenuBox::RowAt(TPoint local) const {
 
 void TMenuBox::Choose(int row) {
   highlighted_ = row;
-  if (const std::optional<TCommand> command = items_[static_cast<std::size_t>(row)].command)
+  if (const std::optional<TCommand> command = items_[static_cast<std::size_t>(row)].Command)
     ChooseCommand(*command);
   else
     Dismiss();
@@ -137,9 +137,9 @@ void TMenuBox::Dismiss() {
 }
 
 void TMenuBox::HandleKey(const TEvent& event) {
-  switch (event.keyCode) {
+  switch (event.KeyCode) {
     case kbNoKey:
-      if (const int row = RowOfHotLetter(event.charCode); event.charCode != 0 && row >= 0) Choose(row);
+      if (const int row = RowOfHotLetter(event.CharCode); event.CharCode != 0 && row >= 0) Choose(row);
       break;
     case kbUp:
     case kbShiftUp: highlighted_ = NextChoosable(-1); break;
@@ -156,12 +156,12 @@ void TMenuBox::HandleKey(const TEvent& event) {
 }
 
 void TMenuBox::HandleEvent(TEvent& event) {
-  switch (event.what) {
+  switch (event.What) {
     case evKeyDown: HandleKey(event); break;
     case evMouseDown:
-      if (!ContainsGlobal(event.where)) {
+      if (!ContainsGlobal(event.Where)) {
         Dismiss();
-      } else if (const int row = RowAt(MakeLocal(event.where)); IsChoosable(row)) {
+      } else if (const int row = RowAt(MakeLocal(event.Where)); IsChoosable(row)) {
         Choose(row);
       }
       break;
@@ -169,8 +169,8 @@ void TMenuBox::HandleEvent(TEvent& event) {
       // Only a drag with a button held moves the highlight: a pointer that
       // merely rests over the box (where the window opened, say) must not
       // quietly put Enter on another item, such as the exit.
-      if (!event.buttons) break;
-      if (const int row = RowAt(MakeLocal(event.where)); IsChoosable(row)) highlighted_ = row;
+      if (!event.Buttons) break;
+      if (const int row = RowAt(MakeLocal(event.Where)); IsChoosable(row)) highlighted_ = row;
       break;
     case evCommand:
       // A command from elsewhere (a status-line key) closes the menu.
@@ -187,9 +187,9 @@ void TMenuBox::Draw(TCanvas& canvas) {
   for (int row = 0; row < static_cast<int>(items_.size()); ++row) {
     const TMenuItem& item = items_[static_cast<std::size_t>(row)];
     const TRect rect = RowRect(row);
-    if (item.separator) {
+    if (item.Separator) {
       // A lowered groove across the box.
-      const int y = rect.a.y + kSeparatorHeight / 2 - 1;
+      const int y = rect.A.Y + kSeparatorHeight / 2 - 1;
       canvas.HLine(kBorder, Width() - kBorder - 1, y, kDark);
       canvas.HLine(kBorder, Width() - kBorder - 1, y + 1, kLight);
       continue;
@@ -198,14 +198,14 @@ void TMenuBox::Draw(TCanvas& canvas) {
     if (highlighted) canvas.Fill(rect, kHighlightBack);
     const std::uint8_t text = highlighted ? kHighlightText : kText;
     const std::uint8_t hot = highlighted ? kHighlightHot : kHot;
-    canvas.HotText({rect.a.x + kCellWidth, rect.a.y}, item.text, text, hot);
-    if (!item.keyLabel.empty())
-      canvas.Text({rect.b.x - kCellWidth - TextWidth(item.keyLabel), rect.a.y}, item.keyLabel, text);
+    canvas.HotText({rect.A.X + kCellWidth, rect.A.Y}, item.Text, text, hot);
+    if (!item.KeyLabel.empty())
+      canvas.Text({rect.B.X - kCellWidth - TextWidth(item.KeyLabel), rect.A.Y}, item.KeyLabel, text);
   }
 }
 
 void TMenuBox::Describe(TViewInfo& info) const {
-  info.role = "menu";
-  for (const auto& item : items_) info.items.push_back(item.separator ? std::string() : StripTildes(item.text));
-  info.selected = highlighted_;
+  info.Role = "menu";
+  for (const auto& item : items_) info.Items.push_back(item.Separator ? std::string() : StripTildes(item.Text));
+  info.Selected = highlighted_;
 }

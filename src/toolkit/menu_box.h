@@ -15,15 +15,15 @@
 class TGroup;
 
 struct TMenuItem {
-  std::string text;  // cp866, "~X~" marks the hot letter; trailing blanks are kept
+  std::string Text;  // cp866, "~X~" marks the hot letter; trailing blanks are kept
   // None for an item that only closes the menu.
-  std::optional<TCommand> command;
-  std::string keyLabel;
-  bool separator = false;
+  std::optional<TCommand> Command;
+  std::string KeyLabel;
+  bool Separator = false;
 
-  static TMenuItem Separator();
+  static TMenuItem SeparatorItem();
   // An item that chooses `command`; `keyLabel` is shown right-aligned.
-  static TMenuItem Command(std::string_view text, TCommand command, std::string_view keyLabel = {});
+  static TMenuItem CommandItem(std::string_view text, TCommand command, std::string_view keyLabel = {});
   // An item that closes the menu choosing nothing, as Esc does.
   static TMenuItem Dismiss(std::string_view text);
 };

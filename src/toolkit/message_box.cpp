@@ -37,23 +37,23 @@ std::string TitleOf(std::uint16_t flags) {
 }
 
 struct TBoxButton {
-  std::uint16_t flag;
-  std::string_view title;
-  TCommand command;
+  std::uint16_t Flag;
+  std::string_view Title;
+  TCommand Command;
 };
 
 std::string_view TitleOr(std::string_view asked, std::string_view own) { return asked.empty() ? own : asked; }
 
 std::vector<TBoxButton> ButtonsOf(std::uint16_t flags, const TMessageBoxTitles& titles) {
   const std::array<TBoxButton, 4> all = {{
-      {mfYesButton, TitleOr(titles.yes, "~Д~а"_cp), cmYes},
-      {mfNoButton, TitleOr(titles.no, "~Н~ет"_cp), cmNo},
-      {mfOKButton, TitleOr(titles.ok, "OK"), cmOK},
-      {mfCancelButton, TitleOr(titles.cancel, "Отмена"_cp), cmCancel},
+      {mfYesButton, TitleOr(titles.Yes, "~Д~а"_cp), cmYes},
+      {mfNoButton, TitleOr(titles.No, "~Н~ет"_cp), cmNo},
+      {mfOKButton, TitleOr(titles.Ok, "OK"), cmOK},
+      {mfCancelButton, TitleOr(titles.Cancel, "Отмена"_cp), cmCancel},
   }};
   std::vector<TBoxButton> chosen;
   for (const auto& button : all)
-    if (flags & button.flag) chosen.push_back(button);
+    if (flags & button.Flag) chosen.push_back(button);
   if (chosen.empty()) chosen.push_back(all[2]);
   return chosen;
 }
@@ -65,7 +65,7 @@ class TMessageBoxDialog : public TDialog {
 
   void HandleEvent(TEvent& event) override {
     if (event.IsKey(kbLeft) || event.IsKey(kbRight)) {
-      FocusNext(event.keyCode == kbRight);
+      FocusNext(event.KeyCode == kbRight);
       ClearEvent(event);
       return;
     }
@@ -88,7 +88,7 @@ TCommand MessageBox(TProgram& program, std::string_view text, std::uint16_t flag
   // buttons and the title; lines that are still too long wrap.
   const std::string title = TitleOf(flags);
   std::size_t longest = title.size();
-  for (const auto& line : TStaticText::SplitLines(text)) longest = std::max(longest, line.text.size());
+  for (const auto& line : TStaticText::SplitLines(text)) longest = std::max(longest, line.Text.size());
   const int textWidthWanted = static_cast<int>(std::min<std::size_t>(longest, kScreenWidth)) * kCellWidth;
   const int width = std::clamp(std::max(textWidthWanted, buttonsWidth) + 2 * kMargin, 0, kMaxClientWidth);
   const int textWidth = width - 2 * kMargin;
@@ -108,7 +108,7 @@ TCommand MessageBox(TProgram& program, std::string_view text, std::uint16_t flag
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     TButton& button =
         dialog.Insert(std::make_unique<TButton>(TRect{x, buttonsTop, x + kButtonWidth, buttonsTop + kButtonHeight},
-                                                std::string(buttons[i].title), buttons[i].command, i == defaultButton));
+                                                std::string(buttons[i].Title), buttons[i].Command, i == defaultButton));
     if (i == defaultButton) button.Focus();
     x += kButtonWidth + kButtonGap;
   }

@@ -42,6 +42,6 @@ TCommand MessageBox(TProgram& program, std::string_view text, std::uint16_t flag
 // Titles (cp866) for the buttons of a box whose text calls them otherwise
 // than the toolkit does; an empty title keeps the toolkit's.
 struct TMessageBoxTitles {
-  std::string_view yes{}, no{}, ok{}, cancel{};
+  std::string_view Yes{}, No{}, Ok{}, Cancel{};
 };
 TCommand MessageBox(TProgram& program, std::string_view text, std::uint16_t flags, const TMessageBoxTitles& titles);

@@ -11,7 +11,7 @@ constexpr std::uint64_t kDoubleClickMilliseconds = 400;
 constexpr int kDoubleClickDistance = 4;
 }  // namespace
 
-TProgram::TProgram(TScreenBackend& backend, const platform::Clock& clock)
+TProgram::TProgram(TScreenBackend& backend, const platform::TClock& clock)
     : TGroup({0, 0, kScreenWidth, kScreenHeight}), backend_(backend), clock_(clock) {}
 
 TProgram::~TProgram() = default;
@@ -33,7 +33,7 @@ void TProgram::Run() {
   while (true) {
     TEvent event;
     GetEvent(event);
-    if (event.what != evNothing) HandleEvent(event);
+    if (event.What != evNothing) HandleEvent(event);
     if (GetState(sfModal) == false) break;
   }
 }
@@ -86,21 +86,21 @@ void TProgram::GetEvent(TEvent& event) {
     OnWindowCloseRequest();
     return;
   }
-  if (event.what == evMouseDown) MarkDoubleClick(event);
+  if (event.What == evMouseDown) MarkDoubleClick(event);
   if (statusLine_) statusLine_->ConvertEvent(event);
 }
 
 void TProgram::MarkDoubleClick(TEvent& event) {
   const std::uint64_t now = clock_.MonotonicMilliseconds();
-  event.doubleClick = lastClickTime_ && now - *lastClickTime_ <= kDoubleClickMilliseconds &&
-                      std::abs(event.where.x - lastClickWhere_.x) <= kDoubleClickDistance &&
-                      std::abs(event.where.y - lastClickWhere_.y) <= kDoubleClickDistance;
+  event.DoubleClick = lastClickTime_ && now - *lastClickTime_ <= kDoubleClickMilliseconds &&
+                      std::abs(event.Where.X - lastClickWhere_.X) <= kDoubleClickDistance &&
+                      std::abs(event.Where.Y - lastClickWhere_.Y) <= kDoubleClickDistance;
   // A double click does not start another one.
-  if (event.doubleClick)
+  if (event.DoubleClick)
     lastClickTime_.reset();
   else
     lastClickTime_ = now;
-  lastClickWhere_ = event.where;
+  lastClickWhere_ = event.Where;
 }
 
 void TProgram::PopModal(TView& view) {
@@ -117,7 +117,7 @@ void TProgram::DrawTo(TCanvas& ownerCanvas) {
     TGroup* owner = view->Owner();
     if (!owner) continue;
     const TPoint origin = owner->MakeGlobal(owner->ClientOffset());
-    TCanvas canvas = ownerCanvas.Sub({origin.x, origin.y, origin.x + owner->Width(), origin.y + owner->Height()});
+    TCanvas canvas = ownerCanvas.Sub({origin.X, origin.Y, origin.X + owner->Width(), origin.Y + owner->Height()});
     view->DrawTo(canvas);
     owner->DrawChildrenAbove(canvas, i + 1);
   }
@@ -136,5 +136,5 @@ void TProgram::PresentNow() {
 
 void TProgram::Describe(TViewInfo& info) const {
   TGroup::Describe(info);
-  info.role = "program";
+  info.Role = "program";
 }

@@ -26,7 +26,7 @@ class TStatusLine;
 
 class TProgram : public TGroup {
  public:
-  TProgram(TScreenBackend& backend, const platform::Clock& clock);
+  TProgram(TScreenBackend& backend, const platform::TClock& clock);
   ~TProgram() override;
 
   // Runs the main loop until cmQuit reaches the program's HandleEvent.
@@ -49,7 +49,7 @@ class TProgram : public TGroup {
   std::string ClipboardText() { return backend_.ClipboardText(); }
   void SetClipboardText(std::string_view cp866Text) { backend_.SetClipboardText(cp866Text); }
   TStatusLine* StatusLine() { return statusLine_; }
-  const platform::Clock& Clock() const { return clock_; }
+  const platform::TClock& Clock() const { return clock_; }
 
   // Draws the whole screen into the screen buffer.
   void Redraw();
@@ -86,7 +86,7 @@ class TProgram : public TGroup {
   bool RunDueTimer();
 
   TScreenBackend& backend_;
-  const platform::Clock& clock_;
+  const platform::TClock& clock_;
   TScreenBuffer screen_;
   std::optional<TEvent> pending_;
   struct TTimer {

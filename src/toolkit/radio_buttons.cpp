@@ -32,15 +32,15 @@ TRect TRadioButtons::ItemRect(int index) const {
 
 void TRadioButtons::HandleEvent(TEvent& event) {
   if (Count() == 0) return;
-  if (event.what == evMouseDown) {
-    const TPoint local = MakeLocal(event.where);
+  if (event.What == evMouseDown) {
+    const TPoint local = MakeLocal(event.Where);
     for (int i = 0; i < Count(); ++i)
       if (ItemRect(i).Contains(local)) SetValue(i + 1);
     ClearEvent(event);
     return;
   }
-  if (event.what != evKeyDown) return;
-  switch (event.keyCode) {
+  if (event.What != evKeyDown) return;
+  switch (event.KeyCode) {
     case kbUp:
     case kbShiftUp:
     case kbLeft: value_ = value_ == 1 ? Count() : value_ - 1; break;
@@ -48,10 +48,10 @@ void TRadioButtons::HandleEvent(TEvent& event) {
     case kbShiftDown:
     case kbRight: value_ = value_ == Count() ? 1 : value_ + 1; break;
     case kbNoKey: {
-      if (event.charCode == ' ') break;  // the marked item is the chosen one
+      if (event.CharCode == ' ') break;  // the marked item is the chosen one
       int hit = 0;
       for (int i = 0; i < Count() && hit == 0; ++i) {
-        if (IsHotLetter(Item(i), event.charCode)) hit = i + 1;
+        if (IsHotLetter(Item(i), event.CharCode)) hit = i + 1;
       }
       if (hit == 0) return;
       value_ = hit;
@@ -84,7 +84,7 @@ void TRadioButtons::DrawMark(TCanvas& canvas, TPoint at, bool chosen) {
         color = dot;
       else
         color = inside;
-      canvas.Pixel(at.x + x, at.y + y, color);
+      canvas.Pixel(at.X + x, at.Y + y, color);
     }
   }
 }
@@ -94,14 +94,14 @@ void TRadioButtons::Draw(TCanvas& canvas) {
   for (int i = 0; i < Count(); ++i) {
     const TRect row = ItemRect(i);
     const bool chosen = i + 1 == value_;
-    DrawMark(canvas, {0, row.a.y + (row.Height() - kMarkSize) / 2}, chosen);
+    DrawMark(canvas, {0, row.A.Y + (row.Height() - kMarkSize) / 2}, chosen);
     const std::uint8_t color = MapColor(chosen && focused ? dcClusterSelected : dcClusterText);
-    canvas.HotText({kTextX, row.a.y + (row.Height() - kCellHeight) / 2}, Item(i), color, MapColor(dcClusterHot));
+    canvas.HotText({kTextX, row.A.Y + (row.Height() - kCellHeight) / 2}, Item(i), color, MapColor(dcClusterHot));
   }
 }
 
 void TRadioButtons::Describe(TViewInfo& info) const {
-  info.role = "radio";
-  for (const auto& item : items_) info.items.push_back(StripTildes(item));
-  info.selected = value_ - 1;
+  info.Role = "radio";
+  for (const auto& item : items_) info.Items.push_back(StripTildes(item));
+  info.Selected = value_ - 1;
 }

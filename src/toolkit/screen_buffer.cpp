@@ -15,22 +15,22 @@ void Uncover(std::vector<TTextRun>& runs, const TRect& area) {
   std::vector<TTextRun> kept;
   kept.reserve(runs.size());
   for (auto& run : runs) {
-    const int centreY = run.where.y + kCellHeight / 2;
-    const int runRight = run.where.x + static_cast<int>(run.text.size()) * kCellWidth;
-    if (centreY < area.a.y || centreY >= area.b.y || runRight <= area.a.x || run.where.x >= area.b.x) {
+    const int centreY = run.Where.Y + kCellHeight / 2;
+    const int runRight = run.Where.X + static_cast<int>(run.Text.size()) * kCellWidth;
+    if (centreY < area.A.Y || centreY >= area.B.Y || runRight <= area.A.X || run.Where.X >= area.B.X) {
       kept.push_back(std::move(run));
       continue;
     }
     // Split the run around the covered characters.
     std::size_t start = 0;
-    for (std::size_t i = 0; i <= run.text.size(); ++i) {
-      const int centreX = run.where.x + static_cast<int>(i) * kCellWidth + kCellWidth / 2;
-      const bool covered = i < run.text.size() && centreX >= area.a.x && centreX < area.b.x;
-      if (covered || i == run.text.size()) {
+    for (std::size_t i = 0; i <= run.Text.size(); ++i) {
+      const int centreX = run.Where.X + static_cast<int>(i) * kCellWidth + kCellWidth / 2;
+      const bool covered = i < run.Text.size() && centreX >= area.A.X && centreX < area.B.X;
+      if (covered || i == run.Text.size()) {
         if (i > start)
-          kept.push_back({{run.where.x + static_cast<int>(start) * kCellWidth, run.where.y},
-                          run.text.substr(start, i - start),
-                          run.color});
+          kept.push_back({{run.Where.X + static_cast<int>(start) * kCellWidth, run.Where.Y},
+                          run.Text.substr(start, i - start),
+                          run.Color});
         start = i + 1;
       }
     }

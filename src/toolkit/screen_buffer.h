@@ -12,17 +12,17 @@
 
 #include "toolkit/geometry.h"
 
-// One run of characters drawn in a row of cells; `where` is the top-left
+// One run of characters drawn in a row of cells; `Where` is the top-left
 // pixel of its first cell. Text is cp866.
 struct TTextRun {
-  TPoint where;
-  std::string text;
-  std::uint8_t color = 0;
+  TPoint Where;
+  std::string Text;
+  std::uint8_t Color = 0;
 };
 
 class TScreenBuffer {
  public:
-  using Pixels = std::array<std::uint8_t, kScreenWidth * kScreenHeight>;
+  using TPixels = std::array<std::uint8_t, kScreenWidth * kScreenHeight>;
 
   TScreenBuffer() { pixels_.fill(0); }
 
@@ -31,7 +31,7 @@ class TScreenBuffer {
     assert(x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight);
     return pixels_[static_cast<std::size_t>(y * kScreenWidth + x)];
   }
-  const Pixels& AllPixels() const { return pixels_; }
+  const TPixels& AllPixels() const { return pixels_; }
 
   // Starts a new frame: forgets the text of the previous one.
   void BeginFrame() {
@@ -50,7 +50,7 @@ class TScreenBuffer {
   const std::vector<TTextRun>& CutRuns() const { return cut_; }
 
  private:
-  Pixels pixels_;
+  TPixels pixels_;
   std::vector<TTextRun> runs_;
   std::vector<TTextRun> cut_;
 };

@@ -12,18 +12,18 @@ constexpr char kCr = 13, kLf = 10;
 // the last space that fits; a word longer than a whole line is cut hard. The
 // spaces at a break are dropped.
 void Wrap(const TStaticText::TLine& line, std::size_t columns, std::vector<TStaticText::TLine>& out) {
-  std::string_view rest = line.text;
+  std::string_view rest = line.Text;
   while (rest.size() > columns) {
     std::size_t cut = rest.rfind(' ', columns);
     std::size_t pieceEnd = cut == std::string_view::npos ? 0 : cut;
     while (pieceEnd > 0 && rest[pieceEnd - 1] == ' ') --pieceEnd;
     if (pieceEnd == 0) cut = pieceEnd = columns;  // no word boundary that fits
-    out.push_back({std::string(rest.substr(0, pieceEnd)), line.centered});
+    out.push_back({std::string(rest.substr(0, pieceEnd)), line.Centered});
     rest.remove_prefix(cut);
     while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
     if (rest.empty()) return;
   }
-  out.push_back({std::string(rest), line.centered});
+  out.push_back({std::string(rest), line.Centered});
 }
 
 }  // namespace
@@ -39,10 +39,10 @@ std::vector<TStaticText::TLine> TStaticText::SplitLines(std::string_view text) {
     TLine line;
     std::string_view content = text.substr(start, end - start);
     if (!content.empty() && content.front() == kCenterMark) {
-      line.centered = true;
+      line.Centered = true;
       content.remove_prefix(1);
     }
-    line.text = std::string(content);
+    line.Text = std::string(content);
     lines.push_back(std::move(line));
     if (end < text.size() && text[end] == kCr && end + 1 < text.size() && text[end + 1] == kLf) ++end;
     start = end + 1;
@@ -63,7 +63,7 @@ std::vector<TStaticText::TLine> TStaticText::Layout(std::string_view text, int c
 
 TRect TStaticText::WholeRows(const TRect& area, int rows) {
   TRect grown = area;
-  grown.b.y = std::max(area.b.y, area.a.y + rows * kCellHeight);
+  grown.B.Y = std::max(area.B.Y, area.A.Y + rows * kCellHeight);
   return grown;
 }
 
@@ -72,14 +72,14 @@ void TStaticText::Draw(TCanvas& canvas) {
   int y = 0;
   for (const TLine& line : Layout(text_, Width() / kCellWidth)) {
     if (y >= Height()) break;
-    const int width = static_cast<int>(line.text.size()) * kCellWidth;
-    const int x = line.centered ? std::max(0, (Width() - width) / 2) : 0;
-    canvas.Text({x, y}, line.text, color);
+    const int width = static_cast<int>(line.Text.size()) * kCellWidth;
+    const int x = line.Centered ? std::max(0, (Width() - width) / 2) : 0;
+    canvas.Text({x, y}, line.Text, color);
     y += kCellHeight;
   }
 }
 
 void TStaticText::Describe(TViewInfo& info) const {
-  info.role = "text";
-  info.text = text_;
+  info.Role = "text";
+  info.Text = text_;
 }

@@ -16,8 +16,8 @@ class TStaticText : public TView {
   static constexpr char kCenterMark = 3;
 
   struct TLine {
-    std::string text;
-    bool centered = false;
+    std::string Text;
+    bool Centered = false;
     friend bool operator==(const TLine&, const TLine&) = default;
   };
 

@@ -14,11 +14,11 @@ std::vector<TRect> TStatusLine::ItemRects() const {
   std::vector<TRect> rects;
   int x = kFirstItemX;
   for (const auto& item : items_) {
-    if (item.text.empty()) {
+    if (item.Text.empty()) {
       rects.emplace_back();
       continue;
     }
-    const int width = HotTextLength(item.text) * kCellWidth;
+    const int width = HotTextLength(item.Text) * kCellWidth;
     rects.emplace_back(x - 4, 0, x + width + 4, Height());
     x += width + kItemGap;
   }
@@ -26,21 +26,21 @@ std::vector<TRect> TStatusLine::ItemRects() const {
 }
 
 void TStatusLine::ConvertEvent(TEvent& event) const {
-  if (event.what == evKeyDown && event.keyCode != kbNoKey) {
+  if (event.What == evKeyDown && event.KeyCode != kbNoKey) {
     for (const auto& item : items_) {
-      if (item.keyCode == event.keyCode) {
-        event = TEvent::Command(item.command);
+      if (item.KeyCode == event.KeyCode) {
+        event = TEvent::CommandEvent(item.Command);
         return;
       }
     }
     return;
   }
-  if (event.what == evMouseDown && ContainsGlobal(event.where)) {
-    const TPoint local = MakeLocal(event.where);
+  if (event.What == evMouseDown && ContainsGlobal(event.Where)) {
+    const TPoint local = MakeLocal(event.Where);
     const auto rects = ItemRects();
     for (std::size_t i = 0; i < items_.size(); ++i) {
       if (rects[i].Contains(local)) {
-        event = TEvent::Command(items_[i].command);
+        event = TEvent::CommandEvent(items_[i].Command);
         return;
       }
     }
@@ -74,7 +74,7 @@ void TStatusLine::Draw(TCanvas& canvas) {
 }
 
 void TStatusLine::Describe(TViewInfo& info) const {
-  info.role = "status";
+  info.Role = "status";
   for (const auto& item : items_)
     if (!item.text.empty()) info.items.push_back(StripTildes(item.text));
   info.text = info_;

@@ -10,9 +10,9 @@
 #include "toolkit/view.h"
 
 struct TStatusItem {
-  std::string text;  // cp866, "~F1~-..." marks the part drawn highlighted
-  std::uint16_t keyCode = kbNoKey;
-  TCommand command{};
+  std::string Text;  // cp866, "~F1~-..." marks the part drawn highlighted
+  std::uint16_t KeyCode = kbNoKey;
+  TCommand Command{};
 };
 
 class TStatusLine : public TView {

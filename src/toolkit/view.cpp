@@ -8,8 +8,8 @@ TView::TView(const TRect& bounds) : bounds_(bounds) {}
 TView::~TView() = default;
 
 TPoint TView::MakeGlobal(TPoint local) const {
-  TPoint p = local + bounds_.a;
-  for (const TGroup* g = owner_; g; g = g->owner_) p = p + g->ClientOffset() + g->bounds_.a;
+  TPoint p = local + bounds_.A;
+  for (const TGroup* g = owner_; g; g = g->owner_) p = p + g->ClientOffset() + g->bounds_.A;
   return p;
 }
 
@@ -90,10 +90,10 @@ void TView::FinishModal(TCommand command) {
 
 TViewInfo TView::DescribeTree() const {
   TViewInfo info;
-  info.bounds = TRect(MakeGlobal({0, 0}), MakeGlobal({Width(), Height()}));
-  info.focused = HasFocus();
+  info.Bounds = TRect(MakeGlobal({0, 0}), MakeGlobal({Width(), Height()}));
+  info.Focused = HasFocus();
   Describe(info);
   return info;
 }
 
-void TView::Describe(TViewInfo& info) const { info.role = "view"; }
+void TView::Describe(TViewInfo& info) const { info.Role = "view"; }

@@ -8,12 +8,12 @@
 #include "toolkit/geometry.h"
 
 struct TViewInfo {
-  std::string role;                // "dialog", "text", "label", "input", "list", ...
-  std::string title;               // a window's title
-  std::string text;                // what a text, label, line, memo or button shows (cp866)
-  std::vector<std::string> items;  // entries of a list, radio group or menu
-  int selected = -1;               // focused entry, chosen radio button, highlighted menu item
-  bool focused = false;            // the view is on the focus chain of the modal view
-  TRect bounds;                    // in screen pixels
-  std::vector<TViewInfo> children;
+  std::string Role;                // "dialog", "text", "label", "input", "list", ...
+  std::string Title;               // a window's title
+  std::string Text;                // what a text, label, line, memo or button shows (cp866)
+  std::vector<std::string> Items;  // entries of a list, radio group or menu
+  int Selected = -1;               // focused entry, chosen radio button, highlighted menu item
+  bool Focused = false;            // the view is on the focus chain of the modal view
+  TRect Bounds;                    // in screen pixels
+  std::vector<TViewInfo> Children;
 };

@@ -62,11 +62,11 @@ void TWindow::Draw(TCanvas& canvas) {
   if (flags_ & wfClose) {
     const TRect box = CloseBoxRect();
     canvas.Panel(box, true, MapColor(dcCloseBox));
-    canvas.Fill({box.a.x + 3, box.a.y + 6, box.b.x - 3, box.a.y + 8}, clBlack);
+    canvas.Fill({box.A.X + 3, box.A.Y + 6, box.B.X - 3, box.A.Y + 8}, clBlack);
   }
   // The title is centred; one wider than the bar keeps the characters that
   // fit between the close box (or the border) and the right border.
-  const int left = (flags_ & wfClose) ? CloseBoxRect().b.x + 2 : kBorder + 2;
+  const int left = (flags_ & wfClose) ? CloseBoxRect().B.X + 2 : kBorder + 2;
   const int right = Width() - kBorder - 2;
   const std::size_t fits = static_cast<std::size_t>(std::max(0, (right - left) / kCellWidth));
   const std::string_view title = std::string_view(title_).substr(0, fits);
@@ -77,8 +77,8 @@ void TWindow::Draw(TCanvas& canvas) {
 }
 
 void TWindow::HandleEvent(TEvent& event) {
-  if (event.what == evMouseDown && (flags_ & wfClose) && CloseBoxRect().Contains(MakeLocal(event.where))) {
-    event = TEvent::Command(cmClose);
+  if (event.What == evMouseDown && (flags_ & wfClose) && CloseBoxRect().Contains(MakeLocal(event.Where))) {
+    event = TEvent::CommandEvent(cmClose);
   }
   if (event.IsCommand(cmClose)) {
     // Only a window with a close box can be closed.
@@ -95,8 +95,8 @@ void TWindow::Close() {
 
 void TWindow::Describe(TViewInfo& info) const {
   TGroup::Describe(info);
-  info.role = "window";
-  info.title = title_;
+  info.Role = "window";
+  info.Title = title_;
 }
 
 TDialog::TDialog(const TRect& bounds, std::string title, std::uint8_t flags)
@@ -108,8 +108,8 @@ TDialog::TDialog(int width, int height, std::string title, std::uint8_t flags)
 }
 
 void TDialog::HandleEvent(TEvent& event) {
-  if (event.what == evKeyDown) {
-    switch (event.keyCode) {
+  if (event.What == evKeyDown) {
+    switch (event.KeyCode) {
       case kbEnter:
         if (OnEnter()) ClearEvent(event);
         break;
@@ -127,17 +127,17 @@ void TDialog::HandleEvent(TEvent& event) {
         return;
       default: break;
     }
-    if (event.what == evNothing) return;
+    if (event.What == evNothing) return;
   }
   TWindow::HandleEvent(event);
-  if (event.what == evCommand) {
-    switch (event.command) {
+  if (event.What == evCommand) {
+    switch (event.Command) {
       case cmOK:
       case cmCancel:
       case cmYes:
       case cmNo:
         if (GetState(sfModal)) {
-          EndModal(event.command);
+          EndModal(event.Command);
           ClearEvent(event);
         }
         break;
@@ -154,5 +154,5 @@ std::span<const std::uint8_t> TDialog::GetPalette() const { return kDialogPalett
 
 void TDialog::Describe(TViewInfo& info) const {
   TWindow::Describe(info);
-  info.role = "dialog";
+  info.Role = "dialog";
 }

@@ -8,8 +8,8 @@ namespace {
 
 // The first and one past the last row of `entry`; an empty range when the entry has no rows.
 std::pair<int, int> RowsOf(const std::vector<TWrappingListBox::TRow>& rows, int entry) {
-  const auto first = std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.entry == entry; });
-  const auto last = std::find_if(first, rows.end(), [&](const auto& row) { return row.entry != entry; });
+  const auto first = std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.Entry == entry; });
+  const auto last = std::find_if(first, rows.end(), [&](const auto& row) { return row.Entry != entry; });
   return {static_cast<int>(first - rows.begin()), static_cast<int>(last - rows.begin())};
 }
 
@@ -63,12 +63,12 @@ void TWrappingListBox::ScrollToFocused(const std::vector<TRow>& rows) {
 }
 
 void TWrappingListBox::HandleEvent(TEvent& event) {
-  if (event.what == evKeyDown) {
+  if (event.What == evKeyDown) {
     const int count = Count();
     const auto rows = Rows();
     const int focused = Focused();
     int target = -1;
-    switch (event.keyCode) {
+    switch (event.KeyCode) {
       case kbUp: target = focused - 1; break;
       case kbDown: target = focused + 1; break;
       case kbPgUp:
@@ -76,9 +76,9 @@ void TWrappingListBox::HandleEvent(TEvent& event) {
         if (count == 0) break;
         // The entry a page of rows away from the focused entry's first row.
         const int from = RowsOf(rows, focused).first;
-        const int step = event.keyCode == kbPgDn ? VisibleRows() : -VisibleRows();
+        const int step = event.KeyCode == kbPgDn ? VisibleRows() : -VisibleRows();
         const int row = std::clamp(from + step, 0, static_cast<int>(rows.size()) - 1);
-        target = rows[static_cast<std::size_t>(row)].entry;
+        target = rows[static_cast<std::size_t>(row)].Entry;
         // The page turns: the focused entry keeps its place where it can.
         topRow_ += RowsOf(rows, target).first - from;
         break;
@@ -96,15 +96,15 @@ void TWrappingListBox::HandleEvent(TEvent& event) {
     ClearEvent(event);
     return;
   }
-  if (event.what == evMouseDown) {
-    const TPoint local = MakeLocal(event.where);
-    const bool doubleClick = event.doubleClick;
+  if (event.What == evMouseDown) {
+    const TPoint local = MakeLocal(event.Where);
+    const bool doubleClick = event.DoubleClick;
     ClearEvent(event);
-    if (!Extent().Contains(local) || local.y < kTopMargin) return;
-    const int row = (local.y - kTopMargin) / kRowHeight;
+    if (!Extent().Contains(local) || local.Y < kTopMargin) return;
+    const int row = (local.Y - kTopMargin) / kRowHeight;
     const auto rows = Rows();
     if (row >= VisibleRows() || topRow_ + row >= static_cast<int>(rows.size())) return;
-    const int entry = rows[static_cast<std::size_t>(topRow_ + row)].entry;
+    const int entry = rows[static_cast<std::size_t>(topRow_ + row)].Entry;
     FocusItem(entry);
     ScrollToFocused(rows);
     if (doubleClick) Activate();
@@ -127,11 +127,11 @@ void TWrappingListBox::Draw(TCanvas& canvas) {
     const TRow& row = rows[static_cast<std::size_t>(index)];
     const int y = kTopMargin + line * kRowHeight;
     std::uint8_t color = textColor;
-    if (row.entry == Focused()) {
+    if (row.Entry == Focused()) {
       canvas.Fill({0, y, Width(), y + kRowHeight}, MapColor(active ? dcListFocusedBack : dcListInactiveBack));
       if (active) color = MapColor(dcListFocusedText);
     }
-    const auto room = static_cast<std::size_t>(std::max(0, columns - row.indent));
-    canvas.Text({TextLeft() + row.indent * kCellWidth, y}, std::string_view(row.text).substr(0, room), color);
+    const auto room = static_cast<std::size_t>(std::max(0, columns - row.Indent));
+    canvas.Text({TextLeft() + row.Indent * kCellWidth, y}, std::string_view(row.Text).substr(0, room), color);
   }
 }

@@ -32,9 +32,9 @@ class TWrappingListBox : public TListBox {
 
   // The rows of every entry in list order, and the first row of each entry.
   struct TRow {
-    int entry;
-    std::string text;
-    int indent;  // in columns
+    int Entry;
+    std::string Text;
+    int Indent;  // in columns
   };
   std::vector<TRow> Rows() const;
   // The row shown at the top of the list.

@@ -16,7 +16,7 @@ using testing_support::TempFolder;
 
 TEST(TeacherPassword, FreshInstallationAcceptsOnlyTheEmptyText) {
   TempFolder dir;
-  platform::DiskFolder folder(dir.Path());
+  platform::TDiskFolder folder(dir.Path());
   const auto password = TTeacherPassword::Read(folder);
   EXPECT_FALSE(password.HasRecord());
   EXPECT_TRUE(password.CheckTeacherPassword(""));
@@ -25,7 +25,7 @@ TEST(TeacherPassword, FreshInstallationAcceptsOnlyTheEmptyText) {
 
 TEST(TeacherPassword, StoresADigestAndComparesExactly) {
   TempFolder dir;
-  platform::DiskFolder folder(dir.Path());
+  platform::TDiskFolder folder(dir.Path());
   const std::string secret = "ABCDEFGHIJ";
   ASSERT_TRUE(TTeacherPassword::SetTeacherPassword(folder, secret));
   const std::string record = dir.Read(TTeacherPassword::kFileName);
@@ -45,7 +45,7 @@ TEST(TeacherPassword, StoresADigestAndComparesExactly) {
 
 TEST(TeacherPassword, EachRecordHasItsOwnSalt) {
   TempFolder dir;
-  platform::DiskFolder folder(dir.Path());
+  platform::TDiskFolder folder(dir.Path());
   ASSERT_TRUE(TTeacherPassword::SetTeacherPassword(folder, "X"));
   const std::string first = dir.Read(TTeacherPassword::kFileName);
   ASSERT_TRUE(TTeacherPassword::SetTeacherPassword(folder, "X"));
@@ -54,7 +54,7 @@ TEST(TeacherPassword, EachRecordHasItsOwnSalt) {
 
 TEST(TeacherPassword, CyrillicIsComparedByteForByte) {
   TempFolder dir;
-  platform::DiskFolder folder(dir.Path());
+  platform::TDiskFolder folder(dir.Path());
   ASSERT_TRUE(TTeacherPassword::SetTeacherPassword(folder, "ПАРОЛЬ"_cp));
   const auto password = TTeacherPassword::Read(folder);
   EXPECT_TRUE(password.CheckTeacherPassword("ПАРОЛЬ"_cp));
@@ -97,31 +97,31 @@ TEST(TeacherPassword, ADamagedRecordRefusesEveryPassword) {
     SCOPED_TRACE(damaged.substr(0, 40));
     TempFolder dir;
     dir.Write(TTeacherPassword::kFileName, damaged);
-    platform::DiskFolder folder(dir.Path());
-    ExpectRefused(TTeacherPassword::Read(folder), TTeacherPassword::TState::Damaged);
+    platform::TDiskFolder folder(dir.Path());
+    ExpectRefused(TTeacherPassword::Read(folder), TTeacherPassword::TState::kDamaged);
   }
 }
 
 TEST(TeacherPassword, OtherEntriesInTheRecordsPlaceRefuseEveryPassword) {
   TempFolder dir;
-  platform::DiskFolder folder(dir.Path());
+  platform::TDiskFolder folder(dir.Path());
   std::filesystem::create_directory(dir / TTeacherPassword::kFileName);
-  ExpectRefused(TTeacherPassword::Read(folder), TTeacherPassword::TState::NotAFile);
+  ExpectRefused(TTeacherPassword::Read(folder), TTeacherPassword::TState::kNotAFile);
   std::filesystem::remove(dir / TTeacherPassword::kFileName);
   ASSERT_EQ(::mkfifo((dir / TTeacherPassword::kFileName).c_str(), 0644), 0);  // must not block
-  ExpectRefused(TTeacherPassword::Read(folder), TTeacherPassword::TState::NotAFile);
+  ExpectRefused(TTeacherPassword::Read(folder), TTeacherPassword::TState::kNotAFile);
   std::filesystem::remove(dir / TTeacherPassword::kFileName);
   ASSERT_TRUE(TTeacherPassword::SetTeacherPassword(folder, "SECRET"));
   std::filesystem::rename(dir / TTeacherPassword::kFileName, dir / "elsewhere");
   std::filesystem::create_symlink(dir / "elsewhere", dir / TTeacherPassword::kFileName);
-  ExpectRefused(TTeacherPassword::Read(folder), TTeacherPassword::TState::NotAFile);
+  ExpectRefused(TTeacherPassword::Read(folder), TTeacherPassword::TState::kNotAFile);
 }
 
 TEST(TeacherPassword, AnotherAccountReadsTheRecordAndCannotReadAnOwnerOnlyOne) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to run a check as another account";
   TempFolder dir;
   ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
-  platform::DiskFolder folder(dir.Path());
+  platform::TDiskFolder folder(dir.Path());
   ASSERT_TRUE(TTeacherPassword::SetTeacherPassword(folder, "SECRET"));
   const auto asNobody = [&](TTeacherPassword::TState expected) {
     const pid_t child = fork();
@@ -134,9 +134,9 @@ TEST(TeacherPassword, AnotherAccountReadsTheRecordAndCannotReadAnOwnerOnlyOne) {
     waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   };
-  EXPECT_EQ(asNobody(TTeacherPassword::TState::InForce), 0) << "every account must see the record in force";
+  EXPECT_EQ(asNobody(TTeacherPassword::TState::kInForce), 0) << "every account must see the record in force";
   ASSERT_EQ(::chmod((dir / TTeacherPassword::kFileName).c_str(), 0600), 0);
-  EXPECT_EQ(asNobody(TTeacherPassword::TState::Unreadable), 0) << "an unreadable record must not mean no password";
+  EXPECT_EQ(asNobody(TTeacherPassword::TState::kUnreadable), 0) << "an unreadable record must not mean no password";
 }
 
 TEST(TeacherPassword, ARecordWithOtherCostsWithinTheCeilingIsVerified) {
@@ -144,7 +144,7 @@ TEST(TeacherPassword, ARecordWithOtherCostsWithinTheCeilingIsVerified) {
   ASSERT_EQ(crypto_pwhash_str(hash, "X", 1, crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN), 0);
   TempFolder dir;
   dir.Write(TTeacherPassword::kFileName, hash);
-  platform::DiskFolder folder(dir.Path());
+  platform::TDiskFolder folder(dir.Path());
   const auto password = TTeacherPassword::Read(folder);
   EXPECT_TRUE(password.HasRecord());
   EXPECT_TRUE(password.CheckTeacherPassword("X"));
@@ -153,7 +153,7 @@ TEST(TeacherPassword, ARecordWithOtherCostsWithinTheCeilingIsVerified) {
 
 TEST(TeacherPassword, FailedWriteKeepsTheOldPassword) {
   TempFolder dir;
-  platform::DiskFolder disk(dir.Path());
+  platform::TDiskFolder disk(dir.Path());
   ASSERT_TRUE(TTeacherPassword::SetTeacherPassword(disk, "OLD"));
   FailingFolder full(disk);
   full.Refuse(FailingFolder::Operation::Replace);
@@ -165,7 +165,7 @@ TEST(TeacherPassword, FailedWriteKeepsTheOldPassword) {
 
 TEST(TeacherPassword, ACutRecordCountsAsDamaged) {
   TempFolder dir;
-  platform::DiskFolder folder(dir.Path());
+  platform::TDiskFolder folder(dir.Path());
   ASSERT_TRUE(TTeacherPassword::SetTeacherPassword(folder, "SECRET"));
   std::string record = dir.Read(TTeacherPassword::kFileName);
   while (!record.empty() && record.back() == '\n') record.pop_back();
@@ -173,7 +173,7 @@ TEST(TeacherPassword, ACutRecordCountsAsDamaged) {
   for (const std::size_t keep : {record.size() - 3, record.size() - 1, record.rfind('$') + 1, salt + 5, salt - 4}) {
     SCOPED_TRACE(keep);
     dir.Write(TTeacherPassword::kFileName, record.substr(0, keep));
-    ExpectRefused(TTeacherPassword::Read(folder), TTeacherPassword::TState::Damaged);
+    ExpectRefused(TTeacherPassword::Read(folder), TTeacherPassword::TState::kDamaged);
   }
   dir.Write(TTeacherPassword::kFileName, record + "\n");
   EXPECT_TRUE(TTeacherPassword::Read(folder).CheckTeacherPassword("SECRET"));
@@ -185,7 +185,7 @@ TEST(TeacherPassword, ACutRecordCountsAsDamaged) {
 // carriage return or more line feeds make it one this program never wrote.
 TEST(TeacherPassword, ARecordWithAnotherEndingCountsAsDamaged) {
   TempFolder dir;
-  platform::DiskFolder folder(dir.Path());
+  platform::TDiskFolder folder(dir.Path());
   ASSERT_TRUE(TTeacherPassword::SetTeacherPassword(folder, "SECRET"));
   std::string record = dir.Read(TTeacherPassword::kFileName);
   ASSERT_TRUE(record.ends_with('\n'));
@@ -193,6 +193,6 @@ TEST(TeacherPassword, ARecordWithAnotherEndingCountsAsDamaged) {
   for (const std::string_view ending : {"\r\n", "\n\n", "\r", "\n\r\n", " \n"}) {
     SCOPED_TRACE(testing::PrintToString(std::string(ending)));
     dir.Write(TTeacherPassword::kFileName, record + std::string(ending));
-    ExpectRefused(TTeacherPassword::Read(folder), TTeacherPassword::TState::Damaged);
+    ExpectRefused(TTeacherPassword::Read(folder), TTeacherPassword::TState::kDamaged);
   }
 }

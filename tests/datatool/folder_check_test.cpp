@@ -164,8 +164,8 @@ TEST(FolderCheck, AJournalOfAStoppedProgramIsReportedAndOneUnderWayIsNot) {
   EXPECT_FALSE(temp.Has(".zunta.lock"));
 
   // Another program's session under way holds its journal's lock.
-  platform::DiskFolder running(temp.Path());
-  const auto held = running.Lock(".Statist.pc7.4242.jnl", platform::LockKind::kExclusive, platform::LockWait::kTry);
+  platform::TDiskFolder running(temp.Path());
+  const auto held = running.Lock(".Statist.pc7.4242.jnl", platform::TLockKind::kExclusive, platform::TLockWait::kTry);
   ASSERT_TRUE(held);
   EXPECT_EQ(Findings(temp), std::vector<std::string>{});
   EXPECT_EQ(temp.Read(".Statist.pc7.4242.jnl"), journal);
@@ -236,13 +236,13 @@ TEST(FolderCheck, AFolderInTheFilesPlace) {
 TEST(FolderCheck, TheCommandExitsOneWhenSomethingIsFoundAndZeroWhenClean) {
   TempFolder temp;
   WriteSoundFolder(temp);
-  platform::CapturedConsole out, err;
+  platform::TCapturedConsole out, err;
   TDataToolIo io{out, err, [](std::string_view) { return true; }};
   EXPECT_EQ(RunDataTool({"check", "--dir", temp.Path().string()}, io), kExitOk);
   EXPECT_EQ(cp866::ToUtf8(out.Text()), "Неполадок не найдено.\n");
 
   temp.Write("Clas7.dat", "");
-  platform::CapturedConsole out2;
+  platform::TCapturedConsole out2;
   TDataToolIo io2{out2, err, [](std::string_view) { return true; }};
   EXPECT_EQ(RunDataTool({"--dir", temp.Path().string(), "check"}, io2), kExitFailed);
   EXPECT_EQ(cp866::ToUtf8(out2.Text()),

@@ -55,11 +55,11 @@ TEST(GiftReader, ReadsEachKindItMaps) {
   ASSERT_EQ(file.Questions.size(), 7u);
   const auto& q = file.Questions;
 
-  EXPECT_EQ(q[0].Kind, TGiftKind::Description);
+  EXPECT_EQ(q[0].Kind, TGiftKind::kDescription);
   EXPECT_EQ(q[0].Text, "Read every question to the end.");
   EXPECT_EQ(q[0].Line, 4u);
 
-  EXPECT_EQ(q[1].Kind, TGiftKind::MultipleChoice);
+  EXPECT_EQ(q[1].Kind, TGiftKind::kMultipleChoice);
   EXPECT_EQ(q[1].Text, "Who's buried in Grant's tomb?");
   EXPECT_EQ(Answers(q[1]), (std::vector<TAnswerCase>{{"Grant", false}, {"Jefferson", false}, {"no one", true}}));
   EXPECT_EQ(q[1].Points, 3);
@@ -69,17 +69,17 @@ TEST(GiftReader, ReadsEachKindItMaps) {
   EXPECT_EQ(Answers(q[2]), (std::vector<TAnswerCase>{{"September", false}, {"November", true}, {"December", false}}));
   EXPECT_EQ(q[2].Points, 7);
 
-  EXPECT_EQ(q[3].Kind, TGiftKind::ShortAnswer);
+  EXPECT_EQ(q[3].Kind, TGiftKind::kShortAnswer);
   EXPECT_EQ(q[3].Text, "Two plus two equals?");
   EXPECT_EQ(Answers(q[3]), (std::vector<TAnswerCase>{{"four", true}}));
   EXPECT_FALSE(q[3].Points);  // a points line counts for the next question only
 
-  EXPECT_EQ(q[4].Kind, TGiftKind::MultipleChoice);
+  EXPECT_EQ(q[4].Kind, TGiftKind::kMultipleChoice);
   EXPECT_EQ(q[4].Text, "The sun rises in the east.");
   EXPECT_EQ(Answers(q[4]), (std::vector<TAnswerCase>{{"Верно", true}, {"Неверно", false}}));
   EXPECT_EQ(Answers(q[5]), (std::vector<TAnswerCase>{{"Верно", false}, {"Неверно", true}}));
 
-  EXPECT_EQ(q[6].Kind, TGiftKind::MultipleChoice);
+  EXPECT_EQ(q[6].Kind, TGiftKind::kMultipleChoice);
   EXPECT_EQ(q[6].Text, "Which one?");
   EXPECT_EQ(Answers(q[6]), (std::vector<TAnswerCase>{{"a", false}, {"b", false}}));
   for (std::size_t i = 0; i < q.size(); ++i) EXPECT_EQ(q[i].Number, i + 1);

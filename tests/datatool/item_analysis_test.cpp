@@ -62,7 +62,7 @@ void WriteLog(const TempFolder& temp) {
 }
 
 TTestAnalysis Analyse(const TempFolder& temp) {
-  platform::DiskFolder folder(temp.Path());
+  platform::TDiskFolder folder(temp.Path());
   bank::TItemIndex index;
   index.LoadIndex(folder);
   std::vector<TSessionFacts> facts;
@@ -144,7 +144,7 @@ TEST(ItemAnalysis, TheCommandShowsTheFigures) {
   TempFolder temp;
   WriteTest(temp);
   WriteLog(temp);
-  platform::CapturedConsole out, err;
+  platform::TCapturedConsole out, err;
   TDataToolIo io{out, err, [](std::string_view) { return true; }};
   EXPECT_EQ(RunDataTool({"--dir", temp.Path().string(), "analysis", "--class", "7Б", "--test", "2"}, io), kExitOk);
   EXPECT_EQ(err.Text(), "");
@@ -181,7 +181,7 @@ TEST(ItemAnalysis, TheCommandPointsOutAClassTheListLacks) {
   TempFolder temp;
   WriteTest(temp);
   WriteLog(temp);
-  platform::CapturedConsole out, err;
+  platform::TCapturedConsole out, err;
   TDataToolIo io{out, err, [](std::string_view) { return true; }};
   // A Latin B typed for the Cyrillic Б.
   EXPECT_EQ(RunDataTool({"--dir", temp.Path().string(), "analysis", "--class", "7B", "--test", "2"}, io), kExitOk);
@@ -193,7 +193,7 @@ TEST(ItemAnalysis, TheCommandWritesACsvTable) {
   TempFolder temp;
   WriteTest(temp);
   WriteLog(temp);
-  platform::CapturedConsole out, err;
+  platform::TCapturedConsole out, err;
   std::string written;
   TDataToolIo io{out, err, [&](std::string_view bytes) {
                    written.append(bytes);

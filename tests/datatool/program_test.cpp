@@ -133,7 +133,7 @@ TEST(DataTool, ImportThenExportToAFile) {
 TEST(DataTool, ImportWaitsForNoOtherTeacherToHoldTheBank) {
   TempFolder temp;
   temp.Write("test.gift", "Q {=a}\n");
-  platform::DiskFolder editor(temp.Path());
+  platform::TDiskFolder editor(temp.Path());
   {
     // Another teacher's editor has the bank.
     const bank::TBankEditing other = bank::TBankEditing::Take(editor);
@@ -298,7 +298,7 @@ TEST(DataTool, WritesCp866BytesToACp866Terminal) {
   std::FILE* errFile = std::tmpfile();
   ASSERT_TRUE(outFile && errFile);
   {
-    platform::TerminalConsole out(outFile, true), err(errFile, true);
+    platform::TTerminalConsole out(outFile, true), err(errFile, true);
     TDataToolIo io{out, err, [](std::string_view) { return true; }, true};
     TempFolder temp;
     EXPECT_EQ(RunDataTool({"--dir", temp.Path().string(), "check"}, io), kExitOk);
@@ -320,7 +320,7 @@ TEST(DataTool, AClassNameInACp866TerminalIsTakenAsItsBytes) {
   TempFolder temp;
   const std::string stamp = LogStamp(1, 9, 2024, 8, 30, 0);
   temp.Write("Statist.prn", StartRecord("A"_cp, "5А"_cp, 1, stamp) + RightRecord() + MarkRecord("5", stamp));
-  platform::CapturedConsole out, err;
+  platform::TCapturedConsole out, err;
   std::string written;
   TDataToolIo io{out, err,
                  [&](std::string_view bytes) {

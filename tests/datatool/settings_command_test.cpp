@@ -245,7 +245,7 @@ TEST(SettingsCommand, NeedsATestAndTheOtherCommandsTakeNoSettings) {
 
 TEST(SettingsCommand, WaitsForNoOtherTeacherToHoldTheBank) {
   const TSchool school;
-  platform::DiskFolder editor(school.dir.Path());
+  platform::TDiskFolder editor(school.dir.Path());
   {
     const bank::TBankEditing other = bank::TBankEditing::Take(editor);
     ASSERT_TRUE(other.Held());

@@ -38,14 +38,14 @@ constexpr std::string_view kHandWritten =
     "Сколько будет 2\\+2?\\nОтвет числом.{=4}\n";
 
 TImportResult Import(TempFolder& temp, std::string_view gift, std::uint8_t test = 5) {
-  platform::DiskFolder folder(temp.Path());
+  platform::TDiskFolder folder(temp.Path());
   bank::TItemIndex index;
   index.LoadIndex(folder);
   return ImportGift(folder, index, test, gift);
 }
 
 std::string Export(const TempFolder& temp, std::uint8_t test = 5) {
-  platform::DiskFolder folder(temp.Path());
+  platform::TDiskFolder folder(temp.Path());
   bank::TItemIndex index;
   index.LoadIndex(folder);
   return ExportTestText(ExportTest(folder, index, test), test);
@@ -193,7 +193,7 @@ TEST(GiftTransfer, AChoiceWithoutARightAnswerIsKeptWithAWarning) {
             "строка 3, вопрос 1: ни один ответ не отмечен верным (\"=\"): ответить верно будет нельзя");
   EXPECT_EQ(first.Read("VOData.Dat"), TextBlock("Which?") + TextBlock("a\r\nb"));
 
-  platform::DiskFolder folder(first.Path());
+  platform::TDiskFolder folder(first.Path());
   bank::TItemIndex index;
   index.LoadIndex(folder);
   const TExportedTest exported = ExportTest(folder, index, 5);
@@ -219,7 +219,7 @@ void WriteOldBank(const TempFolder& temp) {
 TEST(GiftImport, AFailedAppendLeavesTheBankAsItWas) {
   TempFolder temp;
   WriteOldBank(temp);
-  platform::DiskFolder disk(temp.Path());
+  platform::TDiskFolder disk(temp.Path());
   FailingFolder folder(disk);
   folder.Refuse(FailingFolder::Operation::Append);
   bank::TItemIndex index;
@@ -236,7 +236,7 @@ TEST(GiftImport, AFailedAppendLeavesTheBankAsItWas) {
 TEST(GiftImport, AFailedIndexWriteLeavesTheIndexAndEveryOldItemAsTheyWere) {
   TempFolder temp;
   WriteOldBank(temp);
-  platform::DiskFolder disk(temp.Path());
+  platform::TDiskFolder disk(temp.Path());
   FailingFolder folder(disk);
   folder.Refuse(FailingFolder::Operation::Replace);
   bank::TItemIndex index;
@@ -259,7 +259,7 @@ TEST(GiftExport, LeavesOutWhatHasNoGiftFormAndSaysSo) {
   temp.Write("VOData.Dat", text + TextBlock("") + AnswerString(""));
   temp.Write("Indexes.Dat", IndexRecord(4, 1, 1, 0, 3) + IndexRecord(4, 2, 1, 0, 5) + IndexRecord(4, 7, 1, 0, 0) +
                                 IndexRecord(4, 0, 0, 0, 0));
-  platform::DiskFolder folder(temp.Path());
+  platform::TDiskFolder folder(temp.Path());
   bank::TItemIndex index;
   index.LoadIndex(folder);
   const TExportedTest exported = ExportTest(folder, index, 4);

@@ -23,7 +23,7 @@ struct TRun {
 };
 
 inline TRun RunTool(const std::vector<std::string>& arguments, bool argumentsInCp866 = false) {
-  platform::CapturedConsole out, err;
+  platform::TCapturedConsole out, err;
   TRun run;
   TDataToolIo io{out, err,
                  [&](std::string_view bytes) {
@@ -39,7 +39,7 @@ inline TRun RunTool(const std::vector<std::string>& arguments, bool argumentsInC
 
 inline std::vector<std::string> Findings(const testing_support::TempFolder& temp) {
   std::vector<std::string> lines;
-  for (const std::string& finding : CheckFolder(platform::DiskFolder(temp.Path())).Findings)
+  for (const std::string& finding : CheckFolder(platform::TDiskFolder(temp.Path())).Findings)
     lines.push_back(cp866::ToUtf8(finding));
   return lines;
 }

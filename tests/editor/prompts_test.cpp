@@ -39,7 +39,7 @@ TEST(Prompts, TestNumberKeyRules) {
 TEST(Prompts, AnEndingCommandFromElsewhereIsNoNumber) {
   for (const TCommand command : {cmOK, cmCancel, cmYes, cmNo}) {
     TToolkitHarness h{TUiScript()};
-    h.program.PutEvent(TEvent::Command(command));
+    h.program.PutEvent(TEvent::CommandEvent(command));
     EXPECT_EQ(TTestNumberDialog::Ask(h.program.Desktop()), std::nullopt) << static_cast<int>(command);
   }
 }

@@ -21,19 +21,19 @@ std::string Joined(const TShuffledCollection& lines) {
 
 TEST(ShuffledCollection, ASingleLineStaysAtIndexZeroAndDrawsNothing) {
   for (std::uint32_t seed = 1; seed <= 50; ++seed) {
-    platform::Random random(seed);
+    platform::TRandom random(seed);
     TShuffledCollection lines(random);
     EXPECT_EQ(lines.Insert("only"), 0u);
     ASSERT_EQ(lines.Count(), 1u);
     EXPECT_EQ(lines.At(0), "only");
     // An empty search probes nothing, so the generator is where it started.
-    platform::Random untouched(seed);
+    platform::TRandom untouched(seed);
     for (int i = 0; i < 8; ++i) EXPECT_EQ(random.Below(3), untouched.Below(3));
   }
 }
 
 TEST(ShuffledCollection, InsertReportsWhereTheLineLanded) {
-  platform::Random random(7);
+  platform::TRandom random(7);
   TShuffledCollection lines(random);
   for (int i = 0; i < 40; ++i) {
     const std::string line = "line " + std::to_string(i);
@@ -45,7 +45,7 @@ TEST(ShuffledCollection, InsertReportsWhereTheLineLanded) {
 }
 
 TEST(ShuffledCollection, AnEntryCanBeFoundAfterLaterInsertsEvenAmongEqualLines) {
-  platform::Random random(11);
+  platform::TRandom random(11);
   TShuffledCollection lines(random);
   lines.Insert("same");
   const std::string* marked = &lines.At(lines.Insert("same"));
@@ -64,7 +64,7 @@ TEST(ShuffledCollection, ThirdLineLandsLeftTwiceAsOftenAsRight) {
   constexpr int kRuns = 9000;
   std::array<int, 3> landed{};
   for (std::uint32_t seed = 1; seed <= kRuns; ++seed) {
-    platform::Random random(seed);
+    platform::TRandom random(seed);
     TShuffledCollection lines(random);
     lines.Insert("a");
     lines.Insert("b");
@@ -81,7 +81,7 @@ TEST(ShuffledCollection, ThreeLinesReachEveryOrderButNotEquallyOften) {
   constexpr int kRuns = 27000;
   std::map<std::string, int> seen;
   for (std::uint32_t seed = 1; seed <= kRuns; ++seed) {
-    platform::Random random(seed);
+    platform::TRandom random(seed);
     TShuffledCollection lines(random);
     lines.Insert("A");
     lines.Insert("B");

@@ -66,7 +66,7 @@ TEST(TestChooser, ACancelCommandLeavesIt) {
   bank::TItemIndex index;
   Fill(index, {5});
   TToolkitHarness h(TUiScript().Key(kbF1));
-  h.program.PutEvent(TEvent::Command(cmCancel));
+  h.program.PutEvent(TEvent::CommandEvent(cmCancel));
   EXPECT_EQ(TTestChooser::Choose(h.program.Desktop(), index), std::nullopt);
 }
 
@@ -75,7 +75,7 @@ TEST(TestChooser, AnEndingCommandFromElsewhereChoosesNoTest) {
   Fill(index, {10, 12});
   for (const TCommand command : {cmOK, cmYes, cmNo}) {
     TToolkitHarness h{TUiScript()};
-    h.program.PutEvent(TEvent::Command(command));
+    h.program.PutEvent(TEvent::CommandEvent(command));
     EXPECT_EQ(TTestChooser::Choose(h.program.Desktop(), index), std::nullopt) << static_cast<int>(command);
   }
 }
@@ -86,7 +86,7 @@ TEST(TestChooser, ADoubleClickChoosesTheEntry) {
   TTestChooser probe(index);
   const TRect list = probe.Children().front()->Bounds();
   const TPoint secondRow = testing_support::CentredOnScreen(
-      probe, list.a + TPoint{20, TListBox::kTopMargin + kCellHeight + kCellHeight / 2});
+      probe, list.A + TPoint{20, TListBox::kTopMargin + kCellHeight + kCellHeight / 2});
   TToolkitHarness h(TUiScript().DoubleClick(secondRow));
   EXPECT_EQ(TTestChooser::Choose(h.program.Desktop(), index), 7);
 }

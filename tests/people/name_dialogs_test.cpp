@@ -39,7 +39,7 @@ TEST(NameDialogs, LabeledLineLaysOutItsLabelAndMarksFocusByBackground) {
   // Label, box, line.
   ASSERT_EQ(dialog.Children().size(), 3u);
   const int labelLength = 34;
-  EXPECT_EQ(dialog.Children()[0]->Bounds().a, (TPoint{20, 22}));
+  EXPECT_EQ(dialog.Children()[0]->Bounds().A, (TPoint{20, 22}));
   EXPECT_EQ(dialog.Children()[1]->Bounds(), (TRect{20 + 8 * labelLength + 8, 20, 20 + 8 * (25 + labelLength + 2), 40}));
   EXPECT_EQ(line.Bounds(), dialog.Children()[1]->Bounds().Grown(-3, -2));
   EXPECT_EQ(line.MaxLength(), 25u);

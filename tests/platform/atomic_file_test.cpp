@@ -33,7 +33,7 @@ struct stat StatOf(const std::filesystem::path& path) {
 std::vector<std::string> EntriesOf(const TempFolder& dir) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
-    if (entry.path().filename() != platform::DiskFolder::kLockFileName) names.push_back(entry.path().filename());
+    if (entry.path().filename() != platform::TDiskFolder::kLockFileName) names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -43,7 +43,7 @@ std::vector<std::string> EntriesOf(const TempFolder& dir) {
 // program rewrites a file.
 TEST(AtomicFile, AnEmptyContentReplacesTheFileLikeAnyOther) {
   TempFolder dir;
-  platform::DiskFolder folder(dir.Path());
+  platform::TDiskFolder folder(dir.Path());
   const auto prepare = [&](std::string_view name) {
     dir.Write(name, "old content");
     ASSERT_EQ(::chmod(dir.PathOf(name).c_str(), 0640), 0);

@@ -15,7 +15,7 @@
 
 namespace {
 
-using platform::ByteReader;
+using platform::TByteReader;
 using testing_support::Hex;
 
 // What a read gave, as text, so that the fields of every type fit one table.
@@ -49,16 +49,16 @@ class ExactBuffer {
 struct FieldCase {
   const char* what;
   std::string encoded;  // the field as the layout stores it, written out by hand
-  std::function<Shown(ByteReader&)> read;
+  std::function<Shown(TByteReader&)> read;
   std::string value;
 };
 
-const auto kByte = [](ByteReader& r) { return Show(r.ReadByte()); };
-const auto kUint16 = [](ByteReader& r) { return Show(r.ReadUint16Le()); };
-const auto kUint32 = [](ByteReader& r) { return Show(r.ReadUint32Le()); };
-const auto kInt32 = [](ByteReader& r) { return Show(r.ReadInt32Le()); };
-const auto kCounted = [](ByteReader& r) { return Show(r.ReadCountedString()); };
-const auto kThreeBytes = [](ByteReader& r) { return Show(r.ReadBytes(3)); };
+const auto kByte = [](TByteReader& r) { return Show(r.ReadByte()); };
+const auto kUint16 = [](TByteReader& r) { return Show(r.ReadUint16Le()); };
+const auto kUint32 = [](TByteReader& r) { return Show(r.ReadUint32Le()); };
+const auto kInt32 = [](TByteReader& r) { return Show(r.ReadInt32Le()); };
+const auto kCounted = [](TByteReader& r) { return Show(r.ReadCountedString()); };
+const auto kThreeBytes = [](TByteReader& r) { return Show(r.ReadBytes(3)); };
 
 class ByteReaderField : public testing::TestWithParam<FieldCase> {};
 
@@ -69,7 +69,7 @@ TEST_P(ByteReaderField, ReadsWholeAndFailsWhenCutAtAnyByte) {
   for (std::size_t cut = 0; cut < c.encoded.size(); ++cut) {
     SCOPED_TRACE("cut after " + std::to_string(cut) + " bytes");
     const ExactBuffer buffer(c.encoded.substr(0, cut));
-    ByteReader reader(buffer.View());
+    TByteReader reader(buffer.View());
     EXPECT_EQ(c.read(reader), std::nullopt);
     EXPECT_FALSE(reader.Good());
     EXPECT_TRUE(reader.AtEnd());
@@ -79,7 +79,7 @@ TEST_P(ByteReaderField, ReadsWholeAndFailsWhenCutAtAnyByte) {
   }
 
   const ExactBuffer whole(c.encoded);
-  ByteReader exact(whole.View());
+  TByteReader exact(whole.View());
   EXPECT_EQ(c.read(exact), c.value);
   EXPECT_TRUE(exact.Good());  // the end reached exactly is no failure
   EXPECT_TRUE(exact.AtEnd());
@@ -87,7 +87,7 @@ TEST_P(ByteReaderField, ReadsWholeAndFailsWhenCutAtAnyByte) {
   EXPECT_FALSE(exact.Good());
 
   const ExactBuffer followed(c.encoded + "\x7F");
-  ByteReader more(followed.View());
+  TByteReader more(followed.View());
   EXPECT_EQ(c.read(more), c.value);
   EXPECT_EQ(more.Position(), c.encoded.size());
   EXPECT_EQ(more.ReadByte(), 0x7F);
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ByteReader, ReadsFieldsOneAfterAnother) {
   const std::string bytes = Hex("34 12 03") + "abc" + Hex("FF");
-  ByteReader reader(bytes);
+  TByteReader reader(bytes);
   EXPECT_EQ(reader.ReadUint16Le(), 0x1234);
   EXPECT_EQ(reader.ReadCountedString(), "abc");
   EXPECT_EQ(reader.ReadByte(), 0xFF);
@@ -124,7 +124,7 @@ TEST(ByteReader, ReadsFieldsOneAfterAnother) {
 
 TEST(ByteReader, AShortReadFailsAndEndsTheReading) {
   const std::string bytes = Hex("05") + "abcd";  // a name of 5 with only 4 left
-  ByteReader reader(bytes);
+  TByteReader reader(bytes);
   EXPECT_FALSE(reader.ReadCountedString());
   EXPECT_FALSE(reader.Good());
   EXPECT_EQ(reader.Position(), bytes.size());
@@ -132,7 +132,7 @@ TEST(ByteReader, AShortReadFailsAndEndsTheReading) {
 }
 
 TEST(ByteReader, AHalfNumberIsNoNumber) {
-  ByteReader reader(std::string_view("\x07", 1));
+  TByteReader reader(std::string_view("\x07", 1));
   EXPECT_FALSE(reader.ReadUint16Le());
   EXPECT_FALSE(reader.Good());
   EXPECT_EQ(reader.Remaining(), 0u);
@@ -140,7 +140,7 @@ TEST(ByteReader, AHalfNumberIsNoNumber) {
 
 TEST(ByteReader, ReadAtMostTakesWhatIsThereAndNeverFails) {
   const ExactBuffer buffer("abcde");
-  ByteReader reader(buffer.View());
+  TByteReader reader(buffer.View());
   EXPECT_EQ(reader.ReadAtMost(2), "ab");
   EXPECT_EQ(reader.ReadAtMost(0), "");
   EXPECT_EQ(reader.ReadAtMost(1000), "cde");
@@ -151,7 +151,7 @@ TEST(ByteReader, ReadAtMostTakesWhatIsThereAndNeverFails) {
 
 TEST(ByteReader, PeekLooksAheadWithoutReadingAndNotPastTheEnd) {
   const ExactBuffer buffer("\x02\x1A");
-  ByteReader reader(buffer.View());
+  TByteReader reader(buffer.View());
   EXPECT_EQ(reader.PeekByte(), 0x02);
   EXPECT_EQ(reader.PeekByte(1), 0x1A);
   EXPECT_EQ(reader.PeekByte(2), std::nullopt);
@@ -166,7 +166,7 @@ TEST(ByteReader, PeekLooksAheadWithoutReadingAndNotPastTheEnd) {
 
 TEST(ByteReader, ReadBytesIntoFillsAllOrNothing) {
   const ExactBuffer buffer("\x01\x02\x03");
-  ByteReader reader(buffer.View());
+  TByteReader reader(buffer.View());
   std::array<std::uint8_t, 2> two{};
   EXPECT_TRUE(reader.ReadBytesInto(two));
   EXPECT_EQ(two, (std::array<std::uint8_t, 2>{1, 2}));

@@ -11,7 +11,7 @@ namespace {
 std::string Written(bool cp866Terminal, std::string_view line) {
   std::FILE* file = std::tmpfile();
   {
-    platform::TerminalConsole console(file, cp866Terminal);
+    platform::TTerminalConsole console(file, cp866Terminal);
     console.WriteLine(line);
   }
   std::rewind(file);

@@ -13,8 +13,8 @@
 
 #include "support/temp_folder.h"
 
-using platform::DiskFolder;
-using platform::ReadStatus;
+using platform::TDiskFolder;
+using platform::TReadStatus;
 using testing_support::TempFolder;
 
 namespace {
@@ -46,7 +46,7 @@ bool RunAsAnotherAccount(const std::function<bool()>& check, bool& passed) {
 TEST(DataFolder, FindsNamesWhateverTheirCapitalisation) {
   TempFolder dir;
   dir.Write("INDEXES.DAT", "abc");
-  DiskFolder folder(dir.Path());
+  TDiskFolder folder(dir.Path());
   EXPECT_EQ(folder.ReadAll("Indexes.Dat"), "abc");
   EXPECT_EQ(folder.SizeOf("indexes.dat"), 3u);
   ASSERT_TRUE(folder.Replace("Indexes.Dat", "xyz"));
@@ -56,7 +56,7 @@ TEST(DataFolder, FindsNamesWhateverTheirCapitalisation) {
 
 TEST(DataFolder, MissingFilesReadAsNothing) {
   TempFolder dir;
-  DiskFolder folder(dir.Path());
+  TDiskFolder folder(dir.Path());
   EXPECT_FALSE(folder.ReadAll("Class.dat"));
   EXPECT_FALSE(folder.ReadAt("Class.dat", 0, 4));
   EXPECT_FALSE(folder.Exists("Class.dat"));
@@ -66,14 +66,14 @@ TEST(DataFolder, MissingFilesReadAsNothing) {
 TEST(DataFolder, ReadAtStopsAtTheEndOfTheFile) {
   TempFolder dir;
   dir.Write("VOData.Dat", "0123456789");
-  DiskFolder folder(dir.Path());
+  TDiskFolder folder(dir.Path());
   EXPECT_EQ(folder.ReadAt("VOData.Dat", 8, 5), "89");
   EXPECT_EQ(folder.ReadAt("VOData.Dat", 20, 5), "");
 }
 
 TEST(DataFolder, AppendCreatesAndExtends) {
   TempFolder dir;
-  DiskFolder folder(dir.Path());
+  TDiskFolder folder(dir.Path());
   ASSERT_TRUE(folder.Append("Statist.prn", "\x01\x01"));
   ASSERT_TRUE(folder.Append("Statist.prn", "\x02\x02x"));
   EXPECT_EQ(dir.Read("Statist.prn"), "\x01\x01\x02\x02x");
@@ -81,12 +81,12 @@ TEST(DataFolder, AppendCreatesAndExtends) {
 
 TEST(DataFolder, ReplaceLeavesNoTemporaryFileAndKeepsTheMode) {
   TempFolder dir;
-  DiskFolder folder(dir.Path());
+  TDiskFolder folder(dir.Path());
   const mode_t mask = ::umask(022);
   ASSERT_TRUE(folder.Replace("Class.dat", "x"));
   int entries = 0;
   for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
-    if (e.path().filename() != DiskFolder::kLockFileName) ++entries;
+    if (e.path().filename() != TDiskFolder::kLockFileName) ++entries;
   EXPECT_EQ(entries, 1);
   EXPECT_EQ(ModeOf(dir / "Class.dat"), 0644u) << "a new file is readable by every account";
   // A file shared by a group, or by every account, stays so through rewrites.
@@ -102,18 +102,18 @@ TEST(DataFolder, FailedReplaceIsReportedAndLeavesNoTrace) {
   TempFolder dir;
   std::filesystem::create_directory(dir / "Class.dat");  // nothing can be renamed over it
   dir.Write("Class.dat/inside", "old");
-  DiskFolder folder(dir.Path());
+  TDiskFolder folder(dir.Path());
   EXPECT_FALSE(folder.Replace("Class.dat", "new"));
   EXPECT_EQ(dir.Read("Class.dat/inside"), "old");
   int entries = 0;
   for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
-    if (e.path().filename() != DiskFolder::kLockFileName) ++entries;
+    if (e.path().filename() != TDiskFolder::kLockFileName) ++entries;
   EXPECT_EQ(entries, 1);
 }
 
 TEST(DataFolder, RefusesNamesOutsideTheFolder) {
   TempFolder dir;
-  DiskFolder folder(dir.Path());
+  TDiskFolder folder(dir.Path());
   EXPECT_FALSE(folder.Replace("../escape", "x"));
   EXPECT_FALSE(folder.Append("sub/x", "x"));
   EXPECT_FALSE(folder.ReadAll(".."));
@@ -123,7 +123,7 @@ TEST(DataFolder, RemoveTakesEverySpellingAndRenameReplaces) {
   TempFolder dir;
   dir.Write("Clas5.dat", "a");
   dir.Write("CLAS5.DAT", "b");
-  DiskFolder folder(dir.Path());
+  TDiskFolder folder(dir.Path());
   ASSERT_TRUE(folder.Remove("Clas5.dat"));
   EXPECT_FALSE(folder.ReadAll("Clas5.dat"));
   dir.Write("VOData.$$$", "new");
@@ -137,7 +137,7 @@ TEST(DataFolder, AFolderOfTheExactNameDoesNotHideTheFile) {
   TempFolder dir;
   std::filesystem::create_directory(dir / "Class.dat");
   dir.Write("CLASS.DAT", "x");
-  DiskFolder folder(dir.Path());
+  TDiskFolder folder(dir.Path());
   EXPECT_EQ(folder.ReadAll("Class.dat"), "x");
 }
 
@@ -145,7 +145,7 @@ TEST(DataFolder, AFailedAppendLeavesTheFileAsItWas) {
   // A file-size limit makes the write stop part-way, as a full disk would.
   TempFolder dir;
   dir.Write("Statist.prn", std::string(1000, 'a'));
-  DiskFolder folder(dir.Path());
+  TDiskFolder folder(dir.Path());
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
@@ -168,7 +168,7 @@ TEST(DataFolder, AFailedAppendLeavesTheFileAsItWas) {
 // kind may block (a FIFO) or exhaust memory (a huge sparse file).
 TEST(DataFolder, ReadTellsMissingFromEveryOtherFailure) {
   TempFolder dir;
-  DiskFolder folder(dir.Path());
+  TDiskFolder folder(dir.Path());
   dir.Write("Plain.dat", "abc");
   std::filesystem::create_directory(dir / "Folder.dat");
   ASSERT_EQ(::mkfifo((dir / "Fifo.dat").c_str(), 0644), 0);
@@ -182,20 +182,20 @@ TEST(DataFolder, ReadTellsMissingFromEveryOtherFailure) {
   }
   const struct {
     const char* name;
-    ReadStatus status;
+    TReadStatus status;
   } cases[] = {
-      {"Plain.dat", ReadStatus::kRead},      {"Missing.dat", ReadStatus::kMissing},
-      {"Folder.dat", ReadStatus::kNotAFile}, {"Fifo.dat", ReadStatus::kNotAFile},
-      {"Link.dat", ReadStatus::kNotAFile},   {"Dangling.dat", ReadStatus::kNotAFile},
-      {"Huge.dat", ReadStatus::kTooLarge},
+      {"Plain.dat", TReadStatus::kRead},      {"Missing.dat", TReadStatus::kMissing},
+      {"Folder.dat", TReadStatus::kNotAFile}, {"Fifo.dat", TReadStatus::kNotAFile},
+      {"Link.dat", TReadStatus::kNotAFile},   {"Dangling.dat", TReadStatus::kNotAFile},
+      {"Huge.dat", TReadStatus::kTooLarge},
   };
   for (const auto& c : cases) {
-    const platform::FileRead read = folder.ReadAll(c.name);
-    EXPECT_EQ(read.status, c.status) << c.name;
-    EXPECT_EQ(read.Usable(), c.status == ReadStatus::kRead || c.status == ReadStatus::kMissing) << c.name;
+    const platform::TFileRead read = folder.ReadAll(c.name);
+    EXPECT_EQ(read.Status, c.status) << c.name;
+    EXPECT_EQ(read.Usable(), c.status == TReadStatus::kRead || c.status == TReadStatus::kMissing) << c.name;
   }
-  EXPECT_EQ(folder.ReadAll("Plain.dat").bytes, "abc");
-  EXPECT_EQ(folder.ReadAll("Plain.dat", 2).status, ReadStatus::kTooLarge);
+  EXPECT_EQ(folder.ReadAll("Plain.dat").Bytes, "abc");
+  EXPECT_EQ(folder.ReadAll("Plain.dat", 2).Status, TReadStatus::kTooLarge);
   EXPECT_FALSE(folder.ReadAt("Fifo.dat", 0, 4));
   EXPECT_FALSE(folder.ReadAt("Link.dat", 0, 4));
   EXPECT_EQ(folder.ReadAt("Huge.dat", 0, 4), std::string(4, '\0'));
@@ -206,9 +206,9 @@ TEST(DataFolder, AFileOfAnotherAccountThatCannotBeReadIsNotMissing) {
   dir.Write("Class.dat", "x");
   ASSERT_EQ(::chmod((dir / "Class.dat").c_str(), 0600), 0);
   ASSERT_EQ(::chmod(dir.Path().c_str(), 0777), 0);
-  DiskFolder folder(dir.Path());
+  TDiskFolder folder(dir.Path());
   bool passed = false;
-  if (!RunAsAnotherAccount([&] { return folder.ReadAll("Class.dat").status == ReadStatus::kUnreadable; }, passed))
+  if (!RunAsAnotherAccount([&] { return folder.ReadAll("Class.dat").Status == TReadStatus::kUnreadable; }, passed))
     GTEST_SKIP() << "needs root to run a check as another account";
   EXPECT_TRUE(passed) << "an unreadable file must read as unreadable, not as missing";
 }
@@ -217,7 +217,7 @@ TEST(DataFolder, AFileOfAnotherAccountThatCannotBeReadIsNotMissing) {
 // through: the bytes of a pupil's session must not land in another file.
 TEST(DataFolder, WritesNeverFollowALink) {
   TempFolder dir;
-  DiskFolder folder(dir.Path());
+  TDiskFolder folder(dir.Path());
   dir.Write("victim", "keep");
   std::filesystem::create_symlink(dir / "victim", dir / "Statist.prn");
   std::filesystem::create_symlink(dir / "created-by-link", dir / "Class.dat");
@@ -234,7 +234,7 @@ TEST(DataFolder, WritesNeverFollowALink) {
 
 TEST(DataFolder, StaleTemporariesOfOurFilesAreRemoved) {
   TempFolder dir;
-  DiskFolder folder(dir.Path());
+  TDiskFolder folder(dir.Path());
   const auto age = [&](std::string_view name, std::chrono::minutes by) {
     dir.Write(name, "t");
     std::filesystem::last_write_time(dir / name, std::filesystem::file_time_type::clock::now() - by);
@@ -255,7 +255,7 @@ TEST(DataFolder, StaleTemporariesOfOurFilesAreRemoved) {
 
 TEST(DataFolder, CopyTakesTheBytesAndModeOfTheSourceAndReplacesTheTarget) {
   TempFolder dir;
-  DiskFolder folder(dir.Path());
+  TDiskFolder folder(dir.Path());
   // Larger than one read of the copy loop, with every byte value.
   std::string log;
   for (int i = 0; i < 200000; ++i) log += static_cast<char>(i * 7 % 256);
@@ -294,7 +294,7 @@ TEST(DataFolder, ACopyThatCannotBeMadeLeavesTheTargetAsItWas) {
   };
   for (const auto& c : cases) {
     TempFolder dir;
-    DiskFolder folder(dir.Path());
+    TDiskFolder folder(dir.Path());
     dir.Write("victim", "keep");
     c.prepare(dir);
     const bool linkTarget = std::filesystem::is_symlink(dir / "Statist.bak");

@@ -53,7 +53,7 @@ TEST(PrinterSetting, NamesThePort) {
 TEST(OpenPrinter, OpensThePortTheSettingNames) {
   testing_support::TempFolder dir;
   testing_support::CountingPrintingPorts printing(ZUNTA_BINARY_DIR);
-  const FixedClock clock({2026, 12, 23}, {10, 15, 0, 0});
+  const TFixedClock clock({2026, 12, 23}, {10, 15, 0, 0});
   const auto file = OpenPrinter(("file:" + dir.PathOf("out.prn")).c_str(), clock, printing);
   file->BeginReport({"9A", 5});
   ASSERT_EQ(Reduced(file->Status()), 0);
@@ -81,7 +81,7 @@ TEST(OpenPrinter, OpensThePortTheSettingNames) {
 // the port is opened: at start-up the program loads none of its libraries.
 TEST(OpenPrinter, AsksForThePrintingModuleOnlyWhenAReportNeedsIt) {
   testing_support::TempFolder dir;
-  const FixedClock clock({2026, 12, 23}, {10, 15, 0, 0});
+  const TFixedClock clock({2026, 12, 23}, {10, 15, 0, 0});
   struct {
     std::string Setting;
     bool NeedsTheModule;
@@ -109,7 +109,7 @@ TEST(OpenPrinter, AsksForThePrintingModuleOnlyWhenAReportNeedsIt) {
 // ready: a report asks the teacher to prepare it, and nothing is written.
 TEST(OpenPrinter, WithoutThePrintingModulePdfAndCupsAreNotReady) {
   testing_support::TempFolder dir;
-  const FixedClock clock({2026, 12, 23}, {10, 15, 0, 0});
+  const TFixedClock clock({2026, 12, 23}, {10, 15, 0, 0});
   for (const std::string& setting : {"pdf:" + dir.PathOf("out.pdf"), std::string("cups:dotmatrix")}) {
     SCOPED_TRACE(setting);
     testing_support::CountingPrintingPorts printing;

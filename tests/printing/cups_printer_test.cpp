@@ -179,7 +179,7 @@ TEST_F(CupsPrinterTest, TheSettingPrintsThroughTheServerTheEnvironmentNames) {
   ASSERT_TRUE(Server->AddRawQueue("dotmatrix")) << Server->Failure();
   ::setenv("CUPS_SERVER", Server->Socket().c_str(), 1);
   cupsSetServer(nullptr);  // forget a server looked up before
-  const FixedClock clock({2026, 12, 23}, {10, 15, 0, 0});
+  const TFixedClock clock({2026, 12, 23}, {10, 15, 0, 0});
   TLinkedPrintingPorts printing;
   const auto printer = OpenPrinter("cups:dotmatrix", clock, printing);
   PrintReport(*printer, kClass9A, ReportBytes());

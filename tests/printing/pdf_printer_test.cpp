@@ -26,7 +26,7 @@ std::set<std::string> Names(const std::filesystem::path& folder) {
   return names;
 }
 
-const FixedClock kClock({2026, 12, 23}, {10, 15, 0, 0});
+const TFixedClock kClock({2026, 12, 23}, {10, 15, 0, 0});
 const TReportInfo kClass9A{std::string("9А"_cp), 5};
 
 }  // namespace

@@ -61,9 +61,9 @@ std::string ClickList(const TProbeLog& log) {
   std::string out;
   for (const TPoint p : log.Clicks) {
     out += ' ';
-    out += std::to_string(p.x);
+    out += std::to_string(p.X);
     out += ',';
-    out += std::to_string(p.y);
+    out += std::to_string(p.Y);
   }
   return out;
 }
@@ -129,17 +129,17 @@ class TProbeField : public TView {
     canvas.Text({8, 8}, "Наберите текст и нажмите Enter:"_cp, MapColor(dcStaticText));
     const TRect box{8, 28, Width() - 8, 28 + 20};
     canvas.Panel(box, false, MapColor(dcInputBack));
-    canvas.Text({box.a.x + 2, box.a.y + 2}, log_.Typed, MapColor(dcInputText));
+    canvas.Text({box.A.X + 2, box.A.Y + 2}, log_.Typed, MapColor(dcInputText));
     canvas.Text({8, 60}, std::string("Клавиши:"_cp) + KeyList(log_), MapColor(dcStaticText));
     canvas.Text({8, 80}, std::string("Щелчки:"_cp) + ClickList(log_), MapColor(dcStaticText));
   }
 
   void HandleEvent(TEvent& event) override {
-    if (event.what == evMouseDown) {
-      log_.Clicks.push_back(event.where);
+    if (event.What == evMouseDown) {
+      log_.Clicks.push_back(event.Where);
       ClearEvent(event);
     } else if (event.IsKey(kbNoKey)) {
-      log_.Typed += static_cast<char>(event.charCode);
+      log_.Typed += static_cast<char>(event.CharCode);
       ClearEvent(event);
     }
   }
@@ -157,10 +157,10 @@ class TProbeDialog : public TDialog {
       : TDialog(440, 110, std::string("Проба окна"_cp)), log_(log), backend_(backend) {}
 
   void HandleEvent(TEvent& event) override {
-    if (event.what == evKeyDown && event.keyCode != kbNoKey) {
-      log_.Keys.push_back(KeyName(event.keyCode) + (backend_.FullScreen() ? "@full" : ""));
-      if (event.keyCode == kbEnter) EndModal(cmOK);
-      if (event.keyCode != kbEsc) {
+    if (event.What == evKeyDown && event.KeyCode != kbNoKey) {
+      log_.Keys.push_back(KeyName(event.KeyCode) + (backend_.FullScreen() ? "@full" : ""));
+      if (event.KeyCode == kbEnter) EndModal(cmOK);
+      if (event.KeyCode != kbEsc) {
         ClearEvent(event);
         return;
       }
@@ -175,10 +175,10 @@ class TProbeDialog : public TDialog {
 
 class TProbeProgram : public TProgram {
  public:
-  TProbeProgram(TScreenBackend& backend, const platform::Clock& clock) : TProgram(backend, clock) { InitScreen(); }
+  TProbeProgram(TScreenBackend& backend, const platform::TClock& clock) : TProgram(backend, clock) { InitScreen(); }
 
   // Closing the window cancels the dialog, so the probe still ends cleanly.
-  void OnWindowCloseRequest() override { PutEvent(TEvent::Command(cmCancel)); }
+  void OnWindowCloseRequest() override { PutEvent(TEvent::CommandEvent(cmCancel)); }
 
  protected:
   std::unique_ptr<TStatusLine> InitStatusLine(const TRect& bounds) override {
@@ -203,7 +203,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "window_probe: %s\n", opening.Error.c_str());
     return 3;
   }
-  platform::SystemClock clock;
+  platform::TSystemClock clock;
   TProbeProgram program(*opening.Backend, clock);
 
   TProbeLog log;
@@ -216,7 +216,7 @@ int main(int argc, char** argv) {
   report += "keys" + KeyList(log) + "\n";
   report += "clicks" + ClickList(log) + "\n";
 
-  platform::DiskFolder folder(resultPath.parent_path());
+  platform::TDiskFolder folder(resultPath.parent_path());
   if (!folder.Replace(resultPath.filename().string(), report)) {
     std::fprintf(stderr, "window_probe: cannot write %s\n", resultPath.c_str());
     return 4;

@@ -53,13 +53,13 @@ TEST(SessionTexts, TheFiveFacts) {
     const auto text = [&](stats::TSessionPart part) {
       return cp866::ToUtf8(stats::SessionText(line, className, part));
     };
-    EXPECT_EQ(text(stats::TSessionPart::Heading), "Петров                     5А") << c.name;
-    EXPECT_EQ(text(stats::TSessionPart::Test), "Контрольная  7") << c.name;
-    EXPECT_EQ(text(stats::TSessionPart::Start), "Начало работы: 05.03.98  в 09:04") << c.name;
-    EXPECT_EQ(text(stats::TSessionPart::End), c.end) << c.name;
-    EXPECT_EQ(text(stats::TSessionPart::Result), c.result) << c.name;
+    EXPECT_EQ(text(stats::TSessionPart::kHeading), "Петров                     5А") << c.name;
+    EXPECT_EQ(text(stats::TSessionPart::kTest), "Контрольная  7") << c.name;
+    EXPECT_EQ(text(stats::TSessionPart::kStart), "Начало работы: 05.03.98  в 09:04") << c.name;
+    EXPECT_EQ(text(stats::TSessionPart::kEnd), c.end) << c.name;
+    EXPECT_EQ(text(stats::TSessionPart::kResult), c.result) << c.name;
     // Each fits the 32 columns of its frame.
-    for (const auto part : {stats::TSessionPart::Start, stats::TSessionPart::End, stats::TSessionPart::Result})
+    for (const auto part : {stats::TSessionPart::kStart, stats::TSessionPart::kEnd, stats::TSessionPart::kResult})
       EXPECT_LE(stats::SessionText(line, className, part).size(), 32u) << c.name;
   }
 }

@@ -5,8 +5,8 @@
 # constant, and a comparison of a value with itself each fail it with the place named, while
 # the same code in a folder that is not checked passes. A file found clean is
 # checked again once it changes, a NOLINT taken away too. --list-findings
-# counts by folder and check and passes; `make check` runs it over the
-# folders that follow the rule.
+# counts by folder and check and passes; the names the rule lets through by
+# its options pass; `make check` runs it over all of src/.
 #
 #   bash check_tidy.sh SOURCE-DIR
 set -u
@@ -87,6 +87,23 @@ for entry in "${cases[@]}"; do
   rm "$tree/src/text/tidy_probe.cpp"
 done
 
+# What the rule lets through by its options: the names the specification
+# gives private fields, the command family's constants and enumerators, the
+# standard protocol of a range. A private field of another name in the same
+# style still fails (above: 'count').
+accepted=(
+  "class TProbe {\n  int Count() const { return Rec + RightIndex; }\n  int Rec = 0;\n  int RightIndex = 0;\n};"
+  "#include <cstdint>\nenum class TProbeCommand : std::uint16_t { cmProbe = 1 };\ninline constexpr TProbeCommand cmOther{2};"
+  "class TProbe {\n public:\n  using iterator = const int*;\n  iterator begin() const { return &v_; }\n  iterator end() const { return &v_ + 1; }\n  int size() const { return 1; }\n\n private:\n  int v_ = 0;\n};"
+)
+for code in "${accepted[@]}"; do
+  printf "$code\n" >"$tree/src/printers/tidy_probe.cpp"
+  run printers || fail "an accepted name is found: $(cat "$work/out")"
+done
+printf 'class TProbe {\n  int Size() const { return Rec_ + Count; }\n  int Rec_ = 0;\n  int Count = 0;\n};\n' >"$tree/src/printers/tidy_probe.cpp"
+run printers && fail "private members named like the specification's but not its own pass"
+rm "$tree/src/printers/tidy_probe.cpp"
+
 # --list-findings: each folder with its count by check, and success.
 printf 'struct probe_type {};\nstruct probe_other {};\n' >"$tree/src/printers/tidy_probe.cpp"
 if run --list-findings printers; then
@@ -97,12 +114,10 @@ else
 fi
 rm "$tree/src/printers/tidy_probe.cpp"
 
-# make check runs it over the folders that follow the rule, unless
-# CHECK_TIDY=off.
-folders="toolkit/sdl toolkit/headless printing printers patcher"
+# make check runs it over all of src/, unless CHECK_TIDY=off.
 make -C "$tree" --no-print-directory -n check >"$work/out" 2>&1 || fail "make -n check fails: $(cat "$work/out")"
-grep -qE "^scripts/check-tidy --build build --jobs [0-9]+ $folders\$" "$work/out" ||
-  fail "make check runs no check-tidy over $folders: $(cat "$work/out")"
+grep -qE "^scripts/check-tidy --build build --jobs [0-9]+ *\$" "$work/out" ||
+  fail "make check runs no check-tidy over all of src/: $(cat "$work/out")"
 make -C "$tree" --no-print-directory -n check CHECK_TIDY=off >"$work/out" 2>&1
 grep -q "check-tidy" "$work/out" && fail "make check CHECK_TIDY=off runs it: $(cat "$work/out")"
 

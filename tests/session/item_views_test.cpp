@@ -27,7 +27,7 @@ class TAbortingMenus : public TAppMenus {
   void ShowSessionMenu() override { PostCommand(cmLeave); }
   void ShowEditorMenu() override {}
   void ShowStatisticsMenu() override {}
-  void PostCommand(TCommand command) override { program_.PutEvent(TEvent::Command(command)); }
+  void PostCommand(TCommand command) override { program_.PutEvent(TEvent::CommandEvent(command)); }
 
  private:
   TProgram& program_;
@@ -54,8 +54,8 @@ struct TViewWorld {
 
   TToolkitHarness harness;
   TempFolder data;
-  platform::DiskFolder folder{data.Path()};
-  platform::Random random{1};
+  platform::TDiskFolder folder{data.Path()};
+  platform::TRandom random{1};
   TModes modes;
   TCurrentSelection selection;
   people::TClassCollection classes;
@@ -82,7 +82,7 @@ struct TViewWorld {
 
 // The answer lines A, B, C as a shuffling collection puts them, and where B
 // landed.
-std::pair<kit::TShuffledCollection, int> Lines(platform::Random& random) {
+std::pair<kit::TShuffledCollection, int> Lines(platform::TRandom& random) {
   kit::TShuffledCollection lines(random);
   for (const char* line : {"A", "B", "C"}) lines.Insert(line);
   int right = -1;
@@ -101,7 +101,7 @@ TUiScript& DownTo(TUiScript& script, int line) {
 
 TEST(ChoiceView, TheMarkedLineIsRightAndAnyOtherWrongWithItsText) {
   for (const bool right : {true, false}) {
-    platform::Random random{7};
+    platform::TRandom random{7};
     auto [lines, rightIndex] = Lines(random);
     const int chosen = right ? rightIndex : (rightIndex + 1) % 3;
     const std::string chosenText = lines.At(static_cast<std::size_t>(chosen));
@@ -109,7 +109,7 @@ TEST(ChoiceView, TheMarkedLineIsRightAndAnyOtherWrongWithItsText) {
     std::vector<std::string> shown;
     script.Check([&](const TUiScreen& screen) {
       const TViewInfo modal = screen.Modal();
-      if (const TViewInfo* list = FindView(modal, "list")) shown = list->items;
+      if (const TViewInfo* list = FindView(modal, "list")) shown = list->Items;
     });
     DownTo(script, chosen).Key(kbEnter);
     TViewWorld w(std::move(script));

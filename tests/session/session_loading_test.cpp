@@ -28,7 +28,7 @@ std::string TwoSessions() {
 TEST(SessionLoading, ADamagedLogIsReportedOnceAndWhatCameBeforeIsKept) {
   TempFolder dir;
   dir.Write("Statist.prn", TwoSessions().substr(0, TwoSessions().size() - 3));
-  platform::DiskFolder folder(dir.Path());
+  platform::TDiskFolder folder(dir.Path());
   TCurrentSelection selection;
   selection.CurrentClassName = "5A";
   int boxes = 0;
@@ -49,7 +49,7 @@ TEST(SessionLoading, AWholeOrMissingLogShowsNoBox) {
   for (const bool exists : {true, false}) {
     TempFolder dir;
     if (exists) dir.Write("Statist.prn", TwoSessions());
-    platform::DiskFolder folder(dir.Path());
+    platform::TDiskFolder folder(dir.Path());
     TCurrentSelection selection;
     selection.CurrentClassName = "5A";
     TToolkitHarness h{TUiScript()};  // any box would end the run for want of input

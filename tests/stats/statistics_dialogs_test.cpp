@@ -53,11 +53,11 @@ std::filesystem::path Picture(std::string_view name) {
 // The text the session view shows for the answer in focus: its last view.
 std::string EnteredShown(const TUiScreen& screen) {
   const TViewInfo modal = screen.Modal();
-  return modal.children.empty() ? "?" : TextUtf8(modal.children.back());
+  return modal.Children.empty() ? "?" : TextUtf8(modal.Children.back());
 }
 
 bool Contains(const TRect& outer, const TRect& inner) {
-  return inner.a.x >= outer.a.x && inner.a.y >= outer.a.y && inner.b.x <= outer.b.x && inner.b.y <= outer.b.y;
+  return inner.A.X >= outer.A.X && inner.A.Y >= outer.A.Y && inner.B.X <= outer.B.X && inner.B.Y <= outer.B.Y;
 }
 
 // Leaves a statistics dialog through its menu's "~В~ыход".
@@ -99,13 +99,13 @@ TEST(ResultsDialog, ListsTheClassWithEachLineDrawnWhole) {
   EXPECT_TRUE(boxShown);
   EXPECT_EQ(menu, (std::vector<std::string>{"Печать", "Выход"}));
   // 465 x 420, the list of 433 x 380 centred in it.
-  EXPECT_EQ(tree.bounds.Width(), 465);
-  EXPECT_EQ(tree.bounds.Height(), 420);
+  EXPECT_EQ(tree.Bounds.Width(), 465);
+  EXPECT_EQ(tree.Bounds.Height(), 420);
   const TViewInfo* list = FindView(tree, "list");
   ASSERT_NE(list, nullptr);
-  EXPECT_EQ(list->bounds.Width(), 433);
-  EXPECT_EQ(list->bounds.Height(), 380);
-  EXPECT_TRUE(Contains(tree.bounds, list->bounds));
+  EXPECT_EQ(list->Bounds.Width(), 433);
+  EXPECT_EQ(list->Bounds.Height(), 380);
+  EXPECT_TRUE(Contains(tree.Bounds, list->Bounds));
   EXPECT_TRUE(saved);
 }
 
@@ -193,16 +193,16 @@ TEST(SessionDialog, TheAnswersWithTheEnteredTextFollowingTheFocus) {
 
   // 600 x 440; every text a whole row tall inside the frame before it, and
   // everything inside the dialog.
-  EXPECT_EQ(tree.bounds.Width(), 600);
-  EXPECT_EQ(tree.bounds.Height(), 440);
+  EXPECT_EQ(tree.Bounds.Width(), 600);
+  EXPECT_EQ(tree.Bounds.Height(), 440);
   const TViewInfo* previous = nullptr;
   int framedTexts = 0;
-  for (const TViewInfo& child : tree.children) {
-    EXPECT_TRUE(Contains(tree.bounds, child.bounds)) << child.role << " " << TextUtf8(child);
-    if (child.role == "text") {
-      EXPECT_GE(child.bounds.Height(), kCellHeight) << TextUtf8(child);
-      if (previous && previous->role == "frame") {
-        EXPECT_TRUE(Contains(previous->bounds, child.bounds)) << TextUtf8(child);
+  for (const TViewInfo& child : tree.Children) {
+    EXPECT_TRUE(Contains(tree.Bounds, child.Bounds)) << child.Role << " " << TextUtf8(child);
+    if (child.Role == "text") {
+      EXPECT_GE(child.Bounds.Height(), kCellHeight) << TextUtf8(child);
+      if (previous && previous->Role == "frame") {
+        EXPECT_TRUE(Contains(previous->Bounds, child.Bounds)) << TextUtf8(child);
         ++framedTexts;
       }
     }
@@ -222,7 +222,7 @@ TEST(SessionDialog, TheEnteredTextFollowsAClickOnAnAnswer) {
       const TViewInfo modal = screen.Modal();
       const TViewInfo* list = FindView(modal, "list");
       const TPoint where =
-          list ? list->bounds.a + TPoint{20, TListBox::kTopMargin + row * kCellHeight + kCellHeight / 2} : TPoint{};
+          list ? list->Bounds.A + TPoint{20, TListBox::kTopMargin + row * kCellHeight + kCellHeight / 2} : TPoint{};
       return twice ? TUiScript().DoubleClick(where) : TUiScript().Click(where);
     };
   };

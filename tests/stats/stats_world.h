@@ -51,7 +51,7 @@ class TTestMenus : public TAppMenus {
     TMenuBox menu(StatisticsMenuItems());
     if (const std::optional<TCommand> chosen = menu.Execute(program_.Desktop())) PostCommand(*chosen);
   }
-  void PostCommand(TCommand command) override { program_.PutEvent(TEvent::Command(command)); }
+  void PostCommand(TCommand command) override { program_.PutEvent(TEvent::CommandEvent(command)); }
   int otherMenus = 0;
 
  private:
@@ -68,7 +68,7 @@ struct TStatsWorld {
   }
 
   TempFolder data;
-  platform::DiskFolder folder{data.Path()};
+  platform::TDiskFolder folder{data.Path()};
   TModes modes;
   TCurrentSelection selection;
   people::TClassCollection classes;

@@ -8,9 +8,9 @@ bool FailingFolder::Admit(Operation operation, std::string description) {
   return !stoppedBefore && !refused_.contains(operation) && !failing_.contains(calls_.size());
 }
 
-platform::FileRead FailingFolder::ReadAll(std::string_view name, std::uint64_t limit) const {
+platform::TFileRead FailingFolder::ReadAll(std::string_view name, std::uint64_t limit) const {
   ++reads_;
-  if (Stopped() || name == unreadable_) return {platform::ReadStatus::kUnreadable, {}};
+  if (Stopped() || name == unreadable_) return {platform::TReadStatus::kUnreadable, {}};
   return inner_.ReadAll(name, limit);
 }
 

@@ -4,7 +4,7 @@
 
 namespace testing_support {
 
-THarnessProgram::THarnessProgram(TScreenBackend& backend, const platform::Clock& clock) : TProgram(backend, clock) {
+THarnessProgram::THarnessProgram(TScreenBackend& backend, const platform::TClock& clock) : TProgram(backend, clock) {
   InitScreen();
 }
 
@@ -24,7 +24,7 @@ TPoint CentredOnScreen(const TWindow& window, TPoint local) {
 }
 
 TPoint ClientToScreen(const TWindow& window, TPoint local) {
-  return TPoint{0, kMenuBarHeight} + window.Bounds().a + window.ClientOffset() + local;
+  return TPoint{0, kMenuBarHeight} + window.Bounds().A + window.ClientOffset() + local;
 }
 
 }  // namespace testing_support

@@ -18,7 +18,7 @@ namespace testing_support {
 
 class THarnessProgram : public TProgram {
  public:
-  THarnessProgram(TScreenBackend& backend, const platform::Clock& clock);
+  THarnessProgram(TScreenBackend& backend, const platform::TClock& clock);
 
  protected:
   std::unique_ptr<TStatusLine> InitStatusLine(const TRect& bounds) override;
@@ -27,7 +27,7 @@ class THarnessProgram : public TProgram {
 // Everything a toolkit test needs, built around one script.
 struct TToolkitHarness {
   explicit TToolkitHarness(TUiScript script);
-  platform::FixedClock clock{{1997, 12, 21}, {10, 30, 5, 0}};
+  platform::TFixedClock clock{{1997, 12, 21}, {10, 30, 5, 0}};
   THeadlessBackend backend;
   THarnessProgram program;
   // Runs `view` modally on the desktop and returns its ending command.

@@ -22,7 +22,7 @@ class TCommandDialog : public TDialog {
  public:
   TCommandDialog() : TDialog(TRect{100, 100, 500, 300}, "Buttons") {}
   void HandleEvent(TEvent& event) override {
-    if (event.what == evCommand && event.command == cmApply) seen.push_back(event.command);
+    if (event.What == evCommand && event.Command == cmApply) seen.push_back(event.Command);
     TDialog::HandleEvent(event);
   }
   std::vector<TCommand> seen;
@@ -40,7 +40,7 @@ struct TButtonDialog {
 };
 
 TPoint Centre(const TDialog& dialog, const TRect& r) {
-  return ClientToScreen(dialog, {(r.a.x + r.b.x) / 2, (r.a.y + r.b.y) / 2});
+  return ClientToScreen(dialog, {(r.A.X + r.B.X) / 2, (r.A.Y + r.B.Y) / 2});
 }
 
 }  // namespace
@@ -106,23 +106,23 @@ TEST(Button, ReadbackAndLook) {
   std::uint8_t topEdge = 0, bottomEdge = 0, face = 0, defaultRing = 0, plainOuter = 0;
   TToolkitHarness h(TUiScript()
                         .Check([&](const TUiScreen& s) {
-                          for (const auto& child : s.Modal().children)
-                            if (child.role == "button") buttons.push_back(child);
-                          const TPoint yes = ClientToScreen(d.dialog, kYesBounds.a);
-                          const TPoint no = ClientToScreen(d.dialog, kNoBounds.a);
-                          defaultRing = s.Buffer().At(yes.x, yes.y + 10);
-                          plainOuter = s.Buffer().At(no.x, no.y + 10);
-                          topEdge = s.Buffer().At(no.x + 10, no.y);
-                          bottomEdge = s.Buffer().At(no.x + 10, no.y + 23);
-                          face = s.Buffer().At(no.x + 4, no.y + 10);
+                          for (const auto& child : s.Modal().Children)
+                            if (child.Role == "button") buttons.push_back(child);
+                          const TPoint yes = ClientToScreen(d.dialog, kYesBounds.A);
+                          const TPoint no = ClientToScreen(d.dialog, kNoBounds.A);
+                          defaultRing = s.Buffer().At(yes.X, yes.Y + 10);
+                          plainOuter = s.Buffer().At(no.X, no.Y + 10);
+                          topEdge = s.Buffer().At(no.X + 10, no.Y);
+                          bottomEdge = s.Buffer().At(no.X + 10, no.Y + 23);
+                          face = s.Buffer().At(no.X + 4, no.Y + 10);
                         })
                         .Key(kbEsc));
   h.Exec(d.dialog);
   ASSERT_EQ(buttons.size(), 3u);
-  EXPECT_EQ(buttons[0].text, std::string("Да"_cp));
-  EXPECT_EQ(buttons[1].text, std::string("Нет"_cp));
-  EXPECT_EQ(buttons[2].text, "Apply");
-  EXPECT_FALSE(buttons[0].focused);  // the line has the focus
+  EXPECT_EQ(buttons[0].Text, std::string("Да"_cp));
+  EXPECT_EQ(buttons[1].Text, std::string("Нет"_cp));
+  EXPECT_EQ(buttons[2].Text, "Apply");
+  EXPECT_FALSE(buttons[0].Focused);  // the line has the focus
   EXPECT_EQ(defaultRing, clBlack);
   EXPECT_EQ(plainOuter, clWhite);  // raised: light left and top edges
   EXPECT_EQ(topEdge, clWhite);

@@ -18,10 +18,10 @@ class TRecorder : public TView {
   TRecorder(const TRect& bounds, std::string name, std::vector<std::string>& log, bool consumes)
       : TView(bounds), name_(std::move(name)), log_(log), consumes_(consumes) {}
   void HandleEvent(TEvent& event) override {
-    const char* what = event.what == evKeyDown     ? "key"
-                       : event.what == evMouseDown ? "down"
-                       : event.what == evMouseUp   ? "up"
-                       : event.what == evMouseMove ? "move"
+    const char* what = event.What == evKeyDown     ? "key"
+                       : event.What == evMouseDown ? "down"
+                       : event.What == evMouseUp   ? "up"
+                       : event.What == evMouseMove ? "move"
                                                    : "command";
     log_.push_back(name_ + ":" + what);
     if (consumes_) ClearEvent(event);
@@ -62,7 +62,7 @@ TEST(EventRouting, KeysAndCommandsGoToTheFocusedChildThenToPostProcessChildrenIn
   dialog.Insert(std::make_unique<TRecorder>(TRect{40, 0, 50, 10}, "plain", log, false));
   focused.Focus();
   TToolkitHarness h(TUiScript().Char('x'));
-  h.program.PutEvent(TEvent::Command(cmOther));
+  h.program.PutEvent(TEvent::CommandEvent(cmOther));
   EXPECT_THROW(h.Exec(dialog), TScriptExhausted);
   // post2 consumes, so post3 sees nothing; a plain child sees neither.
   EXPECT_EQ(log, (std::vector<std::string>{"focused:command", "post1:command", "post2:command", "focused:key",

@@ -23,17 +23,17 @@ TEST(InputBox, LoweredBordersAroundAFilledBoxAndAnOpenFrame) {
     std::uint8_t topLeft, top, left, bottom, right, inside;
   } box{}, frame{};
   const auto sample = [&](const TUiScreen& s, const TRect& r, TPixels& out) {
-    const TPoint a = ClientToScreen(dialog, r.a), b = ClientToScreen(dialog, r.b);
+    const TPoint a = ClientToScreen(dialog, r.A), b = ClientToScreen(dialog, r.B);
     const auto at = [&](int x, int y) { return s.Buffer().At(x, y); };
-    out = {at(a.x, a.y),          at(a.x + 20, a.y),    at(a.x, a.y + 5),
-           at(a.x + 20, b.y - 1), at(b.x - 1, a.y + 5), at(a.x + 20, a.y + 5)};
+    out = {at(a.X, a.Y),          at(a.X + 20, a.Y),    at(a.X, a.Y + 5),
+           at(a.X + 20, b.Y - 1), at(b.X - 1, a.Y + 5), at(a.X + 20, a.Y + 5)};
   };
   std::vector<std::string> roles;
   TToolkitHarness h(TUiScript()
                         .Check([&](const TUiScreen& s) {
                           sample(s, boxBounds, box);
                           sample(s, frameBounds, frame);
-                          for (const auto& child : s.Modal().children) roles.push_back(child.role);
+                          for (const auto& child : s.Modal().Children) roles.push_back(child.Role);
                         })
                         .Key(kbEsc));
   h.Exec(dialog);

@@ -22,8 +22,8 @@ class TLeftoverSpy : public TView {
  public:
   TLeftoverSpy() : TView({}) { SetOptions(ofPostProcess, true); }
   void HandleEvent(TEvent& event) override {
-    if (event.what == evKeyDown) keys.push_back(event.keyCode);
-    if (event.what == evCommand) commands.push_back(event.command);
+    if (event.What == evKeyDown) keys.push_back(event.KeyCode);
+    if (event.What == evCommand) commands.push_back(event.Command);
     if (event.IsKey(kbEnter)) EndModal(cmOK);
   }
   std::vector<std::uint16_t> keys;
@@ -67,7 +67,7 @@ TEST(InputLine, TypingRespectsTheMaximumLengthAndTheValidator) {
     std::string shown;
     TToolkitHarness h(TUiScript()
                           .Type(c.typed)
-                          .Check([&](const TUiScreen& s) { shown = FindView(s.Modal(), "input")->text; })
+                          .Check([&](const TUiScreen& s) { shown = FindView(s.Modal(), "input")->Text; })
                           .Key(kbEnter));
     EXPECT_EQ(h.Exec(d.dialog), cmOK) << c.name;
     EXPECT_EQ(d.line.Text(), c.expected) << c.name;
@@ -122,10 +122,10 @@ TEST(InputLine, EditingKeysAndSelection) {
     d.line.SetText(tc.start);
     TUiScript script;
     for (const TEvent& e : tc.input) {
-      if (e.keyCode == kbNoKey)
-        script.Char(e.charCode);
+      if (e.KeyCode == kbNoKey)
+        script.Char(e.CharCode);
       else
-        script.Key(e.keyCode);
+        script.Key(e.KeyCode);
     }
     TToolkitHarness h(std::move(script.Key(kbEnter)));
     EXPECT_EQ(h.Exec(d.dialog), cmOK) << tc.name;
@@ -157,7 +157,7 @@ TEST(InputLine, KeysItDoesNotUseAreLeftForTheOwner) {
                         .Char(13)  // a control character typed is no text
                         .Key(kbEnter));
   constexpr TCommand cmOther{500};
-  h.program.PutEvent(TEvent::Command(cmOther));
+  h.program.PutEvent(TEvent::CommandEvent(cmOther));
   EXPECT_EQ(h.Exec(d.dialog), cmOK);
   EXPECT_EQ(d.spy.keys, (std::vector<std::uint16_t>{kbUp, kbDown, kbPgUp, kbPgDn, kbF2, kbCtrlPgDn, kbNoKey, kbEnter}));
   EXPECT_EQ(d.spy.commands, std::vector<TCommand>{cmOther});
@@ -234,8 +234,8 @@ TEST(InputLine, CursorDrawnOnlyWhileFocused) {
   const TPoint firstCaret = ClientToScreen(dialog, {10, 18}), secondCaret = ClientToScreen(dialog, {10, 48});
   std::vector<std::uint8_t> colors;
   const auto look = [&](const TUiScreen& s) {
-    colors.push_back(s.Buffer().At(firstCaret.x, firstCaret.y));
-    colors.push_back(s.Buffer().At(secondCaret.x, secondCaret.y));
+    colors.push_back(s.Buffer().At(firstCaret.X, firstCaret.Y));
+    colors.push_back(s.Buffer().At(secondCaret.X, secondCaret.Y));
   };
   TToolkitHarness h(TUiScript().Check(look).Key(kbTab).Check(look).Key(kbEsc));
   h.Exec(dialog);
@@ -279,12 +279,12 @@ TEST(InputLine, DerivedLineDrawsThroughItsPaletteAndDisplayText) {
                         .Key(kbBack)    // "29": a change
                         .Type("34567")  // "34529": full after three of them
                         .Check([&](const TUiScreen& s) {
-                          backgrounds.push_back(s.Buffer().At(inside.x, inside.y));
+                          backgrounds.push_back(s.Buffer().At(inside.X, inside.Y));
                           showsStars = s.Shows("*****");
                           showsDigits = s.Shows("345");
                         })
                         .Key(kbTab)
-                        .Check([&](const TUiScreen& s) { backgrounds.push_back(s.Buffer().At(inside.x, inside.y)); })
+                        .Check([&](const TUiScreen& s) { backgrounds.push_back(s.Buffer().At(inside.X, inside.Y)); })
                         .Key(kbEsc));
   h.Exec(dialog);
   EXPECT_EQ(masked.Text(), "34529");
@@ -304,15 +304,15 @@ TEST(InputLine, SelectionIsDrawnInTheSelectionColours) {
                         .Key(kbShiftRight)
                         .Check([&](const TUiScreen& s) {
                           for (const auto& run : s.Buffer().TextRuns())
-                            if (run.text == "a" || run.text == "bc" || run.text == "def") runs.push_back(run);
+                            if (run.Text == "a" || run.Text == "bc" || run.Text == "def") runs.push_back(run);
                         })
                         .Key(kbEnter));
   h.Exec(d.dialog);
   ASSERT_EQ(runs.size(), 3u);
-  EXPECT_EQ(runs[0].color, clBlack);
-  EXPECT_EQ(runs[1].color, clWhite);  // selected text on the selection background
-  EXPECT_EQ(runs[2].color, clBlack);
-  EXPECT_EQ(runs[1].where.x - runs[0].where.x, 8);
+  EXPECT_EQ(runs[0].Color, clBlack);
+  EXPECT_EQ(runs[1].Color, clWhite);  // selected text on the selection background
+  EXPECT_EQ(runs[2].Color, clBlack);
+  EXPECT_EQ(runs[1].Where.X - runs[0].Where.X, 8);
 }
 
 TEST(InputLine, ReadbackRoleAndText) {
@@ -330,7 +330,7 @@ TEST(InputLine, ReadbackRoleAndText) {
                         .Key(kbEnter));
   h.Exec(d.dialog);
   EXPECT_TRUE(shownWhole);
-  EXPECT_EQ(info.role, "input");
-  EXPECT_EQ(info.text, "hello");
-  EXPECT_TRUE(info.focused);
+  EXPECT_EQ(info.Role, "input");
+  EXPECT_EQ(info.Text, "hello");
+  EXPECT_TRUE(info.Focused);
 }

@@ -18,7 +18,7 @@ namespace {
 
 const TTextRun* FindRun(const TUiScreen& screen, std::string_view text) {
   const auto& runs = screen.Buffer().TextRuns();
-  const auto it = std::find_if(runs.begin(), runs.end(), [&](const TTextRun& r) { return r.text == text; });
+  const auto it = std::find_if(runs.begin(), runs.end(), [&](const TTextRun& r) { return r.Text == text; });
   return it == runs.end() ? nullptr : &*it;
 }
 
@@ -39,18 +39,18 @@ TEST(Label, DrawnHighlightedWhileItsControlHasTheFocus) {
   TToolkitHarness h(TUiScript()
                         .Check([&](const TUiScreen& s) {
                           ASSERT_NE(FindRun(s, "First"), nullptr);
-                          firstBefore = FindRun(s, "First")->color;
-                          secondBefore = FindRun(s, "Second")->color;
+                          firstBefore = FindRun(s, "First")->Color;
+                          secondBefore = FindRun(s, "Second")->Color;
                           // The hot letter F: some pixel of its cell is red.
                           const TPoint cell = ClientToScreen(d.dialog, {10, 10});
                           for (int y = 0; y < 16; ++y)
                             for (int x = 0; x < 8; ++x)
-                              if (s.Buffer().At(cell.x + x, cell.y + y) == clRed) hotPixelColor = clRed;
+                              if (s.Buffer().At(cell.X + x, cell.Y + y) == clRed) hotPixelColor = clRed;
                         })
                         .Key(kbTab)
                         .Check([&](const TUiScreen& s) {
-                          firstAfter = FindRun(s, "First")->color;
-                          secondAfter = FindRun(s, "Second")->color;
+                          firstAfter = FindRun(s, "First")->Color;
+                          secondAfter = FindRun(s, "Second")->Color;
                         })
                         .Key(kbEsc));
   h.Exec(d.dialog);
@@ -81,15 +81,15 @@ TEST(Label, CentredTextAndReadback) {
                           info = *FindView(s.Modal(), "label");
                           const TTextRun* run = FindRun(s, "Ответ"_cp);
                           ASSERT_NE(run, nullptr);
-                          where = run->where;
+                          where = run->Where;
                         })
                         .Key(kbEsc));
   h.Exec(dialog);
   const TPoint origin = ClientToScreen(dialog, {10, 10});
   // 5 characters centred in a 54 x 13 label; the row is centred on the label too.
-  EXPECT_EQ(where, (TPoint{origin.x + (54 - 40) / 2, origin.y + (13 - 16) / 2}));
-  EXPECT_EQ(info.text, "Ответ"_cp);  // without the tildes
-  EXPECT_EQ(info.role, "label");
+  EXPECT_EQ(where, (TPoint{origin.X + (54 - 40) / 2, origin.Y + (13 - 16) / 2}));
+  EXPECT_EQ(info.Text, "Ответ"_cp);  // without the tildes
+  EXPECT_EQ(info.Role, "label");
 }
 
 TEST(Label, ALeadingCentringMarkCentresIt) {

@@ -39,7 +39,7 @@ class TListDialog : public TDialog {
   }
   void HandleEvent(TEvent& event) override {
     TDialog::HandleEvent(event);
-    if (event.what == evKeyDown) leftKeys.push_back(event.keyCode);
+    if (event.What == evKeyDown) leftKeys.push_back(event.KeyCode);
   }
   bool OnEnter() override {
     EndModal(ChosenCommand(list->Focused()));
@@ -273,7 +273,7 @@ TEST(ListBox, AnEmptyListActivatesNothingAndLeavesEnter) {
   list.SetList(Entries(3), 1);
   list.HandleEvent(enter);
   EXPECT_EQ(activations, 1);
-  EXPECT_EQ(enter.what, evNothing);
+  EXPECT_EQ(enter.What, evNothing);
 }
 
 TEST(ListBox, AnOverriddenItemTextIsWhatTheRowAndTheDescriptionShow) {
@@ -297,7 +297,7 @@ TEST(ListBox, AnOverriddenItemTextIsWhatTheRowAndTheDescriptionShow) {
                         .Check([&](const TUiScreen& s) {
                           lines = s.TextLines();
                           const TViewInfo modal = s.Modal();
-                          if (const TViewInfo* list = FindView(modal, "list")) items = list->items;
+                          if (const TViewInfo* list = FindView(modal, "list")) items = list->Items;
                         })
                         .Key(kbEsc));
   h.Exec(dialog);
@@ -317,11 +317,11 @@ TEST(ListBox, DescribesItsEntriesAndFocus) {
                         })
                         .Key(kbEsc));
   h.Exec(dialog);
-  EXPECT_EQ(shown.role, "list");
-  EXPECT_EQ(shown.items, entries);
+  EXPECT_EQ(shown.Role, "list");
+  EXPECT_EQ(shown.Items, entries);
   EXPECT_EQ(ItemsUtf8(shown), (std::vector<std::string>{"один", "два", "три"}));
-  EXPECT_EQ(shown.selected, 2);
-  EXPECT_TRUE(shown.focused);
+  EXPECT_EQ(shown.Selected, 2);
+  EXPECT_TRUE(shown.Focused);
 }
 
 TEST(ListBox, FocusedEntryIsBlueOnlyWhileTheListHasTheFocus) {
@@ -340,8 +340,8 @@ TEST(ListBox, FocusedEntryIsBlueOnlyWhileTheListHasTheFocus) {
     return [&into](const TUiScreen& s) {
       // The background just right of the text, inside the row.
       for (const auto& run : s.Buffer().TextRuns())
-        into[run.text] = {run.color, s.Buffer().At(run.where.x + static_cast<int>(run.text.size()) * kCellWidth + 2,
-                                                   run.where.y + 1)};
+        into[run.Text] = {run.Color, s.Buffer().At(run.Where.X + static_cast<int>(run.Text.size()) * kCellWidth + 2,
+                                                   run.Where.Y + 1)};
     };
   };
   TToolkitHarness h(TUiScript().Check(record(before)).Key(kbTab).Check(record(after)).Key(kbEsc));

@@ -211,9 +211,9 @@ TEST(Memo, DescribesItsText) {
                         })
                         .Key(kbEsc));
   h.Exec(dialog);
-  EXPECT_EQ(shown.role, "memo");
+  EXPECT_EQ(shown.Role, "memo");
   EXPECT_EQ(TextUtf8(shown), "Да\r\nнет");
-  EXPECT_TRUE(shown.focused);
+  EXPECT_TRUE(shown.Focused);
 }
 
 TEST(Memo, TheWheelScrollsTheLinesWithinTheText) {

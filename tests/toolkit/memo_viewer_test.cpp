@@ -46,7 +46,7 @@ TEST(MemoViewer, TakesNeitherFocusNorKeys) {
   h.Exec(dialog);
   EXPECT_EQ(dialog.viewer->Text(), "read\r\nonly");
   EXPECT_EQ(TextUtf8(viewerShown), "read\r\nonly");
-  EXPECT_FALSE(viewerShown.focused);
+  EXPECT_FALSE(viewerShown.Focused);
   EXPECT_EQ(dialog.list->Focused(), 1);
   EXPECT_FALSE(dialog.viewer->Focus());
 }
@@ -102,12 +102,12 @@ TEST(MemoViewer, ScrollsByTheWheelAndShowsArrowsForMoreRows) {
   const auto look = [&](const TUiScreen& s) {
     TShown seen;
     for (const TTextRun& run : s.Buffer().TextRuns()) {
-      if (run.text == std::string(1, TMemoViewer::kMoreAbove))
+      if (run.Text == std::string(1, TMemoViewer::kMoreAbove))
         seen.above = true;
-      else if (run.text == std::string(1, TMemoViewer::kMoreBelow))
+      else if (run.Text == std::string(1, TMemoViewer::kMoreBelow))
         seen.below = true;
-      else if (run.text != "Viewer" && run.text != "F1-Help")
-        seen.rows.push_back(run.text);
+      else if (run.Text != "Viewer" && run.Text != "F1-Help")
+        seen.rows.push_back(run.Text);
     }
     seen.topRow = viewer.TopRow();
     shown.push_back(seen);

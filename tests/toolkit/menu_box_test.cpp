@@ -18,21 +18,21 @@ constexpr TCommand cmTakeTests{100}, cmEditItems{101}, cmPackItems{102}, cmEditP
 // The teacher's main menu: three letters are shared by two items each.
 std::vector<TMenuItem> TeacherMenu() {
   return {
-      TMenuItem::Command("~В~ыполнять задания"_cp, cmTakeTests),            // row 0
-      TMenuItem::Separator(),                                               // row 1
-      TMenuItem::Command("~Р~едактор вопросов"_cp, cmEditItems),            // row 2
-      TMenuItem::Command("~У~паковка вопросов"_cp, cmPackItems),            // row 3
-      TMenuItem::Command("~Р~едактор учащихся"_cp, cmEditPupils),           // row 4
-      TMenuItem::Separator(),                                               // row 5
-      TMenuItem::Command("~С~татистика"_cp, cmStatistics),                  // row 6
-      TMenuItem::Command("~У~даление статистики "_cp, cmDeleteStatistics),  // row 7
-      TMenuItem::Separator(),                                               // row 8
-      TMenuItem::Command("~В~ыход"_cp, cmExit),                             // row 9
+      TMenuItem::CommandItem("~В~ыполнять задания"_cp, cmTakeTests),            // row 0
+      TMenuItem::SeparatorItem(),                                               // row 1
+      TMenuItem::CommandItem("~Р~едактор вопросов"_cp, cmEditItems),            // row 2
+      TMenuItem::CommandItem("~У~паковка вопросов"_cp, cmPackItems),            // row 3
+      TMenuItem::CommandItem("~Р~едактор учащихся"_cp, cmEditPupils),           // row 4
+      TMenuItem::SeparatorItem(),                                               // row 5
+      TMenuItem::CommandItem("~С~татистика"_cp, cmStatistics),                  // row 6
+      TMenuItem::CommandItem("~У~даление статистики "_cp, cmDeleteStatistics),  // row 7
+      TMenuItem::SeparatorItem(),                                               // row 8
+      TMenuItem::CommandItem("~В~ыход"_cp, cmExit),                             // row 9
   };
 }
 
 std::vector<TMenuItem> LatinMenu() {
-  return {TMenuItem::Command("~P~rint", cmPrint, "F5"), TMenuItem::Command("~Q~uit", cmQuitProgram)};
+  return {TMenuItem::CommandItem("~P~rint", cmPrint, "F5"), TMenuItem::CommandItem("~Q~uit", cmQuitProgram)};
 }
 
 // A menu box is centred on the screen.
@@ -42,7 +42,7 @@ TPoint MenuOrigin(const TMenuBox& menu) {
 
 TPoint RowCentre(const TMenuBox& menu, int row) {
   const TRect rect = menu.RowRect(row);
-  return MenuOrigin(menu) + TPoint{(rect.a.x + rect.b.x) / 2, (rect.a.y + rect.b.y) / 2};
+  return MenuOrigin(menu) + TPoint{(rect.A.X + rect.B.X) / 2, (rect.A.Y + rect.B.Y) / 2};
 }
 
 // The menu as the screen shows it (empty when no menu is open).
@@ -97,7 +97,7 @@ TEST(MenuBox, SmallCyrillicLetterLeavesTheMenuOpenAndUnchanged) {
                         .Char(0xA2)
                         .Check([&](const TUiScreen& s) {
                           role = s.ModalRole();
-                          highlighted = MenuOn(s).selected;
+                          highlighted = MenuOn(s).Selected;
                         })
                         .Key(kbEsc));
   EXPECT_EQ(menu.Execute(h.program.Desktop()), std::nullopt);
@@ -147,7 +147,7 @@ TEST(MenuBox, MenuWithoutItemsOnlyLeavesWithZero) {
                    std::nullopt});
   cases.push_back({"separators only",
                    [] {
-                     return std::vector<TMenuItem>{TMenuItem::Separator(), TMenuItem::Separator()};
+                     return std::vector<TMenuItem>{TMenuItem::SeparatorItem(), TMenuItem::SeparatorItem()};
                    },
                    TUiScript().Key(kbDown).Key(kbUp).Key(kbEnd).Key(kbEnter).Click({320, 240}).Key(kbEsc),
                    std::nullopt});
@@ -163,13 +163,13 @@ TEST(MenuBox, ClickOnTheBareStatusLineLeavesTheMenuOpen) {
 TEST(MenuBox, EndsWithoutAChoiceOnAPostedCommand) {
   TMenuBox menu(TeacherMenu());
   TToolkitHarness h{TUiScript()};
-  h.program.PutEvent(TEvent::Command(cmHelp));
+  h.program.PutEvent(TEvent::CommandEvent(cmHelp));
   EXPECT_EQ(menu.Execute(h.program.Desktop()), std::nullopt);
 }
 
 TEST(MenuBox, AnItemWithoutACommandOnlyClosesTheMenu) {
   const auto items = [] {
-    return std::vector<TMenuItem>{TMenuItem::Dismiss("~Н~азад"_cp), TMenuItem::Command("~P~rint", cmPrint)};
+    return std::vector<TMenuItem>{TMenuItem::Dismiss("~Н~азад"_cp), TMenuItem::CommandItem("~P~rint", cmPrint)};
   };
   std::vector<TMenuCase> cases;
   cases.push_back({"Enter on it", items, TUiScript().Key(kbEnter), std::nullopt});
@@ -207,11 +207,11 @@ TEST(MenuBox, DescribesItsRowsWithoutTildesAndTheHighlight) {
   TToolkitHarness h(
       TUiScript().Key(kbDown).Key(kbDown).Check([&](const TUiScreen& s) { shown = MenuOn(s); }).Key(kbEsc));
   EXPECT_EQ(menu.Execute(h.program.Desktop()), std::nullopt);
-  EXPECT_EQ(shown.role, "menu");
+  EXPECT_EQ(shown.Role, "menu");
   EXPECT_EQ(ItemsUtf8(shown),
             (std::vector<std::string>{"Выполнять задания", "", "Редактор вопросов", "Упаковка вопросов",
                                       "Редактор учащихся", "", "Статистика", "Удаление статистики ", "", "Выход"}));
-  EXPECT_EQ(shown.selected, 3);
+  EXPECT_EQ(shown.Selected, 3);
 }
 
 TEST(MenuBox, IsCentredAndSizedToItsContent) {
@@ -225,7 +225,7 @@ TEST(MenuBox, IsCentredAndSizedToItsContent) {
                         })
                         .Key(kbEsc));
   menu.Execute(h.program.Desktop());
-  EXPECT_EQ(shown.bounds.a, MenuOrigin(menu));
+  EXPECT_EQ(shown.Bounds.A, MenuOrigin(menu));
   // The longest text, 19 characters, fits with room on both sides.
   EXPECT_GT(menu.Width(), 19 * kCellWidth);
   EXPECT_LT(menu.Width(), 19 * kCellWidth + 6 * kCellWidth);
@@ -242,20 +242,20 @@ TEST(MenuBox, IsCentredAndSizedToItsContent) {
 
 TEST(MenuBox, KeyLabelsAreRightAligned) {
   std::vector<TTextRun> runs;
-  TMenuBox menu({TMenuItem::Command("~С~охранить задание "_cp, TCommand{1}, "F2"),
-                 TMenuItem::Command("~Н~овое задание "_cp, TCommand{2}),
-                 TMenuItem::Command("~С~ледующее задание "_cp, TCommand{3}, "Pg Dn"),
-                 TMenuItem::Command("~У~далить задание   "_cp, TCommand{4}, "F8")});
+  TMenuBox menu({TMenuItem::CommandItem("~С~охранить задание "_cp, TCommand{1}, "F2"),
+                 TMenuItem::CommandItem("~Н~овое задание "_cp, TCommand{2}),
+                 TMenuItem::CommandItem("~С~ледующее задание "_cp, TCommand{3}, "Pg Dn"),
+                 TMenuItem::CommandItem("~У~далить задание   "_cp, TCommand{4}, "F8")});
   TToolkitHarness h(TUiScript().Check([&](const TUiScreen& s) { runs = s.Buffer().TextRuns(); }).Key(kbEsc));
   menu.Execute(h.program.Desktop());
   std::vector<int> rightEdges;
   for (const auto& run : runs)
-    if (run.text == "F2" || run.text == "Pg Dn" || run.text == "F8")
-      rightEdges.push_back(run.where.x + static_cast<int>(run.text.size()) * kCellWidth);
+    if (run.Text == "F2" || run.Text == "Pg Dn" || run.Text == "F8")
+      rightEdges.push_back(run.Where.X + static_cast<int>(run.Text.size()) * kCellWidth);
   ASSERT_EQ(rightEdges.size(), 3u);
   EXPECT_EQ(rightEdges[0], rightEdges[1]);
   EXPECT_EQ(rightEdges[1], rightEdges[2]);
-  EXPECT_LE(rightEdges[0], MenuOrigin(menu).x + menu.Width() - TMenuBox::kBorder);
+  EXPECT_LE(rightEdges[0], MenuOrigin(menu).X + menu.Width() - TMenuBox::kBorder);
 }
 
 TEST(MenuBox, HighlightedItemIsDrawnWhiteOnBlue) {
@@ -268,7 +268,7 @@ TEST(MenuBox, HighlightedItemIsDrawnWhiteOnBlue) {
                         .Key(kbDown)
                         .Check([&](const TUiScreen& s) {
                           for (const auto& run : s.Buffer().TextRuns())
-                            rows[run.text] = {run.color, s.Buffer().At(run.where.x - 2, run.where.y + 1)};
+                            rows[run.Text] = {run.Color, s.Buffer().At(run.Where.X - 2, run.Where.Y + 1)};
                         })
                         .Key(kbEsc));
   menu.Execute(h.program.Desktop());
@@ -284,9 +284,9 @@ TEST(MenuBox, ARestingPointerDoesNotMoveTheHighlightADragDoes) {
   int restingHighlight = -1, draggedHighlight = -1;
   TToolkitHarness h(TUiScript()
                         .Move(RowCentre(probe, 9))
-                        .Check([&](const TUiScreen& screen) { restingHighlight = MenuOn(screen).selected; })
+                        .Check([&](const TUiScreen& screen) { restingHighlight = MenuOn(screen).Selected; })
                         .Move(RowCentre(probe, 6), mbLeftButton)
-                        .Check([&](const TUiScreen& screen) { draggedHighlight = MenuOn(screen).selected; })
+                        .Check([&](const TUiScreen& screen) { draggedHighlight = MenuOn(screen).Selected; })
                         .Key(kbEnter));
   TMenuBox menu(TeacherMenu());
   EXPECT_EQ(menu.Execute(h.program.Desktop()), cmStatistics);
@@ -296,8 +296,8 @@ TEST(MenuBox, ARestingPointerDoesNotMoveTheHighlightADragDoes) {
 
 TEST(MenuBox, IsCentredOnTheScreen) {
   TRect shown;
-  TToolkitHarness h(TUiScript().Check([&](const TUiScreen& screen) { shown = MenuOn(screen).bounds; }).Key(kbEsc));
+  TToolkitHarness h(TUiScript().Check([&](const TUiScreen& screen) { shown = MenuOn(screen).Bounds; }).Key(kbEsc));
   TMenuBox menu(TeacherMenu());
   menu.Execute(h.program.Desktop());
-  EXPECT_EQ(shown.a, (TPoint{(kScreenWidth - menu.Width()) / 2, (kScreenHeight - menu.Height()) / 2}));
+  EXPECT_EQ(shown.A, (TPoint{(kScreenWidth - menu.Width()) / 2, (kScreenHeight - menu.Height()) / 2}));
 }

@@ -28,14 +28,14 @@ TViewInfo ShowAndLook(std::string_view text, std::uint16_t flags, std::vector<st
   return seen;
 }
 
-TPoint CentreOf(const TRect& r) { return {(r.a.x + r.b.x) / 2, (r.a.y + r.b.y) / 2}; }
+TPoint CentreOf(const TRect& r) { return {(r.A.X + r.B.X) / 2, (r.A.Y + r.B.Y) / 2}; }
 
 // Where the button titled `title` (UTF-8) of the box `flags` shows stands.
 TPoint ButtonCentre(std::uint16_t flags, std::string_view title) {
   const TViewInfo box = ShowAndLook("Text", flags);
   const TViewInfo* button = FindView(box, "button", title);
   EXPECT_NE(button, nullptr) << title;
-  return button ? CentreOf(button->bounds) : TPoint{};
+  return button ? CentreOf(button->Bounds) : TPoint{};
 }
 
 }  // namespace
@@ -136,17 +136,17 @@ TEST(MessageBox, TitledByKindWithTheTextAndButtons) {
   };
   for (const auto& c : cases) {
     const TViewInfo box = ShowAndLook("Правильно"_cp, c.flags);
-    EXPECT_EQ(box.role, "dialog");
-    EXPECT_EQ(cp866::ToUtf8(box.title), c.title);
-    ASSERT_FALSE(box.children.empty());
-    EXPECT_EQ(box.children[0].role, "text");
-    EXPECT_EQ(TextUtf8(box.children[0]), "Правильно");
+    EXPECT_EQ(box.Role, "dialog");
+    EXPECT_EQ(cp866::ToUtf8(box.Title), c.title);
+    ASSERT_FALSE(box.Children.empty());
+    EXPECT_EQ(box.Children[0].Role, "text");
+    EXPECT_EQ(TextUtf8(box.Children[0]), "Правильно");
     std::vector<std::string> buttons;
     std::vector<bool> focused;
-    for (std::size_t i = 1; i < box.children.size(); ++i) {
-      EXPECT_EQ(box.children[i].role, "button");
-      buttons.push_back(TextUtf8(box.children[i]));
-      focused.push_back(box.children[i].focused);
+    for (std::size_t i = 1; i < box.Children.size(); ++i) {
+      EXPECT_EQ(box.Children[i].Role, "button");
+      buttons.push_back(TextUtf8(box.Children[i]));
+      focused.push_back(box.Children[i].Focused);
     }
     EXPECT_EQ(buttons, c.buttons) << c.title;
     ASSERT_FALSE(focused.empty());
@@ -165,18 +165,18 @@ TEST(MessageBox, SizedToTheTextAndCentredOnTheDesktop) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
   const TViewInfo* shown = FindView(box, "text");
   ASSERT_NE(shown, nullptr);
-  EXPECT_EQ(shown->text, text);
+  EXPECT_EQ(shown->Text, text);
   // Five lines of text, each 16 pixels; 17 characters wide at least.
-  EXPECT_GE(shown->bounds.Height(), 5 * 16);
-  EXPECT_GE(shown->bounds.Width(), 17 * 8);
-  EXPECT_LT(box.bounds.Width(), 320);
+  EXPECT_GE(shown->Bounds.Height(), 5 * 16);
+  EXPECT_GE(shown->Bounds.Width(), 17 * 8);
+  EXPECT_LT(box.Bounds.Width(), 320);
   // Centred on the desktop, which spans y 3 to 460.
-  EXPECT_LE(std::abs((box.bounds.a.x + box.bounds.b.x) - 640), 1);
-  EXPECT_LE(std::abs((box.bounds.a.y + box.bounds.b.y) - (3 + 460)), 1);
+  EXPECT_LE(std::abs((box.Bounds.A.X + box.Bounds.B.X) - 640), 1);
+  EXPECT_LE(std::abs((box.Bounds.A.Y + box.Bounds.B.Y) - (3 + 460)), 1);
   // The buttons sit below the text.
   const TViewInfo* ok = FindView(box, "button", "OK");
   ASSERT_NE(ok, nullptr);
-  EXPECT_GE(ok->bounds.a.y, shown->bounds.b.y);
+  EXPECT_GE(ok->Bounds.A.Y, shown->Bounds.B.Y);
 }
 
 TEST(MessageBox, AShortTextIsWideEnoughForTheButtonsAndALongOneWraps) {
@@ -184,16 +184,16 @@ TEST(MessageBox, AShortTextIsWideEnoughForTheButtonsAndALongOneWraps) {
   const TViewInfo* yes = FindView(narrow, "button", "Да");
   const TViewInfo* cancel = FindView(narrow, "button", "Отмена");
   ASSERT_TRUE(yes && cancel);
-  EXPECT_GE(yes->bounds.a.x, narrow.bounds.a.x);
-  EXPECT_LE(cancel->bounds.b.x, narrow.bounds.b.x);
-  EXPECT_LE(yes->bounds.b.x, cancel->bounds.a.x);
+  EXPECT_GE(yes->Bounds.A.X, narrow.Bounds.A.X);
+  EXPECT_LE(cancel->Bounds.B.X, narrow.Bounds.B.X);
+  EXPECT_LE(yes->Bounds.B.X, cancel->Bounds.A.X);
 
   std::string longText;
   for (int i = 0; i < 40; ++i) longText += "word" + std::to_string(i) + " ";
   std::vector<std::string> lines;
   const TViewInfo wide = ShowAndLook(longText, mfError | mfOKButton, &lines);
-  EXPECT_GE(wide.bounds.a.x, 0);
-  EXPECT_LE(wide.bounds.b.x, 640);
+  EXPECT_GE(wide.Bounds.A.X, 0);
+  EXPECT_LE(wide.Bounds.B.X, 640);
   // Every word is on the screen, none cut off at the right.
   std::string joined;
   for (const auto& line : lines) joined += line + " ";
@@ -225,12 +225,12 @@ TEST(MessageBox, ALongTextNeverMakesTheBoxTallerThanTheDesktop) {
                         .Key(kbEnter));
   EXPECT_EQ(MessageBox(h.program, text, mfInformation | mfOKButton), cmOK);
   // The desktop spans y 3 to 460; the rows shown are whole, the OK button below them.
-  EXPECT_GE(box.bounds.a.y, 3);
-  EXPECT_LE(box.bounds.b.y, 460);
+  EXPECT_GE(box.Bounds.A.Y, 3);
+  EXPECT_LE(box.Bounds.B.Y, 460);
   EXPECT_TRUE(cut.empty()) << cut.front();
   const TViewInfo* ok = FindView(box, "button", "OK");
   ASSERT_NE(ok, nullptr);
-  EXPECT_LE(ok->bounds.b.y, box.bounds.b.y);
+  EXPECT_LE(ok->Bounds.B.Y, box.Bounds.B.Y);
 }
 
 TEST(MessageBox, ButtonsCanBearTheNamesTheTextGivesThem) {
@@ -241,15 +241,15 @@ TEST(MessageBox, ButtonsCanBearTheNamesTheTextGivesThem) {
   };
   const Case cases[] = {
       {"the toolkit's own", {}, {"OK", "Отмена"}},
-      {"Cancel named", {.cancel = "Cancel"}, {"OK", "Cancel"}},
-      {"both named", {.ok = "Ok", .cancel = "Cancel"}, {"Ok", "Cancel"}},
+      {"Cancel named", {.Cancel = "Cancel"}, {"OK", "Cancel"}},
+      {"both named", {.Ok = "Ok", .Cancel = "Cancel"}, {"Ok", "Cancel"}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> shown;
     TToolkitHarness h(TUiScript()
                           .Check([&](const TUiScreen& s) {
-                            for (const TViewInfo& child : s.Modal().children)
-                              if (child.role == "button") shown.push_back(TextUtf8(child));
+                            for (const TViewInfo& child : s.Modal().Children)
+                              if (child.Role == "button") shown.push_back(TextUtf8(child));
                           })
                           .Key(kbRight)
                           .Key(kbEnter));

@@ -13,17 +13,17 @@ class TDigitDialog : public TDialog {
  public:
   TDigitDialog() : TDialog(200, 60, "Digits", wfClose) {}
   void HandleEvent(TEvent& event) override {
-    if (event.what == evKeyDown && event.charCode >= '1' && event.charCode <= '9') {
-      EndModal(TCommand{static_cast<std::uint16_t>(event.charCode - '0')});
+    if (event.What == evKeyDown && event.CharCode >= '1' && event.CharCode <= '9') {
+      EndModal(TCommand{static_cast<std::uint16_t>(event.CharCode - '0')});
       ClearEvent(event);
       return;
     }
-    if (event.what == evKeyDown && event.charCode == '0') {
+    if (event.What == evKeyDown && event.CharCode == '0') {
       EndModal(TCommand{});  // no command never ends a run
       ClearEvent(event);
       return;
     }
-    if (event.what == evCommand && static_cast<int>(event.command) >= 100) seen.push_back(event.command);
+    if (event.What == evCommand && static_cast<int>(event.Command) >= 100) seen.push_back(event.Command);
     TDialog::HandleEvent(event);
   }
   std::vector<TCommand> seen;
@@ -63,8 +63,8 @@ TEST(ModalRun, CloseBoxClickCancels) {
 TEST(ModalRun, PostedEventSlotKeepsOnlyTheLastPost) {
   TToolkitHarness h(TUiScript().Char('1'));
   TDigitDialog dialog;
-  h.program.PutEvent(TEvent::Command(TCommand{100}));
-  h.program.PutEvent(TEvent::Command(TCommand{200}));
+  h.program.PutEvent(TEvent::CommandEvent(TCommand{100}));
+  h.program.PutEvent(TEvent::CommandEvent(TCommand{200}));
   EXPECT_EQ(h.Exec(dialog), TCommand{1});
   EXPECT_EQ(dialog.seen, std::vector<TCommand>{TCommand{200}});
 }
@@ -76,12 +76,12 @@ TEST(ModalRun, NestedRunsReturnInOrderAndChecksSeeTheTopView) {
   struct TOuter : TDigitDialog {
     TCommand inner{};
     void HandleEvent(TEvent& event) override {
-      if (event.what == evKeyDown && event.charCode == '5') {
+      if (event.What == evKeyDown && event.CharCode == '5') {
         ClearEvent(event);
         struct TInner : TDialog {
           TInner() : TDialog(100, 40, "Inner") {}
           void HandleEvent(TEvent& e) override {
-            if (e.what == evKeyDown && e.charCode == '2') EndModal(TCommand{22});
+            if (e.What == evKeyDown && e.CharCode == '2') EndModal(TCommand{22});
             TDialog::HandleEvent(e);
           }
         } dialog;

@@ -65,7 +65,7 @@ TEST(RadioButtons, ArrowKeysMoveTheMarkAndWrap) {
     TUiScript script;
     for (const auto key : c.keys) script.Key(key);
     int selectedShown = -2;
-    script.Check([&](const TUiScreen& s) { selectedShown = FindView(s.Modal(), "radio")->selected; });
+    script.Check([&](const TUiScreen& s) { selectedShown = FindView(s.Modal(), "radio")->Selected; });
     TToolkitHarness h(std::move(script.Key(kbEnter)));
     EXPECT_EQ(h.Exec(d.dialog), cmOK) << c.name;
     EXPECT_EQ(d.radio.Value(), c.expected) << c.name;
@@ -90,7 +90,7 @@ TEST(RadioButtons, ClickChoosesTheItemUnderThePointer) {
   for (const auto& c : cases) {
     TRadioDialog d(KindItems());
     d.radio.SetValue(2);
-    const TPoint where = ClientToScreen(d.dialog, {kRadioBounds.a.x + c.x, kRadioBounds.a.y + 16 * c.row + 8});
+    const TPoint where = ClientToScreen(d.dialog, {kRadioBounds.A.X + c.x, kRadioBounds.A.Y + 16 * c.row + 8});
     TToolkitHarness h(TUiScript().Click(where).Key(kbEnter));
     h.Exec(d.dialog);
     EXPECT_EQ(d.radio.Value(), c.row + 1) << c.name;
@@ -103,7 +103,7 @@ TEST(RadioButtons, ClickFocusesThemInADialogWithAnotherControl) {
       dialog.Insert(std::make_unique<TRadioButtons>(TRect{20, 80, 270, 112}, std::vector<std::string>{"x", "y"}));
   auto& radio = dialog.Insert(std::make_unique<TRadioButtons>(kRadioBounds, KindItems()));
   ASSERT_TRUE(other.GetState(sfFocused));
-  TToolkitHarness h(TUiScript().Click(ClientToScreen(dialog, {40, kRadioBounds.a.y + 24})).Key(kbDown).Key(kbEsc));
+  TToolkitHarness h(TUiScript().Click(ClientToScreen(dialog, {40, kRadioBounds.A.Y + 24})).Key(kbDown).Key(kbEsc));
   h.Exec(dialog);
   EXPECT_EQ(radio.Value(), 3);  // clicked on the second, then Down
   EXPECT_EQ(other.Value(), 1);
@@ -141,9 +141,9 @@ TEST(RadioButtons, NumberedFromOneAndReadBack) {
                         })
                         .Key(kbEnter));
   h.Exec(d.dialog);
-  EXPECT_EQ(info.items, (std::vector<std::string>{"First", "Second", "Third"}));
-  EXPECT_EQ(info.selected, 1);
-  EXPECT_TRUE(info.focused);
+  EXPECT_EQ(info.Items, (std::vector<std::string>{"First", "Second", "Third"}));
+  EXPECT_EQ(info.Selected, 1);
+  EXPECT_TRUE(info.Focused);
   EXPECT_TRUE(showsAll);
 }
 

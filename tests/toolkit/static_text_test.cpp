@@ -19,7 +19,7 @@ using TLine = TStaticText::TLine;
 
 const TTextRun* FindRun(const TUiScreen& screen, std::string_view cp866Text) {
   const auto& runs = screen.Buffer().TextRuns();
-  const auto it = std::find_if(runs.begin(), runs.end(), [&](const TTextRun& r) { return r.text == cp866Text; });
+  const auto it = std::find_if(runs.begin(), runs.end(), [&](const TTextRun& r) { return r.Text == cp866Text; });
   return it == runs.end() ? nullptr : &*it;
 }
 
@@ -89,14 +89,14 @@ TEST(StaticText, ShowsLinesOneBelowTheOtherAndCentresMarkedOnes) {
   EXPECT_EQ(h.Exec(dialog), cmCancel);
 
   ASSERT_EQ(runs.size(), 3u);
-  const TPoint origin = ClientToScreen(dialog, textBounds.a);
+  const TPoint origin = ClientToScreen(dialog, textBounds.A);
   // The heading is centred: 9 characters in 300 pixels.
-  EXPECT_EQ(runs[0].where, (TPoint{origin.x + (300 - 9 * 8) / 2, origin.y}));
-  EXPECT_EQ(runs[1].where, (TPoint{origin.x, origin.y + 16}));
-  EXPECT_EQ(runs[2].where, (TPoint{origin.x, origin.y + 32}));
-  EXPECT_EQ(runs[0].color, clBlack);
-  EXPECT_EQ(seen.role, "text");
-  EXPECT_EQ(seen.text, text);  // as given, marks and breaks included
+  EXPECT_EQ(runs[0].Where, (TPoint{origin.X + (300 - 9 * 8) / 2, origin.Y}));
+  EXPECT_EQ(runs[1].Where, (TPoint{origin.X, origin.Y + 16}));
+  EXPECT_EQ(runs[2].Where, (TPoint{origin.X, origin.Y + 32}));
+  EXPECT_EQ(runs[0].Color, clBlack);
+  EXPECT_EQ(seen.Role, "text");
+  EXPECT_EQ(seen.Text, text);  // as given, marks and breaks included
 }
 
 TEST(StaticText, WrapsToItsWidthAndSetTextReplaces) {
@@ -112,7 +112,7 @@ TEST(StaticText, WrapsToItsWidthAndSetTextReplaces) {
     TStaticText& text;
     explicit TChanging(TStaticText& t) : TView({}), text(t) { SetOptions(ofPostProcess, true); }
     void HandleEvent(TEvent& e) override {
-      if (e.what == evKeyDown && e.charCode == 'x') text.SetText("\x03new");
+      if (e.What == evKeyDown && e.CharCode == 'x') text.SetText("\x03new");
     }
   };
   dialog.Insert(std::make_unique<TChanging>(text));

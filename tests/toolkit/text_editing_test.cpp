@@ -33,12 +33,12 @@ class TFieldDialog : public TDialog {
     const int width = 2 * TMemo::kTextMargin + kColumns * kCellWidth;
     if (field == TField::Memo) {
       memo = &Insert(std::make_unique<TMemo>(
-          TRect{kFieldAt.x, kFieldAt.y, kFieldAt.x + width, kFieldAt.y + TMemo::kTopMargin + kRows * kCellHeight},
+          TRect{kFieldAt.X, kFieldAt.Y, kFieldAt.X + width, kFieldAt.Y + TMemo::kTopMargin + kRows * kCellHeight},
           bufferSize));
       memo->SetText(std::move(text));
     } else {
       line = &Insert(std::make_unique<TInputLine>(
-          TRect{kFieldAt.x, kFieldAt.y, kFieldAt.x + TInputLine::kTextInset + kColumns * kCellWidth, kFieldAt.y + 16},
+          TRect{kFieldAt.X, kFieldAt.Y, kFieldAt.X + TInputLine::kTextInset + kColumns * kCellWidth, kFieldAt.Y + 16},
           bufferSize));
       line->SetText(std::move(text));
     }
@@ -51,7 +51,7 @@ class TFieldDialog : public TDialog {
 // The screen pixel in the middle of character cell (column, row) of the
 // field; the dialog is not centred, so this holds before it runs.
 TPoint Cell(TField field, int column, int row = 0) {
-  const TPoint client = kDialogBounds.a + TPoint{TWindow::kBorder, TWindow::kBorder + TWindow::kTitleBarHeight};
+  const TPoint client = kDialogBounds.A + TPoint{TWindow::kBorder, TWindow::kBorder + TWindow::kTitleBarHeight};
   const int left = field == TField::Memo ? TMemo::kTextMargin : TInputLine::kTextInset;
   const int top = field == TField::Memo ? TMemo::kTopMargin : 0;
   return client + kFieldAt + TPoint{left + column * kCellWidth + 2, top + row * kCellHeight + 8} +
@@ -207,8 +207,8 @@ TEST(TextEditing, PasteGoesThroughTheValidatorAndTheLinesOwnTyping) {
    public:
     using TInputLine::TInputLine;
     void HandleEvent(TEvent& event) override {
-      if (event.what == evKeyDown && event.keyCode == kbNoKey && event.charCode >= 'a' && event.charCode <= 'z')
-        event.charCode = static_cast<std::uint8_t>(event.charCode - 'a' + 'A');
+      if (event.What == evKeyDown && event.KeyCode == kbNoKey && event.CharCode >= 'a' && event.CharCode <= 'z')
+        event.CharCode = static_cast<std::uint8_t>(event.CharCode - 'a' + 'A');
       TInputLine::HandleEvent(event);
     }
 

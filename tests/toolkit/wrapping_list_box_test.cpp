@@ -51,12 +51,12 @@ std::vector<std::pair<int, std::string>> DrawnRows(const TUiScreen& screen, cons
   const TRect area{list.MakeGlobal({0, 0}), list.MakeGlobal({list.Width(), list.Height()})};
   std::vector<TTextRun> runs;
   for (const auto& run : screen.Buffer().TextRuns())
-    if (area.Contains(run.where)) runs.push_back(run);
-  std::sort(runs.begin(), runs.end(), [](const TTextRun& a, const TTextRun& b) { return a.where.y < b.where.y; });
+    if (area.Contains(run.Where)) runs.push_back(run);
+  std::sort(runs.begin(), runs.end(), [](const TTextRun& a, const TTextRun& b) { return a.Where.Y < b.Where.Y; });
   std::vector<std::pair<int, std::string>> rows;
   for (const auto& run : runs) {
-    EXPECT_LE(run.where.x + static_cast<int>(run.text.size()) * kCellWidth, area.b.x) << run.text << " is cut";
-    rows.emplace_back((run.where.x - area.a.x) / kCellWidth, run.text);
+    EXPECT_LE(run.Where.X + static_cast<int>(run.Text.size()) * kCellWidth, area.B.X) << run.Text << " is cut";
+    rows.emplace_back((run.Where.X - area.A.X) / kCellWidth, run.Text);
   }
   return rows;
 }
@@ -126,7 +126,7 @@ TEST(WrappingListBox, TheFocusBarCoversEveryRowOfTheFocusedEntry) {
                             const TPoint p = dialog.list->MakeGlobal({dialog.list->Width() - 1,
                                                                       TListBox::kTopMargin + row * kCellHeight + 1}) +
                                              TPoint{0, kMenuBarHeight};
-                            rowColours.push_back(screen.Buffer().At(p.x, p.y));
+                            rowColours.push_back(screen.Buffer().At(p.X, p.Y));
                           }
                         })
                         .Key(kbEnter));
@@ -169,7 +169,7 @@ TEST(WrappingListBox, KeysMoveByEntriesAndPagesByRowsAndTheFocusedEntryIsShownWh
       const auto drawn = DrawnRows(screen, *dialog.list);
       std::string shown;
       for (const auto& row : dialog.list->Rows())
-        if (row.entry == dialog.list->Focused()) shown += row.text;
+        if (row.Entry == dialog.list->Focused()) shown += row.Text;
       std::string seen;
       for (const auto& [column, text] : drawn) seen += text;
       whole = seen.find(shown) != std::string::npos;
@@ -200,6 +200,6 @@ TEST(WrappingListBox, DescribesEachEntryWhole) {
   list.SetList(MixedEntries(), 1);
   TViewInfo info;
   list.Describe(info);
-  EXPECT_EQ(info.items, MixedEntries());
-  EXPECT_EQ(info.selected, 1);
+  EXPECT_EQ(info.Items, MixedEntries());
+  EXPECT_EQ(info.Selected, 1);
 }

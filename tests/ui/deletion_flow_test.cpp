@@ -23,7 +23,7 @@ std::map<std::string, std::string> FolderBytes(const TempFolder& folder) {
   std::map<std::string, std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
     const std::string name = entry.path().filename().string();
-    if (name == platform::DiskFolder::kLockFileName) continue;
+    if (name == platform::TDiskFolder::kLockFileName) continue;
     files[name] = folder.Read(name);
   }
   return files;
@@ -57,10 +57,10 @@ void ExpectQuestion(TUiScript& s, std::vector<std::string> lines, std::string ke
     const TViewInfo modal = screen.Modal();
     const TViewInfo* button = FindView(modal, "button", keeper);
     ASSERT_NE(button, nullptr) << keeper;
-    EXPECT_TRUE(button->focused) << keeper;
+    EXPECT_TRUE(button->Focused) << keeper;
     const TViewInfo* yes = FindView(modal, "button", "Да");
     ASSERT_NE(yes, nullptr);
-    EXPECT_FALSE(yes->focused);
+    EXPECT_FALSE(yes->Focused);
     if (!picture.empty()) {
       EXPECT_TRUE(screen.SavePng(std::filesystem::path(ZUNTA_BINARY_DIR) / picture));
     }

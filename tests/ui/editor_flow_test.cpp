@@ -91,8 +91,8 @@ TUiScript& Delete(TUiScript& s) { return s.Key(kbF8).Key(kbLeft).Key(kbEnter); }
 std::vector<std::string> Memos(const TUiScreen& screen) {
   std::vector<std::string> texts;
   const std::function<void(const TViewInfo&)> walk = [&](const TViewInfo& view) {
-    if (view.role == "memo") texts.push_back(TextUtf8(view));
-    for (const auto& child : view.children) walk(child);
+    if (view.Role == "memo") texts.push_back(TextUtf8(view));
+    for (const auto& child : view.Children) walk(child);
   };
   walk(screen.Modal());
   return texts;
@@ -110,14 +110,14 @@ std::pair<std::string, std::string> Focused(const TUiScreen& screen) {
   const TViewInfo* at = &modal;
   for (bool deeper = true; deeper;) {
     deeper = false;
-    for (const auto& child : at->children)
-      if (child.focused) {
+    for (const auto& child : at->Children)
+      if (child.Focused) {
         at = &child;
         deeper = true;
         break;
       }
   }
-  return {at->role, TextUtf8(*at)};
+  return {at->Role, TextUtf8(*at)};
 }
 
 void ExpectKindPrompt(const TUiScreen& screen) { EXPECT_EQ(screen.ModalTitle(), "Выберите тип вопроса"); }
@@ -143,8 +143,8 @@ TEST(EditorFlow, AnEmptyTestStartsWithTheKindPromptAndAChoiceItemIsStored) {
   s.Check(ExpectKindPrompt)
       .Check([](const TUiScreen& screen) {
         // Run over the whole screen, not the desktop: centred on all 480 rows.
-        const TRect bounds = screen.Modal().bounds;
-        EXPECT_EQ(bounds.a.y + bounds.b.y, kScreenHeight);
+        const TRect bounds = screen.Modal().Bounds;
+        EXPECT_EQ(bounds.A.Y + bounds.B.Y, kScreenHeight);
         SavePicture(screen, "editor_kind_prompt");
       })
       .Key(kbEnter)
@@ -686,7 +686,7 @@ TEST(EditorFlow, TheBankHeldOnAnotherPcIsSaidAndLeftAlone) {
   const std::string index = Index({{1, 0, 0, 0, 0}});
   h.Data().Write(kTexts, Block("A"));
   h.Data().Write(kIndex, index);
-  platform::DiskFolder otherPc(h.Data().Path());
+  platform::TDiskFolder otherPc(h.Data().Path());
   auto held = std::make_unique<bank::TBankEditing>(bank::TBankEditing::Take(otherPc));
   ASSERT_TRUE(held->Held());
   TUiScript s;
@@ -712,7 +712,7 @@ TEST(EditorFlow, TheEditorEditsTheBankAsSavedSince) {
   TZuntaHarness h;
   TUiScript s;
   s.Check([&](const TUiScreen&) {
-    platform::DiskFolder otherPc(h.Data().Path());
+    platform::TDiskFolder otherPc(h.Data().Path());
     bank::TItemIndex other;
     other.LoadIndex(otherPc);
     bank::TIndexRecord* item = other.InsertRecord(std::make_unique<bank::TIndexRecord>(1, bank::kMessageItem), nullptr);

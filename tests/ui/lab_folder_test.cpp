@@ -59,7 +59,7 @@ std::string School() {
 // items with pauses, so that the sessions of the lab overlap; a program that
 // is to die is killed after the first answer.
 int PupilRun(const std::filesystem::path& shared, int i, bool dies) {
-  platform::DiskFolder folder(shared);
+  platform::TDiskFolder folder(shared);
   TZuntaHarness h;
   h.UseFolder(folder);
   TUiScript s;
@@ -82,7 +82,7 @@ int PupilRun(const std::filesystem::path& shared, int i, bool dies) {
 }
 
 void ThirtyPupilsAtOnce(const std::filesystem::path& sharedPath) {
-  platform::DiskFolder folder(sharedPath);
+  platform::TDiskFolder folder(sharedPath);
   std::string error;
   ASSERT_TRUE(BuildSampleSchool(School(), folder, error)) << error;
 
@@ -159,16 +159,16 @@ TEST(LabFolder, TwoTeachersAddingPupilsAtOnceBothKeepThem) {
   std::vector<pid_t> teachers;
   for (const char* prefix : {"A", "B"}) {
     teachers.push_back(Spawn([&, prefix] {
-      platform::DiskFolder folder(shared.Path());
+      platform::TDiskFolder folder(shared.Path());
       people::TPupilCollection pupils = people::LoadPupilList(folder, 1);
       for (int i = 0; i < kEach; ++i)
-        if (people::AddPupil(folder, 1, pupils, prefix + std::to_string(i)).Status != people::TAddStatus::Added)
+        if (people::AddPupil(folder, 1, pupils, prefix + std::to_string(i)).Status != people::TAddStatus::kAdded)
           return 1;
       return 0;
     }));
   }
   for (const pid_t teacher : teachers) EXPECT_EQ(Outcome(teacher), 0);
-  platform::DiskFolder folder(shared.Path());
+  platform::TDiskFolder folder(shared.Path());
   EXPECT_EQ(people::LoadPupilList(folder, 1).Count(), 2u * kEach);
 }
 
@@ -181,8 +181,8 @@ TEST(LabFolder, AFailedAppendNeverCutsAnotherProgramsRecord) {
   ASSERT_EQ(pipe(toFailing), 0);
   ASSERT_EQ(pipe(fromFailing), 0);
   const pid_t failing = Spawn([&] {
-    platform::DiskFolder folder(shared.Path());
-    const auto held = folder.Lock("Statist.prn", platform::LockKind::kExclusive, platform::LockWait::kWait);
+    platform::TDiskFolder folder(shared.Path());
+    const auto held = folder.Lock("Statist.prn", platform::TLockKind::kExclusive, platform::TLockWait::kWait);
     char c = 'x';
     if (write(fromFailing[1], &c, 1) != 1 || read(toFailing[0], &c, 1) != 1) return 2;  // the other one waits now
     signal(SIGXFSZ, SIG_IGN);
@@ -193,7 +193,7 @@ TEST(LabFolder, AFailedAppendNeverCutsAnotherProgramsRecord) {
   char c = 0;
   ASSERT_EQ(read(fromFailing[0], &c, 1), 1);
   const pid_t other = Spawn([&] {
-    platform::DiskFolder folder(shared.Path());
+    platform::TDiskFolder folder(shared.Path());
     return folder.Append("Statist.prn", std::string(10, 'b')) ? 0 : 1;
   });
   std::this_thread::sleep_for(std::chrono::milliseconds(50));  // let it reach the lock
@@ -211,9 +211,9 @@ TEST(LabFolder, PackingWaitsForNoRunningSession) {
   const std::string index = h.Data().Read("Indexes.Dat");
   const std::string texts = h.Data().Read("VOData.Dat") + "dead";
   h.Data().Write("VOData.Dat", texts);
-  platform::DiskFolder pupilsPc(h.Data().Path());
-  auto session = std::make_unique<std::unique_ptr<platform::FolderLock>>(
-      pupilsPc.Lock(session::kRunningSessionsLock, platform::LockKind::kShared, platform::LockWait::kWait));
+  platform::TDiskFolder pupilsPc(h.Data().Path());
+  auto session = std::make_unique<std::unique_ptr<platform::TFolderLock>>(
+      pupilsPc.Lock(session::kRunningSessionsLock, platform::TLockKind::kShared, platform::TLockWait::kWait));
   TUiScript s;
   s.Key(kbEnter);                          // the empty password
   s.Key(kbDown).Key(kbDown).Key(kbEnter);  // "Упаковка вопросов"
@@ -242,7 +242,7 @@ TEST(LabFolder, APupilsProgramSeesTheBankSavedSince) {
   h.BuildSchool(School());
   TUiScript s;
   s.Check([&](const TUiScreen&) {
-    platform::DiskFolder teachersPc(h.Data().Path());
+    platform::TDiskFolder teachersPc(h.Data().Path());
     bank::TItemIndex index;
     index.LoadIndex(teachersPc);
     bank::TIndexRecord* item = index.InsertRecord(std::make_unique<bank::TIndexRecord>(2, bank::kMessageItem), nullptr);

@@ -48,7 +48,7 @@ TUiScript PackAndLeave(std::uint64_t sizeBefore, std::uint64_t sizeAfter) {
   return s;
 }
 
-std::vector<std::string> TextsOfTest1(platform::DataFolder& folder) {
+std::vector<std::string> TextsOfTest1(platform::TDataFolder& folder) {
   bank::TItemIndex index;
   index.LoadIndex(folder);
   std::vector<std::string> texts;

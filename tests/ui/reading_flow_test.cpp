@@ -41,22 +41,22 @@ std::vector<std::string> MemoRows(const TUiScreen& screen) {
   std::vector<std::string> rows;
   if (!memo) return rows;
   for (const TTextRun& run : screen.Buffer().TextRuns())
-    if (memo->bounds.Contains(run.where) && run.text != std::string(1, TMemoViewer::kMoreAbove) &&
-        run.text != std::string(1, TMemoViewer::kMoreBelow))
-      rows.push_back(cp866::ToUtf8(run.text));
+    if (memo->Bounds.Contains(run.Where) && run.Text != std::string(1, TMemoViewer::kMoreAbove) &&
+        run.Text != std::string(1, TMemoViewer::kMoreBelow))
+      rows.push_back(cp866::ToUtf8(run.Text));
   return rows;
 }
 
 // Whether the memo shows its "more below" or "more above" arrow.
 bool ShowsArrow(const TUiScreen& screen, char arrow) {
   const auto& runs = screen.Buffer().TextRuns();
-  return std::any_of(runs.begin(), runs.end(), [&](const TTextRun& run) { return run.text == std::string(1, arrow); });
+  return std::any_of(runs.begin(), runs.end(), [&](const TTextRun& run) { return run.Text == std::string(1, arrow); });
 }
 
 TPoint MemoPoint(const TUiScreen& screen) {
   const TViewInfo modal = screen.Modal();
   const TViewInfo* memo = FindView(modal, "memo");
-  return memo ? TPoint{memo->bounds.a.x + 40, memo->bounds.a.y + 40} : TPoint{};
+  return memo ? TPoint{memo->Bounds.A.X + 40, memo->Bounds.A.Y + 40} : TPoint{};
 }
 
 }  // namespace
@@ -206,7 +206,7 @@ TEST(ReadingFlow, TheWheelShowsEveryPupilOfALargeClass) {
       .Check([&](const TUiScreen& screen) {
         before = pupils(screen);
         const TViewInfo modal = screen.Modal();
-        if (const TViewInfo* box = FindView(modal, "list")) list = box->bounds.a + TPoint{30, 30};
+        if (const TViewInfo* box = FindView(modal, "list")) list = box->Bounds.A + TPoint{30, 30};
       })
       .Decide([&](const TUiScreen&) { return TUiScript().Wheel(list, -3); })
       .Check([&](const TUiScreen& screen) {

@@ -19,7 +19,7 @@ TEST(SampleSchool, TheShippedSampleBuildsTwoClassesAndTwoTests) {
   std::ifstream in(std::string(ZUNTA_SOURCE_DIR) + "/samples/school.txt", std::ios::binary);
   const std::string description{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   TempFolder dir;
-  platform::DiskFolder folder(dir.Path());
+  platform::TDiskFolder folder(dir.Path());
   std::string error;
   ASSERT_TRUE(BuildSampleSchool(description, folder, error)) << error;
   const auto classes = people::LoadClassList(folder);
@@ -51,7 +51,7 @@ TEST(SampleSchool, BadLinesAreReportedWithTheirNumber) {
   };
   for (const auto& c : cases) {
     TempFolder dir;
-    platform::DiskFolder folder(dir.Path());
+    platform::TDiskFolder folder(dir.Path());
     std::string error;
     EXPECT_FALSE(BuildSampleSchool(c.description, folder, error)) << c.description;
     EXPECT_EQ(error, c.error) << c.description;
@@ -60,7 +60,7 @@ TEST(SampleSchool, BadLinesAreReportedWithTheirNumber) {
 
 TEST(SampleSchool, AFixedItemMayExpectAnEmptyAnswer) {
   TempFolder dir;
-  platform::DiskFolder folder(dir.Path());
+  platform::TDiskFolder folder(dir.Path());
   std::string error;
   ASSERT_TRUE(BuildSampleSchool("test 1\nfixed 2\nQ\nanswer\nend\n", folder, error)) << error;
 }

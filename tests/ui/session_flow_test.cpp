@@ -509,13 +509,13 @@ std::string DrawnInAnswerList(const TUiScreen& screen) {
   if (!list) return {};
   std::vector<TTextRun> runs;
   for (const auto& run : screen.Buffer().TextRuns())
-    if (list->bounds.Contains(run.where)) runs.push_back(run);
+    if (list->Bounds.Contains(run.Where)) runs.push_back(run);
   std::stable_sort(runs.begin(), runs.end(),
-                   [](const TTextRun& a, const TTextRun& b) { return a.where.y < b.where.y; });
+                   [](const TTextRun& a, const TTextRun& b) { return a.Where.Y < b.Where.Y; });
   std::string drawn;
   for (const auto& run : runs) {
-    EXPECT_LE(run.where.x + static_cast<int>(run.text.size()) * kCellWidth, list->bounds.b.x);
-    drawn += cp866::ToUtf8(run.text);
+    EXPECT_LE(run.Where.X + static_cast<int>(run.Text.size()) * kCellWidth, list->Bounds.B.X);
+    drawn += cp866::ToUtf8(run.Text);
   }
   return drawn;
 }

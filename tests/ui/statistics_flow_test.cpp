@@ -91,9 +91,9 @@ TEST(StatisticsFlow, TwoPupilsTakeTheSampleTestAndTheTeacherSeesTheirWork) {
   ExpectTitle(s, "Иванов И.                  5А");
   s.Check([&](const TUiScreen& screen) {
     answers = ListEntries(screen);
-    entered.push_back(TextUtf8(screen.Modal().children.back()));
+    entered.push_back(TextUtf8(screen.Modal().Children.back()));
   });
-  s.Key(kbDown).Check([&](const TUiScreen& screen) { entered.push_back(TextUtf8(screen.Modal().children.back())); });
+  s.Key(kbDown).Check([&](const TUiScreen& screen) { entered.push_back(TextUtf8(screen.Modal().Children.back())); });
   s.Key(kbF5).Key(kbEnter);  // the session's report
   Leave(s);
   s.Key(kbF5).Key(kbEnter);  // the results report

@@ -4,7 +4,7 @@ namespace testing_support {
 
 std::vector<std::string> MenuRows(const TUiScreen& screen) {
   const TViewInfo modal = screen.Modal();
-  if (modal.role != "menu") return {};
+  if (modal.Role != "menu") return {};
   return ItemsUtf8(modal);
 }
 
@@ -17,7 +17,7 @@ std::vector<std::string> ListEntries(const TUiScreen& screen) {
 int ListFocus(const TUiScreen& screen) {
   const TViewInfo modal = screen.Modal();
   const TViewInfo* list = FindView(modal, "list");
-  return list ? list->selected : -1;
+  return list ? list->Selected : -1;
 }
 
 }  // namespace testing_support

@@ -34,7 +34,7 @@ void TZuntaHarness::BuildSchool(std::string_view description) {
 
 TZuntaRun TZuntaHarness::Run(TUiScript script, const std::vector<std::string>& parameters) {
   TZuntaRun run;
-  platform::CapturedConsole console;
+  platform::TCapturedConsole console;
   THeadlessBackend backend(std::move(script), &clock_);
   TZuntaServices services{*programFolder_,
                           clock_,

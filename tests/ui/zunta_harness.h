@@ -44,8 +44,8 @@ class TZuntaHarness {
   void UsePrinter(platform::TPrinterPort& printer) { printer_ = &printer; }
 
   TempFolder& Data() { return data_; }
-  platform::DataFolder& Folder() { return folder_; }
-  platform::FixedClock& Clock() { return clock_; }
+  platform::TDataFolder& Folder() { return folder_; }
+  platform::TFixedClock& Clock() { return clock_; }
   void SetSeed(std::uint32_t seed) { seed_ = seed; }
   // A run may end before its script does (random input); otherwise steps left
   // over fail the test, since their checks never ran.
@@ -59,7 +59,7 @@ class TZuntaHarness {
   platform::DiskFolder localFolder_{localData_.Path()};
   platform::DataFolder* localJournals_ = &localFolder_;
   platform::TPrinterPort* printer_ = nullptr;
-  platform::FixedClock clock_{{1997, 12, 21}, {10, 30, 5, 0}};
+  platform::TFixedClock clock_{{1997, 12, 21}, {10, 30, 5, 0}};
   std::uint32_t seed_ = 1;
   bool leftoverStepsAllowed_ = false;
 };

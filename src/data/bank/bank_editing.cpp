@@ -46,7 +46,7 @@ std::string LiveOwner(const platform::DataFolder& folder) {
 
 }  // namespace
 
-TBankEditing TBankEditing::Take(platform::DataFolder& folder) {
+TBankEditing TBankEditing::Take(platform::TDataFolder& folder) {
   TBankEditing editing;
   editing.lock_ = folder.Lock(kBankLock, platform::LockKind::kExclusive, platform::LockWait::kTry);
   if (!editing.lock_) {

@@ -25,7 +25,7 @@ inline constexpr std::string_view kBankLock = "item bank";
 class TBankEditing {
  public:
   // Takes the bank for this program, or learns who has it.
-  static TBankEditing Take(platform::DataFolder& folder);
+  static TBankEditing Take(platform::TDataFolder& folder);
 
   bool Held() const { return lock_ != nullptr; }
   // When not held: the name of the PC that holds the bank (cp866), empty

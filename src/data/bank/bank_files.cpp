@@ -2,11 +2,11 @@
 
 namespace bank {
 
-bool IndexSwitchPending(const platform::DataFolder& folder) {
+bool IndexSwitchPending(const platform::TDataFolder& folder) {
   return folder.Exists(kNewIndexFileName) && !folder.Exists(kNewTextFileName);
 }
 
-std::string_view CurrentIndexFileName(const platform::DataFolder& folder) {
+std::string_view CurrentIndexFileName(const platform::TDataFolder& folder) {
   return IndexSwitchPending(folder) ? kNewIndexFileName : kIndexFileName;
 }
 

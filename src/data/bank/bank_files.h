@@ -38,10 +38,10 @@ inline constexpr std::uint32_t kMaxItemsPerTest = std::uint32_t{1} << 16;
 
 // True when a packing switched the text file and stopped before switching the
 // index: `Indexes.$$$` exists and `VOData.$$$` does not.
-bool IndexSwitchPending(const platform::DataFolder& folder);
+bool IndexSwitchPending(const platform::TDataFolder& folder);
 
 // The file that holds the bank's index now: `Indexes.$$$` while an index
 // switch is pending, `Indexes.Dat` otherwise.
-std::string_view CurrentIndexFileName(const platform::DataFolder& folder);
+std::string_view CurrentIndexFileName(const platform::TDataFolder& folder);
 
 }  // namespace bank

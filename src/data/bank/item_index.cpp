@@ -88,7 +88,7 @@ void TItemIndex::AppendLoaded(const unsigned char* bytes, std::size_t count) {
   loadedCount_ += count;
 }
 
-void TItemIndex::LoadIndex(const platform::DataFolder& folder) {
+void TItemIndex::LoadIndex(const platform::TDataFolder& folder) {
   FreeIndex();
   const std::string name(CurrentIndexFileName(folder));
   const auto size = folder.SizeOf(name);
@@ -126,8 +126,8 @@ void TItemIndex::LoadIndex(const platform::DataFolder& folder) {
         return true;
       },
       kMaxIndexFileSize);
-  if (loadStatus_ != platform::ReadStatus::kRead) {
-    const platform::ReadStatus status = loadStatus_;
+  if (loadStatus_ != platform::TReadStatus::kRead) {
+    const platform::TReadStatus status = loadStatus_;
     FreeIndex();  // a file that failed part-way gives no records at all
     loadStatus_ = status;
   } else if (loadedCount_ > 0) {
@@ -156,11 +156,11 @@ std::string TItemIndex::IndexBytes() const {
   return bytes;
 }
 
-bool TItemIndex::ChangedOnDisk(const platform::DataFolder& folder) const {
+bool TItemIndex::ChangedOnDisk(const platform::TDataFolder& folder) const {
   return folder.StampOf(CurrentIndexFileName(folder)) != loadedStamp_;
 }
 
-bool TItemIndex::SaveIndex(platform::DataFolder& folder) const {
+bool TItemIndex::SaveIndex(platform::TDataFolder& folder) const {
   if (!Readable()) return false;
   const std::string_view name = CurrentIndexFileName(folder);
   if (!MayCreateBankFile(folder, name)) return false;

@@ -98,16 +98,16 @@ class TItemIndex {
   // ignored. A missing file gives an empty index, and so does one that is
   // there but cannot be read, is not a plain file or is too large; such an
   // index is never saved over the file (see Readable).
-  void LoadIndex(const platform::DataFolder& folder);
+  void LoadIndex(const platform::TDataFolder& folder);
   // False when the index file was there but could not be read: the empty
   // index in memory is only a stand-in, and SaveIndex refuses to replace it.
   bool Readable() const {
-    return loadStatus_ == platform::ReadStatus::kRead || loadStatus_ == platform::ReadStatus::kMissing;
+    return loadStatus_ == platform::TReadStatus::kRead || loadStatus_ == platform::TReadStatus::kMissing;
   }
-  platform::ReadStatus LoadStatus() const { return loadStatus_; }
+  platform::TReadStatus LoadStatus() const { return loadStatus_; }
   // True when the index file is no longer the one last loaded: a teacher
   // on another PC saved the bank or packed it since.
-  bool ChangedOnDisk(const platform::DataFolder& folder) const;
+  bool ChangedOnDisk(const platform::TDataFolder& folder) const;
   // Releases every node; the index is empty afterwards.
   void FreeIndex();
   // Writes the bytes of every record, in order, as the bank's index file,
@@ -176,8 +176,8 @@ class TItemIndex {
   std::array<TIndexRecord*, 256> firstOfTest_{};
   std::array<TIndexRecord*, 256> lastOfTest_{};
   std::size_t count_ = 0;
-  platform::ReadStatus loadStatus_ = platform::ReadStatus::kMissing;
-  std::optional<platform::FileStamp> loadedStamp_;
+  platform::TReadStatus loadStatus_ = platform::TReadStatus::kMissing;
+  std::optional<platform::TFileStamp> loadedStamp_;
   // The nodes read from the file, in one block made for all of them at once,
   // so that it never moves; a deleted one stays there, unlinked, until the
   // index is freed.

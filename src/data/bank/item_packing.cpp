@@ -36,25 +36,25 @@ struct TPackedBank {
 // text file. Nothing when the new file would be too big for the positions.
 std::optional<TPackedBank> BuildPackedBank(const TItemIndex& index, std::string_view oldText) {
   TPackedBank packed;
-  packed.index.reserve(index.Count() * kIndexRecordSize);
-  packed.positions.reserve(index.Count());
+  packed.Index.reserve(index.Count() * kIndexRecordSize);
+  packed.Positions.reserve(index.Count());
   constexpr auto kMaxPosition = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
   for (const TIndexRecord* node = index.Head(); node; node = TItemIndex::Next(node)) {
     TIndexRecord moved(*node);
-    moved.TextPos = static_cast<std::int32_t>(packed.text.size());
-    CopyTextBlock(packed.text, BytesAt(oldText, node->TextPos, kTextBlockReach));
+    moved.TextPos = static_cast<std::int32_t>(packed.Text.size());
+    CopyTextBlock(packed.Text, BytesAt(oldText, node->TextPos, kTextBlockReach));
     if (node->Kind == kChoiceItem || node->Kind == kFixedAnswerItem) {
-      if (packed.text.size() > kMaxPosition) return std::nullopt;
-      moved.AnswerPos = static_cast<std::int32_t>(packed.text.size());
+      if (packed.Text.size() > kMaxPosition) return std::nullopt;
+      moved.AnswerPos = static_cast<std::int32_t>(packed.Text.size());
       if (node->Kind == kChoiceItem) {
-        CopyTextBlock(packed.text, BytesAt(oldText, node->AnswerPos, kTextBlockReach));
+        CopyTextBlock(packed.Text, BytesAt(oldText, node->AnswerPos, kTextBlockReach));
       } else {
-        CopyAnswerString(packed.text, BytesAt(oldText, node->AnswerPos, kAnswerStringReach));
+        CopyAnswerString(packed.Text, BytesAt(oldText, node->AnswerPos, kAnswerStringReach));
       }
     }
-    if (packed.text.size() > kMaxPosition) return std::nullopt;
-    AppendRecordBytes(packed.index, moved);
-    packed.positions.emplace_back(moved.TextPos, moved.AnswerPos);
+    if (packed.Text.size() > kMaxPosition) return std::nullopt;
+    AppendRecordBytes(packed.Index, moved);
+    packed.Positions.emplace_back(moved.TextPos, moved.AnswerPos);
   }
   return packed;
 }
@@ -135,8 +135,8 @@ TPackOutcome PackItemTexts(platform::DataFolder& folder, TItemIndex& index) {
   auto packed = BuildPackedBank(index, oldText ? std::string_view(*oldText) : std::string_view());
   if (!packed) return TPackOutcome::kNotPacked;
 
-  if (!folder.Replace(kNewTextFileName, packed->text)) return Abandon(folder);
-  if (!folder.Replace(kNewIndexFileName, packed->index)) return Abandon(folder);
+  if (!folder.Replace(kNewTextFileName, packed->Text)) return Abandon(folder);
+  if (!folder.Replace(kNewIndexFileName, packed->Index)) return Abandon(folder);
   if (!folder.Rename(kNewTextFileName, kTextFileName)) return Abandon(folder);
 
   // The new text file is the bank's now; the records follow it.

@@ -13,22 +13,22 @@ namespace {
 
 // The file's bytes from `position` on, as far as a block can reach; empty
 // for a missing file or a position outside it.
-std::string BytesAt(const platform::DataFolder& folder, std::int32_t position, std::size_t reach) {
+std::string BytesAt(const platform::TDataFolder& folder, std::int32_t position, std::size_t reach) {
   if (position < 0) return {};
   return folder.ReadAt(kTextFileName, static_cast<std::uint64_t>(position), reach).value_or("");
 }
 
 }  // namespace
 
-std::string ReadBlock(const platform::DataFolder& folder, std::int32_t position) {
+std::string ReadBlock(const platform::TDataFolder& folder, std::int32_t position) {
   return DecodeTextBlock(BytesAt(folder, position, kTextBlockReach));
 }
 
-std::string ReadAnswerString(const platform::DataFolder& folder, std::int32_t position) {
+std::string ReadAnswerString(const platform::TDataFolder& folder, std::int32_t position) {
   return DecodeAnswerString(BytesAt(folder, position, kAnswerStringReach));
 }
 
-void ReadItem(const platform::DataFolder& folder, const TIndexRecord* record, ItemData& data, std::uint8_t mode) {
+void ReadItem(const platform::TDataFolder& folder, const TIndexRecord* record, ItemData& data, std::uint8_t mode) {
   if (!record) return;
   data.Text = ReadBlock(folder, record->TextPos);
   switch (mode) {
@@ -44,7 +44,7 @@ void ReadItem(const platform::DataFolder& folder, const TIndexRecord* record, It
   }
 }
 
-bool WriteItem(platform::DataFolder& folder, TItemIndex& index, TIndexRecord& record, const ItemData& data) {
+bool WriteItem(platform::TDataFolder& folder, TItemIndex& index, TIndexRecord& record, const ItemData& data) {
   const std::uint64_t start = folder.SizeOf(kTextFileName).value_or(0);
   std::string blocks;
   AppendTextBlock(blocks, data.Text);

@@ -34,16 +34,16 @@ inline constexpr std::uint8_t kFixedAnswerViewMode = 5;    // Text, Answer
 
 // The plain text of the text block at `position`: at most 1024 bytes, and no
 // more than the file holds.
-std::string ReadBlock(const platform::DataFolder& folder, std::int32_t position);
+std::string ReadBlock(const platform::TDataFolder& folder, std::int32_t position);
 // The plain characters of the answer string at `position`, cut to 74.
-std::string ReadAnswerString(const platform::DataFolder& folder, std::int32_t position);
+std::string ReadAnswerString(const platform::TDataFolder& folder, std::int32_t position);
 
 // Fills the fields of `data` that `mode` names from the blocks of `record`
 // and leaves the others alone. With no record, nothing is read and `data`
 // stays as it was. In the choice view mode the answer lines go into
 // `data.ListData.List` and `Selection` becomes the right one's position
 // (-1 for none); with no list supplied only `Selection` is set, to -1.
-void ReadItem(const platform::DataFolder& folder, const TIndexRecord* record, ItemData& data, std::uint8_t mode);
+void ReadItem(const platform::TDataFolder& folder, const TIndexRecord* record, ItemData& data, std::uint8_t mode);
 
 // Stores the item: appends its blocks (by `record.Kind`: the text; for a
 // choice item the answers text; for a fixed-answer item the answer string)

@@ -37,13 +37,13 @@ void AppendAnswerString(std::string& out, std::string_view answer) {
 }
 
 std::optional<TStoredBlock> StoredTextBlock(std::string_view fromBlock) {
-  const std::optional<std::uint16_t> length = platform::ByteReader(fromBlock).ReadUint16Le();
+  const std::optional<std::uint16_t> length = platform::TByteReader(fromBlock).ReadUint16Le();
   if (!length) return std::nullopt;
   return TStoredBlock{*length, 2 + std::size_t{*length}};
 }
 
 std::optional<TStoredBlock> StoredAnswerString(std::string_view fromBlock) {
-  const std::optional<std::uint8_t> length = platform::ByteReader(fromBlock).ReadByte();
+  const std::optional<std::uint8_t> length = platform::TByteReader(fromBlock).ReadByte();
   if (!length) return std::nullopt;
   return TStoredBlock{*length, 1 + std::size_t{*length}};
 }
@@ -53,14 +53,14 @@ namespace {
 // The stored (complemented) text of a block, within what the decoder reads:
 // a length that runs past the bytes given takes only what is there.
 std::string_view StoredText(std::string_view fromBlock) {
-  platform::ByteReader reader(fromBlock);
+  platform::TByteReader reader(fromBlock);
   const std::optional<std::uint16_t> length = reader.ReadUint16Le();
   if (!length) return {};
   return reader.ReadAtMost(std::min<std::size_t>(*length, kMaxTextLength));
 }
 
 std::string_view StoredAnswer(std::string_view fromBlock) {
-  platform::ByteReader reader(fromBlock);
+  platform::TByteReader reader(fromBlock);
   const std::optional<std::uint8_t> length = reader.ReadByte();
   if (!length) return {};
   return reader.ReadAtMost(std::min<std::size_t>(*length, kMaxAnswerLength));

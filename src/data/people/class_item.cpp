@@ -4,7 +4,7 @@
 
 namespace people {
 
-std::optional<TClassItem> ReadClassItem(platform::ByteReader& reader) {
+std::optional<TClassItem> ReadClassItem(platform::TByteReader& reader) {
   const auto name = reader.ReadCountedString();
   if (!name || name->empty()) return std::nullopt;
   TClassItem item;

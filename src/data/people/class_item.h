@@ -23,7 +23,7 @@ inline std::string_view NameOfClass(const TClassItem& item) { return item.Name; 
 // short by the end of the data (the reader is then no longer Good()). A
 // longer name keeps its first kMaxNameLength characters; a number cut off
 // reads as 0.
-std::optional<TClassItem> ReadClassItem(platform::ByteReader& reader);
+std::optional<TClassItem> ReadClassItem(platform::TByteReader& reader);
 
 // Appends the record of `item` to `out`.
 void WriteClassItem(std::string& out, const TClassItem& item);

@@ -12,7 +12,7 @@ namespace {
 
 TParsedRecords<TClassCollection> ParseClassFile(std::string_view bytes) {
   // A record whose number is cut off still comes back, with number 0.
-  return ParseRecords<TClassCollection>(bytes, [](platform::ByteReader& reader) { return ReadClassItem(reader); });
+  return ParseRecords<TClassCollection>(bytes, [](platform::TByteReader& reader) { return ReadClassItem(reader); });
 }
 
 }  // namespace
@@ -25,18 +25,18 @@ std::string ClassListBytes(const TClassCollection& classes) {
   return bytes;
 }
 
-TClassCollection LoadClassList(const platform::DataFolder& folder) {
+TClassCollection LoadClassList(const platform::TDataFolder& folder) {
   const auto bytes = folder.ReadAll(kClassFileName, kMaxClassFileSize);
   return bytes ? ParseClassList(*bytes) : TClassCollection{};
 }
 
-bool AppendClassItem(platform::DataFolder& folder, const TClassItem& item) {
+bool AppendClassItem(platform::TDataFolder& folder, const TClassItem& item) {
   std::string record;
   WriteClassItem(record, item);
   return folder.Append(kClassFileName, record);
 }
 
-bool SaveClassList(platform::DataFolder& folder, const TClassCollection& classes) {
+bool SaveClassList(platform::TDataFolder& folder, const TClassCollection& classes) {
   return folder.Replace(kClassFileName, ClassListBytes(classes));
 }
 
@@ -58,43 +58,43 @@ std::optional<TClassItem> NewClassItem(const TClassCollection& classes, std::str
 // Every change of Class.dat reads the file again under its lock and builds
 // on what it holds then, so two teachers editing the classes at once on a
 // shared folder both keep their change; the list in memory follows the file.
-TAddResult AddClass(platform::DataFolder& folder, TClassCollection& classes, TClassItem item) {
+TAddResult AddClass(platform::TDataFolder& folder, TClassCollection& classes, TClassItem item) {
   if (item.Name.size() > kMaxNameLength) item.Name.resize(kMaxNameLength);
-  if (item.Name.empty()) return {TAddStatus::NotSaved};  // a record the reader would skip
-  if (const auto listed = classes.IndexOf(item.Name)) return {TAddStatus::AlreadyListed, *listed};
+  if (item.Name.empty()) return {TAddStatus::kNotSaved};  // a record the reader would skip
+  if (const auto listed = classes.IndexOf(item.Name)) return {TAddStatus::kAlreadyListed, *listed};
 
   const auto locked = folder.Lock(kClassFileName, platform::LockKind::kExclusive, platform::LockWait::kWait);
   if (!locked) return {TAddStatus::NotLocked};
   // A class list that is there but cannot be read is not an empty one: its
   // classes' pupil files must not be taken for leftovers and emptied.
   const auto current = folder.ReadAll(kClassFileName, kMaxClassFileSize);
-  if (!current.Usable()) return {TAddStatus::Unreadable};
+  if (!current.Usable()) return {TAddStatus::kUnreadable};
   TParsedRecords<TClassCollection> parsed = current ? ParseClassFile(*current) : TParsedRecords<TClassCollection>{};
   if (const auto listed = parsed.Records.IndexOf(item.Name)) {
     classes = std::move(parsed.Records);
-    return {TAddStatus::AlreadyListed, *listed};
+    return {TAddStatus::kAlreadyListed, *listed};
   }
   // Another program may have given the number away meanwhile.
   if (std::any_of(parsed.Records.begin(), parsed.Records.end(),
                   [&](const TClassItem& listed) { return listed.Number == item.Number; })) {
     const auto number = SmallestFreeClassNumber(parsed.Records);
-    if (!number) return {TAddStatus::NoFreeNumber};
+    if (!number) return {TAddStatus::kNoFreeNumber};
     item.Number = *number;
   }
 
   // The pupil file first: should the class record fail, an empty file is
   // all that is left behind.
-  if (!folder.Replace(PupilFileName(item.Number), "")) return {TAddStatus::NotSaved};
+  if (!folder.Replace(PupilFileName(item.Number), "")) return {TAddStatus::kNotSaved};
 
   TClassCollection updated = parsed.Records;
   updated.Insert(item);
   const bool saved = parsed.EndsWhole ? AppendClassItem(folder, item) : SaveClassList(folder, updated);
-  if (!saved) return {TAddStatus::NotSaved};
+  if (!saved) return {TAddStatus::kNotSaved};
   classes = std::move(updated);
-  return {TAddStatus::Added, *classes.IndexOf(item.Name)};
+  return {TAddStatus::kAdded, *classes.IndexOf(item.Name)};
 }
 
-bool DeleteClass(platform::DataFolder& folder, TClassCollection& classes, std::size_t index) {
+bool DeleteClass(platform::TDataFolder& folder, TClassCollection& classes, std::size_t index) {
   if (index >= classes.Count()) return false;
   const std::string name = classes.At(index).Name;
   const auto locked = folder.Lock(kClassFileName, platform::LockKind::kExclusive, platform::LockWait::kWait);

@@ -32,11 +32,11 @@ TClassCollection ParseClassList(std::string_view bytes);
 std::string ClassListBytes(const TClassCollection& classes);
 
 // The classes of Class.dat; a missing or unreadable file gives an empty list.
-TClassCollection LoadClassList(const platform::DataFolder& folder);
+TClassCollection LoadClassList(const platform::TDataFolder& folder);
 // Appends the record of one class to Class.dat, creating the file if needed.
-bool AppendClassItem(platform::DataFolder& folder, const TClassItem& item);
+bool AppendClassItem(platform::TDataFolder& folder, const TClassItem& item);
 // Replaces Class.dat by the classes in list order.
-bool SaveClassList(platform::DataFolder& folder, const TClassCollection& classes);
+bool SaveClassList(platform::TDataFolder& folder, const TClassCollection& classes);
 
 // The smallest number from 1 up that no class of the list has; nothing when
 // every number is taken.
@@ -54,11 +54,11 @@ std::optional<TClassItem> NewClassItem(const TClassCollection& classes, std::str
 // whole in list order instead, so that the new record is not lost behind the
 // damage. A Class.dat that is there but cannot be read changes nothing
 // (Unreadable). On any failure the list stays as it was.
-TAddResult AddClass(platform::DataFolder& folder, TClassCollection& classes, TClassItem item);
+TAddResult AddClass(platform::TDataFolder& folder, TClassCollection& classes, TClassItem item);
 
 // Deletes the class at `index` (< classes.Count()): rewrites Class.dat
 // without it, then removes its pupil file. False, with the list and the files
 // unchanged, when Class.dat could not be rewritten.
-bool DeleteClass(platform::DataFolder& folder, TClassCollection& classes, std::size_t index);
+bool DeleteClass(platform::TDataFolder& folder, TClassCollection& classes, std::size_t index);
 
 }  // namespace people

@@ -11,7 +11,7 @@ namespace people {
 namespace {
 
 TParsedRecords<TPupilCollection> ParsePupilFile(std::string_view bytes) {
-  return ParseRecords<TPupilCollection>(bytes, [](platform::ByteReader& reader) -> std::optional<std::string> {
+  return ParseRecords<TPupilCollection>(bytes, [](platform::TByteReader& reader) -> std::optional<std::string> {
     const auto name = reader.ReadCountedString();
     if (!name || name->empty()) return std::nullopt;
     return std::string(*name);
@@ -56,60 +56,61 @@ std::string PupilListBytes(const TPupilCollection& pupils) {
   return bytes;
 }
 
-TPupilCollection LoadPupilList(const platform::DataFolder& folder, std::uint16_t classNumber) {
+TPupilCollection LoadPupilList(const platform::TDataFolder& folder, std::uint16_t classNumber) {
   const auto bytes = folder.ReadAll(PupilFileName(classNumber), kMaxPupilFileSize);
   return bytes ? ParsePupilList(*bytes) : TPupilCollection{};
 }
 
-std::optional<std::size_t> CountPupils(const platform::DataFolder& folder, std::uint16_t classNumber) {
+std::optional<std::size_t> CountPupils(const platform::TDataFolder& folder, std::uint16_t classNumber) {
   const auto bytes = folder.ReadAll(PupilFileName(classNumber), kMaxPupilFileSize);
   if (bytes.Missing()) return 0;
   if (!bytes) return std::nullopt;
   return ParsePupilList(*bytes).Count();
 }
 
-bool AppendPupilName(platform::DataFolder& folder, std::uint16_t classNumber, std::string_view name) {
+bool AppendPupilName(platform::TDataFolder& folder, std::uint16_t classNumber, std::string_view name) {
   return folder.Append(PupilFileName(classNumber), PupilRecord(name));
 }
 
-bool SavePupilList(platform::DataFolder& folder, std::uint16_t classNumber, const TPupilCollection& pupils) {
+bool SavePupilList(platform::TDataFolder& folder, std::uint16_t classNumber, const TPupilCollection& pupils) {
   return folder.Replace(PupilFileName(classNumber), PupilListBytes(pupils));
 }
 
-bool RemovePupilFile(platform::DataFolder& folder, std::uint16_t classNumber) {
+bool RemovePupilFile(platform::TDataFolder& folder, std::uint16_t classNumber) {
   return folder.Remove(PupilFileName(classNumber));
 }
 
 // Every change of a pupil file reads the file again under its lock and
 // builds on what it holds then, so two teachers adding pupils at once on a
 // shared folder both keep their pupil; the list in memory follows the file.
-TAddResult AddPupil(platform::DataFolder& folder, std::uint16_t classNumber, TPupilCollection& pupils,
+TAddResult AddPupil(platform::TDataFolder& folder, std::uint16_t classNumber, TPupilCollection& pupils,
                     std::string name) {
   if (name.size() > platform::kMaxCountedLength) name.resize(platform::kMaxCountedLength);
-  if (name.empty()) return {TAddStatus::NotSaved};  // a record the reader would skip
-  if (const auto listed = pupils.IndexOf(name)) return {TAddStatus::AlreadyListed, *listed};
+  if (name.empty()) return {TAddStatus::kNotSaved};  // a record the reader would skip
+  if (const auto listed = pupils.IndexOf(name)) return {TAddStatus::kAlreadyListed, *listed};
 
   const std::string fileName = PupilFileName(classNumber);
   const auto locked = folder.Lock(fileName, platform::LockKind::kExclusive, platform::LockWait::kWait);
   if (!locked) return {TAddStatus::NotLocked};
   // A pupil file that is there but cannot be read is not an empty one.
   const auto current = folder.ReadAll(fileName, kMaxPupilFileSize);
-  if (!current.Usable()) return {TAddStatus::Unreadable};
+  if (!current.Usable()) return {TAddStatus::kUnreadable};
   TParsedRecords<TPupilCollection> parsed = current ? ParsePupilFile(*current) : TParsedRecords<TPupilCollection>{};
   if (const auto listed = parsed.Records.IndexOf(name)) {
     pupils = std::move(parsed.Records);
-    return {TAddStatus::AlreadyListed, *listed};
+    return {TAddStatus::kAlreadyListed, *listed};
   }
   TPupilCollection updated = parsed.Records;
   updated.Insert(name);
   const bool saved =
       parsed.EndsWhole ? AppendPupilName(folder, classNumber, name) : SavePupilList(folder, classNumber, updated);
-  if (!saved) return {TAddStatus::NotSaved};
+  if (!saved) return {TAddStatus::kNotSaved};
   pupils = std::move(updated);
-  return {TAddStatus::Added, *pupils.IndexOf(name)};
+  return {TAddStatus::kAdded, *pupils.IndexOf(name)};
 }
 
-bool DeletePupil(platform::DataFolder& folder, std::uint16_t classNumber, TPupilCollection& pupils, std::size_t index) {
+bool DeletePupil(platform::TDataFolder& folder, std::uint16_t classNumber, TPupilCollection& pupils,
+                 std::size_t index) {
   if (index >= pupils.Count()) return false;
   const std::string name = pupils.At(index);
   const std::string fileName = PupilFileName(classNumber);

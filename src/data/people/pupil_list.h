@@ -43,17 +43,17 @@ TPupilCollection ParsePupilList(std::string_view bytes);
 std::string PupilListBytes(const TPupilCollection& pupils);
 
 // The pupils of a class; a missing or unreadable file gives an empty list.
-TPupilCollection LoadPupilList(const platform::DataFolder& folder, std::uint16_t classNumber);
+TPupilCollection LoadPupilList(const platform::TDataFolder& folder, std::uint16_t classNumber);
 // How many pupils the class's pupil file lists (0 when it is missing), or
 // nothing when the file is there but cannot be read.
-std::optional<std::size_t> CountPupils(const platform::DataFolder& folder, std::uint16_t classNumber);
+std::optional<std::size_t> CountPupils(const platform::TDataFolder& folder, std::uint16_t classNumber);
 // Appends one name to the class's pupil file, creating the file when it is
 // missing. Names over 255 characters are cut to what a record holds.
-bool AppendPupilName(platform::DataFolder& folder, std::uint16_t classNumber, std::string_view name);
+bool AppendPupilName(platform::TDataFolder& folder, std::uint16_t classNumber, std::string_view name);
 // Replaces the class's pupil file by the names in list order.
-bool SavePupilList(platform::DataFolder& folder, std::uint16_t classNumber, const TPupilCollection& pupils);
+bool SavePupilList(platform::TDataFolder& folder, std::uint16_t classNumber, const TPupilCollection& pupils);
 // Deletes the class's pupil file; a missing file counts as deleted.
-bool RemovePupilFile(platform::DataFolder& folder, std::uint16_t classNumber);
+bool RemovePupilFile(platform::TDataFolder& folder, std::uint16_t classNumber);
 
 // Adds the name as typed to `pupils`, which was loaded from the class's
 // pupil file: appends it to the file (which is created when missing) and
@@ -61,12 +61,12 @@ bool RemovePupilFile(platform::DataFolder& folder, std::uint16_t classNumber);
 // When the file ends in a cut-off name, it is rewritten whole in list order
 // instead, so that the new name is not lost behind the damage. On failure
 // the list stays as it was.
-TAddResult AddPupil(platform::DataFolder& folder, std::uint16_t classNumber, TPupilCollection& pupils,
+TAddResult AddPupil(platform::TDataFolder& folder, std::uint16_t classNumber, TPupilCollection& pupils,
                     std::string name);
 
 // Deletes the name at `index` (< pupils.Count()) by rewriting the pupil file
 // without it. False, with the list and the file unchanged, when the file
 // could not be rewritten.
-bool DeletePupil(platform::DataFolder& folder, std::uint16_t classNumber, TPupilCollection& pupils, std::size_t index);
+bool DeletePupil(platform::TDataFolder& folder, std::uint16_t classNumber, TPupilCollection& pupils, std::size_t index);
 
 }  // namespace people

@@ -22,11 +22,11 @@ struct TParsedRecords {
 // that is passed over. The records given are listed by List::FromFileOrder.
 template <typename List, typename ReadRecord>
 TParsedRecords<List> ParseRecords(std::string_view bytes, ReadRecord readRecord) {
-  using Item = typename std::invoke_result_t<ReadRecord&, platform::ByteReader&>::value_type;
-  std::vector<Item> items;
-  platform::ByteReader reader(bytes);
+  using TItem = typename std::invoke_result_t<ReadRecord&, platform::TByteReader&>::value_type;
+  std::vector<TItem> items;
+  platform::TByteReader reader(bytes);
   while (reader.Good() && !reader.AtEnd())
-    if (std::optional<Item> item = readRecord(reader)) items.push_back(std::move(*item));
+    if (std::optional<TItem> item = readRecord(reader)) items.push_back(std::move(*item));
   return {List::FromFileOrder(std::move(items)), reader.Good()};
 }
 

@@ -20,7 +20,7 @@ TAnswerTexts::TAnswerTexts(std::string_view endText, std::string_view answerReco
   // start of the records, which turns their order round.
   const std::size_t answersBegin = 1 + endText.size();
   char* const answersEnd = bytes_.data() + bytes_.size();
-  platform::ByteReader records(answerRecords);
+  platform::TByteReader records(answerRecords);
   std::size_t at = 0;  // the end of the last whole record
   while (!records.AtEnd() && records.ReadCountedString()) {
     const std::size_t size = records.Position() - at;

@@ -7,9 +7,9 @@
 
 namespace session {
 
-TLogStamp StampNow(const platform::Clock& clock) {
+TLogStamp StampNow(const platform::TClock& clock) {
   const auto [date, time] = clock.Read();
-  return {date.day, date.month, date.year, time.hour, time.minute, time.second};
+  return {date.Day, date.Month, date.Year, time.Hour, time.Minute, time.Second};
 }
 
 void AppendStamp(std::string& out, const TLogStamp& stamp) {
@@ -19,7 +19,7 @@ void AppendStamp(std::string& out, const TLogStamp& stamp) {
 
 TLogStamp DecodeStamp(std::string_view twelveBytes) {
   assert(twelveBytes.size() == kLogStampSize);
-  platform::ByteReader words(twelveBytes);
+  platform::TByteReader words(twelveBytes);
   TLogStamp stamp;
   for (std::uint16_t* field : {&stamp.Day, &stamp.Month, &stamp.Year, &stamp.Hour, &stamp.Minute, &stamp.Second})
     *field = words.ReadUint16Le().value_or(0);

@@ -25,7 +25,7 @@ struct TLogStamp {
 inline constexpr std::size_t kLogStampSize = 12;
 
 // The clock's date and time now, from one reading.
-TLogStamp StampNow(const platform::Clock& clock);
+TLogStamp StampNow(const platform::TClock& clock);
 
 // Appends the stamp's 12 bytes.
 void AppendStamp(std::string& out, const TLogStamp& stamp);

@@ -90,8 +90,8 @@ class TSessionLog {
  private:
   bool Store(TLogKind kind, const std::string& record);
 
-  platform::DataFolder& folder_;
-  const platform::Clock& clock_;
+  platform::TDataFolder& folder_;
+  const platform::TClock& clock_;
   bool teacherMode_;
   TJournalTakeIn takeIn_;
   platform::DataFolder* localJournals_;

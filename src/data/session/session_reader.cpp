@@ -25,22 +25,22 @@ TSessionList ReadSessions(std::string_view logBytes, std::uint8_t test, std::str
   return ReadSessionsWhere(logBytes, OfTestAndClass(test, currentClassName));
 }
 
-TSessionList LoadSessionsWhere(const platform::DataFolder& folder, const TSessionWanted& wanted) {
+TSessionList LoadSessionsWhere(const platform::TDataFolder& folder, const TSessionWanted& wanted) {
   TSessionScanner scanner(wanted);
-  const platform::ReadStatus status =
+  const platform::TReadStatus status =
       folder.ReadInPieces(kSessionLogName, [&](std::string_view piece) { return scanner.Take(piece); });
-  if (status == platform::ReadStatus::kMissing) return {};
-  if (status != platform::ReadStatus::kRead) {
+  if (status == platform::TReadStatus::kMissing) return {};
+  if (status != platform::TReadStatus::kRead) {
     // There, but unreadable, not a file or too large: nothing can be listed.
     TSessionList list;
     list.DataDamaged = true;
-    list.Damage = TLogDamage::Unreadable;
+    list.Damage = TLogDamage::kUnreadable;
     return list;
   }
   return scanner.Finish();
 }
 
-TSessionList LoadSessions(const platform::DataFolder& folder, std::uint8_t test, std::string_view currentClassName) {
+TSessionList LoadSessions(const platform::TDataFolder& folder, std::uint8_t test, std::string_view currentClassName) {
   return LoadSessionsWhere(folder, OfTestAndClass(test, currentClassName));
 }
 

@@ -94,7 +94,7 @@ TSessionList ReadSessionsWhere(std::string_view logBytes, const TSessionWanted& 
 TSessionList ReadSessions(std::string_view logBytes, std::uint8_t test, std::string_view currentClassName);
 
 // The same, read from the data folder's log; a missing log has no sessions.
-TSessionList LoadSessions(const platform::DataFolder& folder, std::uint8_t test, std::string_view currentClassName);
-TSessionList LoadSessionsWhere(const platform::DataFolder& folder, const TSessionWanted& wanted);
+TSessionList LoadSessions(const platform::TDataFolder& folder, std::uint8_t test, std::string_view currentClassName);
+TSessionList LoadSessionsWhere(const platform::TDataFolder& folder, const TSessionWanted& wanted);
 
 }  // namespace session

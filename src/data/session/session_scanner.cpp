@@ -47,7 +47,7 @@ void TSessionScanner::BeginDamage(TLogDamage how, std::size_t begin, std::size_t
 }
 
 bool TSessionScanner::Take(std::string_view piece) {
-  if (place_ == TPlace::Stopped) return false;
+  if (place_ == TPlace::kStopped) return false;
   if (!carried_.empty()) {
     // Finish the cut record with the front of this piece, then go on in the
     // piece itself from where that record ended.
@@ -57,16 +57,16 @@ bool TSessionScanner::Take(std::string_view piece) {
     logPosition_ += used;
     if (used < before) {  // still not whole: the piece was short
       carried_.erase(0, used);
-      return place_ != TPlace::Stopped;
+      return place_ != TPlace::kStopped;
     }
     carried_.clear();
     piece.remove_prefix(used - before);
   }
-  if (place_ == TPlace::Stopped) return false;
+  if (place_ == TPlace::kStopped) return false;
   const std::size_t used = Scan(piece, false);
   logPosition_ += used;
   carried_.assign(piece.substr(used));
-  return place_ != TPlace::Stopped;
+  return place_ != TPlace::kStopped;
 }
 
 TSessionList TSessionScanner::Finish() {
@@ -77,7 +77,7 @@ TSessionList TSessionScanner::Finish() {
     if (place_ == TPlace::Damaged) list_.Stretches.back().End = logPosition_ + carried_.size();
   }
   carried_.clear();
-  place_ = TPlace::Stopped;
+  place_ = TPlace::kStopped;
   return std::move(list_);
 }
 
@@ -211,7 +211,7 @@ std::optional<std::size_t> TSessionScanner::ScanStart(std::string_view bytes, st
     return rest.size();
   }
   if (keep_) start_ = DecodeStamp(*stamp);
-  place_ = TPlace::InSession;
+  place_ = TPlace::kInSession;
   return record.Size();
 }
 
@@ -232,7 +232,7 @@ void TSessionScanner::CloseSession(TSessionEnd how, std::size_t end, std::string
     answerRecords_.clear();
   }
   keep_ = false;
-  place_ = how == TSessionEnd::Cut ? TPlace::Stopped : TPlace::BetweenSessions;
+  place_ = how == TSessionEnd::kCut ? TPlace::kStopped : TPlace::kBetweenSessions;
 }
 
 }  // namespace session

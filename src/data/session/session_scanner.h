@@ -56,7 +56,7 @@ class TSessionScanner {
   // read last began.
   std::size_t logPosition_ = 0;
   std::size_t sessionBegin_ = 0;
-  TPlace place_ = TPlace::BetweenSessions;
+  TPlace place_ = TPlace::kBetweenSessions;
   // The front of a record cut by the end of the last piece.
   std::string carried_;
 

@@ -31,7 +31,7 @@ std::uint32_t AnswerableCount(const std::vector<TTestItem>& items) {
 }
 
 std::vector<TTestItem> DrawItems(const std::vector<TTestItem>& items, const TTestSettings& settings,
-                                 platform::Random& random) {
+                                 platform::TRandom& random) {
   // The introduction, then one group per answerable item, then the close.
   std::size_t first = 0;
   while (first < items.size() && !items[first].Answerable) ++first;

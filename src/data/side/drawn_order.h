@@ -43,6 +43,6 @@ std::uint32_t AnswerableCount(const std::vector<TTestItem>& items);
 
 // The items a session shows, in the order it shows them.
 std::vector<TTestItem> DrawItems(const std::vector<TTestItem>& items, const TTestSettings& settings,
-                                 platform::Random& random);
+                                 platform::TRandom& random);
 
 }  // namespace side

@@ -72,7 +72,7 @@ std::optional<TItemId> TItemIdCensus::UniqueIdOf(const bank::TIndexRecord& recor
   return id;
 }
 
-TFreshItemIds::TFreshItemIds(const bank::TItemIndex& index, platform::Random& random) : random_(random) {
+TFreshItemIds::TFreshItemIds(const bank::TItemIndex& index, platform::TRandom& random) : random_(random) {
   for (const bank::TIndexRecord* record = index.Head(); record; record = bank::TItemIndex::Next(record))
     if (const std::optional<TItemId> id = ItemIdOf(*record)) taken_.insert(*id);
 }
@@ -87,7 +87,7 @@ TItemId TFreshItemIds::Give(bank::TIndexRecord& record) {
   return id;
 }
 
-TItemId GiveFreshItemId(const bank::TItemIndex& index, bank::TIndexRecord& record, platform::Random& random) {
+TItemId GiveFreshItemId(const bank::TItemIndex& index, bank::TIndexRecord& record, platform::TRandom& random) {
   return TFreshItemIds(index, random).Give(record);
 }
 

@@ -67,17 +67,17 @@ class TItemIdCensus {
 // Gives records fresh ids, unique in the index and among the ids given.
 class TFreshItemIds {
  public:
-  TFreshItemIds(const bank::TItemIndex& index, platform::Random& random);
+  TFreshItemIds(const bank::TItemIndex& index, platform::TRandom& random);
   // Writes a fresh id into `record` (replacing any it held) and returns it.
   // The caller saves the index, as for any change of a record.
   TItemId Give(bank::TIndexRecord& record);
 
  private:
   std::unordered_set<TItemId> taken_;
-  platform::Random& random_;
+  platform::TRandom& random_;
 };
 
 // The same for one record.
-TItemId GiveFreshItemId(const bank::TItemIndex& index, bank::TIndexRecord& record, platform::Random& random);
+TItemId GiveFreshItemId(const bank::TItemIndex& index, bank::TIndexRecord& record, platform::TRandom& random);
 
 }  // namespace side

@@ -15,7 +15,7 @@ std::string Line(const TJson& value) { return value.dump() + "\n"; }
 
 }  // namespace
 
-TSideJournal::TSideJournal(platform::DataFolder& folder, std::string_view journalName)
+TSideJournal::TSideJournal(platform::TDataFolder& folder, std::string_view journalName)
     : folder_(folder), name_(SideJournalName(journalName)) {}
 
 bool TSideJournal::Open(const TSideOpening& opening) {
@@ -73,12 +73,12 @@ std::optional<TSideRecord> FoldSideJournal(std::string_view bytes) {
   return record;
 }
 
-bool TakeInSideJournal(platform::DataFolder& folder, std::string_view journalName, std::string_view sessionBytes) {
+bool TakeInSideJournal(platform::TDataFolder& folder, std::string_view journalName, std::string_view sessionBytes) {
   const std::string name = SideJournalName(journalName);
-  const platform::FileRead companion = folder.ReadAll(name, kMaxSideLogSize);
+  const platform::TFileRead companion = folder.ReadAll(name, kMaxSideLogSize);
   if (companion.Missing()) return true;
   if (!companion.Read()) return false;
-  std::optional<TSideRecord> record = FoldSideJournal(companion.bytes);
+  std::optional<TSideRecord> record = FoldSideJournal(companion.Bytes);
   if (record && !sessionBytes.empty()) {
     record->Journal = std::string(journalName);
     record->Digest = DigestOfSession(sessionBytes);
@@ -89,13 +89,13 @@ bool TakeInSideJournal(platform::DataFolder& folder, std::string_view journalNam
   return true;
 }
 
-std::size_t RemoveOrphanedSideJournals(platform::DataFolder& folder) {
+std::size_t RemoveOrphanedSideJournals(platform::TDataFolder& folder) {
   std::size_t removed = 0;
   for (const std::string& name : folder.NamesStartingWith(session::kJournalPrefix)) {
     const std::optional<std::string> journal = JournalOfSideJournal(name);
     if (!journal) continue;
     // The program of a running session holds its journal's lock.
-    const auto lock = folder.Lock(*journal, platform::LockKind::kExclusive, platform::LockWait::kTry);
+    const auto lock = folder.Lock(*journal, platform::TLockKind::kExclusive, platform::TLockWait::kTry);
     if (!lock || folder.Exists(*journal)) continue;
     if (folder.Remove(name)) ++removed;
   }

@@ -43,7 +43,7 @@ struct TSideOpening {
 class TSideJournal {
  public:
   // The companion of the session journal `journalName`; nothing is written yet.
-  TSideJournal(platform::DataFolder& folder, std::string_view journalName);
+  TSideJournal(platform::TDataFolder& folder, std::string_view journalName);
 
   // Each writes one line durably, and is false when that failed: side data
   // are extras, and the session goes on without them.
@@ -56,7 +56,7 @@ class TSideJournal {
   const std::string& Name() const { return name_; }
 
  private:
-  platform::DataFolder& folder_;
+  platform::TDataFolder& folder_;
   std::string name_;
   bool open_ = false;
 };
@@ -71,10 +71,10 @@ std::optional<TSideRecord> FoldSideJournal(std::string_view bytes);
 // there was no companion, or its record is in the side log and the companion
 // removed; false when the companion could not be read or its record not
 // appended, in which case it stays (and the session is committed all the same).
-bool TakeInSideJournal(platform::DataFolder& folder, std::string_view journalName, std::string_view sessionBytes);
+bool TakeInSideJournal(platform::TDataFolder& folder, std::string_view journalName, std::string_view sessionBytes);
 
 // Removes the companions whose journal is gone and whose program no longer
 // runs (it held its journal's lock). Returns how many went.
-std::size_t RemoveOrphanedSideJournals(platform::DataFolder& folder);
+std::size_t RemoveOrphanedSideJournals(platform::TDataFolder& folder);
 
 }  // namespace side

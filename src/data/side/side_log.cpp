@@ -24,7 +24,7 @@ bool AppendSideRecord(platform::DataFolder& folder, const TSideRecord& record) {
 
 TSideLog ParseSideLog(std::string_view bytes) {
   TSideLog log;
-  log.Status = platform::ReadStatus::kRead;
+  log.Status = platform::TReadStatus::kRead;
   std::set<std::pair<std::string, TSessionDigest>> seen;
   std::size_t number = 0;
   while (!bytes.empty()) {
@@ -50,14 +50,14 @@ TSideLog ParseSideLog(std::string_view bytes) {
   return log;
 }
 
-TSideLog ReadSideLog(const platform::DataFolder& folder) {
-  const platform::FileRead file = folder.ReadAll(kSideLogName, kMaxSideLogSize);
+TSideLog ReadSideLog(const platform::TDataFolder& folder) {
+  const platform::TFileRead file = folder.ReadAll(kSideLogName, kMaxSideLogSize);
   if (!file.Read()) {
     TSideLog log;
-    log.Status = file.status;
+    log.Status = file.Status;
     return log;
   }
-  return ParseSideLog(file.bytes);
+  return ParseSideLog(file.Bytes);
 }
 
 std::vector<TPairedSession> PairSideRecords(std::string_view logBytes, const TSideLog& sideLog) {

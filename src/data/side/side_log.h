@@ -37,10 +37,10 @@ inline constexpr std::uint64_t kMaxSideLogSize = std::uint64_t{1} << 30;
 // Appends the record's line in one piece under the side log's lock. When the
 // side log does not end with a line break (a copy cut short), one goes first,
 // so that the record stands on a line of its own.
-bool AppendSideRecord(platform::DataFolder& folder, const TSideRecord& record);
+bool AppendSideRecord(platform::TDataFolder& folder, const TSideRecord& record);
 
 struct TSideLog {
-  platform::ReadStatus Status = platform::ReadStatus::kMissing;
+  platform::TReadStatus Status = platform::TReadStatus::kMissing;
   std::vector<TSideRecord> Records;  // in file order, each identity once
   std::size_t Repeated = 0;          // records left out as repeats of one before
   std::size_t NewerFormat = 0;       // records of a newer format, skipped
@@ -49,7 +49,7 @@ struct TSideLog {
 };
 
 TSideLog ParseSideLog(std::string_view bytes);
-TSideLog ReadSideLog(const platform::DataFolder& folder);
+TSideLog ReadSideLog(const platform::TDataFolder& folder);
 
 struct TPairedSession {
   TLogSessionSpan Span;               // where the session lies in the log

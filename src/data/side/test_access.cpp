@@ -55,7 +55,7 @@ TPupilSessions SessionsOfPupil(const platform::DataFolder& folder, std::string_v
   const std::size_t inLog = sessions.Sessions.size();
   for (const std::string& name : folder.NamesStartingWith(session::kJournalPrefix)) {
     if (!name.ends_with(session::kJournalSuffix)) continue;
-    const platform::FileRead journal = folder.ReadAll(name);
+    const platform::TFileRead journal = folder.ReadAll(name);
     if (!journal) continue;
     const std::optional<TJournalStart> start = StartOfJournal(*journal);
     if (!start || start->Header != header) continue;

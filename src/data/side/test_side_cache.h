@@ -16,13 +16,13 @@ class TTestSideCache {
  public:
   // The side file of `test`: the one read before while the file's stamp is
   // the same, otherwise read now. The reference holds until the next call.
-  const TSideFileRead& Get(const platform::DataFolder& folder, std::uint8_t test);
+  const TSideFileRead& Get(const platform::TDataFolder& folder, std::uint8_t test);
   // Forgets what was read, so that the next Get reads every file.
   void Clear() { entries_.clear(); }
 
  private:
   struct TEntry {
-    std::optional<platform::FileStamp> Stamp;  // nothing: no plain file was there
+    std::optional<platform::TFileStamp> Stamp;  // nothing: no plain file was there
     TSideFileRead Read;
   };
   std::map<std::uint8_t, TEntry> entries_;

@@ -255,16 +255,16 @@ TSideFileRead ParseTestSideFile(std::string_view bytes, std::string_view fileNam
   return read;
 }
 
-TSideFileRead ReadTestSideFile(const platform::DataFolder& folder, std::uint8_t test) {
+TSideFileRead ReadTestSideFile(const platform::TDataFolder& folder, std::uint8_t test) {
   const std::string name = TestSideFileName(test);
-  const platform::FileRead file = folder.ReadAll(name, kMaxTestSideFileSize);
-  if (file.Read()) return ParseTestSideFile(file.bytes, name);
+  const platform::TFileRead file = folder.ReadAll(name, kMaxTestSideFileSize);
+  if (file.Read()) return ParseTestSideFile(file.Bytes, name);
   TSideFileRead read;
   if (file.Missing()) return read;
   read.State = TSideFileState::kUnreadable;
   std::string_view why = "файл есть, но прочитать его нельзя"_cp;
-  if (file.status == platform::ReadStatus::kNotAFile) why = "на месте файла папка, ссылка или устройство"_cp;
-  if (file.status == platform::ReadStatus::kTooLarge) why = "файл больше 16 МБ"_cp;
+  if (file.Status == platform::TReadStatus::kNotAFile) why = "на месте файла папка, ссылка или устройство"_cp;
+  if (file.Status == platform::TReadStatus::kTooLarge) why = "файл больше 16 МБ"_cp;
   read.Message = Cat({name, ": ", why, kRemedy});
   return read;
 }
@@ -310,7 +310,7 @@ std::string TestSideFileBytes(const TTestSideFile& file) {
   return document.dump(2) + "\n";
 }
 
-TSideUpdate UpdateTestSideFile(platform::DataFolder& folder, std::uint8_t test,
+TSideUpdate UpdateTestSideFile(platform::TDataFolder& folder, std::uint8_t test,
                                const std::function<void(TTestSideFile&)>& change) {
   const std::string name = TestSideFileName(test);
   const auto lock = folder.Lock(name, platform::LockKind::kExclusive, platform::LockWait::kWait);

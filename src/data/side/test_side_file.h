@@ -86,7 +86,7 @@ struct TSideFileRead {
 // The side file `fileName` holding `bytes`.
 TSideFileRead ParseTestSideFile(std::string_view bytes, std::string_view fileName);
 // The side file of `test` in the folder.
-TSideFileRead ReadTestSideFile(const platform::DataFolder& folder, std::uint8_t test);
+TSideFileRead ReadTestSideFile(const platform::TDataFolder& folder, std::uint8_t test);
 
 // The bytes of the side file: the kept document with every known field set
 // from `file`, indented, with a line break at the end.
@@ -106,7 +106,7 @@ struct TSideUpdate {
 // Reads the side file of `test`, lets `change` change it and replaces the
 // file atomically, all under the file's lock, so changes made at the same
 // time on other PCs are each kept. The old files are not touched.
-TSideUpdate UpdateTestSideFile(platform::DataFolder& folder, std::uint8_t test,
+TSideUpdate UpdateTestSideFile(platform::TDataFolder& folder, std::uint8_t test,
                                const std::function<void(TTestSideFile&)>& change);
 
 }  // namespace side

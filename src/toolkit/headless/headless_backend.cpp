@@ -5,7 +5,7 @@
 #include "toolkit/clipboard_text.h"
 #include "toolkit/headless/ui_screen.h"
 
-THeadlessBackend::THeadlessBackend(TUiScript script, platform::FixedClock* clock)
+THeadlessBackend::THeadlessBackend(TUiScript script, platform::TFixedClock* clock)
     : script_(std::move(script)), clock_(clock) {}
 
 void THeadlessBackend::Present(const TScreenBuffer& screen, const TProgram& program) {
@@ -44,10 +44,10 @@ TEvent THeadlessBackend::WaitEvent(std::optional<std::uint64_t> timeoutMs) {
   auto step = steps.front();
   steps.pop_front();
   if (clock_) clock_->Advance(step.DelayMs);
-  if (step.Event.what == evKeyDown) {
+  if (step.Event.What == evKeyDown) {
     // A key typed ahead was pressed together with the last key before it.
     if (!step.TypedAhead) lastKeyFrame_ = static_cast<std::uint32_t>(frames_);
-    step.Event.frame = lastKeyFrame_;
+    step.Event.Frame = lastKeyFrame_;
   }
   return step.Event;
 }

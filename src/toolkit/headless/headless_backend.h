@@ -21,7 +21,7 @@ class THeadlessBackend final : public TScreenBackend {
  public:
   // When a clock is given, each scripted event moves its monotonic time on, so
   // only scripted double clicks count as double clicks.
-  explicit THeadlessBackend(TUiScript script, platform::FixedClock* clock = nullptr);
+  explicit THeadlessBackend(TUiScript script, platform::TFixedClock* clock = nullptr);
 
   void Present(const TScreenBuffer& screen, const TProgram& program) override;
   // With a clock, a wait that ends before the next step's delay has passed
@@ -45,7 +45,7 @@ class THeadlessBackend final : public TScreenBackend {
  private:
   std::string DescribeScreen() const;
   TUiScript script_;
-  platform::FixedClock* clock_;
+  platform::TFixedClock* clock_;
   const TScreenBuffer* screen_ = nullptr;
   const TProgram* program_ = nullptr;
   std::size_t frames_ = 0;

@@ -25,11 +25,11 @@ bool WritePng(const TScreenBuffer& screen, const TRect& wanted, const std::files
     png_set_IHDR(png, info, static_cast<png_uint_32>(area.Width()), static_cast<png_uint_32>(area.Height()), 8,
                  PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_color palette[16];
-    for (std::size_t i = 0; i < 16; ++i) palette[i] = {kVgaColors[i].r, kVgaColors[i].g, kVgaColors[i].b};
+    for (std::size_t i = 0; i < 16; ++i) palette[i] = {kVgaColors[i].R, kVgaColors[i].G, kVgaColors[i].B};
     png_set_PLTE(png, info, palette, 16);
     png_write_info(png, info);
-    for (int y = area.a.y; y < area.b.y; ++y)
-      png_write_row(png, const_cast<png_bytep>(screen.AllPixels().data() + y * kScreenWidth + area.a.x));
+    for (int y = area.A.Y; y < area.B.Y; ++y)
+      png_write_row(png, const_cast<png_bytep>(screen.AllPixels().data() + y * kScreenWidth + area.A.X));
     png_write_end(png, nullptr);
     ok = true;
   }

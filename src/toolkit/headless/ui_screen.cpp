@@ -12,10 +12,10 @@ namespace {
 
 std::vector<std::string> InReadingOrder(std::vector<TTextRun> runs) {
   std::stable_sort(runs.begin(), runs.end(), [](const TTextRun& a, const TTextRun& b) {
-    return a.where.y != b.where.y ? a.where.y < b.where.y : a.where.x < b.where.x;
+    return a.Where.Y != b.Where.Y ? a.Where.Y < b.Where.Y : a.Where.X < b.Where.X;
   });
   std::vector<std::string> lines;
-  for (const auto& run : runs) lines.push_back(cp866::ToUtf8(run.text));
+  for (const auto& run : runs) lines.push_back(cp866::ToUtf8(run.Text));
   return lines;
 }
 
@@ -30,7 +30,7 @@ bool TUiScreen::Shows(std::string_view utf8) const {
   // Text the screen cannot hold (empty, or with characters cp866 lacks) is never shown.
   if (wanted.empty() || cp866::ToUtf8(wanted) != utf8) return false;
   return std::any_of(screen_.TextRuns().begin(), screen_.TextRuns().end(),
-                     [&](const TTextRun& run) { return run.text.find(wanted) != std::string::npos; });
+                     [&](const TTextRun& run) { return run.Text.find(wanted) != std::string::npos; });
 }
 
 TViewInfo TUiScreen::Modal() const {
@@ -38,13 +38,13 @@ TViewInfo TUiScreen::Modal() const {
   return top ? top->DescribeTree() : program_.DescribeTree();
 }
 
-std::string TUiScreen::ModalTitle() const { return cp866::ToUtf8(Modal().title); }
+std::string TUiScreen::ModalTitle() const { return cp866::ToUtf8(Modal().Title); }
 
-std::string TUiScreen::ModalRole() const { return Modal().role; }
+std::string TUiScreen::ModalRole() const { return Modal().Role; }
 
 TViewInfo TUiScreen::Tree() const {
   TViewInfo tree = program_.DescribeTree();
-  for (const TView* view : program_.ModalStack()) tree.children.push_back(view->DescribeTree());
+  for (const TView* view : program_.ModalStack()) tree.Children.push_back(view->DescribeTree());
   return tree;
 }
 
@@ -52,18 +52,18 @@ bool TUiScreen::SavePng(const std::filesystem::path& file) const { return WriteP
 
 const TViewInfo* FindView(const TViewInfo& tree, std::string_view role, std::string_view utf8Text) {
   const std::string wanted = cp866::FromUtf8(utf8Text);
-  if (tree.role == role &&
-      (wanted.empty() || tree.text.find(wanted) != std::string::npos || tree.title.find(wanted) != std::string::npos))
+  if (tree.Role == role &&
+      (wanted.empty() || tree.Text.find(wanted) != std::string::npos || tree.Title.find(wanted) != std::string::npos))
     return &tree;
-  for (const auto& child : tree.children)
+  for (const auto& child : tree.Children)
     if (const TViewInfo* found = FindView(child, role, utf8Text)) return found;
   return nullptr;
 }
 
 std::vector<std::string> ItemsUtf8(const TViewInfo& view) {
   std::vector<std::string> items;
-  for (const auto& item : view.items) items.push_back(cp866::ToUtf8(item));
+  for (const auto& item : view.Items) items.push_back(cp866::ToUtf8(item));
   return items;
 }
 
-std::string TextUtf8(const TViewInfo& view) { return cp866::ToUtf8(view.text); }
+std::string TextUtf8(const TViewInfo& view) { return cp866::ToUtf8(view.Text); }

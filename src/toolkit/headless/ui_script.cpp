@@ -18,7 +18,7 @@ TUiScript& TUiScript::KeyAhead(std::uint16_t keyCode) {
 
 TUiScript& TUiScript::KeyRepeat(std::uint16_t keyCode) {
   TEvent key = TEvent::Key(keyCode);
-  key.repeat = true;
+  key.Repeat = true;
   return Add(key, 30);
 }
 
@@ -41,13 +41,13 @@ TUiScript& TUiScript::DoubleClick(TPoint where) {
   return Add(TEvent::Mouse(evMouseUp, where, 0), 50);
 }
 
-TUiScript& TUiScript::Wheel(TPoint where, int notches) { return Add(TEvent::Wheel(where, notches), 20); }
+TUiScript& TUiScript::Wheel(TPoint where, int notches) { return Add(TEvent::WheelEvent(where, notches), 20); }
 
 TUiScript& TUiScript::Move(TPoint where, std::uint8_t buttons) {
   return Add(TEvent::Mouse(evMouseMove, where, buttons), 20);
 }
 
-TUiScript& TUiScript::CloseWindow() { return Add(TEvent::Command(cmWindowCloseRequest)); }
+TUiScript& TUiScript::CloseWindow() { return Add(TEvent::CommandEvent(cmWindowCloseRequest)); }
 
 TUiScript& TUiScript::Wait(std::uint64_t milliseconds) { return Add(TEvent{}, milliseconds); }
 

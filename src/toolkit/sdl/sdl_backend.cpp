@@ -90,7 +90,7 @@ constexpr std::array<std::uint32_t, 16> MakeTexturePalette() {
   std::array<std::uint32_t, 16> palette{};
   for (std::size_t i = 0; i < palette.size(); ++i) {
     const TRgb c = kVgaColors[i];
-    palette[i] = 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+    palette[i] = 0xFF000000u | (std::uint32_t{c.R} << 16) | (std::uint32_t{c.G} << 8) | c.B;
   }
   return palette;
 }
@@ -226,7 +226,7 @@ void TSdlBackend::ShowFrame() {
   SDL_RenderClear(renderer_);
   const TLetterbox box = FitPicture(width, height);
   if (hasFrame_ && !box.Picture.Empty()) {
-    const SDL_Rect target{box.Picture.a.x, box.Picture.a.y, box.Picture.Width(), box.Picture.Height()};
+    const SDL_Rect target{box.Picture.A.X, box.Picture.A.Y, box.Picture.Width(), box.Picture.Height()};
     SDL_RenderCopy(renderer_, texture_, nullptr, &target);
   }
   SDL_RenderPresent(renderer_);
@@ -265,7 +265,7 @@ TEvent TSdlBackend::WaitEvent(std::optional<std::uint64_t> timeoutMs) {
   // A burst of mouse motion that is already waiting becomes one move. Other
   // events stay queued, so Alt+Enter still takes effect in its turn.
   SDL_Event waiting;
-  while (pending_.back().what == evMouseMove &&
+  while (pending_.back().What == evMouseMove &&
          SDL_PeepEvents(&waiting, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
          waiting.type == SDL_MOUSEMOTION) {
     SDL_PeepEvents(&waiting, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION);
@@ -292,7 +292,7 @@ void TSdlBackend::Translate(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
       // Sent when the last (our only) window is asked to close.
-      pending_.push_back(TEvent::Command(cmWindowCloseRequest));
+      pending_.push_back(TEvent::CommandEvent(cmWindowCloseRequest));
       break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
@@ -313,8 +313,8 @@ void TSdlBackend::Translate(const SDL_Event& event) {
         if (!event.key.repeat) ToggleFullScreen();
       } else if (action.Kind == TKeyAction::TKind::kKey) {
         TEvent key = TEvent::Key(action.KeyCode);
-        key.repeat = event.key.repeat != 0;
-        key.frame = framesPresented_;
+        key.Repeat = event.key.repeat != 0;
+        key.Frame = framesPresented_;
         pending_.push_back(key);
       }
       break;
@@ -323,7 +323,7 @@ void TSdlBackend::Translate(const SDL_Event& event) {
       if (suppressText_) break;
       for (const char c : TypedCharacters(event.text.text)) {
         TEvent typed = TEvent::Char(static_cast<std::uint8_t>(c));
-        typed.frame = framesPresented_;
+        typed.Frame = framesPresented_;
         pending_.push_back(typed);
       }
       break;
@@ -366,7 +366,7 @@ void TSdlBackend::TranslateMouseWheel(const SDL_Event& event) {
   SDL_GetMouseState(&x, &y);
   // The wheel turns what is under the pointer; in the margins, nothing.
   const auto where = AreaToScreen({x, y}, FitPicture(width, height));
-  if (where) pending_.push_back(TEvent::Wheel(*where, notches));
+  if (where) pending_.push_back(TEvent::WheelEvent(*where, notches));
 }
 
 void TSdlBackend::TranslateMouseMotion(const SDL_Event& event) {
@@ -380,7 +380,7 @@ void TSdlBackend::TranslateMouseMotion(const SDL_Event& event) {
   if (!where && buttons) where = AreaToScreenClamped(windowPixel, box);
   if (!where) return;
   const TEvent move = TEvent::Mouse(evMouseMove, *where, buttons);
-  if (!pending_.empty() && pending_.back().what == evMouseMove && pending_.back().buttons == buttons) {
+  if (!pending_.empty() && pending_.back().What == evMouseMove && pending_.back().Buttons == buttons) {
     pending_.back() = move;
   } else {
     pending_.push_back(move);

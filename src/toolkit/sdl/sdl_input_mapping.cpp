@@ -153,8 +153,8 @@ TPoint AreaToScreenClamped(TPoint areaPixel, const TLetterbox& letterbox) {
     const long long offset = std::clamp(pixel - first, 0, size - 1);
     return static_cast<int>(offset * screenSize / size);
   };
-  return {toScreen(areaPixel.x, picture.a.x, picture.Width(), kScreenWidth),
-          toScreen(areaPixel.y, picture.a.y, picture.Height(), kScreenHeight)};
+  return {toScreen(areaPixel.X, picture.A.X, picture.Width(), kScreenWidth),
+          toScreen(areaPixel.Y, picture.A.Y, picture.Height(), kScreenHeight)};
 }
 
 int InitialWindowScale(int usableWidth, int usableHeight) {

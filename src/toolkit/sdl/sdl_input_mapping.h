@@ -81,7 +81,7 @@ enum TSdlModifier : std::uint16_t {
 struct TKeyAction {
   enum class TKind : std::uint8_t {
     kNothing,           // an unbound key (typed characters come as text)
-    kKey,               // deliver keyCode to the program
+    kKey,               // deliver KeyCode to the program
     kToggleFullScreen,  // Alt+Enter: handled by the window, never delivered
   };
   TKind Kind = TKind::kNothing;

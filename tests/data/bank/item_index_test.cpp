@@ -41,7 +41,7 @@ class ItemIndexTest : public ::testing::Test {
   }
 
   testing_support::TempFolder temp;
-  platform::DiskFolder folder{temp.Path()};
+  platform::TDiskFolder folder{temp.Path()};
   TItemIndex index;
 };
 
@@ -350,7 +350,7 @@ TEST(ItemIndexThreads, IndexesOnTwoThreadsAtOnceShareNothing) {
     std::string file;
     for (std::uint32_t i = 0; i < kRecords; ++i) file += IndexRecord(i % 2 == 0 ? test : 9, 0, 0, i, 0);
     temp.Write("Indexes.Dat", file);
-    platform::DiskFolder folder(temp.Path());
+    platform::TDiskFolder folder(temp.Path());
     TItemIndex index;
     index.LoadIndex(folder);
     // Walks from the head each time, so that the edits of the two threads

@@ -79,7 +79,7 @@ class ItemPackingTest : public ::testing::Test {
 
   // Every item of kBank reads back right through `reader`, and nothing else
   // is there.
-  static void ExpectBankReads(const platform::DataFolder& reader, const TItemIndex& bankIndex) {
+  static void ExpectBankReads(const platform::TDataFolder& reader, const TItemIndex& bankIndex) {
     ASSERT_EQ(bankIndex.Count(), kBank.size());
     for (const TExpectedItem& item : kBank) {
       const TIndexRecord* record = bankIndex.NthOfTest(item.test, item.position);
@@ -114,7 +114,7 @@ class ItemPackingTest : public ::testing::Test {
   }
 
   testing_support::TempFolder temp;
-  platform::DiskFolder folder{temp.Path()};
+  platform::TDiskFolder folder{temp.Path()};
   TItemIndex index;
   std::string oldIndex, oldText;
 };
@@ -358,7 +358,7 @@ TEST_F(ItemPackingTest, AnEmptyIndexWhoseSaveFailsLeavesTheFiles) {
 // blocks come out mended: cut to what the file holds and the formats allow.
 TEST(ItemPackingDamageTest, BlocksArePackedAsTheyRead) {
   testing_support::TempFolder temp;
-  platform::DiskFolder folder(temp.Path());
+  platform::TDiskFolder folder(temp.Path());
   const std::string longAnswer = std::string(74, 'a') + std::string(26, 'b');
   const std::string overlong = RawTextBlock(2000, Complement(std::string(1100, 'z')));
   // kind 2 at 0 with the answer at 3; kind 7 at 104; kind 1 at 107 with its

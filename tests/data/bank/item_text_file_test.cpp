@@ -33,7 +33,7 @@ class ItemTextFileTest : public ::testing::Test {
   }
 
   testing_support::TempFolder temp;
-  platform::DiskFolder folder{temp.Path()};
+  platform::TDiskFolder folder{temp.Path()};
   TItemIndex index;
 };
 
@@ -211,7 +211,7 @@ TEST_F(ItemTextFileTest, DamagedOrMissingBlocksReadNoMoreThanIsThere) {
   for (const Case& c : cases) {
     testing_support::TempFolder own;
     if (!c.file.empty()) own.Write("VOData.Dat", c.file);
-    platform::DiskFolder ownFolder(own.Path());
+    platform::TDiskFolder ownFolder(own.Path());
     EXPECT_EQ(ReadBlock(ownFolder, c.position), c.text) << c.what;
     if (c.answer) {
       EXPECT_EQ(ReadAnswerString(ownFolder, c.position), *c.answer) << c.what;

@@ -153,12 +153,12 @@ TEST(NewClass, TakesTheNameAsTypedUpTo25Characters) {
 class ClassFiles : public ::testing::Test {
  protected:
   TempFolder dir;
-  platform::DiskFolder disk{dir.Path()};
+  platform::TDiskFolder disk{dir.Path()};
 
   TAddStatus Add(TClassCollection& classes, std::string_view name) {
     const auto item = NewClassItem(classes, name);
     EXPECT_TRUE(item);
-    return item ? AddClass(disk, classes, *item).Status : TAddStatus::NotSaved;
+    return item ? AddClass(disk, classes, *item).Status : TAddStatus::kNotSaved;
   }
 };
 
@@ -166,15 +166,15 @@ TEST_F(ClassFiles, NewClassesAreAppendedAndListedByName) {
   TClassCollection classes = LoadClassList(disk);  // no Class.dat yet
   ASSERT_TRUE(classes.Empty());
 
-  ASSERT_EQ(Add(classes, k5A), TAddStatus::Added);
+  ASSERT_EQ(Add(classes, k5A), TAddStatus::kAdded);
   EXPECT_EQ(dir.Read("Class.dat"), ClassRecord(k5A, 1));
-  ASSERT_EQ(Add(classes, k5B), TAddStatus::Added);
+  ASSERT_EQ(Add(classes, k5B), TAddStatus::kAdded);
   EXPECT_EQ(dir.Read("Class.dat"), ClassRecord(k5A, 1) + ClassRecord(k5B, 2));
 
   const auto tenth = NewClassItem(classes, k10A);
   ASSERT_TRUE(tenth);
   const auto added = AddClass(disk, classes, *tenth);
-  EXPECT_EQ(added.Status, TAddStatus::Added);
+  EXPECT_EQ(added.Status, TAddStatus::kAdded);
   EXPECT_EQ(added.Index, 0u);  // the focus goes to 10А, first in the list
   EXPECT_EQ(ListingOf(classes), (Listing{{k10A, 3}, {k5A, 1}, {k5B, 2}}));
   // The file keeps the order of adding.
@@ -191,7 +191,7 @@ TEST_F(ClassFiles, NewClassesAreAppendedAndListedByName) {
 TEST_F(ClassFiles, AGapInTheNumbersIsFilledFirst) {
   dir.Write("Class.dat", ClassRecord("a", 1) + ClassRecord("b", 2) + ClassRecord("d", 4));
   TClassCollection classes = LoadClassList(disk);
-  ASSERT_EQ(Add(classes, "c"), TAddStatus::Added);
+  ASSERT_EQ(Add(classes, "c"), TAddStatus::kAdded);
   EXPECT_EQ(dir.Read("Class.dat"),
             ClassRecord("a", 1) + ClassRecord("b", 2) + ClassRecord("d", 4) + ClassRecord("c", 3));
   EXPECT_TRUE(dir.Has("Clas3.dat"));
@@ -203,7 +203,7 @@ TEST_F(ClassFiles, ANameListedAlreadyOnlyMovesTheFocus) {
   const auto item = NewClassItem(classes, k5B);
   ASSERT_TRUE(item);
   const auto result = AddClass(disk, classes, *item);
-  EXPECT_EQ(result.Status, TAddStatus::AlreadyListed);
+  EXPECT_EQ(result.Status, TAddStatus::kAlreadyListed);
   EXPECT_EQ(result.Index, 1u);
   EXPECT_EQ(classes.Count(), 2u);
   EXPECT_EQ(dir.Read("Class.dat"), ClassRecord(k5A, 1) + ClassRecord(k5B, 2));
@@ -212,7 +212,7 @@ TEST_F(ClassFiles, ANameListedAlreadyOnlyMovesTheFocus) {
 
 TEST_F(ClassFiles, ABlankOnlyNameIsStoredAsTyped) {
   TClassCollection classes;
-  ASSERT_EQ(Add(classes, "   "), TAddStatus::Added);
+  ASSERT_EQ(Add(classes, "   "), TAddStatus::kAdded);
   EXPECT_EQ(dir.Read("Class.dat"), std::string("\x03   \x01\x00", 6));
   EXPECT_EQ(LoadClassList(disk).At(0).Name, "   ");
 }
@@ -222,7 +222,7 @@ TEST_F(ClassFiles, ANewClassEmptiesAPupilFileLeftUnderItsNumber) {
             "\x03"
             "old");
   TClassCollection classes;
-  ASSERT_EQ(Add(classes, "x"), TAddStatus::Added);
+  ASSERT_EQ(Add(classes, "x"), TAddStatus::kAdded);
   EXPECT_EQ(dir.Read("Clas1.dat"), "");
 }
 
@@ -278,7 +278,7 @@ TEST_F(ClassFiles, AClassIsDeletedEvenWhenItsPupilFileStays) {
   ASSERT_TRUE(DeleteClass(folder, classes, 0));
   EXPECT_EQ(dir.Read("Class.dat"), "");
   // The leftover is emptied when the number is given again.
-  ASSERT_EQ(AddClass(folder, classes, NewClassItem(classes, "new").value()).Status, TAddStatus::Added);
+  ASSERT_EQ(AddClass(folder, classes, NewClassItem(classes, "new").value()).Status, TAddStatus::kAdded);
   EXPECT_EQ(dir.Read("Clas1.dat"), "");
   EXPECT_EQ(dir.Read("Class.dat"), ClassRecord("new", 1));
 }
@@ -289,7 +289,7 @@ TEST_F(ClassFiles, AFailedAppendAddsNothing) {
   FailingFolder folder(disk);
   folder.Refuse(FailingFolder::Operation::Append);
   TClassCollection classes = LoadClassList(folder);
-  EXPECT_EQ(AddClass(folder, classes, NewClassItem(classes, "b").value()).Status, TAddStatus::NotSaved);
+  EXPECT_EQ(AddClass(folder, classes, NewClassItem(classes, "b").value()).Status, TAddStatus::kNotSaved);
   EXPECT_EQ(ListingOf(classes), (Listing{{"a", 1}}));
   EXPECT_EQ(dir.Read("Class.dat"), before);
 }
@@ -298,7 +298,7 @@ TEST_F(ClassFiles, APupilFileThatCannotBeMadeAddsNothing) {
   FailingFolder folder(disk);
   folder.Refuse(FailingFolder::Operation::Replace);
   TClassCollection classes;
-  EXPECT_EQ(AddClass(folder, classes, NewClassItem(classes, "b").value()).Status, TAddStatus::NotSaved);
+  EXPECT_EQ(AddClass(folder, classes, NewClassItem(classes, "b").value()).Status, TAddStatus::kNotSaved);
   EXPECT_TRUE(classes.Empty());
   EXPECT_FALSE(dir.Has("Class.dat"));
   EXPECT_FALSE(dir.Has("Clas1.dat"));
@@ -309,7 +309,7 @@ TEST_F(ClassFiles, AFileEndingInACutRecordIsRewrittenWholeOnAdding) {
   dir.Write("Class.dat", ClassRecord("b", 1) + Hex("02") + "cd" + Hex("07"));
   TClassCollection classes = LoadClassList(disk);
   ASSERT_EQ(ListingOf(classes), (Listing{{"b", 1}, {"cd", 0}}));
-  ASSERT_EQ(Add(classes, "a"), TAddStatus::Added);
+  ASSERT_EQ(Add(classes, "a"), TAddStatus::kAdded);
   EXPECT_EQ(dir.Read("Class.dat"), ClassRecord("a", 2) + ClassRecord("b", 1) + ClassRecord("cd", 0));
   EXPECT_EQ(ListingOf(LoadClassList(disk)), (Listing{{"a", 2}, {"b", 1}, {"cd", 0}}));
 }
@@ -319,7 +319,7 @@ TEST_F(ClassFiles, NamesAreFoundWhateverTheirCapitalisationOnDisk) {
   dir.Write("CLAS1.DAT", "\x01p");
   TClassCollection classes = LoadClassList(disk);
   ASSERT_EQ(ListingOf(classes), (Listing{{"x", 1}}));
-  ASSERT_EQ(Add(classes, "y"), TAddStatus::Added);
+  ASSERT_EQ(Add(classes, "y"), TAddStatus::kAdded);
   EXPECT_EQ(dir.Read("CLASS.DAT"), ClassRecord("x", 1) + ClassRecord("y", 2));
   EXPECT_FALSE(dir.Has("Class.dat"));
   ASSERT_TRUE(DeleteClass(disk, classes, 0));
@@ -349,7 +349,7 @@ TEST_F(ClassFiles, AnUnreadableClassListChangesNothing) {
   folder.FailReadsOf("Class.dat");
   TClassCollection classes = LoadClassList(folder);
   ASSERT_TRUE(classes.Empty());
-  EXPECT_EQ(AddClass(folder, classes, NewClassItem(classes, "b").value()).Status, TAddStatus::Unreadable);
+  EXPECT_EQ(AddClass(folder, classes, NewClassItem(classes, "b").value()).Status, TAddStatus::kUnreadable);
   EXPECT_EQ(folder.WritingCalls(), 0u);
   EXPECT_EQ(dir.Read("Class.dat"), ClassRecord("a", 1));
   EXPECT_EQ(dir.Read("Clas1.dat"), "\x05Pupil");

@@ -65,7 +65,7 @@ TEST(PupilList, ReadsWhatTheFileHoldsAndNeverPastItsEnd) {
 class PupilFiles : public ::testing::Test {
  protected:
   TempFolder dir;
-  platform::DiskFolder disk{dir.Path()};
+  platform::TDiskFolder disk{dir.Path()};
 };
 
 TEST_F(PupilFiles, TheListIsSortedWhileTheFileKeepsTheOrderOfAdding) {
@@ -73,14 +73,14 @@ TEST_F(PupilFiles, TheListIsSortedWhileTheFileKeepsTheOrderOfAdding) {
   ASSERT_TRUE(pupils.Empty());
 
   const auto sidorov = AddPupil(disk, 4, pupils, kSidorov);
-  EXPECT_EQ(sidorov.Status, TAddStatus::Added);
+  EXPECT_EQ(sidorov.Status, TAddStatus::kAdded);
   EXPECT_EQ(sidorov.Index, 0u);
   EXPECT_EQ(dir.Read("Clas4.dat"), PupilRecord(kSidorov));
   const auto ivanov = AddPupil(disk, 4, pupils, kIvanov);
-  EXPECT_EQ(ivanov.Status, TAddStatus::Added);
+  EXPECT_EQ(ivanov.Status, TAddStatus::kAdded);
   EXPECT_EQ(ivanov.Index, 0u);
   const auto petrov = AddPupil(disk, 4, pupils, kPetrov);
-  EXPECT_EQ(petrov.Status, TAddStatus::Added);
+  EXPECT_EQ(petrov.Status, TAddStatus::kAdded);
   EXPECT_EQ(petrov.Index, 1u);
 
   EXPECT_EQ(NamesOf(pupils), (std::vector<std::string>{kIvanov, kPetrov, kSidorov}));
@@ -97,7 +97,7 @@ TEST_F(PupilFiles, ANameListedAlreadyOnlyMovesTheFocus) {
   dir.Write("Clas2.dat", PupilRecord(kSidorov) + PupilRecord(kIvanov));
   TPupilCollection pupils = LoadPupilList(disk, 2);
   const auto result = AddPupil(disk, 2, pupils, kSidorov);
-  EXPECT_EQ(result.Status, TAddStatus::AlreadyListed);
+  EXPECT_EQ(result.Status, TAddStatus::kAlreadyListed);
   EXPECT_EQ(result.Index, 1u);
   EXPECT_EQ(pupils.Count(), 2u);
   EXPECT_EQ(dir.Read("Clas2.dat"), PupilRecord(kSidorov) + PupilRecord(kIvanov));
@@ -105,9 +105,9 @@ TEST_F(PupilFiles, ANameListedAlreadyOnlyMovesTheFocus) {
 
 TEST_F(PupilFiles, ABlankOnlyNameIsStoredAsTypedAndAnEmptyOneRefused) {
   TPupilCollection pupils;
-  EXPECT_EQ(AddPupil(disk, 1, pupils, "").Status, TAddStatus::NotSaved);
+  EXPECT_EQ(AddPupil(disk, 1, pupils, "").Status, TAddStatus::kNotSaved);
   EXPECT_FALSE(dir.Has("Clas1.dat"));
-  ASSERT_EQ(AddPupil(disk, 1, pupils, "  ").Status, TAddStatus::Added);
+  ASSERT_EQ(AddPupil(disk, 1, pupils, "  ").Status, TAddStatus::kAdded);
   EXPECT_EQ(dir.Read("Clas1.dat"), "\x02  ");
   EXPECT_EQ(NamesOf(LoadPupilList(disk, 1)), (std::vector<std::string>{"  "}));
 }
@@ -127,7 +127,7 @@ TEST_F(PupilFiles, AFailedAppendAddsNothing) {
   FailingFolder folder(disk);
   folder.Refuse(FailingFolder::Operation::Append);
   TPupilCollection pupils = LoadPupilList(folder, 5);
-  EXPECT_EQ(AddPupil(folder, 5, pupils, kPetrov).Status, TAddStatus::NotSaved);
+  EXPECT_EQ(AddPupil(folder, 5, pupils, kPetrov).Status, TAddStatus::kNotSaved);
   EXPECT_EQ(NamesOf(pupils), (std::vector<std::string>{kIvanov}));
   EXPECT_EQ(dir.Read("Clas5.dat"), PupilRecord(kIvanov));
 }
@@ -147,13 +147,13 @@ TEST_F(PupilFiles, AFileEndingInACutNameIsRewrittenWholeOnAdding) {
   dir.Write("Clas6.dat", PupilRecord(kSidorov) + "\x07" + std::string(kIvanov.substr(0, 3)));
   TPupilCollection pupils = LoadPupilList(disk, 6);
   ASSERT_EQ(NamesOf(pupils), (std::vector<std::string>{kSidorov}));
-  ASSERT_EQ(AddPupil(disk, 6, pupils, kPetrov).Status, TAddStatus::Added);
+  ASSERT_EQ(AddPupil(disk, 6, pupils, kPetrov).Status, TAddStatus::kAdded);
   EXPECT_EQ(dir.Read("Clas6.dat"), PupilRecord(kPetrov) + PupilRecord(kSidorov));
 }
 
 TEST_F(PupilFiles, ANameTooLongForARecordIsCutToWhatItHolds) {
   TPupilCollection pupils;
-  ASSERT_EQ(AddPupil(disk, 1, pupils, std::string(300, 'z')).Status, TAddStatus::Added);
+  ASSERT_EQ(AddPupil(disk, 1, pupils, std::string(300, 'z')).Status, TAddStatus::kAdded);
   EXPECT_EQ(dir.Read("Clas1.dat"), PupilRecord(std::string(255, 'z')));
   EXPECT_EQ(NamesOf(pupils), NamesOf(LoadPupilList(disk, 1)));
 }
@@ -162,7 +162,7 @@ TEST_F(PupilFiles, NamesAreFoundWhateverTheirCapitalisationOnDisk) {
   dir.Write("CLAS7.DAT", PupilRecord("b"));
   TPupilCollection pupils = LoadPupilList(disk, 7);
   ASSERT_EQ(NamesOf(pupils), (std::vector<std::string>{"b"}));
-  ASSERT_EQ(AddPupil(disk, 7, pupils, "a").Status, TAddStatus::Added);
+  ASSERT_EQ(AddPupil(disk, 7, pupils, "a").Status, TAddStatus::kAdded);
   EXPECT_EQ(dir.Read("CLAS7.DAT"), PupilRecord("b") + PupilRecord("a"));
   EXPECT_FALSE(dir.Has("Clas7.dat"));
   ASSERT_TRUE(people::RemovePupilFile(disk, 7));
@@ -177,7 +177,7 @@ TEST_F(PupilFiles, AnUnreadablePupilFileChangesNothing) {
   FailingFolder folder(disk);
   folder.FailReadsOf("Clas6.dat");
   TPupilCollection pupils = LoadPupilList(folder, 6);
-  EXPECT_EQ(AddPupil(folder, 6, pupils, std::string(kIvanov)).Status, TAddStatus::Unreadable);
+  EXPECT_EQ(AddPupil(folder, 6, pupils, std::string(kIvanov)).Status, TAddStatus::kUnreadable);
   EXPECT_EQ(folder.WritingCalls(), 0u);
   EXPECT_EQ(dir.Read("Clas6.dat"), PupilRecord(kSidorov));
 }

@@ -17,25 +17,25 @@
 namespace session {
 namespace {
 
-using platform::Date;
-using platform::DiskFolder;
-using platform::FixedClock;
-using platform::TimeOfDay;
+using platform::TDate;
+using platform::TDiskFolder;
+using platform::TFixedClock;
+using platform::TTimeOfDay;
 using testing_support::FailingFolder;
 using testing_support::TempFolder;
 
 using testing_support::Hex;
 using testing_support::WrongRecord;
 
-const Date kDecember21{1997, 12, 21};
+const TDate kDecember21{1997, 12, 21};
 
 // A fresh log folder with a fixed clock, seen through a folder that remembers
 // every append.
 struct LogBench {
   TempFolder dir;
-  DiskFolder disk{dir.Path()};
+  TDiskFolder disk{dir.Path()};
   FailingFolder folder{disk};
-  FixedClock clock{kDecember21, {10, 30, 5, 0}};
+  TFixedClock clock{kDecember21, {10, 30, 5, 0}};
 
   std::string LogFile() const { return dir.Has(kSessionLogName) ? dir.Read(kSessionLogName) : std::string(); }
   // What is stored: the log and the journal of the session running, which
@@ -132,10 +132,10 @@ TEST(SessionLog, DateAndTimeComeFromOneReading) {
   // A clock at 23:59:59 on 29.02.2000 whose every reading is one second
   // later than the one before: a stamp made of two readings would pair the
   // old date with the new day's 00:00:00.
-  class TickingClock final : public platform::Clock {
+  class TickingClock final : public platform::TClock {
    public:
-    platform::Moment Read() const override {
-      const platform::Moment moments[] = {{{2000, 2, 29}, {23, 59, 59, 0}}, {{2000, 3, 1}, {0, 0, 0, 0}}};
+    platform::TMoment Read() const override {
+      const platform::TMoment moments[] = {{{2000, 2, 29}, {23, 59, 59, 0}}, {{2000, 3, 1}, {0, 0, 0, 0}}};
       return moments[std::min<std::size_t>(readings++, 1)];
     }
     std::uint64_t MonotonicMilliseconds() const override { return 0; }
@@ -146,7 +146,7 @@ TEST(SessionLog, DateAndTimeComeFromOneReading) {
   EXPECT_EQ(clock.readings, 1u);
 
   TempFolder dir;
-  DiskFolder disk(dir.Path());
+  TDiskFolder disk(dir.Path());
   TSessionLog log(disk, clock, false);
   ASSERT_TRUE(log.WriteLogRecord(lmStart, {.Test = 1, .PupilName = "A", .ClassName = "B"}));
   clock.readings = 0;

@@ -313,7 +313,7 @@ TEST(SessionReader, MixedRecordsAndNoiseNeverReadOutsideTheLog) {
 
 TEST(SessionReader, AnEmptyOrMissingLogHasNoSessionsAndNoDamage) {
   TempFolder dir;
-  platform::DiskFolder folder(dir.Path());
+  platform::TDiskFolder folder(dir.Path());
   const TSessionList missing = LoadSessions(folder, 7, "5A");
   EXPECT_TRUE(missing.Sessions.empty());
   EXPECT_FALSE(missing.DataDamaged);
@@ -326,8 +326,8 @@ TEST(SessionReader, AnEmptyOrMissingLogHasNoSessionsAndNoDamage) {
 
 TEST(SessionReader, LoadsWhatTheWriterWrote) {
   TempFolder dir;
-  platform::DiskFolder folder(dir.Path());
-  platform::FixedClock clock({1997, 12, 21}, {10, 30, 5, 0});
+  platform::TDiskFolder folder(dir.Path());
+  platform::TFixedClock clock({1997, 12, 21}, {10, 30, 5, 0});
   TSessionLog log(folder, clock, false);
   ASSERT_TRUE(log.WriteLogRecord(lmStart, {.Test = 7, .PupilName = "Ivanov", .ClassName = "5A"}));
   ASSERT_TRUE(log.WriteLogRecord(lmWrong, {.Text = "12"}));
@@ -369,7 +369,7 @@ TEST(SessionReader, AFilterKeepsTheSessionsItAccepts) {
       Start("A", "5A", 7) + Mark("4") + Start("B", "6B", 3) + Right() + Abort() + Start("C", "15A", 7) + Mark("5");
   const TSessionList every = ReadSessionsWhere(log, [](std::uint8_t, std::string_view) { return true; });
   EXPECT_EQ(Headers(every), (std::vector<std::string>{HeaderOf("A", "5A"), HeaderOf("B", "6B"), HeaderOf("C", "15A")}));
-  EXPECT_EQ(every.Damage, TLogDamage::None);
+  EXPECT_EQ(every.Damage, TLogDamage::kNone);
   const TSessionList seven = ReadSessionsWhere(log, [](std::uint8_t test, std::string_view) { return test == 7; });
   EXPECT_EQ(Headers(seven), (std::vector<std::string>{HeaderOf("A", "5A"), HeaderOf("C", "15A")}));
 }
@@ -383,19 +383,19 @@ TEST(SessionReader, TellsHowAndWhereTheLogIsDamaged) {
     TLogDamage damage;
     std::size_t at;
   } cases[] = {
-      {"whole", whole, TLogDamage::None, 0},
-      {"cut inside an answer", whole + next.substr(0, next.size() - 1), TLogDamage::Cut, whole.size()},
-      {"cut inside the end stamp", whole + next + Mark("3").substr(0, 5), TLogDamage::Cut, whole.size()},
-      {"cut inside a start text", whole + next.substr(0, 4), TLogDamage::Cut, whole.size()},
-      {"cut inside a start stamp", whole + next.substr(0, 20), TLogDamage::Cut, whole.size()},
-      {"no start record", whole + Right() + whole, TLogDamage::NotASession, whole.size()},
-      {"an empty text", whole + std::string(1, '\0'), TLogDamage::NotASession, whole.size()},
+      {"whole", whole, TLogDamage::kNone, 0},
+      {"cut inside an answer", whole + next.substr(0, next.size() - 1), TLogDamage::kCut, whole.size()},
+      {"cut inside the end stamp", whole + next + Mark("3").substr(0, 5), TLogDamage::kCut, whole.size()},
+      {"cut inside a start text", whole + next.substr(0, 4), TLogDamage::kCut, whole.size()},
+      {"cut inside a start stamp", whole + next.substr(0, 20), TLogDamage::kCut, whole.size()},
+      {"no start record", whole + Right() + whole, TLogDamage::kNotASession, whole.size()},
+      {"an empty text", whole + std::string(1, '\0'), TLogDamage::kNotASession, whole.size()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const TSessionList list = ReadExactly(c.log, 7, "5A");
     EXPECT_EQ(list.Damage, c.damage);
-    EXPECT_EQ(list.DataDamaged, c.damage != TLogDamage::None);
+    EXPECT_EQ(list.DataDamaged, c.damage != TLogDamage::kNone);
     EXPECT_EQ(list.DamageAt, c.at);
   }
 }
@@ -403,9 +403,9 @@ TEST(SessionReader, TellsHowAndWhereTheLogIsDamaged) {
 TEST(SessionReader, AnUnreadableLogIsToldApart) {
   TempFolder temp;
   std::filesystem::create_directory(temp / "Statist.prn");
-  const TSessionList list = LoadSessions(platform::DiskFolder(temp.Path()), 7, "5A");
+  const TSessionList list = LoadSessions(platform::TDiskFolder(temp.Path()), 7, "5A");
   EXPECT_TRUE(list.DataDamaged);
-  EXPECT_EQ(list.Damage, TLogDamage::Unreadable);
+  EXPECT_EQ(list.Damage, TLogDamage::kUnreadable);
 }
 
 }  // namespace

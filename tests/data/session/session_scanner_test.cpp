@@ -103,7 +103,7 @@ TEST(SessionScanner, LoadSessionsReadsALongLogFromTheDisk) {
   while (log.size() < 300000) log += MixedLog();
   TempFolder temp;
   temp.Write(std::string(kSessionLogName), log);
-  platform::DiskFolder folder(temp.Path());
+  platform::TDiskFolder folder(temp.Path());
   EXPECT_EQ(Describe(LoadSessions(folder, 7, "5A")), Describe(ReadSessions(log, 7, "5A")));
   EXPECT_EQ(LoadSessions(folder, 7, "5A").Sessions.size(), 3 * (log.size() / MixedLog().size()));
 }

@@ -103,7 +103,7 @@ TEST_P(DrawItemsRule, KeepsTheIntroductionTheCloseAndEachMessageWithItsItem) {
   const std::vector<TTestItem> items = TestOf(c.kinds);
   std::set<std::vector<std::uint32_t>> sessions;
   for (std::uint32_t seed = 1; seed <= 40; ++seed) {
-    platform::Random random(seed), again(seed);
+    platform::TRandom random(seed), again(seed);
     const std::vector<TTestItem> session = DrawItems(items, With(c.order, c.pool), random);
     ASSERT_EQ(session, DrawItems(items, With(c.order, c.pool), again)) << "the same seed, the same session";
     for (const TTestItem& item : session) EXPECT_EQ(item, items[item.Position]);
@@ -134,13 +134,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DrawItems, StoredOrderWithoutAPoolIsTheTestAsItIs) {
   const std::vector<TTestItem> items = TestOf("MAMAAM");
-  platform::Random random(3);
+  platform::TRandom random(3);
   EXPECT_EQ(DrawItems(items, TTestSettings{}, random), items);
 }
 
 TEST(DrawItems, APoolDrawsEveryItemAsOftenOverManySessions) {
   const std::vector<TTestItem> items = TestOf("AAAA");
-  platform::Random random(11);
+  platform::TRandom random(11);
   std::map<std::uint32_t, int> drawn;
   std::map<std::vector<std::uint32_t>, int> orders;
   for (int i = 0; i < 4000; ++i) {
@@ -171,7 +171,7 @@ TEST(DrawItems, TheItemsOfATestCountPastSixteenBits) {
   EXPECT_EQ(AnswerableCount(items), 70000u - 23334u);
   EXPECT_EQ(TestItemsOf(index, 4).size(), 70u);
 
-  platform::Random random(1);
+  platform::TRandom random(1);
   const std::vector<TTestItem> session = DrawItems(items, With(TItemOrder::kStored, 40000), random);
   EXPECT_EQ(AnswerableCount(session), 40000u);
   EXPECT_TRUE(std::is_sorted(session.begin(), session.end(),

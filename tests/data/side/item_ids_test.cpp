@@ -30,7 +30,7 @@ TReserved BytesOf(std::uint64_t id) {
 
 struct TBank {
   TempFolder dir;
-  platform::DiskFolder folder{dir.Path()};
+  platform::TDiskFolder folder{dir.Path()};
   bank::TItemIndex index;
 
   explicit TBank(const std::string& indexBytes) {
@@ -95,7 +95,7 @@ TEST(ItemIds, FreshIdsAreNonZeroUniqueInTheIndexAndFollowTheSeed) {
   for (std::uint64_t id = 1; id <= 50; ++id) bytes += IndexRecord(1, 1, 1, 0, 0, BytesOf(id));
   for (int i = 0; i < 200; ++i) bytes += IndexRecord(1, 1, 1, 0, 0);
   TBank bank(bytes);
-  platform::Random random(5);
+  platform::TRandom random(5);
   TFreshItemIds fresh(bank.index, random);
   std::set<std::uint64_t> given;
   for (std::size_t number = 51; number <= 250; ++number) {
@@ -110,7 +110,7 @@ TEST(ItemIds, FreshIdsAreNonZeroUniqueInTheIndexAndFollowTheSeed) {
   // The same seed draws the same numbers: the first one is record 51's id
   // now, so it is passed over; a record's id is replaced, the rest of it kept.
   const TItemId firstDrawn = *ItemIdOf(bank.Record(51));
-  platform::Random again(5), third(5);
+  platform::TRandom again(5), third(5);
   bank::TIndexRecord record(4, bank::kChoiceItem);
   record.Points = 9;
   record.TextPos = 1234;

@@ -22,7 +22,7 @@ TEST(ItemSide, AppliesOnlyToTheOneRecordOfTheTestThatHoldsItsId) {
   dir.Write(bank::kIndexFileName, IndexRecord(1, 1, 1, 0, 0, Id(0xA1)) + IndexRecord(1, 1, 1, 0, 0) +
                                       IndexRecord(1, 1, 1, 0, 0, Id(0xC1)) + IndexRecord(2, 1, 1, 0, 0, Id(0xB1)) +
                                       IndexRecord(2, 1, 1, 0, 0, Id(0xC1)));
-  const platform::DiskFolder folder(dir.Path());
+  const platform::TDiskFolder folder(dir.Path());
   bank::TItemIndex index;
   index.LoadIndex(folder);
   const TItemIdCensus census(index);

@@ -149,7 +149,7 @@ TEST(SideRecord, ALineThatIsNoRecordIsDamagedAndANewerOneSkipped) {
 
 struct TSideFolder {
   TempFolder dir;
-  platform::DiskFolder folder{dir.Path()};
+  platform::TDiskFolder folder{dir.Path()};
 
   std::vector<TPairedSession> Paired(TSideLog& log) const {
     log = ReadSideLog(folder);
@@ -243,9 +243,9 @@ TEST(SideLog, ARecordStandsOnItsOwnLineAfterACutOneAndBadLinesAreCounted) {
   ASSERT_EQ(paired.size(), 1u);
   ASSERT_NE(paired[0].Side, nullptr);
   EXPECT_EQ(paired[0].Side->Mark, 4);
-  EXPECT_EQ(ReadSideLog(f.folder).Status, platform::ReadStatus::kRead);
+  EXPECT_EQ(ReadSideLog(f.folder).Status, platform::TReadStatus::kRead);
   TSideFolder none;
-  EXPECT_EQ(ReadSideLog(none.folder).Status, platform::ReadStatus::kMissing);
+  EXPECT_EQ(ReadSideLog(none.folder).Status, platform::TReadStatus::kMissing);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST(TestAccess, AClassMayTakeATestThatNamesItOrNamesNone) {
 
 struct TAttemptsFolder {
   TempFolder dir;
-  platform::DiskFolder folder{dir.Path()};
+  platform::TDiskFolder folder{dir.Path()};
 };
 
 std::string Stamp(std::uint16_t minute) { return LogStamp(2, 9, 2024, 9, minute, 0); }

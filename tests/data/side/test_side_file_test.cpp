@@ -24,7 +24,7 @@ using TJson = nlohmann::ordered_json;
 
 struct TFolder {
   TempFolder dir;
-  platform::DiskFolder folder{dir.Path()};
+  platform::TDiskFolder folder{dir.Path()};
 };
 
 TTestSettings EverySetting() {
@@ -292,10 +292,10 @@ TEST(TestSideFile, SomethingElseInTheFilesPlaceIsUnreadableNotTheDefaults) {
 }
 
 // The disk folder, counting its whole-file reads.
-class TCountingFolder final : public platform::DataFolder {
+class TCountingFolder final : public platform::TDataFolder {
  public:
   explicit TCountingFolder(const std::filesystem::path& path) : disk_(path) {}
-  platform::FileRead ReadAll(std::string_view name, std::uint64_t limit) const override {
+  platform::TFileRead ReadAll(std::string_view name, std::uint64_t limit) const override {
     ++reads;
     return disk_.ReadAll(name, limit);
   }
@@ -308,18 +308,18 @@ class TCountingFolder final : public platform::DataFolder {
   bool Append(std::string_view name, std::string_view bytes) override { return disk_.Append(name, bytes); }
   bool Remove(std::string_view name) override { return disk_.Remove(name); }
   bool Rename(std::string_view from, std::string_view to) override { return disk_.Rename(from, to); }
-  std::optional<platform::FileStamp> StampOf(std::string_view name) const override { return disk_.StampOf(name); }
+  std::optional<platform::TFileStamp> StampOf(std::string_view name) const override { return disk_.StampOf(name); }
 
   mutable int reads = 0;
 
  private:
-  platform::DiskFolder disk_;
+  platform::TDiskFolder disk_;
 };
 
 TEST(TestSideCache, ReadsAgainOnlyWhenAnotherProgramChangedTheFile) {
   TempFolder dir;
   TCountingFolder folder(dir.Path());
-  platform::DiskFolder otherPc(dir.Path());
+  platform::TDiskFolder otherPc(dir.Path());
   TTestSideCache cache;
   EXPECT_EQ(cache.Get(folder, 4).State, TSideFileState::kMissing);
 

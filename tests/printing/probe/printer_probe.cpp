@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: printer_probe REPORT-BYTES\n");
     return 2;
   }
-  const platform::SystemClock clock;
+  const platform::TSystemClock clock;
   platform::TPrintingModule printing(platform::PrintingModulePlaces(platform::RunningProgram()),
                                      [](const std::string& why) { std::fprintf(stderr, "%s\n", why.c_str()); });
   const auto printer = platform::OpenPrinter(std::getenv("ZUNTA_PRINTER"), clock, printing);

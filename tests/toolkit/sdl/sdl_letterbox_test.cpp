@@ -65,13 +65,13 @@ TEST(SdlLetterbox, EveryWindowSizeKeepsTheAspectAndFits) {
       const TLetterbox box = FitPicture(width, height);
       if (box.Picture.Empty()) continue;
       const TRect& p = box.Picture;
-      ASSERT_GE(p.a.x, 0);
-      ASSERT_GE(p.a.y, 0);
-      ASSERT_LE(p.b.x, width);
-      ASSERT_LE(p.b.y, height);
+      ASSERT_GE(p.A.X, 0);
+      ASSERT_GE(p.A.Y, 0);
+      ASSERT_LE(p.B.X, width);
+      ASSERT_LE(p.B.Y, height);
       // Centred: the margins on opposite sides differ by at most one pixel.
-      ASSERT_LE(std::abs(p.a.x - (width - p.b.x)), 1) << width << "x" << height;
-      ASSERT_LE(std::abs(p.a.y - (height - p.b.y)), 1) << width << "x" << height;
+      ASSERT_LE(std::abs(p.A.X - (width - p.B.X)), 1) << width << "x" << height;
+      ASSERT_LE(std::abs(p.A.Y - (height - p.B.Y)), 1) << width << "x" << height;
       // Touches the window on at least one axis, unless whole factors leave room.
       if (box.Scale > 0) {
         ASSERT_EQ(p.Width(), 640 * box.Scale);
