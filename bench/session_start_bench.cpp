@@ -56,7 +56,7 @@ std::string Log() {
 
 void BM_SessionStart(benchmark::State& state) {
   testing_support::TempFolder dir;
-  platform::DiskFolder folder(dir.Path());
+  platform::TDiskFolder folder(dir.Path());
   std::string error;
   if (!BuildSampleSchool(School(), folder, error)) return state.SkipWithError(error.c_str());
   dir.Write("Statist.prn", Log());
@@ -64,10 +64,10 @@ void BM_SessionStart(benchmark::State& state) {
     dir.Write("Test001.jsn", R"({"format": 1, "settings": {"title": "Дроби", "time_limit_minutes": 20,
       "order": "random", "pool": 10, "marks": {"5": 85, "4": 65, "3": 50}, "feedback": "end",
       "attempts": 500, "classes": ["5A"]}})");
-  platform::FixedClock clock({2024, 9, 30}, {10, 30, 5, 0});
+  platform::TFixedClock clock({2024, 9, 30}, {10, 30, 5, 0});
   const std::string log = dir.Read("Statist.prn");
   for (auto _ : state) {
-    platform::CapturedConsole console;
+    platform::TCapturedConsole console;
     // Menu, class, pupil, test: the first item; then the session menu's
     // abort, confirmed, and the main menu's exit.
     TUiScript script;

@@ -32,7 +32,7 @@ void CheckSessions(const session::TSessionList& list, std::string_view log, std:
     Require(stretch.Begin >= stretchEnd && stretch.Begin <= stretch.End && stretch.End <= log.size());
     stretchEnd = stretch.End;
   }
-  Require(list.DataDamaged == !list.Stretches.empty() || list.Damage == session::TLogDamage::Unreadable);
+  Require(list.DataDamaged == !list.Stretches.empty() || list.Damage == session::TLogDamage::kUnreadable);
   std::size_t sessionEnd = 0;
   for (std::size_t i = 0; i < list.Sessions.size(); ++i) {
     const session::TSessionRecord& s = list.Sessions[i];

@@ -46,10 +46,10 @@ int main(int argc, char** argv) {
   const platform::TPrinterTargetGuard guard{{folder.Directory(), &IsZuntaFileName}, tell};
   const std::unique_ptr<platform::TPrinterPort> printer =
       platform::OpenPrinter(std::getenv("ZUNTA_PRINTER"), clock, printing, guard);
-  services.printer = printer.get();
+  services.Printer = printer.get();
   // The sessions the data folder cannot hold wait in a folder on this PC.
-  std::optional<platform::DiskFolder> localJournals;
+  std::optional<platform::TDiskFolder> localJournals;
   if (const auto local = platform::LocalJournalFolder(".")) localJournals.emplace(*local);
-  services.localJournals = localJournals ? &*localJournals : nullptr;
+  services.LocalJournals = localJournals ? &*localJournals : nullptr;
   return RunZunta(parameters, services);
 }

@@ -23,7 +23,7 @@ bool IsDataFileName(std::string_view name) {
 
 bool IsZuntaFileName(std::string_view name) {
   if (IsDataFileName(name)) return true;
-  for (const std::string_view known : {platform::DiskFolder::kLockFileName, bank::kBankOwnerFileName})
+  for (const std::string_view known : {platform::TDiskFolder::kLockFileName, bank::kBankOwnerFileName})
     if (platform::SameIgnoringAsciiCase(name, known)) return true;
   if (!platform::StartsIgnoringAsciiCase(name, session::kJournalPrefix)) return false;
   for (const std::string_view suffix :

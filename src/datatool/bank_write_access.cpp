@@ -11,7 +11,7 @@
 
 namespace datatool {
 
-std::optional<std::string> WhyBankIsNotWritable(const platform::DiskFolder& folder) {
+std::optional<std::string> WhyBankIsNotWritable(const platform::TDiskFolder& folder) {
   struct stat directory {};
   if (::stat(folder.Directory().c_str(), &directory) != 0) return std::nullopt;  // said by what follows
   // The text file is appended to, the index replaced by a new file.

@@ -14,6 +14,6 @@ namespace datatool {
 // is there and this account may not write, or may not replace (a folder
 // with the sticky bit lets only the file's or the folder's owner replace
 // it); a missing one that it may not make (data/bank/bank_creation.h).
-std::optional<std::string> WhyBankIsNotWritable(const platform::DiskFolder& folder);
+std::optional<std::string> WhyBankIsNotWritable(const platform::TDiskFolder& folder);
 
 }  // namespace datatool

@@ -14,22 +14,22 @@ struct TCommandSpelling {
   const char* Name;
 };
 
-constexpr TCommandSpelling kCommands[] = {{TCommand::Results, "results"},   {TCommand::Export, "export"},
-                                          {TCommand::Import, "import"},     {TCommand::Check, "check"},
-                                          {TCommand::Analysis, "analysis"}, {TCommand::Settings, "settings"},
-                                          {TCommand::LabSetup, "lab-setup"}};
+constexpr TCommandSpelling kCommands[] = {{TCommand::kResults, "results"},   {TCommand::kExport, "export"},
+                                          {TCommand::kImport, "import"},     {TCommand::kCheck, "check"},
+                                          {TCommand::kAnalysis, "analysis"}, {TCommand::kSettings, "settings"},
+                                          {TCommand::kLabSetup, "lab-setup"}};
 
 // Every option the command may take, besides --dir and --help.
 bool Allowed(TCommand command, std::string_view option) {
   switch (command) {
-    case TCommand::Results: return option == "--class" || option == "--test" || option == "--all" || option == "-o";
-    case TCommand::Export: return option == "--test" || option == "-o";
-    case TCommand::Import: return option == "--test";
-    case TCommand::Check: return false;
-    case TCommand::Analysis: return option == "--class" || option == "--test" || option == "--csv";
-    case TCommand::Settings: return option == "--test" || IsSettingsOption(option);
-    case TCommand::LabSetup: return option == "--group";
-    case TCommand::None: return false;
+    case TCommand::kResults: return option == "--class" || option == "--test" || option == "--all" || option == "-o";
+    case TCommand::kExport: return option == "--test" || option == "-o";
+    case TCommand::kImport: return option == "--test";
+    case TCommand::kCheck: return false;
+    case TCommand::kAnalysis: return option == "--class" || option == "--test" || option == "--csv";
+    case TCommand::kSettings: return option == "--test" || IsSettingsOption(option);
+    case TCommand::kLabSetup: return option == "--group";
+    case TCommand::kNone: return false;
   }
   return false;
 }
@@ -145,7 +145,7 @@ class TParser {
       case TCommand::kSettings:
         if (!line_.Test) Fail(std::string("укажите --test"_cp));
         break;
-      case TCommand::LabSetup:
+      case TCommand::kLabSetup:
         if (!line_.Group || line_.Group->empty()) Fail(std::string("укажите --group ГРУППА (группу учеников)"_cp));
         break;
     }

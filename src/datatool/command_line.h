@@ -23,7 +23,7 @@
 
 namespace datatool {
 
-enum class TCommand { None, Results, Export, Import, Check, Analysis, Settings, LabSetup };
+enum class TCommand { kNone, kResults, kExport, kImport, kCheck, kAnalysis, kSettings, kLabSetup };
 
 struct TDataCommandLine {
   TCommand Command = TCommand::kNone;

@@ -59,14 +59,14 @@ class TDataTool {
       return kExitUsage;
     }
     switch (line_.Command) {
-      case TCommand::Results: return Results();
-      case TCommand::Export: return Export();
-      case TCommand::Import: return Import();
-      case TCommand::Check: return Check();
-      case TCommand::Analysis: return Analysis();
-      case TCommand::Settings: return Settings();
-      case TCommand::LabSetup: return LabSetup();
-      case TCommand::None: break;
+      case TCommand::kResults: return Results();
+      case TCommand::kExport: return Export();
+      case TCommand::kImport: return Import();
+      case TCommand::kCheck: return Check();
+      case TCommand::kAnalysis: return Analysis();
+      case TCommand::kSettings: return Settings();
+      case TCommand::kLabSetup: return LabSetup();
+      case TCommand::kNone: break;
     }
     return kExitUsage;
   }
@@ -106,7 +106,7 @@ class TDataTool {
     }
     // Whatever the folder: another data folder's files are as much zunta's.
     if (IsZuntaFileName(std::filesystem::path(*line_.Output).filename().string())) {
-      Say(Join(Shown(*line_.Output, io_.argumentsInCp866),
+      Say(Join(Shown(*line_.Output, io_.ArgumentsInCp866),
                " - так называются файлы данных zunta; выберите для вывода другое имя"_cp));
       return false;
     }
@@ -244,7 +244,7 @@ class TDataTool {
     }
     if (line_.Csv) return Deliver(CsvBytes(AnalysisTable(analysis))) && !damaged ? kExitOk : kExitFailed;
     for (const std::string& line : AnalysisLines(analysis, static_cast<std::uint8_t>(*line_.Test), *className))
-      io_.out.WriteLine(line);
+      io_.Out.WriteLine(line);
     return damaged ? kExitFailed : kExitOk;
   }
 
@@ -265,8 +265,8 @@ class TDataTool {
   }
 
   int LabSetup() {
-    const TLabSetupRun run = SetUpLabFolder(folder_, *line_.Group, Shown(*line_.Group, io_.argumentsInCp866));
-    for (const std::string& line : run.Out) io_.out.WriteLine(line);
+    const TLabSetupRun run = SetUpLabFolder(folder_, *line_.Group, Shown(*line_.Group, io_.ArgumentsInCp866));
+    for (const std::string& line : run.Out) io_.Out.WriteLine(line);
     for (const std::string& message : run.Err) Say(message);
     return run.ExitCode;
   }

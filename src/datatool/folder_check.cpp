@@ -218,27 +218,27 @@ class TChecker {
       Find(Join(log, ": сеанс \""_cp, facts.Pupil, " ("_cp, facts.ClassName, ")\", контрольная "_cp, Str(facts.Test),
                 ", начат "_cp, StampText(facts.Start), ", не завершён: нет записи об окончании"_cp));
     }
-    if (list.Damage == session::TLogDamage::Unreadable) {
-      Find(Join(log, ": ", std::string(ReadFault(folder_.ReadAll(session::kSessionLogName).status))));
+    if (list.Damage == session::TLogDamage::kUnreadable) {
+      Find(Join(log, ": ", std::string(ReadFault(folder_.ReadAll(session::kSessionLogName).Status))));
       return;
     }
     for (const session::TDamagedStretch& stretch : list.Stretches) {
       switch (stretch.How) {
-        case session::TLogDamage::Cut:
+        case session::TLogDamage::kCut:
           Find(Join(log, ": журнал обрывается внутри записи; сеанс, начатый с байта "_cp, Str(stretch.Begin),
                     ", прочитан не полностью"_cp));
           break;
-        case session::TLogDamage::NotASession:
+        case session::TLogDamage::kNotASession:
           Find(Join(log, ": байты с "_cp, Str(stretch.Begin), " по "_cp, Str(stretch.End),
                     " не начинают ни одного сеанса; они пропущены, дальше журнал читается"_cp));
           break;
-        case session::TLogDamage::BrokenSession:
+        case session::TLogDamage::kBrokenSession:
           Find(Join(log, ": с байта "_cp, Str(stretch.Begin), " по "_cp, Str(stretch.End),
                     " сеанс испорчен (запись, какой программа не пишет); что было до этого места, прочитано, "
                     "остальное пропущено, дальше журнал читается"_cp));
           break;
-        case session::TLogDamage::None:
-        case session::TLogDamage::Unreadable: break;
+        case session::TLogDamage::kNone:
+        case session::TLogDamage::kUnreadable: break;
       }
     }
   }
@@ -254,10 +254,10 @@ class TChecker {
 
   void CheckLocks() {
     const platform::TLockFault fault =
-        platform::ExamineLockFile(folder_.Directory() / platform::DiskFolder::kLockFileName);
+        platform::ExamineLockFile(folder_.Directory() / platform::TDiskFolder::kLockFileName);
     // A missing lock file is made by the first zunta that starts here.
     if (fault == platform::TLockFault::kNone || fault == platform::TLockFault::kNoLockFile) return;
-    Find(Join(std::string(platform::DiskFolder::kLockFileName), ": ", LockFaultReason(fault),
+    Find(Join(std::string(platform::TDiskFolder::kLockFileName), ": ", LockFaultReason(fault),
               "; zunta не изменяет данные в этой папке, пока это не исправлено, а результаты учеников ждут на их "
               "компьютерах"_cp));
   }

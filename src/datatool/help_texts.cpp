@@ -195,14 +195,14 @@ constexpr std::string_view kLabSetupHelp = R"(zunta-data lab-setup --group ГР�
 
 std::string_view HelpText(TCommand command) {
   switch (command) {
-    case TCommand::None: return kProgramHelp;
-    case TCommand::Results: return kResultsHelp;
-    case TCommand::Export: return kExportHelp;
-    case TCommand::Import: return kImportHelp;
-    case TCommand::Check: return kCheckHelp;
-    case TCommand::Analysis: return kAnalysisHelp;
-    case TCommand::Settings: return kSettingsHelp;
-    case TCommand::LabSetup: return kLabSetupHelp;
+    case TCommand::kNone: return kProgramHelp;
+    case TCommand::kResults: return kResultsHelp;
+    case TCommand::kExport: return kExportHelp;
+    case TCommand::kImport: return kImportHelp;
+    case TCommand::kCheck: return kCheckHelp;
+    case TCommand::kAnalysis: return kAnalysisHelp;
+    case TCommand::kSettings: return kSettingsHelp;
+    case TCommand::kLabSetup: return kLabSetupHelp;
   }
   return kProgramHelp;
 }

@@ -20,7 +20,7 @@ constexpr std::string_view kCure = " (исправляет zunta-data lab-setup)
 
 class TLabAccessCheck {
  public:
-  TLabAccessCheck(const platform::DiskFolder& folder, const std::vector<std::string>& names)
+  TLabAccessCheck(const platform::TDiskFolder& folder, const std::vector<std::string>& names)
       : folder_(folder), names_(names) {}
 
   std::vector<std::string> Run() {
@@ -102,7 +102,7 @@ class TLabAccessCheck {
            " (задайте пароль: zunta /T:ПАРОЛЬ)"_cp);
   }
 
-  const platform::DiskFolder& folder_;
+  const platform::TDiskFolder& folder_;
   const std::vector<std::string>& names_;
   struct stat folderInfo_ {};
   std::string group_;
@@ -111,7 +111,7 @@ class TLabAccessCheck {
 
 }  // namespace
 
-std::vector<std::string> CheckLabAccess(const platform::DiskFolder& folder, const std::vector<std::string>& names) {
+std::vector<std::string> CheckLabAccess(const platform::TDiskFolder& folder, const std::vector<std::string>& names) {
   return TLabAccessCheck(folder, names).Run();
 }
 

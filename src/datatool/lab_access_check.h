@@ -17,6 +17,6 @@
 namespace datatool {
 
 // cp866 findings; `names` are the folder's entries.
-std::vector<std::string> CheckLabAccess(const platform::DiskFolder& folder, const std::vector<std::string>& names);
+std::vector<std::string> CheckLabAccess(const platform::TDiskFolder& folder, const std::vector<std::string>& names);
 
 }  // namespace datatool

@@ -16,10 +16,10 @@ namespace datatool {
 namespace {
 
 constexpr TLabFile kMadeAhead[] = {
-    {bank::kIndexFileName, TLabRole::kTeacherOnly},         {bank::kTextFileName, TLabRole::kTeacherOnly},
-    {people::kClassFileName, TLabRole::kTeacherOnly},       {bank::kBankOwnerFileName, TLabRole::kTeacherOnly},
-    {session::kSessionLogName, TLabRole::kPupilsAppend},    {side::kSideLogName, TLabRole::kPupilsAppend},
-    {platform::DiskFolder::kLockFileName, TLabRole::kLock},
+    {bank::kIndexFileName, TLabRole::kTeacherOnly},          {bank::kTextFileName, TLabRole::kTeacherOnly},
+    {people::kClassFileName, TLabRole::kTeacherOnly},        {bank::kBankOwnerFileName, TLabRole::kTeacherOnly},
+    {session::kSessionLogName, TLabRole::kPupilsAppend},     {side::kSideLogName, TLabRole::kPupilsAppend},
+    {platform::TDiskFolder::kLockFileName, TLabRole::kLock},
 };
 
 // The files of a role that are not made ahead: they come when the teacher

@@ -59,7 +59,7 @@ struct TSharedEntry {
 
 class TLabSetup {
  public:
-  TLabSetup(const platform::DiskFolder& folder, const std::string& group, const std::string& shownGroup)
+  TLabSetup(const platform::TDiskFolder& folder, const std::string& group, const std::string& shownGroup)
       : folder_(folder),
         group_(group),
         shownGroup_(shownGroup),
@@ -204,12 +204,12 @@ class TLabSetup {
   // append of another program in between.
   void TakeOver(const std::string& name, TLabRole role, uid_t owner) {
     const std::string shown = cp866::FromUtf8(name);
-    const auto locked = folder_.Lock(name, platform::LockKind::kExclusive, platform::LockWait::kWait);
-    const platform::FileRead content = folder_.ReadAll(name);
+    const auto locked = folder_.Lock(name, platform::TLockKind::kExclusive, platform::TLockWait::kWait);
+    const platform::TFileRead content = folder_.ReadAll(name);
     platform::TReplaceRules rules;
     rules.Access = platform::TFileAccess{LabModeOf(role), gid_};
     std::string why;
-    if (!content.Read() || !platform::ReplaceFile(folder_.Directory() / name, content.bytes, rules, &why)) {
+    if (!content.Read() || !platform::ReplaceFile(folder_.Directory() / name, content.Bytes, rules, &why)) {
       run_.Err.push_back(Join(shown, ": не удалось заменить копией учителя"_cp,
                               why.empty() ? std::string() : Join(": ", cp866::FromUtf8(why))));
       run_.ExitCode = kExitFailed;
@@ -239,7 +239,7 @@ class TLabSetup {
     Say(Join(shown, ": создан, группа "_cp, shownGroup_, ", права "_cp, ModeText(mode)));
   }
 
-  const platform::DiskFolder& folder_;
+  const platform::TDiskFolder& folder_;
   const std::string& group_;
   const std::string& shownGroup_;
   TFd dir_;
@@ -252,7 +252,7 @@ class TLabSetup {
 
 }  // namespace
 
-TLabSetupRun SetUpLabFolder(const platform::DiskFolder& folder, const std::string& group,
+TLabSetupRun SetUpLabFolder(const platform::TDiskFolder& folder, const std::string& group,
                             const std::string& shownGroup) {
   return TLabSetup(folder, group, shownGroup).Run();
 }

@@ -31,7 +31,7 @@ struct TLabSetupRun {
 
 // `group` as given on the command line (the system's bytes); `shownGroup`
 // the same in cp866 for the messages.
-TLabSetupRun SetUpLabFolder(const platform::DiskFolder& folder, const std::string& group,
+TLabSetupRun SetUpLabFolder(const platform::TDiskFolder& folder, const std::string& group,
                             const std::string& shownGroup);
 
 }  // namespace datatool

@@ -82,12 +82,12 @@ std::string StampText(const session::TLogStamp& stamp) {
 
 std::string_view StatusText(TSessionStatus status) {
   switch (status) {
-    case TSessionStatus::Finished: return "завершён"_cp;
-    case TSessionStatus::NoMark: return "завершён без отметки"_cp;
-    case TSessionStatus::Abandoned: return "прерван учеником"_cp;
-    case TSessionStatus::Unfinished: return "не завершён"_cp;
-    case TSessionStatus::Damaged: return "повреждён"_cp;
-    case TSessionStatus::TimeUp: return "время вышло"_cp;
+    case TSessionStatus::kFinished: return "завершён"_cp;
+    case TSessionStatus::kNoMark: return "завершён без отметки"_cp;
+    case TSessionStatus::kAbandoned: return "прерван учеником"_cp;
+    case TSessionStatus::kUnfinished: return "не завершён"_cp;
+    case TSessionStatus::kDamaged: return "повреждён"_cp;
+    case TSessionStatus::kTimeUp: return "время вышло"_cp;
   }
   return {};
 }

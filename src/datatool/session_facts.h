@@ -16,12 +16,12 @@
 namespace datatool {
 
 enum class TSessionStatus {
-  Finished,    // a mark record with a mark
-  NoMark,      // a mark record that gives no mark (no answered item carried points)
-  Abandoned,   // the pupil stopped and confirmed it
-  Unfinished,  // no end record before the next session or the end of the log
-  Damaged,     // the log is cut inside this session
-  TimeUp,      // the time limit ran out: a mark record with the mark of what was answered
+  kFinished,    // a mark record with a mark
+  kNoMark,      // a mark record that gives no mark (no answered item carried points)
+  kAbandoned,   // the pupil stopped and confirmed it
+  kUnfinished,  // no end record before the next session or the end of the log
+  kDamaged,     // the log is cut inside this session
+  kTimeUp,      // the time limit ran out: a mark record with the mark of what was answered
 };
 
 struct TGivenAnswer {

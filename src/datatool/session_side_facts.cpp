@@ -9,7 +9,7 @@
 namespace datatool {
 
 void AddSideData(std::vector<TSessionFacts>& facts, const session::TSessionList& list,
-                 const platform::DataFolder& folder, const bank::TItemIndex& index) {
+                 const platform::TDataFolder& folder, const bank::TItemIndex& index) {
   const side::TSessionSides sides(list, folder);
   std::map<std::uint8_t, std::vector<side::TTestItem>> items;
   std::map<std::uint8_t, std::string> titles;
@@ -30,8 +30,8 @@ void AddSideData(std::vector<TSessionFacts>& facts, const session::TSessionList&
         session.Answers[k].Item = numbers[k];
       session.ItemsKnown = true;
     }
-    if (side::TimeRanOut(sideRecord) && session.Status == TSessionStatus::Finished)
-      session.Status = TSessionStatus::TimeUp;
+    if (side::TimeRanOut(sideRecord) && session.Status == TSessionStatus::kFinished)
+      session.Status = TSessionStatus::kTimeUp;
   }
 }
 

@@ -16,6 +16,6 @@ namespace datatool {
 // `facts` holds the facts of the sessions of `list`, in list order; `index`
 // the items as they are now (an index not read places answers by order).
 void AddSideData(std::vector<TSessionFacts>& facts, const session::TSessionList& list,
-                 const platform::DataFolder& folder, const bank::TItemIndex& index);
+                 const platform::TDataFolder& folder, const bank::TItemIndex& index);
 
 }  // namespace datatool

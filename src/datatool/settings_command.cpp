@@ -114,7 +114,7 @@ class TSettingsCommand {
 
 }  // namespace
 
-TSettingsRun RunSettings(platform::DataFolder& folder, const TSettingsRequest& request) {
+TSettingsRun RunSettings(platform::TDataFolder& folder, const TSettingsRequest& request) {
   return TSettingsCommand(folder, request).Run();
 }
 

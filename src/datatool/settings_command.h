@@ -30,6 +30,6 @@ struct TSettingsRun {
   std::vector<std::string> Err;  // cp866 messages
 };
 
-TSettingsRun RunSettings(platform::DataFolder& folder, const TSettingsRequest& request);
+TSettingsRun RunSettings(platform::TDataFolder& folder, const TSettingsRequest& request);
 
 }  // namespace datatool

@@ -22,12 +22,12 @@ struct TLeftJournal {
 // Every journal of the folder that no program holds, sorted by name, with
 // what became of it. Nothing is changed to find out: where the folder has no
 // lock file, no program holds a lock.
-std::vector<TLeftJournal> LeftJournals(const platform::DiskFolder& folder);
+std::vector<TLeftJournal> LeftJournals(const platform::TDiskFolder& folder);
 
 // The names of those whose session waits to be taken in.
-std::vector<std::string> StoppedSessionJournals(const platform::DiskFolder& folder);
+std::vector<std::string> StoppedSessionJournals(const platform::TDiskFolder& folder);
 
 // The files of the folder that hold a journal moved aside as no session.
-std::vector<std::string> RejectedJournals(const platform::DiskFolder& folder);
+std::vector<std::string> RejectedJournals(const platform::TDiskFolder& folder);
 
 }  // namespace datatool

@@ -56,7 +56,7 @@ void EditTest(TEditorContext& context) {
   const std::uint8_t test = *number;
   // A side file that cannot be used holds the test: the teacher learns why
   // now, not from a pupil.
-  if (const side::TSideFileRead read = side::ReadTestSideFile(context.folder, test); !read.Usable())
+  if (const side::TSideFileRead read = side::ReadTestSideFile(context.Folder, test); !read.Usable())
     MessageBox(program, read.Message, mfWarning | mfOKButton);
   const TSettingsKeyShown settingsKey(program);
   std::uint16_t position = 0;

@@ -113,7 +113,7 @@ void TItemEditor::HandleEvent(TEvent& event) {
     ConfirmDelete();
   } else if (command == cmTestSettings) {
     ClearEvent(event);
-    TTestSettingsDialog::Edit(Context.program, Context.folder, Rec->Test);
+    TTestSettingsDialog::Edit(Context.Program, Context.Folder, Rec->Test);
   } else if (command == cmNextItem || command == cmPrevItem || command == cmNewItem || command == cmLeave) {
     ClearEvent(event);
     EndModal(command);

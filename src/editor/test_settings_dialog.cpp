@@ -101,7 +101,7 @@ TInputLine& TTestSettingsDialog::InsertField(int top, std::string_view label, in
   return inserted;
 }
 
-std::optional<side::TTestSettings> TTestSettingsDialog::Collected(const platform::DataFolder& folder,
+std::optional<side::TTestSettings> TTestSettingsDialog::Collected(const platform::TDataFolder& folder,
                                                                   std::string& fault) const {
   side::TTestSettings settings;
   const auto fail = [&fault](std::string_view field, std::string_view why) {
@@ -174,7 +174,7 @@ bool TTestSettingsDialog::OnEnter() {
   return true;
 }
 
-bool TTestSettingsDialog::Edit(TProgram& program, platform::DataFolder& folder, std::uint8_t test) {
+bool TTestSettingsDialog::Edit(TProgram& program, platform::TDataFolder& folder, std::uint8_t test) {
   const side::TSideFileRead read = side::ReadTestSideFile(folder, test);
   if (!read.Usable()) {
     MessageBox(program, read.Message, mfError | mfOKButton);

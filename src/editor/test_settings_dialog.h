@@ -28,13 +28,13 @@ class TTestSettingsDialog : public TDialog {
 
   // The settings as the dialog holds them, or what is wrong with a value
   // (cp866); the class names are checked against `folder`'s class list.
-  std::optional<side::TTestSettings> Collected(const platform::DataFolder& folder, std::string& fault) const;
+  std::optional<side::TTestSettings> Collected(const platform::TDataFolder& folder, std::string& fault) const;
   // The settings saved, once Enter ended the run with cmOK.
   const std::optional<side::TTestSettings>& Saved() const { return saved_; }
 
   // Shows the settings of `test` and saves them on Enter; says what is wrong
   // when the side file cannot be read or written. True when it saved.
-  static bool Edit(TProgram& program, platform::DataFolder& folder, std::uint8_t test);
+  static bool Edit(TProgram& program, platform::TDataFolder& folder, std::uint8_t test);
 
  protected:
   bool OnEnter() override;
@@ -55,6 +55,6 @@ class TTestSettingsDialog : public TDialog {
   TRadioButtons* order_;
   TRadioButtons* feedback_;
   // Set by Edit for the run: where Enter saves.
-  platform::DataFolder* folder_ = nullptr;
+  platform::TDataFolder* folder_ = nullptr;
   std::optional<side::TTestSettings> saved_;
 };

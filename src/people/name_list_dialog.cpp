@@ -14,7 +14,7 @@ void ReportNotSaved(TView& view, people::TAddStatus status) {
     text = "Изменение не сохранено: файл списка есть, но его нельзя прочитать."_cp;
   else if (status == people::TAddStatus::kNoFreeNumber)
     text = "Класс не добавлен: заняты все 65535 номеров классов."_cp;
-  else if (status == people::TAddStatus::NotLocked)
+  else if (status == people::TAddStatus::kNotLocked)
     text = "Изменение не сохранено: файл списка занят другой программой, или в папке данных не работают блокировки."_cp;
   if (TProgram* program = view.Program()) MessageBox(*program, text, mfError | mfOKButton);
 }

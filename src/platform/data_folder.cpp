@@ -264,7 +264,7 @@ bool TDiskFolder::Append(std::string_view name, std::string_view bytes) {
   return durable;
 }
 
-bool DiskFolder::Create(std::string_view name, std::string_view bytes) {
+bool TDiskFolder::Create(std::string_view name, std::string_view bytes) {
   if (!IsPlainName(name)) return false;
   // No lock: O_EXCL makes one program the maker, and nobody else writes a
   // file that was not there a moment ago. Another spelling of the name is
@@ -272,9 +272,9 @@ bool DiskFolder::Create(std::string_view name, std::string_view bytes) {
   const auto path = Resolve(name);
   struct stat there {};
   if (::lstat(path.c_str(), &there) == 0) return false;
-  FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644));
-  if (!fd.ok()) return false;
-  if (!WriteFully(fd.get(), bytes) || ::fsync(fd.get()) != 0 || !fd.Close()) {
+  TFileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644));
+  if (!fd.Ok()) return false;
+  if (!WriteFully(fd.Get(), bytes) || ::fsync(fd.Get()) != 0 || !fd.Close()) {
     ::unlink(path.c_str());
     return false;
   }
@@ -282,19 +282,19 @@ bool DiskFolder::Create(std::string_view name, std::string_view bytes) {
   return true;
 }
 
-bool DiskFolder::Truncate(std::string_view name, std::uint64_t size) {
+bool TDiskFolder::Truncate(std::string_view name, std::uint64_t size) {
   if (!IsPlainName(name)) return false;
   const auto locked = WriteLock(name);
   if (!locked) return false;
-  FileDescriptor fd(::open(Resolve(name).c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+  TFileDescriptor fd(::open(Resolve(name).c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
   struct stat info {};
-  if (!fd.ok() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+  if (!fd.Ok() || ::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode) ||
       size > static_cast<std::uint64_t>(info.st_size))
     return false;
-  return ::ftruncate(fd.get(), static_cast<off_t>(size)) == 0 && ::fsync(fd.get()) == 0;
+  return ::ftruncate(fd.Get(), static_cast<off_t>(size)) == 0 && ::fsync(fd.Get()) == 0;
 }
 
-bool DiskFolder::Remove(std::string_view name) {
+bool TDiskFolder::Remove(std::string_view name) {
   if (!IsPlainName(name)) return false;
   const auto locked = WriteLock(name);
   if (!locked) return false;
@@ -335,7 +335,7 @@ bool TDiskFolder::Copy(std::string_view from, std::string_view to) {
   if (!sourceLocked) return false;
   const auto targetLocked = WriteLock(to);
   if (!targetLocked) return false;
-  FileDescriptor source(::open(Resolve(from).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+  TFileDescriptor source(::open(Resolve(from).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
   struct stat info {};
   if (!source.Ok() || ::fstat(source.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
   TReplaceRules rules;

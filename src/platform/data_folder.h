@@ -96,8 +96,8 @@ class TDataFolder {
   // Cuts the plain file to its first `size` bytes, durably; false when it is
   // shorter or cannot be cut, and then it is as it was.
   virtual bool Truncate(std::string_view name, std::uint64_t size) {
-    const FileRead file = ReadAll(name);
-    return file.Read() && size <= file.bytes.size() && Replace(name, std::string_view(file.bytes).substr(0, size));
+    const TFileRead file = ReadAll(name);
+    return file.Read() && size <= file.Bytes.size() && Replace(name, std::string_view(file.Bytes).substr(0, size));
   }
   // Deletes the file; a missing file counts as deleted.
   virtual bool Remove(std::string_view name) = 0;
@@ -123,13 +123,13 @@ class TDataFolder {
   }
 
   // The lock of `name` among all programs on this folder (see
-  // folder_lock.h); nothing while another holds it (with LockWait::kWait,
+  // folder_lock.h); nothing while another holds it (with TLockWait::kWait,
   // once the waiting was given up) or when the folder's locks cannot be used.
   // Every writing call above but Create holds the exclusive lock of its file
   // while it works, and fails without it, so appends of several programs
   // never interleave and a rollback never cuts another's record. A folder
   // nobody shares grants every lock.
-  virtual std::unique_ptr<FolderLock> Lock(std::string_view name, LockKind kind, LockWait wait) const {
+  virtual std::unique_ptr<TFolderLock> Lock(std::string_view name, TLockKind kind, TLockWait wait) const {
     (void)name, (void)kind, (void)wait;
     return UnsharedLock();
   }
@@ -177,7 +177,7 @@ class TDiskFolder final : public TDataFolder {
   const std::filesystem::path& Directory() const { return directory_; }
 
   std::size_t RemoveStaleTemporaries(bool (*isDataFile)(std::string_view name)) const override;
-  std::unique_ptr<FolderLock> Lock(std::string_view name, LockKind kind, LockWait wait) const override;
+  std::unique_ptr<TFolderLock> Lock(std::string_view name, TLockKind kind, TLockWait wait) const override;
   TLockFault LockFault() const override { return locks_.Fault(); }
   void SetBusyHandler(TBusyHandler handler) override { locks_.SetBusyHandler(std::move(handler)); }
   // How long a wait for a lock lasts before the busy handler is asked.

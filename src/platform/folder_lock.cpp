@@ -74,7 +74,7 @@ TLockFault ExamineLockFile(const std::filesystem::path& lockFile) {
   return fault;
 }
 
-std::unique_ptr<FolderLock> UnsharedLock() { return std::make_unique<TNoLock>(); }
+std::unique_ptr<TFolderLock> UnsharedLock() { return std::make_unique<TNoLock>(); }
 
 class TLockTable::THeld final : public TFolderLock {
  public:
@@ -103,7 +103,7 @@ off_t TLockTable::Slot(std::string_view name) {
   return static_cast<off_t>(hash & 0x7FFFFFFFu);
 }
 
-bool LockTable::Open() {
+bool TLockTable::Open() {
   if (fd_ >= 0) {
     // While locks are held they stay on the file they were taken on.
     if (!slots_.empty() || StillNamed(fd_, path_)) return true;
@@ -129,14 +129,14 @@ bool LockTable::Open() {
   return true;
 }
 
-TLockFault LockTable::Fault() {
+TLockFault TLockTable::Fault() {
   if (!Open()) return fault_;
   if (!LocksOn(fd_)) fault_ = TLockFault::kNoLocking;
   return fault_;
 }
 
-LockTable::TTaken LockTable::TryTake(off_t slot, LockKind kind) {
-  struct flock lock = ByteLock(slot, kind == LockKind::kExclusive ? F_WRLCK : F_RDLCK);
+TLockTable::TTaken TLockTable::TryTake(off_t slot, TLockKind kind) {
+  struct flock lock = ByteLock(slot, kind == TLockKind::kExclusive ? F_WRLCK : F_RDLCK);
   for (;;) {
     if (::fcntl(fd_, F_OFD_SETLK, &lock) == 0) return TTaken::kYes;
     if (errno == EAGAIN || errno == EACCES) return TTaken::kBusy;
@@ -149,18 +149,18 @@ LockTable::TTaken LockTable::TryTake(off_t slot, LockKind kind) {
   }
 }
 
-LockTable::TTaken LockTable::Take(off_t slot, LockKind kind, LockWait wait, std::string_view name) {
+TLockTable::TTaken TLockTable::Take(off_t slot, TLockKind kind, TLockWait wait, std::string_view name) {
   TTaken taken = TryTake(slot, kind);
-  if (taken != TTaken::kBusy || wait != LockWait::kWait) return taken;
-  using Clock = std::chrono::steady_clock;
+  if (taken != TTaken::kBusy || wait != TLockWait::kWait) return taken;
+  using TSteadyClock = std::chrono::steady_clock;
   constexpr std::chrono::milliseconds kLongestPause{16};
   for (int stretch = 1;; ++stretch) {
     // Tries ever less often, so that a lock held for a moment is had at
     // once and one held for long costs next to nothing.
-    const Clock::time_point end = Clock::now() + patience_;
+    const TSteadyClock::time_point end = TSteadyClock::now() + patience_;
     std::chrono::milliseconds pause{1};
-    for (Clock::time_point now = Clock::now(); now < end; now = Clock::now()) {
-      std::this_thread::sleep_for(std::min<Clock::duration>(pause, end - now));
+    for (TSteadyClock::time_point now = TSteadyClock::now(); now < end; now = TSteadyClock::now()) {
+      std::this_thread::sleep_for(std::min<TSteadyClock::duration>(pause, end - now));
       pause = std::min(pause * 2, kLongestPause);
       taken = TryTake(slot, kind);
       if (taken != TTaken::kBusy) return taken;
@@ -173,24 +173,24 @@ LockTable::TTaken LockTable::Take(off_t slot, LockKind kind, LockWait wait, std:
 
 void TLockTable::Release(off_t slot) {
   const auto found = slots_.find(slot);
-  if (found == slots_.end() || --found->second.holders > 0) return;
+  if (found == slots_.end() || --found->second.Holders > 0) return;
   struct flock lock = ByteLock(slot, F_UNLCK);
   ::fcntl(fd_, F_OFD_SETLK, &lock);
   slots_.erase(found);
 }
 
-std::unique_ptr<FolderLock> LockTable::Lock(std::string_view name, LockKind kind, LockWait wait) {
+std::unique_ptr<TFolderLock> TLockTable::Lock(std::string_view name, TLockKind kind, TLockWait wait) {
   if (!Open()) return nullptr;
   const off_t slot = Slot(name);
   const auto found = slots_.find(slot);
-  if (found != slots_.end() && wait == LockWait::kTryUnheld) return nullptr;
+  if (found != slots_.end() && wait == TLockWait::kTryUnheld) return nullptr;
   const bool stronger =
-      found == slots_.end() || (kind == LockKind::kExclusive && found->second.kind == LockKind::kShared);
+      found == slots_.end() || (kind == TLockKind::kExclusive && found->second.Kind == TLockKind::kShared);
   if (stronger && Take(slot, kind, wait, name) != TTaken::kYes) return nullptr;
   // Looked up again: a busy handler may have run in between.
   TSlot& held = slots_[slot];
-  if (stronger) held.kind = kind;
-  ++held.holders;
+  if (stronger) held.Kind = kind;
+  ++held.Holders;
   return std::make_unique<THeld>(*this, slot);
 }
 

@@ -28,10 +28,10 @@
 
 namespace platform {
 
-enum class LockKind { kShared, kExclusive };
+enum class TLockKind { kShared, kExclusive };
 // kTryUnheld is kTry that also counts this program's own holders: for a lock
 // that tells whether some program, this one included, is still at work.
-enum class LockWait { kWait, kTry, kTryUnheld };
+enum class TLockWait { kWait, kTry, kTryUnheld };
 
 // Why the locks of a folder cannot be taken; kNone when they can.
 enum class TLockFault : std::uint8_t {
@@ -45,7 +45,7 @@ enum class TLockFault : std::uint8_t {
 // A lock still taken by another program when a stretch of waiting ends.
 struct TLockBusy {
   std::string Name;  // as asked for: a data file's name or a label
-  LockKind Kind = LockKind::kExclusive;
+  TLockKind Kind = TLockKind::kExclusive;
 };
 // Asked after each stretch of waiting in vain: true waits another stretch,
 // false gives the lock up.
@@ -83,7 +83,7 @@ class TLockTable {
   // up) or when the locks cannot be used (Fault() says why). Locks are
   // re-entrant within the program: a name locked already is held until its
   // last holder lets go.
-  std::unique_ptr<FolderLock> Lock(std::string_view name, LockKind kind, LockWait wait);
+  std::unique_ptr<TFolderLock> Lock(std::string_view name, TLockKind kind, TLockWait wait);
   // Whether the locks can be used, tried now (the lock file is made when it
   // is missing).
   TLockFault Fault();
@@ -103,8 +103,8 @@ class TLockTable {
   enum class TTaken { kYes, kBusy, kFault };
   // Opens the lock file unless it is open and still the file of its name.
   bool Open();
-  TTaken TryTake(off_t slot, LockKind kind);
-  TTaken Take(off_t slot, LockKind kind, LockWait wait, std::string_view name);
+  TTaken TryTake(off_t slot, TLockKind kind);
+  TTaken Take(off_t slot, TLockKind kind, TLockWait wait, std::string_view name);
   void Release(off_t slot);
 
   std::filesystem::path path_;

@@ -36,7 +36,7 @@ TPrinterSetting Cups(std::string_view queue) {
   return setting;
 }
 
-std::unique_ptr<TPrinterPort> OpenPort(const TPrinterSetting& setting, const Clock& clock,
+std::unique_ptr<TPrinterPort> OpenPort(const TPrinterSetting& setting, const TClock& clock,
                                        TPrintingPortsSource& printing) {
   switch (setting.Port) {
     case TPrinterSetting::TPort::kAutomatic: return std::make_unique<TAutomaticPrinter>(printing);
@@ -73,14 +73,14 @@ TPrinterSetting ParsePrinterSetting(const char* setting) {
   return {TPrinterSetting::TPort::kNone, {}, TCupsDocumentFormat::kAutomatic};
 }
 
-std::unique_ptr<TPrinterPort> OpenPrinter(const TPrinterSetting& setting, const Clock& clock,
+std::unique_ptr<TPrinterPort> OpenPrinter(const TPrinterSetting& setting, const TClock& clock,
                                           TPrintingPortsSource& printing, const TPrinterTargetGuard& guard) {
   std::unique_ptr<TPrinterPort> port = OpenPort(setting, clock, printing);
   if (!guard.Files.IsDataFile || !HasPathTarget(setting.Port)) return port;
   return std::make_unique<TGuardedPrinter>(std::move(port), setting.Target, guard);
 }
 
-std::unique_ptr<TPrinterPort> OpenPrinter(const char* setting, const Clock& clock, TPrintingPortsSource& printing,
+std::unique_ptr<TPrinterPort> OpenPrinter(const char* setting, const TClock& clock, TPrintingPortsSource& printing,
                                           const TPrinterTargetGuard& guard) {
   return OpenPrinter(ParsePrinterSetting(setting), clock, printing, guard);
 }

@@ -36,9 +36,9 @@ TPrinterSetting ParsePrinterSetting(const char* setting);
 // printing module from `printing` then. A file, PDF or device target that is
 // one of the data folder's files `guard` names is refused
 // (guarded_printer.h); a guard without a folder guards nothing.
-std::unique_ptr<TPrinterPort> OpenPrinter(const TPrinterSetting& setting, const Clock& clock,
+std::unique_ptr<TPrinterPort> OpenPrinter(const TPrinterSetting& setting, const TClock& clock,
                                           TPrintingPortsSource& printing, const TPrinterTargetGuard& guard = {});
-std::unique_ptr<TPrinterPort> OpenPrinter(const char* setting, const Clock& clock, TPrintingPortsSource& printing,
+std::unique_ptr<TPrinterPort> OpenPrinter(const char* setting, const TClock& clock, TPrintingPortsSource& printing,
                                           const TPrinterTargetGuard& guard = {});
 
 }  // namespace platform

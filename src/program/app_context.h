@@ -37,14 +37,14 @@ struct TAppContext {
   people::TClassCollection Classes;
   // The printer of the printed reports, as ZUNTA_PRINTER names it; RunZunta
   // gives one that reads "not selected" when there is none.
-  platform::TPrinterPort* printer = nullptr;
+  platform::TPrinterPort* Printer = nullptr;
   // The tests' side files (their settings), read again when changed.
-  side::TTestSideCache sides;
+  side::TTestSideCache Sides;
   // Where this PC keeps the journals of sessions that the data folder
   // cannot hold; none: such sessions do not run.
-  platform::DataFolder* localJournals = nullptr;
+  platform::TDataFolder* LocalJournals = nullptr;
   // What a session journal hands on as its session goes to the log: the
   // session's side record (docs/side-data.md).
-  const session::TJournalTakeIn journalTakeIn = [](platform::DataFolder& f, std::string_view name,
+  const session::TJournalTakeIn JournalTakeIn = [](platform::TDataFolder& f, std::string_view name,
                                                    std::string_view bytes) { side::TakeInSideJournal(f, name, bytes); };
 };

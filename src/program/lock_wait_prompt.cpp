@@ -20,10 +20,10 @@ std::string LockWaitText(const platform::TLockBusy& busy) {
   return text;
 }
 
-TLockWaitPrompt::TLockWaitPrompt(platform::DataFolder& folder, TProgram& program) : folder_(folder) {
+TLockWaitPrompt::TLockWaitPrompt(platform::TDataFolder& folder, TProgram& program) : folder_(folder) {
   folder_.SetBusyHandler([&program](const platform::TLockBusy& busy) {
     return MessageBox(program, LockWaitText(busy), mfWarning | mfOKCancel,
-                      {.ok = "~Ж~дать"_cp, .cancel = "~О~тменить"_cp}) == cmOK;
+                      {.Ok = "~Ж~дать"_cp, .Cancel = "~О~тменить"_cp}) == cmOK;
   });
 }
 

@@ -14,11 +14,11 @@ std::string LockWaitText(const platform::TLockBusy& busy);
 // Asks on `program` for every wait on `folder`'s locks, for as long as it lives.
 class TLockWaitPrompt {
  public:
-  TLockWaitPrompt(platform::DataFolder& folder, TProgram& program);
+  TLockWaitPrompt(platform::TDataFolder& folder, TProgram& program);
   ~TLockWaitPrompt();
   TLockWaitPrompt(const TLockWaitPrompt&) = delete;
   TLockWaitPrompt& operator=(const TLockWaitPrompt&) = delete;
 
  private:
-  platform::DataFolder& folder_;
+  platform::TDataFolder& folder_;
 };

@@ -5,7 +5,7 @@
 #include "data/session/journal_recovery.h"
 #include "data/side/side_journal.h"
 
-void TidyDataFolder(platform::DataFolder& folder, platform::DataFolder* localJournals,
+void TidyDataFolder(platform::TDataFolder& folder, platform::TDataFolder* localJournals,
                     const session::TJournalTakeIn& takeIn) {
   // Of every file of zunta's: the data files, the bank's owner file, the
   // notes beside journals.

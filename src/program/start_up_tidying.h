@@ -9,5 +9,5 @@
 #include "data/session/log_intake.h"
 #include "platform/data_folder.h"
 
-void TidyDataFolder(platform::DataFolder& folder, platform::DataFolder* localJournals,
+void TidyDataFolder(platform::TDataFolder& folder, platform::TDataFolder* localJournals,
                     const session::TJournalTakeIn& takeIn);

@@ -17,29 +17,29 @@
 TZuntaActivities::TZuntaActivities(TTestingApp& app, TAppContext& context)
     : app_(app),
       context_(context),
-      people_{context.folder, context.modes, context.selection, context.classes},
-      session_{.program = app,
-               .menus = app,
-               .folder = context.folder,
-               .clock = context.clock,
-               .random = context.random,
-               .modes = context.modes,
-               .selection = context.selection,
-               .index = context.index,
-               .people = people_,
-               .journalTakeIn = context.journalTakeIn,
-               .sides = context.sides,
-               .localJournals = context.localJournals},
-      statistics_{app,           app,     context.folder,   context.modes, context.selection,
-                  context.index, people_, *context.printer, context.sides},
-      editor_{app, app, context.folder, context.index} {}
+      people_{context.Folder, context.Modes, context.Selection, context.Classes},
+      session_{.Program = app,
+               .Menus = app,
+               .Folder = context.Folder,
+               .Clock = context.Clock,
+               .Random = context.Random,
+               .Modes = context.Modes,
+               .Selection = context.Selection,
+               .Index = context.Index,
+               .People = people_,
+               .JournalTakeIn = context.JournalTakeIn,
+               .Sides = context.Sides,
+               .LocalJournals = context.LocalJournals},
+      statistics_{app,           app,     context.Folder,   context.Modes, context.Selection,
+                  context.Index, people_, *context.Printer, context.Sides},
+      editor_{app, app, context.Folder, context.Index} {}
 
 std::optional<bank::TBankEditing> TZuntaActivities::TakeBank() {
   bank::TBankEditing editing = bank::TBankEditing::Take(context_.Folder);
   if (!editing.Held()) {
     std::string text;
     if (editing.LocksFailed()) {
-      text = LockFaultText(context_.folder.LockFault());
+      text = LockFaultText(context_.Folder.LockFault());
     } else {
       text = "Вопросы сейчас изменяет другой учитель"_cp;
       if (!editing.OtherComputer().empty()) text.append(" (компьютер "_cp).append(editing.OtherComputer()).append(")");
@@ -55,7 +55,7 @@ std::unique_ptr<platform::TFolderLock> TZuntaActivities::LockOutSessions(std::st
   auto noSession =
       context_.Folder.Lock(session::kRunningSessionsLock, platform::TLockKind::kExclusive, platform::TLockWait::kTry);
   if (!noSession) {
-    const platform::TLockFault fault = context_.folder.LockFault();
+    const platform::TLockFault fault = context_.Folder.LockFault();
     std::string text;
     if (fault != platform::TLockFault::kNone) {
       text = LockFaultText(fault);
@@ -134,10 +134,10 @@ void TZuntaActivities::PackItemTexts() {
     const auto noSession = LockOutSessions("Упаковать вопросы"_cp);
     if (!noSession) return;
     // Pack the bank as it is on disk now, with another teacher's last changes.
-    if (context_.index.ChangedOnDisk(context_.folder)) context_.index.LoadIndex(context_.folder);
-    before = context_.folder.SizeOf(bank::kTextFileName).value_or(0);
-    outcome = bank::PackItemTexts(context_.folder, context_.index);
-    after = context_.folder.SizeOf(bank::kTextFileName).value_or(0);
+    if (context_.Index.ChangedOnDisk(context_.Folder)) context_.Index.LoadIndex(context_.Folder);
+    before = context_.Folder.SizeOf(bank::kTextFileName).value_or(0);
+    outcome = bank::PackItemTexts(context_.Folder, context_.Index);
+    after = context_.Folder.SizeOf(bank::kTextFileName).value_or(0);
   }
   const TReport report = PackingReport(outcome, before, after);
   MessageBox(app_, report.Text, report.Kind | mfOKButton);
@@ -158,7 +158,7 @@ void TZuntaActivities::DeleteStatistics() {
     if (!noSession) return;
     // The emptied log is kept as Statist.bak; a deletion that could not be
     // done whole is reported, and then the log holds what it held.
-    reset = session::EmptySessionLog(context_.folder, context_.journalTakeIn);
+    reset = session::EmptySessionLog(context_.Folder, context_.JournalTakeIn);
   }
   switch (reset) {
     case session::TLogReset::kEmptied: break;

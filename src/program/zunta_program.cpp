@@ -24,8 +24,8 @@ int RunZunta(const std::vector<std::string>& parameters, TZuntaServices& service
   TAppContext context(services.Folder, services.Clock, services.Seed ? *services.Seed : platform::SeedFromTimeOfDay(),
                       services.Printer ? services.Printer : &noPrinter);
 
-  context.localJournals = services.localJournals;
-  TidyDataFolder(context.folder, context.localJournals, context.journalTakeIn);
+  context.LocalJournals = services.LocalJournals;
+  TidyDataFolder(context.Folder, context.LocalJournals, context.JournalTakeIn);
 
   const shell::TTeacherPassword password = shell::TTeacherPassword::Read(context.Folder);
 
@@ -51,19 +51,19 @@ int RunZunta(const std::vector<std::string>& parameters, TZuntaServices& service
 
   context.Modes.TeacherMode = commandLine.Outcome == shell::TCommandLine::TOutcome::kTeacherMode;
   {
-    TTestingApp app(*screen, context.clock,
-                    {context.folder, context.modes, password, commandLine.NewPasswordGiven, commandLine.NewPassword});
+    TTestingApp app(*screen, context.Clock,
+                    {context.Folder, context.Modes, password, commandLine.NewPasswordGiven, commandLine.NewPassword});
     // No wait for a lock freezes the screen: the user is asked.
-    const TLockWaitPrompt asking(context.folder, app);
+    const TLockWaitPrompt asking(context.Folder, app);
     TZuntaActivities activities(app, context);
     // Without working locks nothing is written to the folder: said at once.
-    if (const platform::TLockFault fault = context.folder.LockFault(); fault != platform::TLockFault::kNone)
-      MessageBox(app, LockFaultStartText(fault, context.modes.TeacherMode), mfError | mfOKButton);
+    if (const platform::TLockFault fault = context.Folder.LockFault(); fault != platform::TLockFault::kNone)
+      MessageBox(app, LockFaultStartText(fault, context.Modes.TeacherMode), mfError | mfOKButton);
     app.Run(activities);
   }
   // The sessions that waited for the log get another chance.
-  session::RecoverJournals(context.folder, context.folder, context.journalTakeIn);
-  if (context.localJournals) session::RecoverJournals(context.folder, *context.localJournals, context.journalTakeIn);
+  session::RecoverJournals(context.Folder, context.Folder, context.JournalTakeIn);
+  if (context.LocalJournals) session::RecoverJournals(context.Folder, *context.LocalJournals, context.JournalTakeIn);
   screen.reset();
   context.Index.FreeIndex();
   services.Console.WriteLine(kSignOffLine);

@@ -25,11 +25,11 @@ struct TZuntaServices {
   // The random seed; by default one from the time of day.
   std::optional<std::uint32_t> Seed;
   // The printer port of the printed reports; none by default.
-  platform::TPrinterPort* printer = nullptr;
+  platform::TPrinterPort* Printer = nullptr;
   // A folder on this PC for the journals of sessions that the data folder
   // cannot hold (its locks do not work, or pupils may not make files there);
   // none by default, and then such sessions do not run.
-  platform::DataFolder* localJournals = nullptr;
+  platform::TDataFolder* LocalJournals = nullptr;
 };
 
 // Runs zunta with its command-line parameters (cp866, without the program

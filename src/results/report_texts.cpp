@@ -23,11 +23,11 @@ std::vector<std::string> SessionReportLines(const TResultLine& line, std::string
   const session::TSessionRecord& session = *line.Session;
   const auto part = [&](TSessionPart p) { return SessionText(line, className, p, extras); };
   std::vector<std::string> report;
-  report.push_back(kLineEnd + std::string(kEmphasizedOn) + part(TSessionPart::Heading));
-  std::string test = part(TSessionPart::Test);
+  report.push_back(kLineEnd + std::string(kEmphasizedOn) + part(TSessionPart::kHeading));
+  std::string test = part(TSessionPart::kTest);
   if (!extras.TestTitle.empty()) test.append("  ").append(extras.TestTitle);
   report.push_back(test + kEmphasizedOff);
-  report.push_back(part(TSessionPart::Start) + kLineEnd);
+  report.push_back(part(TSessionPart::kStart) + kLineEnd);
   report.push_back(std::string("Ход выполнения работы:"_cp));
   const std::vector<std::string> answers = AnswerLines(session, extras);
   for (std::size_t i = 0; i < answers.size(); ++i) {

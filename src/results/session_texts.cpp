@@ -41,7 +41,7 @@ std::string SessionText(const TResultLine& line, std::string_view className, TSe
       // A session without an end record has no end stamp to show.
       if (!HasEndRecord(session)) return std::string("Конец работы:  не записан"_cp);
       return StampText("Конец работы:  %02d.%02d.%02d  в %02d:%02d"_cp, session.End);
-    case TSessionPart::Result: return ResultText(session, extras.TimeRanOut);
+    case TSessionPart::kResult: return ResultText(session, extras.TimeRanOut);
   }
   return {};
 }

@@ -16,19 +16,19 @@
 #include "toolkit/program.h"
 
 struct TSessionContext {
-  TProgram& program;
-  TAppMenus& menus;
-  platform::DataFolder& folder;
-  const platform::Clock& clock;
-  platform::Random& random;
-  const TModes& modes;
-  TCurrentSelection& selection;
-  bank::TItemIndex& index;
-  TPeopleContext& people;
+  TProgram& Program;
+  TAppMenus& Menus;
+  platform::TDataFolder& Folder;
+  const platform::TClock& Clock;
+  platform::TRandom& Random;
+  const TModes& Modes;
+  TCurrentSelection& Selection;
+  bank::TItemIndex& Index;
+  TPeopleContext& People;
   // Handed to each session's journal (session_journal.h).
-  const session::TJournalTakeIn& journalTakeIn;
+  const session::TJournalTakeIn& JournalTakeIn;
   // The tests' side files as last read: their settings.
-  side::TTestSideCache& sides;
+  side::TTestSideCache& Sides;
   // Where this PC keeps the journals the data folder cannot; none: nowhere.
-  platform::DataFolder* localJournals = nullptr;
+  platform::TDataFolder* LocalJournals = nullptr;
 };

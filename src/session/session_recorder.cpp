@@ -7,10 +7,10 @@
 #include "text/lock_texts.h"
 #include "toolkit/message_box.h"
 
-TSessionRecorder::TSessionRecorder(TProgram& program, platform::DataFolder& folder, const platform::Clock& clock,
+TSessionRecorder::TSessionRecorder(TProgram& program, platform::TDataFolder& folder, const platform::TClock& clock,
                                    const TModes& modes, const TCurrentSelection& selection,
                                    session::TJournalTakeIn journalTakeIn, side::TFeedback feedback,
-                                   std::function<std::uint64_t()> secondsUsed, platform::DataFolder* localJournals)
+                                   std::function<std::uint64_t()> secondsUsed, platform::TDataFolder* localJournals)
     : program_(program),
       folder_(folder),
       selection_(selection),

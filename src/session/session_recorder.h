@@ -26,10 +26,10 @@
 class TSessionRecorder {
  public:
   // `secondsUsed` tells the time the session has taken so far.
-  TSessionRecorder(TProgram& program, platform::DataFolder& folder, const platform::Clock& clock, const TModes& modes,
+  TSessionRecorder(TProgram& program, platform::TDataFolder& folder, const platform::TClock& clock, const TModes& modes,
                    const TCurrentSelection& selection, session::TJournalTakeIn journalTakeIn = {},
                    side::TFeedback feedback = side::TFeedback::kEachAnswer,
-                   std::function<std::uint64_t()> secondsUsed = {}, platform::DataFolder* localJournals = nullptr);
+                   std::function<std::uint64_t()> secondsUsed = {}, platform::TDataFolder* localJournals = nullptr);
 
   // The start record of a session of `test` that shows `drawn`; false,
   // after telling the pupil, when it could not be stored (no journal could
@@ -53,7 +53,7 @@ class TSessionRecorder {
   std::uint64_t SecondsUsed() const { return secondsUsed_ ? secondsUsed_() : 0; }
 
   TProgram& program_;
-  platform::DataFolder& folder_;
+  platform::TDataFolder& folder_;
   const TCurrentSelection& selection_;
   session::TSessionLog log_;
   side::TFeedback feedback_;

@@ -51,8 +51,8 @@ class TPupilSessionsOnce {
   explicit TPupilSessionsOnce(TSessionContext& context) : context_(context) {}
   const side::TPupilSessions& operator()() {
     if (!fresh_) {
-      sessions_ = side::SessionsOfPupil(context_.folder, context_.selection.CurrentPupilName,
-                                        context_.selection.CurrentClassName, sessions_ ? &*sessions_ : nullptr);
+      sessions_ = side::SessionsOfPupil(context_.Folder, context_.Selection.CurrentPupilName,
+                                        context_.Selection.CurrentClassName, sessions_ ? &*sessions_ : nullptr);
       fresh_ = true;
     }
     return *sessions_;
@@ -68,8 +68,8 @@ class TPupilSessionsOnce {
 
 // Whose session it would be, now: in teacher mode no pupil's.
 TTaker TakerNow(TSessionContext& context, TPupilSessionsOnce& sessions) {
-  TTaker taker{context.selection, {}, context.clock.Read()};
-  if (!context.modes.TeacherConfirmed)
+  TTaker taker{context.Selection, {}, context.Clock.Read()};
+  if (!context.Modes.TeacherConfirmed)
     taker.Sessions = [&sessions]() -> const side::TPupilSessions& { return sessions(); };
   return taker;
 }
@@ -80,9 +80,9 @@ std::optional<std::uint8_t> ChooseTest(TSessionContext& context, TPupilSessionsO
   for (;;) {
     sessions.Renew();
     const std::optional<std::uint8_t> test = TTestChooser::Choose(
-        context.program.Desktop(),
-        SessionTestChoices(context.index, context.sides, context.folder, TakerNow(context, sessions)));
-    if (!test || context.index.NthOfTest(*test, 0)) return test;
+        context.Program.Desktop(),
+        SessionTestChoices(context.Index, context.Sides, context.Folder, TakerNow(context, sessions)));
+    if (!test || context.Index.NthOfTest(*test, 0)) return test;
     ReportNoSuchTest(context);
   }
 }
@@ -132,8 +132,8 @@ std::string ViewTitle(std::uint8_t test, const std::string& title) {
 // Who works, as the status line shows it throughout the session: the pupil
 // and the class; nobody in a teacher's try-out.
 std::string Who(const TSessionContext& context) {
-  if (context.modes.TeacherConfirmed) return {};
-  return context.selection.CurrentPupilName + session::ClassTag(context.selection.CurrentClassName);
+  if (context.Modes.TeacherConfirmed) return {};
+  return context.Selection.CurrentPupilName + session::ClassTag(context.Selection.CurrentClassName);
 }
 
 // One session of `test` as `access` allows it: the items drawn, shown one by
@@ -144,12 +144,12 @@ class TSession {
       : context_(context),
         test_(test),
         settings_(access.Settings),
-        drawn_(side::DrawItems(side::TestItemsOf(context.index, test), settings_, context.random)),
+        drawn_(side::DrawItems(side::TestItemsOf(context.Index, test), settings_, context.Random)),
         answered_(drawn_.size(), false),
-        timer_(context.program, Who(context), access.SecondsAllowed),
+        timer_(context.Program, Who(context), access.SecondsAllowed),
         recorder_(
-            context.program, context.folder, context.clock, context.modes, context.selection, context.journalTakeIn,
-            settings_.Feedback, [this] { return timer_.SecondsUsed(); }, context.localJournals) {}
+            context.Program, context.Folder, context.Clock, context.Modes, context.Selection, context.JournalTakeIn,
+            settings_.Feedback, [this] { return timer_.SecondsUsed(); }, context.LocalJournals) {}
 
   bool Empty() const { return drawn_.empty(); }
 
@@ -197,7 +197,7 @@ class TSession {
       const std::uint8_t points = item.Record->Points;
       recorder_.Answer(answer, {item.Position, item.Id, right ? points : 0u, points});
     };
-    context_.program.Desktop().ExecView(*view);
+    context_.Program.Desktop().ExecView(*view);
     return view->Answer();
   }
 
@@ -216,7 +216,7 @@ class TSession {
 void TakeTest(TSessionContext& context) {
   if (!context.Modes.TeacherConfirmed && !IdentifyPupil(context)) return;
   // A zunta that stays open all day lists the items a teacher saved since.
-  if (context.index.ChangedOnDisk(context.folder)) context.index.LoadIndex(context.folder);
+  if (context.Index.ChangedOnDisk(context.Folder)) context.Index.LoadIndex(context.Folder);
   TPupilSessionsOnce sessions(context);
   const std::optional<std::uint8_t> test = ChooseTest(context, sessions);
   if (!test) return;
@@ -224,15 +224,15 @@ void TakeTest(TSessionContext& context) {
   // or is refused; one that packed meanwhile leaves a new index to read.
   // Without working locks nobody packs, and the session needs none.
   const auto running =
-      context.folder.Lock(session::kRunningSessionsLock, platform::LockKind::kShared, platform::LockWait::kWait);
-  if (!running && context.folder.LockFault() == platform::TLockFault::kNone) return;  // given up while waiting
-  if (context.index.ChangedOnDisk(context.folder)) context.index.LoadIndex(context.folder);
+      context.Folder.Lock(session::kRunningSessionsLock, platform::TLockKind::kShared, platform::TLockWait::kWait);
+  if (!running && context.Folder.LockFault() == platform::TLockFault::kNone) return;  // given up while waiting
+  if (context.Index.ChangedOnDisk(context.Folder)) context.Index.LoadIndex(context.Folder);
   // Asked again: the settings, or the sessions of the pupil on other PCs,
   // may have changed since the list was made.
   sessions.Renew();
-  const TTestAccess access = AccessOf(context.sides.Get(context.folder, *test), *test, TakerNow(context, sessions));
+  const TTestAccess access = AccessOf(context.Sides.Get(context.Folder, *test), *test, TakerNow(context, sessions));
   if (access.Hidden || !access.Choice.Available()) {
-    MessageBox(context.program, access.Hidden ? kCallTheTeacherText : access.Choice.Note, mfError | mfOKButton);
+    MessageBox(context.Program, access.Hidden ? kCallTheTeacherText : access.Choice.Note, mfError | mfOKButton);
     return;
   }
   TSession session(context, *test, access);

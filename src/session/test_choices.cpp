@@ -79,7 +79,7 @@ TTestAccess AccessOf(const side::TSideFileRead& sideFile, std::uint8_t test, con
 }
 
 std::vector<TTestChoice> SessionTestChoices(const bank::TItemIndex& index, side::TTestSideCache& sides,
-                                            const platform::DataFolder& folder, const TTaker& taker) {
+                                            const platform::TDataFolder& folder, const TTaker& taker) {
   std::vector<TTestChoice> choices;
   for (const std::uint8_t test : bank::TestsWithItems(index)) {
     TTestAccess access = AccessOf(sides.Get(folder, test), test, taker);
@@ -89,7 +89,7 @@ std::vector<TTestChoice> SessionTestChoices(const bank::TItemIndex& index, side:
 }
 
 std::vector<TTestChoice> TitledTestChoices(const bank::TItemIndex& index, side::TTestSideCache& sides,
-                                           const platform::DataFolder& folder) {
+                                           const platform::TDataFolder& folder) {
   std::vector<TTestChoice> choices = PlainTestChoices(index);
   for (TTestChoice& choice : choices) {
     const side::TSideFileRead& read = sides.Get(folder, choice.Test);

@@ -35,7 +35,7 @@ struct TTaker {
   const TCurrentSelection& Selection;
   // None: a teacher's try-out.
   std::function<const side::TPupilSessions&()> Sessions;
-  platform::Moment Now;
+  platform::TMoment Now;
 };
 
 // What a test is for the taker: hidden, refused (with why) or open (with its
@@ -52,11 +52,11 @@ TTestAccess AccessOf(const side::TSideFileRead& sideFile, std::uint8_t test, con
 // The chooser's entries for taking a test: every test with items that the
 // taker sees.
 std::vector<TTestChoice> SessionTestChoices(const bank::TItemIndex& index, side::TTestSideCache& sides,
-                                            const platform::DataFolder& folder, const TTaker& taker);
+                                            const platform::TDataFolder& folder, const TTaker& taker);
 
 // The entries for the statistics: every test with items, with its title.
 std::vector<TTestChoice> TitledTestChoices(const bank::TItemIndex& index, side::TTestSideCache& sides,
-                                           const platform::DataFolder& folder);
+                                           const platform::TDataFolder& folder);
 
 // "Осталось 12:05", of `seconds` (hours when there are any: "1:02:03").
 std::string TimeLeftText(std::uint64_t seconds);

@@ -29,13 +29,13 @@ std::vector<TMenuItem> SessionMenuItems() {
 
 std::vector<TMenuItem> EditorMenuItems() {
   return {
-      TMenuItem::Command("~С~охранить задание "_cp, cmSaveItem, "F2"),
-      TMenuItem::Command("~Н~овое задание "_cp, cmNewItem),
-      TMenuItem::Command("~С~ледующее задание "_cp, cmNextItem, "Pg Dn"),
-      TMenuItem::Command("~П~редыдущее задание"_cp, cmPrevItem, "Pg Up"),
-      TMenuItem::Command("~У~далить задание   "_cp, cmDeleteItem, "F8"),
-      TMenuItem::Command("Настройки ~к~онтрольной"_cp, cmTestSettings, "F9"),
-      TMenuItem::Command("~В~ыход"_cp, cmLeave),
+      TMenuItem::CommandItem("~С~охранить задание "_cp, cmSaveItem, "F2"),
+      TMenuItem::CommandItem("~Н~овое задание "_cp, cmNewItem),
+      TMenuItem::CommandItem("~С~ледующее задание "_cp, cmNextItem, "Pg Dn"),
+      TMenuItem::CommandItem("~П~редыдущее задание"_cp, cmPrevItem, "Pg Up"),
+      TMenuItem::CommandItem("~У~далить задание   "_cp, cmDeleteItem, "F8"),
+      TMenuItem::CommandItem("Настройки ~к~онтрольной"_cp, cmTestSettings, "F9"),
+      TMenuItem::CommandItem("~В~ыход"_cp, cmLeave),
   };
 }
 

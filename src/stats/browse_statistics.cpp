@@ -33,7 +33,7 @@ void BrowseStatistics(TStatsContext& context) {
   TGroup& desktop = context.Program.Desktop();
   while (ClassChosen(context)) {
     while (const std::optional<std::uint8_t> test =
-               TTestChooser::Choose(desktop, TitledTestChoices(context.index, context.sides, context.folder))) {
+               TTestChooser::Choose(desktop, TitledTestChoices(context.Index, context.Sides, context.Folder))) {
       TResultsDialog results(context, *test);
       desktop.ExecView(results);
     }

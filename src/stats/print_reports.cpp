@@ -57,7 +57,7 @@ void PrintResults(TStatsContext& context, const TResultsDialog& dialog) {
 
 void PrintSession(TStatsContext& context, const TSessionDialog& dialog) {
   const TResultLine& line = dialog.Line();
-  const std::string& className = context.selection.CurrentClassName;
+  const std::string& className = context.Selection.CurrentClassName;
   PrintReport(context, {className, line.Session->Test}, SessionReportLines(line, className, dialog.Extras()));
 }
 

@@ -22,7 +22,7 @@ std::string ResultsTitle(const std::string& className, std::uint8_t test, const 
 }
 
 std::string TitleOf(TStatsContext& context, std::uint8_t test) {
-  const side::TSideFileRead& read = context.sides.Get(context.folder, test);
+  const side::TSideFileRead& read = context.Sides.Get(context.Folder, test);
   return read.Usable() ? read.File.Settings.Title : std::string();
 }
 
@@ -30,17 +30,17 @@ std::string TitleOf(TStatsContext& context, std::uint8_t test) {
 
 TResultsDialog::TResultsDialog(TStatsContext& context, std::uint8_t test)
     : TStatisticsDialog(context, kWidth, kHeight,
-                        ResultsTitle(context.selection.CurrentClassName, test, TitleOf(context, test))),
+                        ResultsTitle(context.Selection.CurrentClassName, test, TitleOf(context, test))),
       test_(test),
-      sessions_(LoadSessionsForResults(context.program, context.folder, test, context.selection)),
-      sides_(sessions_, context.folder),
-      items_(side::TestItemsOf(context.index, test)),
+      sessions_(LoadSessionsForResults(context.Program, context.Folder, test, context.Selection)),
+      sides_(sessions_, context.Folder),
+      items_(side::TestItemsOf(context.Index, test)),
       title_(TitleOf(context, test)) {
   const int x = (ClientWidth() - kListWidth) / 2, y = (ClientHeight() - kListHeight) / 2;
   resultList_ = &Insert(std::make_unique<TResultsListBox>(TRect{x, y, x + kListWidth, y + kListHeight}));
 
-  const TCurrentSelection& selection = context.selection;
-  const people::TPupilCollection pupils = people::LoadPupilList(context.folder, selection.CurrentClassNumber);
+  const TCurrentSelection& selection = context.Selection;
+  const people::TPupilCollection pupils = people::LoadPupilList(context.Folder, selection.CurrentClassNumber);
   resultLines_ = stats::BuildResultLines(pupils, sessions_, selection.CurrentClassName);
   resultList_->SetList(resultLines_.Texts(), 0);
   resultList_->Focus();
@@ -54,7 +54,7 @@ bool TResultsDialog::OnEnter() {
     return true;
   }
   TSessionDialog dialog(Context(), line, ExtrasOf(*line.Session));
-  Context().program.Desktop().ExecView(dialog);
+  Context().Program.Desktop().ExecView(dialog);
   return true;
 }
 

@@ -37,15 +37,15 @@ std::string Centred(std::string text) { return TStaticText::kCenterMark + text; 
 
 TSessionDialog::TSessionDialog(TStatsContext& context, const stats::TResultLine& line, stats::TSessionExtras extras)
     : TStatisticsDialog(context, kWidth, kHeight,
-                        stats::SessionText(line, context.selection.CurrentClassName, stats::TSessionPart::Heading)),
+                        stats::SessionText(line, context.Selection.CurrentClassName, stats::TSessionPart::kHeading)),
       line_(line),
       extras_(std::move(extras)) {
-  const std::string& className = context.selection.CurrentClassName;
+  const std::string& className = context.Selection.CurrentClassName;
   const auto part = [&](stats::TSessionPart p) { return Centred(stats::SessionText(line, className, p, extras_)); };
-  InsertFramedText(*this, kTestFrame, kFactInsetX, kFactInsetY, part(stats::TSessionPart::Test));
-  InsertFramedText(*this, kStartFrame, kFactInsetX, kFactInsetY, part(stats::TSessionPart::Start));
-  InsertFramedText(*this, kEndFrame, kFactInsetX, kFactInsetY, part(stats::TSessionPart::End));
-  InsertFramedText(*this, kResultFrame, kFactInsetX, kFactInsetY, part(stats::TSessionPart::Result));
+  InsertFramedText(*this, kTestFrame, kFactInsetX, kFactInsetY, part(stats::TSessionPart::kTest));
+  InsertFramedText(*this, kStartFrame, kFactInsetX, kFactInsetY, part(stats::TSessionPart::kStart));
+  InsertFramedText(*this, kEndFrame, kFactInsetX, kFactInsetY, part(stats::TSessionPart::kEnd));
+  InsertFramedText(*this, kResultFrame, kFactInsetX, kFactInsetY, part(stats::TSessionPart::kResult));
 
   Insert(std::make_unique<TSunkenFrame>(kAnswerFrame));
   answerBox_ = &Insert(std::make_unique<TListBox>(kAnswerFrame.Grown(-kAnswerInsetX, -kAnswerInsetY)));

@@ -16,13 +16,13 @@
 // for the items the answers belong to, what the class list needs, the
 // printer of the reports, and the tests' side files (their titles).
 struct TStatsContext {
-  TProgram& program;
-  TAppMenus& menus;
-  const platform::DataFolder& folder;
-  TModes& modes;
-  const TCurrentSelection& selection;
-  const bank::TItemIndex& index;
-  TPeopleContext& people;
-  platform::TPrinterPort& printer;
-  side::TTestSideCache& sides;
+  TProgram& Program;
+  TAppMenus& Menus;
+  const platform::TDataFolder& Folder;
+  TModes& Modes;
+  const TCurrentSelection& Selection;
+  const bank::TItemIndex& Index;
+  TPeopleContext& People;
+  platform::TPrinterPort& Printer;
+  side::TTestSideCache& Sides;
 };

@@ -77,7 +77,7 @@ void TProgram::GetEvent(TEvent& event) {
     timeout = timer_->At > now ? timer_->At - now : 0;
   }
   event = backend_.WaitEvent(timeout);
-  if (event.what == evNothing) {
+  if (event.What == evNothing) {
     RunDueTimer();
     return;
   }

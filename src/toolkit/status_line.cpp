@@ -58,13 +58,13 @@ void TStatusLine::Draw(TCanvas& canvas) {
   const auto rects = ItemRects();
   const int y = (Height() - kCellHeight) / 2;
   for (std::size_t i = 0; i < items_.size(); ++i) {
-    if (items_[i].text.empty()) continue;
-    canvas.HotText({rects[i].a.x + 4, y}, items_[i].text, clBlack, clRed);
+    if (items_[i].Text.empty()) continue;
+    canvas.HotText({rects[i].A.X + 4, y}, items_[i].Text, clBlack, clRed);
   }
   if (info_.empty()) return;
   // Right-aligned, as far left as the last entry allows.
   int entriesEnd = 0;
-  for (const TRect& rect : rects) entriesEnd = std::max(entriesEnd, rect.b.x);
+  for (const TRect& rect : rects) entriesEnd = std::max(entriesEnd, rect.B.X);
   const auto room = static_cast<std::size_t>(std::max(0, (Width() - kFirstItemX - entriesEnd - kItemGap) / kCellWidth));
   const std::string_view shown = std::string_view(info_).substr(info_.size() > room ? info_.size() - room : 0);
   const std::size_t plain = shown.size() - std::min(warnedTail_, shown.size());
@@ -76,6 +76,6 @@ void TStatusLine::Draw(TCanvas& canvas) {
 void TStatusLine::Describe(TViewInfo& info) const {
   info.Role = "status";
   for (const auto& item : items_)
-    if (!item.text.empty()) info.items.push_back(StripTildes(item.text));
-  info.text = info_;
+    if (!item.Text.empty()) info.Items.push_back(StripTildes(item.Text));
+  info.Text = info_;
 }

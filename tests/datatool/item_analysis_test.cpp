@@ -170,7 +170,7 @@ TEST(ItemAnalysis, TheCommandOverADamagedLogWarnsAndFails) {
   WriteTest(temp);
   WriteLog(temp);
   temp.Write("Statist.prn", temp.Read("Statist.prn") + WrongRecord("xyz").substr(0, 3));
-  platform::CapturedConsole out, err;
+  platform::TCapturedConsole out, err;
   TDataToolIo io{out, err, [](std::string_view) { return true; }};
   EXPECT_EQ(RunDataTool({"--dir", temp.Path().string(), "analysis", "--class", "7Б", "--test", "2"}, io), kExitFailed);
   EXPECT_NE(cp866::ToUtf8(err.Text()).find("журнал сеансов Statist.prn повреждён"), std::string::npos) << err.Text();

@@ -40,7 +40,7 @@ void Prepare(const TempFolder& temp) {
     temp.Write(name, "");
     ::chmod(temp.PathOf(name).c_str(), mode);
   }
-  platform::DiskFolder folder(temp.Path());
+  platform::TDiskFolder folder(temp.Path());
   ASSERT_TRUE(shell::TTeacherPassword::SetTeacherPassword(folder, "SECRET"));
   ::chmod(temp.PathOf("Teacher.pwd").c_str(), 0644);
   ::chmod(temp.Path().c_str(), 03775);
@@ -52,7 +52,7 @@ std::vector<std::string> AccessFindings(const TempFolder& temp) {
     names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   std::vector<std::string> lines;
-  for (const std::string& finding : CheckLabAccess(platform::DiskFolder(temp.Path()), names))
+  for (const std::string& finding : CheckLabAccess(platform::TDiskFolder(temp.Path()), names))
     lines.push_back(cp866::ToUtf8(finding));
   return lines;
 }

@@ -146,7 +146,7 @@ TEST_F(LabSetupAsAccounts, TakesOverThePupilsFilesAndASecondRunChangesNothing) {
   Put("Statist.prn", log, Pupil, 0644);
   Put("VOData.Dat", TextBlock("Hello"), Pupil, 0644);
   Put("Indexes.Dat", IndexRecord(1, 0, 0, 0, 0), Teacher, 0666);
-  platform::DiskFolder folder(School);
+  platform::TDiskFolder folder(School);
   ASSERT_TRUE(shell::TTeacherPassword::SetTeacherPassword(folder, "SECRET"));
   ASSERT_EQ(::chown((School / "Teacher.pwd").c_str(), Teacher.Uid, Teacher.Gid), 0);
   ASSERT_EQ(::chmod((School / "Teacher.pwd").c_str(), 0600), 0);

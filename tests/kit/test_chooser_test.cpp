@@ -154,13 +154,13 @@ TEST(TestChooser, GrowsForTitlesAndReasonsAndKeepsARefusedTestFromBeingChosen) {
       TUiScript()
           .Check([&](const TUiScreen& screen) {
             rows = EntriesOn(screen);
-            notes.push_back(cp866::ToUtf8(screen.Modal().children.back().text));
+            notes.push_back(cp866::ToUtf8(screen.Modal().Children.back().Text));
           })
           .Key(kbEnter)
           .Check([&](const TUiScreen& screen) { boxShown = screen.ModalTitle() == "Ошибка"; })
           .Key(kbEnter)
           .Key(kbDown)
-          .Check([&](const TUiScreen& screen) { notes.push_back(cp866::ToUtf8(screen.Modal().children.back().text)); })
+          .Check([&](const TUiScreen& screen) { notes.push_back(cp866::ToUtf8(screen.Modal().Children.back().Text)); })
           .Key(kbEnter));
   EXPECT_EQ(TTestChooser::Choose(h.program.Desktop(), choices), 7);
   EXPECT_EQ(rows, (std::vector<std::string>{"Контрольная  3  Дроби  (попыток больше нет)", "Контрольная  7"}));

@@ -90,7 +90,7 @@ TEST(PrinterTarget, ARelativeTargetIsTakenFromTheCurrentFolder) {
 // says why once.
 TEST(PrinterTarget, ARefusedPortIsNotReadyWritesNothingAndSaysWhyOnce) {
   const TFolders folders;
-  const FixedClock clock({2026, 12, 23}, {10, 15, 0, 0});
+  const TFixedClock clock({2026, 12, 23}, {10, 15, 0, 0});
   const std::string data = folders.Top.PathOf("data");
   for (const std::string& setting :
        {"file:" + data + "/Statist.prn", "file:" + data + "/INDEXES.DAT", "pdf:" + data + "/Indexes.Dat",
@@ -118,7 +118,7 @@ TEST(PrinterTarget, ARefusedPortIsNotReadyWritesNothingAndSaysWhyOnce) {
 // any file that is none of its files.
 TEST(PrinterTarget, AFolderInsideTheDataFolderAndOtherFilesPrint) {
   const TFolders folders;
-  const FixedClock clock({2026, 12, 23}, {10, 15, 0, 0});
+  const TFixedClock clock({2026, 12, 23}, {10, 15, 0, 0});
   testing_support::CountingPrintingPorts printing(ZUNTA_BINARY_DIR);
   std::vector<std::string> complaints;
   const TPrinterTargetGuard guard{folders.Files(), [&](const std::string& why) { complaints.push_back(why); }};

@@ -123,7 +123,7 @@ TEST(SessionTexts, TheSideRecordNumbersTheAnswersByTheirItemsAndTellsATimeThatRa
   EXPECT_EQ(Utf8(stats::AnswerLines(s, {{7}, false, {}})),
             (std::vector<std::string>{"Вопрос  1    выполнен  ПРАВИЛЬНО", "Вопрос  2    выполнен НЕПРАВИЛЬНО"}));
   const stats::TResultLine line{&s, cp866::FromUtf8(ResultLine("Петров", "", "2", "05.03.98"))};
-  const std::string result = stats::SessionText(line, cp866::FromUtf8("5А"), stats::TSessionPart::Result, extras);
+  const std::string result = stats::SessionText(line, cp866::FromUtf8("5А"), stats::TSessionPart::kResult, extras);
   EXPECT_EQ(cp866::ToUtf8(result), "Время вышло. Отметка: 2");
   EXPECT_LE(result.size(), 32u);
 }

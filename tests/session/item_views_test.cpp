@@ -65,17 +65,17 @@ struct TViewWorld {
   TAbortingMenus menus{harness.program};
   session::TJournalTakeIn noTakeIn;
   side::TTestSideCache sides;
-  TSessionContext context{.program = harness.program,
-                          .menus = menus,
-                          .folder = folder,
-                          .clock = harness.clock,
-                          .random = random,
-                          .modes = modes,
-                          .selection = selection,
-                          .index = index,
-                          .people = people,
-                          .journalTakeIn = noTakeIn,
-                          .sides = sides};
+  TSessionContext context{.Program = harness.program,
+                          .Menus = menus,
+                          .Folder = folder,
+                          .Clock = harness.clock,
+                          .Random = random,
+                          .Modes = modes,
+                          .Selection = selection,
+                          .Index = index,
+                          .People = people,
+                          .JournalTakeIn = noTakeIn,
+                          .Sides = sides};
   std::vector<TItemAnswer> handedOn;
   bool shownWhenHandedOn = false;
 };

@@ -79,15 +79,15 @@ struct TStatsWorld {
   TRecordingPort printer{scripted};
   TTestMenus menus{harness.program};
   side::TTestSideCache sides;
-  TStatsContext context{.program = harness.program,
-                        .menus = menus,
-                        .folder = folder,
-                        .modes = modes,
-                        .selection = selection,
-                        .index = index,
-                        .people = people,
-                        .printer = printer,
-                        .sides = sides};
+  TStatsContext context{.Program = harness.program,
+                        .Menus = menus,
+                        .Folder = folder,
+                        .Modes = modes,
+                        .Selection = selection,
+                        .Index = index,
+                        .People = people,
+                        .Printer = printer,
+                        .Sides = sides};
 };
 
 }  // namespace testing_support

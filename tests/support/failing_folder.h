@@ -25,7 +25,7 @@ class FailingFolder final : public ForwardingFolder {
  public:
   enum class Operation { Replace, Append, Create, Truncate, Remove, Rename, Copy };
 
-  explicit FailingFolder(platform::DataFolder& inner) : ForwardingFolder(inner) {}
+  explicit FailingFolder(platform::TDataFolder& inner) : ForwardingFolder(inner) {}
 
   // The writing calls with these numbers fail and leave the inner folder
   // untouched.
@@ -49,11 +49,11 @@ class FailingFolder final : public ForwardingFolder {
   // ReadAll, ReadAt, SizeOf and Exists calls so far.
   std::size_t ReadingCalls() const { return reads_; }
 
-  platform::FileRead ReadAll(std::string_view name, std::uint64_t limit = platform::kDefaultReadLimit) const override;
+  platform::TFileRead ReadAll(std::string_view name, std::uint64_t limit = platform::kDefaultReadLimit) const override;
   // Through ReadAll, so that its faults reach piecewise readers too.
-  platform::ReadStatus ReadInPieces(std::string_view name, const PieceReader& consume,
-                                    std::uint64_t limit = platform::kDefaultReadLimit) const override {
-    return DataFolder::ReadInPieces(name, consume, limit);
+  platform::TReadStatus ReadInPieces(std::string_view name, const TPieceReader& consume,
+                                     std::uint64_t limit = platform::kDefaultReadLimit) const override {
+    return TDataFolder::ReadInPieces(name, consume, limit);
   }
   std::optional<std::string> ReadAt(std::string_view name, std::uint64_t offset, std::size_t length) const override;
   std::optional<std::uint64_t> SizeOf(std::string_view name) const override;

@@ -11,15 +11,15 @@
 
 namespace testing_support {
 
-class ForwardingFolder : public platform::DataFolder {
+class ForwardingFolder : public platform::TDataFolder {
  public:
-  explicit ForwardingFolder(platform::DataFolder& inner) : inner_(inner) {}
+  explicit ForwardingFolder(platform::TDataFolder& inner) : inner_(inner) {}
 
-  platform::FileRead ReadAll(std::string_view name, std::uint64_t limit = platform::kDefaultReadLimit) const override {
+  platform::TFileRead ReadAll(std::string_view name, std::uint64_t limit = platform::kDefaultReadLimit) const override {
     return inner_.ReadAll(name, limit);
   }
-  platform::ReadStatus ReadInPieces(std::string_view name, const PieceReader& consume,
-                                    std::uint64_t limit = platform::kDefaultReadLimit) const override {
+  platform::TReadStatus ReadInPieces(std::string_view name, const TPieceReader& consume,
+                                     std::uint64_t limit = platform::kDefaultReadLimit) const override {
     return inner_.ReadInPieces(name, consume, limit);
   }
   std::optional<std::string> ReadAt(std::string_view name, std::uint64_t offset, std::size_t length) const override {
@@ -37,8 +37,8 @@ class ForwardingFolder : public platform::DataFolder {
   std::size_t RemoveStaleTemporaries(bool (*isDataFile)(std::string_view name)) const override {
     return inner_.RemoveStaleTemporaries(isDataFile);
   }
-  std::unique_ptr<platform::FolderLock> Lock(std::string_view name, platform::LockKind kind,
-                                             platform::LockWait wait) const override {
+  std::unique_ptr<platform::TFolderLock> Lock(std::string_view name, platform::TLockKind kind,
+                                              platform::TLockWait wait) const override {
     return inner_.Lock(name, kind, wait);
   }
   platform::TLockFault LockFault() const override { return inner_.LockFault(); }
@@ -46,10 +46,10 @@ class ForwardingFolder : public platform::DataFolder {
   std::vector<std::string> NamesStartingWith(std::string_view prefix) const override {
     return inner_.NamesStartingWith(prefix);
   }
-  std::optional<platform::FileStamp> StampOf(std::string_view name) const override { return inner_.StampOf(name); }
+  std::optional<platform::TFileStamp> StampOf(std::string_view name) const override { return inner_.StampOf(name); }
 
  protected:
-  platform::DataFolder& inner_;
+  platform::TDataFolder& inner_;
 };
 
 }  // namespace testing_support

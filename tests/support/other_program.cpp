@@ -21,11 +21,11 @@ int Outcome(pid_t child) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-OtherProgram::OtherProgram(const std::filesystem::path& folder, std::string name, platform::LockKind kind) {
+OtherProgram::OtherProgram(const std::filesystem::path& folder, std::string name, platform::TLockKind kind) {
   otherAccount_ = ::geteuid() == 0;
   if (otherAccount_) {
     // The lock file as zunta makes it, in a folder other accounts can reach.
-    platform::DiskFolder(folder).LockFault();
+    platform::TDiskFolder(folder).LockFault();
     struct stat info {};
     if (::stat(folder.c_str(), &info) == 0) ::chmod(folder.c_str(), (info.st_mode & 07777) | 0711);
   }
@@ -34,8 +34,8 @@ OtherProgram::OtherProgram(const std::filesystem::path& folder, std::string name
   const bool asOther = otherAccount_;
   child_ = Spawn([&, asOther] {
     if (asOther && (::setgid(kOtherAccount) != 0 || ::setuid(kOtherAccount) != 0)) return 2;
-    platform::DiskFolder shared(folder);
-    const auto lock = shared.Lock(name, kind, platform::LockWait::kTry);
+    platform::TDiskFolder shared(folder);
+    const auto lock = shared.Lock(name, kind, platform::TLockWait::kTry);
     const char held = lock ? '1' : '0';
     char c = 0;
     if (write(ready[1], &held, 1) != 1) return 3;

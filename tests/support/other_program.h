@@ -27,7 +27,7 @@ inline constexpr unsigned kOtherAccount = 65534;
 class OtherProgram {
  public:
   // Returns once the other program holds the lock of `name` on `folder`.
-  OtherProgram(const std::filesystem::path& folder, std::string name, platform::LockKind kind);
+  OtherProgram(const std::filesystem::path& folder, std::string name, platform::TLockKind kind);
   ~OtherProgram() { LetGo(); }
   OtherProgram(const OtherProgram&) = delete;
   OtherProgram& operator=(const OtherProgram&) = delete;

@@ -95,7 +95,7 @@ TEST(ProgramTimer, TheStatusLineShowsItsInformationAtTheRightEnd) {
                           const TViewInfo tree = screen.Tree();
                           const TViewInfo* status = FindView(tree, "status");
                           ASSERT_NE(status, nullptr);
-                          EXPECT_EQ(status->text, "Ivanov (5A)  0:09");
+                          EXPECT_EQ(status->Text, "Ivanov (5A)  0:09");
                           // Right-aligned: the red tail ends 8 pixels before the right edge (the
                           // entries, hot keys in red, are at the left).
                           int redLeft = kScreenWidth, redRight = -1;

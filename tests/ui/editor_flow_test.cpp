@@ -502,7 +502,7 @@ TEST(EditorFlow, OnASharedFolderOnlyItsOwnerMakesTheBanksFiles) {
     ASSERT_EQ(::chmod(shared.Path().c_str(), 03777), 0);
     const TAccount account = owner ? TAccount{"root", 0, 0, {0}} : Nobody();
     const TAccountRun run = RunAs(account, [&] {
-      platform::DiskFolder folder(shared.Path());
+      platform::TDiskFolder folder(shared.Path());
       TZuntaHarness h;
       h.UseFolder(folder);
       bool refused = false;

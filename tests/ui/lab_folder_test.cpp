@@ -277,7 +277,7 @@ TEST(LabFolder, WherePupilsMayMakeNoFileTheirSessionsWaitOnTheirPcAndReachTheLog
     shared.Write("Statist.prn", "");
     ASSERT_EQ(::chmod(shared.PathOf("Statist.prn").c_str(), 0666), 0);
     if (lockFileMade) {
-      platform::DiskFolder teachersPc(shared.Path());
+      platform::TDiskFolder teachersPc(shared.Path());
       ASSERT_EQ(teachersPc.LockFault(), platform::TLockFault::kNone);
     }
     ASSERT_EQ(::chmod(shared.Path().c_str(), 0755), 0);
@@ -289,8 +289,8 @@ TEST(LabFolder, WherePupilsMayMakeNoFileTheirSessionsWaitOnTheirPcAndReachTheLog
     auto pupil = [&](const TempFolder& pc, const char* name, int waitOn, int tell, bool first) {
       return Spawn([&, name, waitOn, tell, first] {
         if (::setgid(65534) != 0 || ::setuid(65534) != 0) return 2;
-        platform::DiskFolder folder(shared.Path()), local(pc.Path());
-        const platform::FixedClock clock{{1997, 12, 21}, {10, 30, 5, 0}};
+        platform::TDiskFolder folder(shared.Path()), local(pc.Path());
+        const platform::TFixedClock clock{{1997, 12, 21}, {10, 30, 5, 0}};
         session::TSessionLog log(folder, clock, false, {}, &local);
         char c = 'x';
         if (!first && read(waitOn, &c, 1) != 1) return 3;
@@ -312,12 +312,12 @@ TEST(LabFolder, WherePupilsMayMakeNoFileTheirSessionsWaitOnTheirPcAndReachTheLog
       EXPECT_EQ(shared.Read("Statist.prn"), "");
       // The teacher's zunta makes the lock file; each pupil's next start
       // takes the session kept on its PC in.
-      platform::DiskFolder teachersPc(shared.Path());
+      platform::TDiskFolder teachersPc(shared.Path());
       ASSERT_EQ(teachersPc.LockFault(), platform::TLockFault::kNone);
       for (const TempFolder* pc : {&pcA, &pcB}) {
         const pid_t next = Spawn([&, pc] {
           if (::setgid(65534) != 0 || ::setuid(65534) != 0) return 2;
-          platform::DiskFolder folder(shared.Path()), local(pc->Path());
+          platform::TDiskFolder folder(shared.Path()), local(pc->Path());
           return session::RecoverJournals(folder, local, {}).TakenIn == 1 ? 0 : 1;
         });
         EXPECT_EQ(Outcome(next), 0);
@@ -335,7 +335,7 @@ TEST(LabFolder, WherePupilsMayMakeNoFileTheirSessionsWaitOnTheirPcAndReachTheLog
                                                     : "\x1A"
                                                       "A (5A)");
     for (const TempFolder* pc : {&pcA, &pcB})
-      EXPECT_TRUE(platform::DiskFolder(pc->Path()).NamesStartingWith(session::kJournalPrefix).empty());
+      EXPECT_TRUE(platform::TDiskFolder(pc->Path()).NamesStartingWith(session::kJournalPrefix).empty());
   }
 }
 
@@ -347,10 +347,10 @@ TEST(LabFolder, ALockFileAPupilClosedToOthersStopsTheirWritesAndIsTold) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the pupils as two other accounts";
   constexpr unsigned kFirstPupil = 65534, kSecondPupil = 65533;
   TempFolder shared, pc;
-  platform::DiskFolder folder(shared.Path());
+  platform::TDiskFolder folder(shared.Path());
   std::string error;
   ASSERT_TRUE(BuildSampleSchool(School(), folder, error)) << error;
-  const std::string lockFile = shared.PathOf(platform::DiskFolder::kLockFileName);
+  const std::string lockFile = shared.PathOf(platform::TDiskFolder::kLockFileName);
   ASSERT_EQ(folder.LockFault(), platform::TLockFault::kNone);
   ASSERT_EQ(::chown(lockFile.c_str(), kFirstPupil, kFirstPupil), 0);
   ASSERT_EQ(::chmod(lockFile.c_str(), 0600), 0);
@@ -364,12 +364,12 @@ TEST(LabFolder, ALockFileAPupilClosedToOthersStopsTheirWritesAndIsTold) {
   const auto secondPupil = [&](bool lockFileOpen) {
     return Spawn([&, lockFileOpen] {
       if (::setgid(kSecondPupil) != 0 || ::setuid(kSecondPupil) != 0) return 10;
-      const std::vector<std::string> findings = datatool::CheckFolder(platform::DiskFolder(shared.Path())).Findings;
+      const std::vector<std::string> findings = datatool::CheckFolder(platform::TDiskFolder(shared.Path())).Findings;
       const bool checkSays = std::any_of(findings.begin(), findings.end(), [](const std::string& f) {
         return cp866::ToUtf8(f).find("закрыт для записи этой учётной записи") != std::string::npos;
       });
       if (checkSays == lockFileOpen) return 11;
-      platform::DiskFolder data(shared.Path()), local(pc.Path());
+      platform::TDiskFolder data(shared.Path()), local(pc.Path());
       TZuntaHarness h;
       h.UseFolder(data);
       h.UseLocalJournals(&local);
@@ -393,7 +393,7 @@ TEST(LabFolder, ALockFileAPupilClosedToOthersStopsTheirWritesAndIsTold) {
   };
   EXPECT_EQ(Outcome(secondPupil(false)), 0);
   EXPECT_EQ(shared.Read("Statist.prn"), "");
-  EXPECT_EQ(platform::DiskFolder(pc.Path()).NamesStartingWith(session::kJournalPrefix).size(), 1u);
+  EXPECT_EQ(platform::TDiskFolder(pc.Path()).NamesStartingWith(session::kJournalPrefix).size(), 1u);
 
   ASSERT_EQ(::chmod(lockFile.c_str(), 0666), 0);  // the teacher opens it again
   EXPECT_EQ(Outcome(secondPupil(true)), 0);
@@ -401,7 +401,7 @@ TEST(LabFolder, ALockFileAPupilClosedToOthersStopsTheirWritesAndIsTold) {
   EXPECT_FALSE(list.DataDamaged);
   ASSERT_EQ(list.Sessions.size(), 2u) << "the session that waited, then the new one";
   EXPECT_FALSE(list.Sessions[0].Interrupted);
-  EXPECT_TRUE(platform::DiskFolder(pc.Path()).NamesStartingWith(session::kJournalPrefix).empty());
+  EXPECT_TRUE(platform::TDiskFolder(pc.Path()).NamesStartingWith(session::kJournalPrefix).empty());
 }
 
 // A program stopped in the middle of a session leaves its journal and the

@@ -40,7 +40,7 @@ std::string ZuntaAs(const TAccount& account, const std::filesystem::path& school
                     const std::vector<std::string>& parameters = {}) {
   return RunAs(account,
                [&] {
-                 platform::DiskFolder folder(school);
+                 platform::TDiskFolder folder(school);
                  TZuntaHarness h;
                  h.UseFolder(folder);
                  const TZuntaRun run = h.Run(std::move(script), parameters);
@@ -168,7 +168,7 @@ TEST(LabSetup, TheReadmesOneStepMakesAFolderTheTeacherAndThePupilsShareAndNoPupi
   const CommandResult check = DataToolAs(*teacher, {"--dir", school.string(), "check"});
   EXPECT_EQ(check.exitCode, 0) << check.output;
   EXPECT_EQ(check.output, "Неполадок не найдено.\n");
-  platform::DiskFolder folder(school);
+  platform::TDiskFolder folder(school);
   const session::TSessionList sessions = session::LoadSessions(folder, 1, "5A");
   ASSERT_EQ(sessions.Sessions.size(), 2u);
   for (const session::TSessionRecord& session : sessions.Sessions) EXPECT_FALSE(session.Interrupted);

@@ -84,7 +84,7 @@ class TStartUpDuringPacking final : public ForwardingFolder {
   bool Rename(std::string_view from, std::string_view to) override {
     if (from != bank::kNewTextFileName || started_) return inner_.Rename(from, to);
     started_ = true;
-    platform::DiskFolder otherPc(TheDirectory());
+    platform::TDiskFolder otherPc(TheDirectory());
     TStarter starter(otherPc, [&] { return RenameOnce(from, to); });
     TidyDataFolder(starter, nullptr, {});
     return RenameOnce(from, to);
@@ -95,7 +95,7 @@ class TStartUpDuringPacking final : public ForwardingFolder {
   // go on before it answers.
   class TStarter final : public ForwardingFolder {
    public:
-    TStarter(platform::DataFolder& inner, std::function<bool()> packingGoesOn)
+    TStarter(platform::TDataFolder& inner, std::function<bool()> packingGoesOn)
         : ForwardingFolder(inner), packingGoesOn_(std::move(packingGoesOn)) {}
     bool Exists(std::string_view name) const override {
       const bool there = inner_.Exists(name);
@@ -107,7 +107,7 @@ class TStartUpDuringPacking final : public ForwardingFolder {
     std::function<bool()> packingGoesOn_;
   };
 
-  std::filesystem::path TheDirectory() const { return dynamic_cast<platform::DiskFolder&>(inner_).Directory(); }
+  std::filesystem::path TheDirectory() const { return dynamic_cast<platform::TDiskFolder&>(inner_).Directory(); }
   bool RenameOnce(std::string_view from, std::string_view to) {
     if (!renamed_) renamed_ = inner_.Rename(from, to) ? 1 : -1;
     return renamed_ > 0;

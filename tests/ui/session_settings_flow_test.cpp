@@ -55,8 +55,8 @@ std::string StatusInfo(const TUiScreen& screen) {
 std::string ChooserNote(const TUiScreen& screen) {
   const TViewInfo modal = screen.Modal();
   std::string note;
-  for (const TViewInfo& child : modal.children)
-    if (child.role == "text") note = TextUtf8(child);
+  for (const TViewInfo& child : modal.Children)
+    if (child.Role == "text") note = TextUtf8(child);
   return note;
 }
 
@@ -446,7 +446,7 @@ TEST(SessionSettingsFlow, ARestartGetsOnlyTheTimeLeft) {
 int SessionInAnotherProgram(const std::filesystem::path& path, int started, int proceed) {
   // Its own open folder: locks of one opened before the fork would be the
   // other program's too.
-  platform::DiskFolder folder(path);
+  platform::TDiskFolder folder(path);
   TZuntaHarness other;
   other.UseFolder(folder);
   TUiScript s;
@@ -519,7 +519,7 @@ std::vector<std::vector<std::string>> CsvRows(std::string_view bytes) {
 }
 
 std::string Tool(const std::vector<std::string>& arguments, int& code) {
-  platform::CapturedConsole out, err;
+  platform::TCapturedConsole out, err;
   std::string written;
   datatool::TDataToolIo io{out, err, [&](std::string_view bytes) {
                              written.append(bytes);

@@ -71,7 +71,7 @@ TEST(SharedFolder, APupilsResultWaitsForABusyLogOnlyAsTheyChoose) {
     TZuntaHarness h;
     h.BuildSchool(kSchool);
     h.SetLockPatience(std::chrono::milliseconds(100));
-    OtherProgram other(h.Data().Path(), std::string(session::kSessionLogName), platform::LockKind::kExclusive);
+    OtherProgram other(h.Data().Path(), std::string(session::kSessionLogName), platform::TLockKind::kExclusive);
     ASSERT_TRUE(other.Held());
     const auto asksToWait = [](const TUiScreen& screen) {
       EXPECT_TRUE(screen.Shows("Журнал результатов Statist.prn сейчас занят другой программой."));
@@ -113,7 +113,7 @@ TEST(SharedFolder, AStartOpensItsWindowWhileTheLogIsBusy) {
   h.BuildSchool(kSchool);
   const std::string stopped = StartRecord("Ivanov", "5A", 1, kStamp) + RightRecord();
   h.Data().Write(session::JournalName("pc2", 2, 2), stopped);
-  OtherProgram other(h.Data().Path(), std::string(session::kSessionLogName), platform::LockKind::kExclusive);
+  OtherProgram other(h.Data().Path(), std::string(session::kSessionLogName), platform::TLockKind::kExclusive);
   ASSERT_TRUE(other.Held());
   TUiScript s;
   s.Check([&](const TUiScreen& screen) {
@@ -137,7 +137,7 @@ TEST(SharedFolder, AddingAClassWhileItsListIsBusyAsksAndGivenUpChangesNothing) {
   h.BuildSchool(kSchool);
   h.SetLockPatience(std::chrono::milliseconds(100));
   const std::string classes = h.Data().Read("Class.dat");
-  OtherProgram other(h.Data().Path(), "Class.dat", platform::LockKind::kShared);
+  OtherProgram other(h.Data().Path(), "Class.dat", platform::TLockKind::kShared);
   ASSERT_TRUE(other.Held());
   TUiScript s;
   s.Key(kbEnter).Key(kbDown).Key(kbDown).Key(kbDown).Key(kbEnter);  // the password, "Редактор учащихся"
@@ -163,15 +163,15 @@ TEST(SharedFolder, TheEditorNamesOnlyAPcThatHoldsTheBank) {
     TZuntaHarness h;
     h.BuildSchool(kSchool);
     std::unique_ptr<OtherProgram> holder;
-    platform::DiskFolder otherPc(h.Data().Path());
+    platform::TDiskFolder otherPc(h.Data().Path());
     std::unique_ptr<bank::TBankEditing> teacher;
     if (live) {
       teacher = std::make_unique<bank::TBankEditing>(bank::TBankEditing::Take(otherPc));
       ASSERT_TRUE(teacher->Held());
     } else {
       h.Data().Write(bank::kBankOwnerFileName, "OLDPC\n0123456789abcdef");
-      holder =
-          std::make_unique<OtherProgram>(h.Data().Path(), std::string(bank::kBankLock), platform::LockKind::kExclusive);
+      holder = std::make_unique<OtherProgram>(h.Data().Path(), std::string(bank::kBankLock),
+                                              platform::TLockKind::kExclusive);
       ASSERT_TRUE(holder->Held());
     }
     TUiScript s;
@@ -192,9 +192,9 @@ TEST(SharedFolder, NoTeachersQuestionHoldsOffAPupil) {
   TZuntaHarness h;
   h.BuildSchool(kSchool);
   h.Data().Write("Statist.prn", kSession);
-  platform::DiskFolder pupilsPc(h.Data().Path());
+  platform::TDiskFolder pupilsPc(h.Data().Path());
   const auto aSessionMayBegin = [&](const TUiScreen&) {
-    EXPECT_NE(pupilsPc.Lock(session::kRunningSessionsLock, platform::LockKind::kShared, platform::LockWait::kTry),
+    EXPECT_NE(pupilsPc.Lock(session::kRunningSessionsLock, platform::TLockKind::kShared, platform::TLockWait::kTry),
               nullptr);
   };
   TUiScript s;
@@ -219,8 +219,8 @@ TEST(SharedFolder, ALockFileReplacedByAFolderStopsEveryWriteAndSaysSo) {
   TZuntaHarness h;
   h.BuildSchool(kSchool);
   const std::string classes = h.Data().Read("Class.dat");
-  std::filesystem::remove(h.Data() / platform::DiskFolder::kLockFileName);
-  std::filesystem::create_directory(h.Data() / platform::DiskFolder::kLockFileName);
+  std::filesystem::remove(h.Data() / platform::TDiskFolder::kLockFileName);
+  std::filesystem::create_directory(h.Data() / platform::TDiskFolder::kLockFileName);
   const auto toldAtStart = [](const char* who) {
     return [who](const TUiScreen& screen) {
       EXPECT_TRUE(screen.Shows("На месте файла блокировок .zunta.lock в папке данных стоит папка")) << who;
@@ -258,7 +258,7 @@ TEST(SharedFolder, ALockFileReplacedByAFolderStopsEveryWriteAndSaysSo) {
   EXPECT_TRUE(Journals(h.Data()).empty());
   EXPECT_EQ(Journals(h.LocalJournals()).size(), 1u);
 
-  std::filesystem::remove(h.Data() / platform::DiskFolder::kLockFileName);
+  std::filesystem::remove(h.Data() / platform::TDiskFolder::kLockFileName);
   TUiScript next;
   Leave(next);
   ASSERT_EQ(h.Run(std::move(next)).exitCode, 0);

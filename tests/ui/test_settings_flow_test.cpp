@@ -57,9 +57,9 @@ std::map<std::string, std::string> OldFiles(const TempFolder& folder) {
 std::vector<std::string> Fields(const TUiScreen& screen) {
   std::vector<std::string> fields;
   const TViewInfo modal = screen.Modal();
-  for (const TViewInfo& child : modal.children) {
-    if (child.role == "input") fields.push_back(TextUtf8(child));
-    if (child.role == "radio") fields.push_back(std::to_string(child.selected + 1));
+  for (const TViewInfo& child : modal.Children) {
+    if (child.Role == "input") fields.push_back(TextUtf8(child));
+    if (child.Role == "radio") fields.push_back(std::to_string(child.Selected + 1));
   }
   return fields;
 }

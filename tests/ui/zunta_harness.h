@@ -33,10 +33,10 @@ class TZuntaHarness {
   // Writes the data files of a school described as in samples/school.txt.
   void BuildSchool(std::string_view description);
   // Runs the program on `folder` (say, a decorator over Folder()) instead.
-  void UseFolder(platform::DataFolder& folder) { programFolder_ = &folder; }
+  void UseFolder(platform::TDataFolder& folder) { programFolder_ = &folder; }
   // The folder on "this PC" for the journals the data folder cannot hold; by
   // default an empty temporary one, none after UseLocalJournals(nullptr).
-  void UseLocalJournals(platform::DataFolder* folder) { localJournals_ = folder; }
+  void UseLocalJournals(platform::TDataFolder* folder) { localJournals_ = folder; }
   TempFolder& LocalJournals() { return localData_; }
   // How long a wait for a lock of Folder() lasts before the program asks.
   void SetLockPatience(std::chrono::milliseconds patience) { folder_.SetLockPatience(patience); }
@@ -53,11 +53,11 @@ class TZuntaHarness {
 
  private:
   TempFolder data_;
-  platform::DiskFolder folder_;
-  platform::DataFolder* programFolder_ = &folder_;
+  platform::TDiskFolder folder_;
+  platform::TDataFolder* programFolder_ = &folder_;
   TempFolder localData_;
-  platform::DiskFolder localFolder_{localData_.Path()};
-  platform::DataFolder* localJournals_ = &localFolder_;
+  platform::TDiskFolder localFolder_{localData_.Path()};
+  platform::TDataFolder* localJournals_ = &localFolder_;
   platform::TPrinterPort* printer_ = nullptr;
   platform::TFixedClock clock_{{1997, 12, 21}, {10, 30, 5, 0}};
   std::uint32_t seed_ = 1;

@@ -5,10 +5,10 @@
 
 namespace bank {
 
-bool MayCreateBankFile(const platform::DataFolder& folder, std::string_view name) {
+bool MayCreateBankFile(const platform::TDataFolder& folder, std::string_view name) {
   if (folder.Exists(name)) return true;
   // Only a folder on disk has owners; the folders of tests in memory have none.
-  const auto* disk = dynamic_cast<const platform::DiskFolder*>(&folder);
+  const auto* disk = dynamic_cast<const platform::TDiskFolder*>(&folder);
   if (!disk) return true;
   struct stat info {};
   if (::stat(disk->Directory().c_str(), &info) != 0) return true;  // then nothing can be made anyway

@@ -20,6 +20,6 @@ namespace bank {
 // Whether this program may make the bank file `name` (Indexes.Dat,
 // VOData.Dat or a packing copy): true when it is there already, since
 // nothing is made then.
-bool MayCreateBankFile(const platform::DataFolder& folder, std::string_view name);
+bool MayCreateBankFile(const platform::TDataFolder& folder, std::string_view name);
 
 }  // namespace bank

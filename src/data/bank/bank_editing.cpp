@@ -34,13 +34,13 @@ std::string OwnerLockName(std::string_view token) { return std::string(kBankLock
 
 // The computer's name from an owner file, when the program that wrote it
 // still holds the bank.
-std::string LiveOwner(const platform::DataFolder& folder) {
-  const platform::FileRead owner = folder.ReadAll(kBankOwnerFileName, kMaxComputerName + 1 + kTokenDigits);
+std::string LiveOwner(const platform::TDataFolder& folder) {
+  const platform::TFileRead owner = folder.ReadAll(kBankOwnerFileName, kMaxComputerName + 1 + kTokenDigits);
   if (!owner) return {};
   const std::size_t end = owner->find('\n');
   if (end == std::string::npos || owner->size() - end - 1 != kTokenDigits) return {};
   const auto stale =
-      folder.Lock(OwnerLockName(owner->substr(end + 1)), platform::LockKind::kShared, platform::LockWait::kTry);
+      folder.Lock(OwnerLockName(owner->substr(end + 1)), platform::TLockKind::kShared, platform::TLockWait::kTry);
   return stale ? std::string() : owner->substr(0, end);
 }
 
@@ -48,14 +48,14 @@ std::string LiveOwner(const platform::DataFolder& folder) {
 
 TBankEditing TBankEditing::Take(platform::TDataFolder& folder) {
   TBankEditing editing;
-  editing.lock_ = folder.Lock(kBankLock, platform::LockKind::kExclusive, platform::LockWait::kTry);
+  editing.lock_ = folder.Lock(kBankLock, platform::TLockKind::kExclusive, platform::TLockWait::kTry);
   if (!editing.lock_) {
     editing.locksFailed_ = folder.LockFault() != platform::TLockFault::kNone;
     if (!editing.locksFailed_) editing.otherComputer_ = LiveOwner(folder);
     return editing;
   }
   const std::string token = FreshToken();
-  editing.ownerLock_ = folder.Lock(OwnerLockName(token), platform::LockKind::kExclusive, platform::LockWait::kTry);
+  editing.ownerLock_ = folder.Lock(OwnerLockName(token), platform::TLockKind::kExclusive, platform::TLockWait::kTry);
   // The name is a courtesy to the other teachers: the bank is ours without it.
   if (editing.ownerLock_) folder.Replace(kBankOwnerFileName, ThisComputer() + "\n" + token);
   return editing;

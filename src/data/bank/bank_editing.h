@@ -37,8 +37,8 @@ class TBankEditing {
  private:
   TBankEditing() = default;
 
-  std::unique_ptr<platform::FolderLock> lock_;
-  std::unique_ptr<platform::FolderLock> ownerLock_;  // while the owner file's token is ours
+  std::unique_ptr<platform::TFolderLock> lock_;
+  std::unique_ptr<platform::TFolderLock> ownerLock_;  // while the owner file's token is ours
   std::string otherComputer_;
   bool locksFailed_ = false;
 };

@@ -115,7 +115,7 @@ class TItemIndex {
   // the one that was there before, and the index in memory is unchanged.
   // Always false for an index whose file could not be read, and for a new
   // index file this account may not make (bank_creation.h).
-  bool SaveIndex(platform::DataFolder& folder) const;
+  bool SaveIndex(platform::TDataFolder& folder) const;
   // The file bytes of every record, in order.
   std::string IndexBytes() const;
 

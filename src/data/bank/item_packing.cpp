@@ -27,9 +27,9 @@ std::string_view BytesAt(std::string_view file, std::int32_t position, std::size
 using TPositions = std::vector<std::pair<std::int32_t, std::int32_t>>;
 
 struct TPackedBank {
-  std::string text;      // the new text file
-  std::string index;     // the new index file
-  TPositions positions;  // the new ones
+  std::string Text;      // the new text file
+  std::string Index;     // the new index file
+  TPositions Positions;  // the new ones
 };
 
 // Copies the live blocks of every record, chosen by its own kind, into a new
@@ -62,14 +62,14 @@ std::optional<TPackedBank> BuildPackedBank(const TItemIndex& index, std::string_
 // Gives up a packing before the text file was switched. `Indexes.$$$` goes
 // first: while `VOData.$$$` is still there, the folder reads as the old bank,
 // so a removal that fails leaves no mix either.
-TPackOutcome Abandon(platform::DataFolder& folder) {
+TPackOutcome Abandon(platform::TDataFolder& folder) {
   if (folder.Remove(kNewIndexFileName)) folder.Remove(kNewTextFileName);
   return TPackOutcome::kNotPacked;
 }
 
 // An empty index leaves nothing to keep: the index is written empty first,
 // so the folder holds a whole (empty) bank before the text file goes.
-TPackOutcome PackEmptyBank(platform::DataFolder& folder, const TItemIndex& index) {
+TPackOutcome PackEmptyBank(platform::TDataFolder& folder, const TItemIndex& index) {
   if (!index.SaveIndex(folder)) return TPackOutcome::kNotPacked;
   // A text file that stays is dead space under the empty index.
   return folder.Remove(kTextFileName) ? TPackOutcome::kPacked : TPackOutcome::kNotPacked;
@@ -93,7 +93,7 @@ void SetPositions(TItemIndex& index, const TPositions& positions) {
 
 // The text file is the packed one; the index follows it. Every way the
 // rename can fail leaves a bank that reads whole, and says which.
-TPackOutcome SwitchIndex(platform::DataFolder& folder, TItemIndex& index, std::string_view oldText,
+TPackOutcome SwitchIndex(platform::TDataFolder& folder, TItemIndex& index, std::string_view oldText,
                          const TPositions& oldPositions) {
   if (folder.Rename(kNewIndexFileName, kIndexFileName)) return TPackOutcome::kPacked;
   // Still there: it is the bank's index (bank_files.h) until the switch ends.
@@ -107,17 +107,17 @@ TPackOutcome SwitchIndex(platform::DataFolder& folder, TItemIndex& index, std::s
 
 }  // namespace
 
-bool RecoverInterruptedPacking(platform::DataFolder& folder) {
+bool RecoverInterruptedPacking(platform::TDataFolder& folder) {
   // A teacher who holds the bank may be packing it right now: the files of
   // a packing under way are not leftovers.
-  const auto bank = folder.Lock(kBankLock, platform::LockKind::kExclusive, platform::LockWait::kTry);
+  const auto bank = folder.Lock(kBankLock, platform::TLockKind::kExclusive, platform::TLockWait::kTry);
   if (!bank) return false;
   if (folder.Exists(kNewTextFileName)) return folder.Remove(kNewIndexFileName) && folder.Remove(kNewTextFileName);
   if (folder.Exists(kNewIndexFileName)) return folder.Rename(kNewIndexFileName, kIndexFileName);
   return true;
 }
 
-TPackOutcome PackItemTexts(platform::DataFolder& folder, TItemIndex& index) {
+TPackOutcome PackItemTexts(platform::TDataFolder& folder, TItemIndex& index) {
   // An index that could not be read is no empty bank: packing it would
   // throw every item text away.
   if (!index.Readable()) return TPackOutcome::kNotPacked;
@@ -125,7 +125,7 @@ TPackOutcome PackItemTexts(platform::DataFolder& folder, TItemIndex& index) {
   if (!MayCreateBankFile(folder, kNewTextFileName)) return TPackOutcome::kNotPacked;
   // The bank stays ours until the switch is over, so that no start-up takes
   // the new files for leftovers.
-  const auto bank = folder.Lock(kBankLock, platform::LockKind::kExclusive, platform::LockWait::kTry);
+  const auto bank = folder.Lock(kBankLock, platform::TLockKind::kExclusive, platform::TLockWait::kTry);
   if (!bank || !RecoverInterruptedPacking(folder)) return TPackOutcome::kNotPacked;
   if (index.Empty()) return PackEmptyBank(folder, index);
 
@@ -141,8 +141,8 @@ TPackOutcome PackItemTexts(platform::DataFolder& folder, TItemIndex& index) {
 
   // The new text file is the bank's now; the records follow it.
   const auto oldPositions = PositionsOf(index);
-  SetPositions(index, packed->positions);
-  return SwitchIndex(folder, index, oldText.bytes, oldPositions);
+  SetPositions(index, packed->Positions);
+  return SwitchIndex(folder, index, oldText.Bytes, oldPositions);
 }
 
 }  // namespace bank

@@ -30,7 +30,7 @@ namespace bank {
 // that did. True when the folder holds just the bank's two files afterwards;
 // false when a step failed, or when another program holds the bank (and may
 // be packing it), which leaves everything as it is.
-bool RecoverInterruptedPacking(platform::DataFolder& folder);
+bool RecoverInterruptedPacking(platform::TDataFolder& folder);
 
 // How a packing came out. Every rename and removal is checked; each outcome
 // but kBroken leaves a bank that reads whole, on disk and in memory.
@@ -45,6 +45,6 @@ enum class TPackOutcome : std::uint8_t {
 // Packs the item text file and rewrites the index to match; for an empty
 // index the text file is deleted and the index written empty. Nothing is
 // packed where this account may not make the packed files (bank_creation.h).
-TPackOutcome PackItemTexts(platform::DataFolder& folder, TItemIndex& index);
+TPackOutcome PackItemTexts(platform::TDataFolder& folder, TItemIndex& index);
 
 }  // namespace bank

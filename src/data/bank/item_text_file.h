@@ -54,6 +54,6 @@ void ReadItem(const platform::TDataFolder& folder, const TIndexRecord* record, I
 // the index failed (the record holds the new positions, the index on disk
 // the old ones, both readable); and, with nothing written, when a bank file
 // it would make is not this account's to make (bank_creation.h).
-bool WriteItem(platform::DataFolder& folder, TItemIndex& index, TIndexRecord& record, const ItemData& data);
+bool WriteItem(platform::TDataFolder& folder, TItemIndex& index, TIndexRecord& record, const ItemData& data);
 
 }  // namespace bank

@@ -63,8 +63,8 @@ TAddResult AddClass(platform::TDataFolder& folder, TClassCollection& classes, TC
   if (item.Name.empty()) return {TAddStatus::kNotSaved};  // a record the reader would skip
   if (const auto listed = classes.IndexOf(item.Name)) return {TAddStatus::kAlreadyListed, *listed};
 
-  const auto locked = folder.Lock(kClassFileName, platform::LockKind::kExclusive, platform::LockWait::kWait);
-  if (!locked) return {TAddStatus::NotLocked};
+  const auto locked = folder.Lock(kClassFileName, platform::TLockKind::kExclusive, platform::TLockWait::kWait);
+  if (!locked) return {TAddStatus::kNotLocked};
   // A class list that is there but cannot be read is not an empty one: its
   // classes' pupil files must not be taken for leftovers and emptied.
   const auto current = folder.ReadAll(kClassFileName, kMaxClassFileSize);
@@ -97,7 +97,7 @@ TAddResult AddClass(platform::TDataFolder& folder, TClassCollection& classes, TC
 bool DeleteClass(platform::TDataFolder& folder, TClassCollection& classes, std::size_t index) {
   if (index >= classes.Count()) return false;
   const std::string name = classes.At(index).Name;
-  const auto locked = folder.Lock(kClassFileName, platform::LockKind::kExclusive, platform::LockWait::kWait);
+  const auto locked = folder.Lock(kClassFileName, platform::TLockKind::kExclusive, platform::TLockWait::kWait);
   if (!locked) return false;
   const auto current = folder.ReadAll(kClassFileName, kMaxClassFileSize);
   if (!current.Usable()) return false;

@@ -73,12 +73,12 @@ class TNameList {
 
 // What adding a class or a pupil came to.
 enum class TAddStatus {
-  Added,          // stored in the file and listed
-  AlreadyListed,  // the name was there: nothing changed
-  NotSaved,       // the file could not be written: nothing changed
-  Unreadable,     // the file is there but cannot be read: nothing changed
-  NoFreeNumber,   // every class number is taken: nothing changed
-  NotLocked,      // another program kept the file locked, or the folder's locks do not work: nothing changed
+  kAdded,          // stored in the file and listed
+  kAlreadyListed,  // the name was there: nothing changed
+  kNotSaved,       // the file could not be written: nothing changed
+  kUnreadable,     // the file is there but cannot be read: nothing changed
+  kNoFreeNumber,   // every class number is taken: nothing changed
+  kNotLocked,      // another program kept the file locked, or the folder's locks do not work: nothing changed
 };
 
 struct TAddResult {

@@ -90,8 +90,8 @@ TAddResult AddPupil(platform::TDataFolder& folder, std::uint16_t classNumber, TP
   if (const auto listed = pupils.IndexOf(name)) return {TAddStatus::kAlreadyListed, *listed};
 
   const std::string fileName = PupilFileName(classNumber);
-  const auto locked = folder.Lock(fileName, platform::LockKind::kExclusive, platform::LockWait::kWait);
-  if (!locked) return {TAddStatus::NotLocked};
+  const auto locked = folder.Lock(fileName, platform::TLockKind::kExclusive, platform::TLockWait::kWait);
+  if (!locked) return {TAddStatus::kNotLocked};
   // A pupil file that is there but cannot be read is not an empty one.
   const auto current = folder.ReadAll(fileName, kMaxPupilFileSize);
   if (!current.Usable()) return {TAddStatus::kUnreadable};
@@ -114,7 +114,7 @@ bool DeletePupil(platform::TDataFolder& folder, std::uint16_t classNumber, TPupi
   if (index >= pupils.Count()) return false;
   const std::string name = pupils.At(index);
   const std::string fileName = PupilFileName(classNumber);
-  const auto locked = folder.Lock(fileName, platform::LockKind::kExclusive, platform::LockWait::kWait);
+  const auto locked = folder.Lock(fileName, platform::TLockKind::kExclusive, platform::TLockWait::kWait);
   if (!locked) return false;
   const auto current = folder.ReadAll(fileName, kMaxPupilFileSize);
   if (!current.Usable()) return false;

@@ -13,15 +13,15 @@ namespace {
 // Moves a journal that holds no session out of the journals' way: renamed,
 // or, where this account may not rename it, copied; the copy's presence
 // keeps the journal out of every later take-in.
-bool MoveAside(platform::DataFolder& journals, const std::string& name) {
+bool MoveAside(platform::TDataFolder& journals, const std::string& name) {
   const std::string aside = RejectedName(name);
   return journals.Rename(name, aside) || journals.Copy(name, aside);
 }
 
 }  // namespace
 
-TRecovery RecoverJournals(platform::DataFolder& data, platform::DataFolder& journals, const TJournalTakeIn& takeIn,
-                          platform::LockWait wait) {
+TRecovery RecoverJournals(platform::TDataFolder& data, platform::TDataFolder& journals, const TJournalTakeIn& takeIn,
+                          platform::TLockWait wait) {
   // Journals with a note first: an append that was torn is at the end of the
   // log only until the next session goes there.
   std::vector<std::string> noted, plain, notes;
@@ -33,12 +33,12 @@ TRecovery RecoverJournals(platform::DataFolder& data, platform::DataFolder& jour
   noted.insert(noted.end(), plain.begin(), plain.end());
 
   TRecovery recovery;
-  std::unique_ptr<platform::FolderLock> log;
+  std::unique_ptr<platform::TFolderLock> log;
   for (const std::string& name : noted) {
     // A journal whose program still runs holds its lock.
-    const auto owner = journals.Lock(name, platform::LockKind::kExclusive, platform::LockWait::kTryUnheld);
+    const auto owner = journals.Lock(name, platform::TLockKind::kExclusive, platform::TLockWait::kTryUnheld);
     if (!owner) continue;
-    const platform::FileRead journal = journals.ReadAll(name);
+    const platform::TFileRead journal = journals.ReadAll(name);
     if (!journal) continue;
     const TJournalRead read = ReadJournal(*journal);
     if (read.Content == TJournalContent::kNotASession) {
@@ -46,7 +46,7 @@ TRecovery RecoverJournals(platform::DataFolder& data, platform::DataFolder& jour
       continue;
     }
     if (read.Content == TJournalContent::kSession) {
-      if (!log) log = data.Lock(kSessionLogName, platform::LockKind::kExclusive, wait);
+      if (!log) log = data.Lock(kSessionLogName, platform::TLockKind::kExclusive, wait);
       if (!log) break;  // the log is busy: every journal waits for a later take-in
       const std::string_view records = std::string_view(*journal).substr(0, read.Length);
       if (TakeIntoLog(data, journals, name, records, takeIn) == TIntake::kNotAppended) continue;
@@ -64,11 +64,11 @@ TRecovery RecoverJournals(platform::DataFolder& data, platform::DataFolder& jour
   return recovery;
 }
 
-TJournalState StateOfJournal(const platform::DataFolder& data, const platform::DataFolder& journals,
+TJournalState StateOfJournal(const platform::TDataFolder& data, const platform::TDataFolder& journals,
                              std::string_view journalName, bool running) {
   if (journals.Exists(RejectedName(journalName))) return TJournalState::kRejected;
   if (running) return TJournalState::kRunning;
-  const platform::FileRead journal = journals.ReadAll(journalName);
+  const platform::TFileRead journal = journals.ReadAll(journalName);
   if (!journal) return TJournalState::kUnreadable;
   const TJournalRead read = ReadJournal(*journal);
   if (read.Content == TJournalContent::kNotASession) return TJournalState::kNotASession;
@@ -79,7 +79,7 @@ TJournalState StateOfJournal(const platform::DataFolder& data, const platform::D
                                                                                   : TJournalState::kWaiting;
 }
 
-std::size_t RecoverJournals(platform::DataFolder& folder, const TJournalTakeIn& takeIn) {
+std::size_t RecoverJournals(platform::TDataFolder& folder, const TJournalTakeIn& takeIn) {
   return RecoverJournals(folder, folder, takeIn).TakenIn;
 }
 

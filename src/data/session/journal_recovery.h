@@ -26,8 +26,8 @@ struct TRecovery {
 // no lock on them, into the log of `data`, holding the log's lock as `wait`
 // says (none got: nothing is done). A journal of this program's own running
 // session is not taken either.
-TRecovery RecoverJournals(platform::DataFolder& data, platform::DataFolder& journals, const TJournalTakeIn& takeIn,
-                          platform::LockWait wait = platform::LockWait::kTry);
+TRecovery RecoverJournals(platform::TDataFolder& data, platform::TDataFolder& journals, const TJournalTakeIn& takeIn,
+                          platform::TLockWait wait = platform::TLockWait::kTry);
 
 // What became of a journal, found without changing anything (for the
 // folder's check); `running` says whether its program still holds it.
@@ -39,10 +39,10 @@ enum class TJournalState : std::uint8_t {
   kRejected,     // moved aside already, or copied aside where it could not be moved
   kUnreadable,
 };
-TJournalState StateOfJournal(const platform::DataFolder& data, const platform::DataFolder& journals,
+TJournalState StateOfJournal(const platform::TDataFolder& data, const platform::TDataFolder& journals,
                              std::string_view journalName, bool running);
 
 // The journals of the data folder itself; returns how many were taken in.
-std::size_t RecoverJournals(platform::DataFolder& folder, const TJournalTakeIn& takeIn = {});
+std::size_t RecoverJournals(platform::TDataFolder& folder, const TJournalTakeIn& takeIn = {});
 
 }  // namespace session

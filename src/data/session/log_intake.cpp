@@ -19,12 +19,12 @@ struct TNote {
   std::uint64_t Size = 0, Device = 0, Inode = 0;
 };
 
-std::string NoteText(const platform::FileStamp& log) {
-  return std::to_string(log.size) + " " + std::to_string(log.device) + " " + std::to_string(log.inode) + "\n";
+std::string NoteText(const platform::TFileStamp& log) {
+  return std::to_string(log.Size) + " " + std::to_string(log.Device) + " " + std::to_string(log.Inode) + "\n";
 }
 
-std::optional<TNote> ReadNote(const platform::DataFolder& journals, std::string_view journalName) {
-  const platform::FileRead note = journals.ReadAll(LoggedNoteName(journalName), kLongestNote);
+std::optional<TNote> ReadNote(const platform::TDataFolder& journals, std::string_view journalName) {
+  const platform::TFileRead note = journals.ReadAll(LoggedNoteName(journalName), kLongestNote);
   if (!note) return std::nullopt;
   TNote read;
   const char* at = note->data();
@@ -39,23 +39,23 @@ std::optional<TNote> ReadNote(const platform::DataFolder& journals, std::string_
 
 }  // namespace
 
-std::optional<TNotedSession> FindNotedSession(const platform::DataFolder& data, const platform::DataFolder& journals,
+std::optional<TNotedSession> FindNotedSession(const platform::TDataFolder& data, const platform::TDataFolder& journals,
                                               std::string_view journalName, std::string_view records) {
   const std::optional<TNote> note = ReadNote(journals, journalName);
   if (!note) return std::nullopt;
-  const std::optional<platform::FileStamp> log = data.StampOf(kSessionLogName);
+  const std::optional<platform::TFileStamp> log = data.StampOf(kSessionLogName);
   // Another file than the one noted, or none: the log was emptied or put
   // back since, after the session went into it.
-  if (!log || log->device != note->Device || log->inode != note->Inode || log->size < note->Size)
+  if (!log || log->Device != note->Device || log->Inode != note->Inode || log->Size < note->Size)
     return TNotedSession::kTakenInBefore;
   const std::optional<std::string> there = data.ReadAt(kSessionLogName, note->Size, records.size());
   if (!there) return TNotedSession::kUnreadable;
   if (*there == records) return TNotedSession::kInLog;
-  if (records.starts_with(*there) && log->size == note->Size + there->size()) return TNotedSession::kTornTail;
+  if (records.starts_with(*there) && log->Size == note->Size + there->size()) return TNotedSession::kTornTail;
   return TNotedSession::kTakenInBefore;
 }
 
-TIntake TakeIntoLog(platform::DataFolder& data, platform::DataFolder& journals, std::string_view journalName,
+TIntake TakeIntoLog(platform::TDataFolder& data, platform::TDataFolder& journals, std::string_view journalName,
                     std::string_view records, const TJournalTakeIn& takeIn) {
   if (const std::optional<TNotedSession> found = FindNotedSession(data, journals, journalName, records)) {
     switch (*found) {
@@ -74,7 +74,7 @@ TIntake TakeIntoLog(platform::DataFolder& data, platform::DataFolder& journals, 
   } else {
     // The log made first when missing, so that the note can name its file.
     if (!data.Exists(kSessionLogName) && !data.Create(kSessionLogName, {})) data.Append(kSessionLogName, {});
-    const std::optional<platform::FileStamp> log = data.StampOf(kSessionLogName);
+    const std::optional<platform::TFileStamp> log = data.StampOf(kSessionLogName);
     if (!log) return TIntake::kNotAppended;
     // A note there that reads as none was cut short as it was made, before
     // any append: it is made again.
@@ -87,7 +87,7 @@ TIntake TakeIntoLog(platform::DataFolder& data, platform::DataFolder& journals, 
   return data.Append(kSessionLogName, records) ? TIntake::kAppended : TIntake::kNotAppended;
 }
 
-bool RetireJournal(platform::DataFolder& journals, std::string_view journalName) {
+bool RetireJournal(platform::TDataFolder& journals, std::string_view journalName) {
   if (!journals.Remove(journalName)) return false;
   journals.Remove(LoggedNoteName(journalName));
   return true;

@@ -38,7 +38,7 @@ namespace session {
 // journal (the side log's companion) goes along through it; it is given the
 // data folder, which holds the log.
 using TJournalTakeIn =
-    std::function<void(platform::DataFolder& folder, std::string_view journalName, std::string_view sessionBytes)>;
+    std::function<void(platform::TDataFolder& folder, std::string_view journalName, std::string_view sessionBytes)>;
 
 enum class TIntake : std::uint8_t {
   kAppended,
@@ -49,17 +49,17 @@ enum class TIntake : std::uint8_t {
 // What the log holds of the session `records` of a journal with a note, by
 // the rules above; nothing for a journal without a note.
 enum class TNotedSession : std::uint8_t { kInLog, kTornTail, kTakenInBefore, kUnreadable };
-std::optional<TNotedSession> FindNotedSession(const platform::DataFolder& data, const platform::DataFolder& journals,
+std::optional<TNotedSession> FindNotedSession(const platform::TDataFolder& data, const platform::TDataFolder& journals,
                                               std::string_view journalName, std::string_view records);
 
 // Puts `records` (not empty), the session of the journal `journalName` in
 // `journals`, into the log of `data`. The caller holds the journal's lock and
 // the log's.
-TIntake TakeIntoLog(platform::DataFolder& data, platform::DataFolder& journals, std::string_view journalName,
+TIntake TakeIntoLog(platform::TDataFolder& data, platform::TDataFolder& journals, std::string_view journalName,
                     std::string_view records, const TJournalTakeIn& takeIn);
 
 // Removes a journal whose session is in the log, then its note; a journal
 // that cannot be removed keeps its note. True when the journal is gone.
-bool RetireJournal(platform::DataFolder& journals, std::string_view journalName);
+bool RetireJournal(platform::TDataFolder& journals, std::string_view journalName);
 
 }  // namespace session

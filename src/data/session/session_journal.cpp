@@ -9,23 +9,23 @@ namespace {
 // two alike are all but impossible, so more tries mean the place refuses.
 constexpr int kNamesTried = 4;
 
-bool LocksWork(const platform::DataFolder& folder) { return folder.LockFault() == platform::TLockFault::kNone; }
+bool LocksWork(const platform::TDataFolder& folder) { return folder.LockFault() == platform::TLockFault::kNone; }
 
 }  // namespace
 
-TSessionJournal::TSessionJournal(platform::DataFolder& data, platform::DataFolder* local, TJournalTakeIn takeIn)
+TSessionJournal::TSessionJournal(platform::TDataFolder& data, platform::TDataFolder* local, TJournalTakeIn takeIn)
     : data_(data), local_(local), takeIn_(std::move(takeIn)) {}
 
-TSessionJournal::TSessionJournal(platform::DataFolder& folder, std::string name, TJournalTakeIn takeIn)
+TSessionJournal::TSessionJournal(platform::TDataFolder& folder, std::string name, TJournalTakeIn takeIn)
     : data_(folder), fresh_(false), name_(std::move(name)), takeIn_(std::move(takeIn)) {
-  ownLock_ = data_.Lock(name_, platform::LockKind::kExclusive, platform::LockWait::kTry);
+  ownLock_ = data_.Lock(name_, platform::TLockKind::kExclusive, platform::TLockWait::kTry);
   open_ = ownLock_ && !data_.Exists(name_);
 }
 
 TSessionJournal::~TSessionJournal() = default;
 
-bool TSessionJournal::BeginIn(platform::DataFolder& place, std::string name, std::string_view record) {
-  if (fresh_) ownLock_ = place.Lock(name, platform::LockKind::kExclusive, platform::LockWait::kTry);
+bool TSessionJournal::BeginIn(platform::TDataFolder& place, std::string name, std::string_view record) {
+  if (fresh_) ownLock_ = place.Lock(name, platform::TLockKind::kExclusive, platform::TLockWait::kTry);
   if (!ownLock_ || !place.Create(name, record)) {
     if (fresh_) ownLock_.reset();
     return false;
@@ -37,7 +37,7 @@ bool TSessionJournal::BeginIn(platform::DataFolder& place, std::string name, std
 
 bool TSessionJournal::Begin(std::string_view record) {
   if (!fresh_) return BeginIn(data_, name_, record);
-  for (platform::DataFolder* place : {&data_, local_}) {
+  for (platform::TDataFolder* place : {&data_, local_}) {
     // A journal only where its lock tells others that its program runs.
     if (!place || !LocksWork(*place)) continue;
     for (int attempt = 0; attempt < kNamesTried; ++attempt) {
@@ -62,7 +62,7 @@ bool TSessionJournal::Write(std::string_view record) {
 
 TCommit TSessionJournal::Commit() {
   if (!place_ || committed_) return TCommit::kInLog;
-  auto log = data_.Lock(kSessionLogName, platform::LockKind::kExclusive, platform::LockWait::kWait);
+  auto log = data_.Lock(kSessionLogName, platform::TLockKind::kExclusive, platform::TLockWait::kWait);
   if (!log) return LocksWork(data_) ? TCommit::kLogBusy : TCommit::kNoLocks;
   // The journals of stopped programs go first: a torn append of theirs at
   // the end of the log is cut off before this session follows it.

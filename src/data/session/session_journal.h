@@ -43,10 +43,10 @@ class TSessionJournal {
  public:
   // A journal of a fresh name, made with the first record: in `data` where
   // it can hold one, else in `local` (a folder on this PC; none: nowhere).
-  TSessionJournal(platform::DataFolder& data, platform::DataFolder* local, TJournalTakeIn takeIn = {});
+  TSessionJournal(platform::TDataFolder& data, platform::TDataFolder* local, TJournalTakeIn takeIn = {});
   // A journal of the given name in `folder`, which holds the log too; not
   // Open() when another program has that name.
-  TSessionJournal(platform::DataFolder& folder, std::string name, TJournalTakeIn takeIn = {});
+  TSessionJournal(platform::TDataFolder& folder, std::string name, TJournalTakeIn takeIn = {});
   // A journal not committed stays, to be taken in later.
   ~TSessionJournal();
   TSessionJournal(const TSessionJournal&) = delete;
@@ -69,15 +69,15 @@ class TSessionJournal {
  private:
   // Makes the journal with its first record.
   bool Begin(std::string_view record);
-  bool BeginIn(platform::DataFolder& place, std::string name, std::string_view record);
+  bool BeginIn(platform::TDataFolder& place, std::string name, std::string_view record);
 
-  platform::DataFolder& data_;
-  platform::DataFolder* local_ = nullptr;
-  platform::DataFolder* place_ = nullptr;  // where the journal is, once made
-  bool fresh_ = true;                      // made under a name of its own choosing
+  platform::TDataFolder& data_;
+  platform::TDataFolder* local_ = nullptr;
+  platform::TDataFolder* place_ = nullptr;  // where the journal is, once made
+  bool fresh_ = true;                       // made under a name of its own choosing
   std::string name_;
   TJournalTakeIn takeIn_;
-  std::unique_ptr<platform::FolderLock> ownLock_;
+  std::unique_ptr<platform::TFolderLock> ownLock_;
   std::string records_;
   bool open_ = true;
   bool committed_ = false;

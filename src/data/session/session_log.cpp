@@ -43,8 +43,8 @@ std::optional<std::string> BuildLogRecord(TLogKind kind, const TLogInfo& info, c
   return record;
 }
 
-TSessionLog::TSessionLog(platform::DataFolder& folder, const platform::Clock& clock, bool teacherMode,
-                         TJournalTakeIn takeIn, platform::DataFolder* localJournals)
+TSessionLog::TSessionLog(platform::TDataFolder& folder, const platform::TClock& clock, bool teacherMode,
+                         TJournalTakeIn takeIn, platform::TDataFolder* localJournals)
     : folder_(folder),
       clock_(clock),
       teacherMode_(teacherMode),

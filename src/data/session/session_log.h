@@ -58,8 +58,8 @@ class TSessionLog {
   // In teacher mode nothing is ever written; a missing log is still created
   // empty. `takeIn` goes to each session's journal; `localJournals` keeps the
   // journals that the data folder cannot (session_journal.h).
-  TSessionLog(platform::DataFolder& folder, const platform::Clock& clock, bool teacherMode, TJournalTakeIn takeIn = {},
-              platform::DataFolder* localJournals = nullptr);
+  TSessionLog(platform::TDataFolder& folder, const platform::TClock& clock, bool teacherMode,
+              TJournalTakeIn takeIn = {}, platform::TDataFolder* localJournals = nullptr);
   // A session not ended stays in its journal, which is taken in later as
   // the unfinished session it is.
   ~TSessionLog();
@@ -94,7 +94,7 @@ class TSessionLog {
   const platform::TClock& clock_;
   bool teacherMode_;
   TJournalTakeIn takeIn_;
-  platform::DataFolder* localJournals_;
+  platform::TDataFolder* localJournals_;
   std::unique_ptr<TSessionJournal> journal_;  // of the session running, if any
   TCommit lastCommit_ = TCommit::kInLog;
 };

@@ -4,8 +4,8 @@
 
 namespace session {
 
-TLogReset EmptySessionLog(platform::DataFolder& folder, const TJournalTakeIn& takeIn) {
-  const auto log = folder.Lock(kSessionLogName, platform::LockKind::kExclusive, platform::LockWait::kWait);
+TLogReset EmptySessionLog(platform::TDataFolder& folder, const TJournalTakeIn& takeIn) {
+  const auto log = folder.Lock(kSessionLogName, platform::TLockKind::kExclusive, platform::TLockWait::kWait);
   if (!log) return TLogReset::kLogBusy;
   // The sessions of stopped programs belong to the log being put away.
   RecoverJournals(folder, folder, takeIn);

@@ -27,6 +27,6 @@ enum class TLogReset : std::uint8_t {
 // throws the kept records away. The journals of stopped programs are taken
 // in first (`takeIn` as in journal_recovery.h), so their sessions go into the
 // copy with the rest.
-TLogReset EmptySessionLog(platform::DataFolder& folder, const TJournalTakeIn& takeIn = {});
+TLogReset EmptySessionLog(platform::TDataFolder& folder, const TJournalTakeIn& takeIn = {});
 
 }  // namespace session

@@ -55,16 +55,16 @@ struct TSessionRecord {
 // What stopped a read of the log before its end.
 // What damage of the log was found.
 enum class TLogDamage : std::uint8_t {
-  None,
-  Cut,            // the log ends inside a record
-  NotASession,    // where a session should begin there is no start record
-  BrokenSession,  // inside a session, a record the writer never makes
-  Unreadable,     // the log is there but cannot be read
+  kNone,
+  kCut,            // the log ends inside a record
+  kNotASession,    // where a session should begin there is no start record
+  kBrokenSession,  // inside a session, a record the writer never makes
+  kUnreadable,     // the log is there but cannot be read
 };
 
 // A stretch of the log that the reader stepped over.
 struct TDamagedStretch {
-  TLogDamage How = TLogDamage::None;
+  TLogDamage How = TLogDamage::kNone;
   // The first byte that is no sound record; for a cut, where the session
   // cut short begins.
   std::size_t Begin = 0;
@@ -77,7 +77,7 @@ struct TSessionList {
   bool DataDamaged = false;              // show kDataDamagedText once
   // The first damage, and where the damaged session, or the bytes that are
   // no session, begin.
-  TLogDamage Damage = TLogDamage::None;
+  TLogDamage Damage = TLogDamage::kNone;
   std::size_t DamageAt = 0;
   // Every damaged stretch, in log order.
   std::vector<TDamagedStretch> Stretches;

@@ -70,11 +70,11 @@ bool TSessionScanner::Take(std::string_view piece) {
 }
 
 TSessionList TSessionScanner::Finish() {
-  if (place_ != TPlace::Stopped) {
+  if (place_ != TPlace::kStopped) {
     const std::size_t used = Scan(carried_, true);
     const std::size_t end = logPosition_ + used;
-    if (place_ == TPlace::InSession) CloseSession(TSessionEnd::Interrupted, end);
-    if (place_ == TPlace::Damaged) list_.Stretches.back().End = logPosition_ + carried_.size();
+    if (place_ == TPlace::kInSession) CloseSession(TSessionEnd::kInterrupted, end);
+    if (place_ == TPlace::kDamaged) list_.Stretches.back().End = logPosition_ + carried_.size();
   }
   carried_.clear();
   place_ = TPlace::kStopped;
@@ -83,13 +83,13 @@ TSessionList TSessionScanner::Finish() {
 
 std::size_t TSessionScanner::Scan(std::string_view bytes, bool logEnds) {
   std::size_t at = 0;
-  while (place_ != TPlace::Stopped && at < bytes.size()) {
+  while (place_ != TPlace::kStopped && at < bytes.size()) {
     std::optional<std::size_t> used;
     switch (place_) {
-      case TPlace::BetweenSessions: used = ScanStart(bytes, at, logEnds); break;
-      case TPlace::InSession: used = WalkSession(bytes, at, logEnds); break;
-      case TPlace::Damaged: used = StepOver(bytes, at, logEnds); break;
-      case TPlace::Stopped: break;
+      case TPlace::kBetweenSessions: used = ScanStart(bytes, at, logEnds); break;
+      case TPlace::kInSession: used = WalkSession(bytes, at, logEnds); break;
+      case TPlace::kDamaged: used = StepOver(bytes, at, logEnds); break;
+      case TPlace::kStopped: break;
     }
     if (!used) break;
     at += *used;
@@ -108,7 +108,7 @@ std::optional<std::size_t> TSessionScanner::StepOver(std::string_view bytes, std
     switch (SoundSessionBegins(bytes.substr(candidate), logEnds)) {
       case TResume::kYes:
         list_.Stretches.back().End = logPosition_ + candidate;
-        place_ = TPlace::BetweenSessions;
+        place_ = TPlace::kBetweenSessions;
         return candidate - at;
       case TResume::kNeedMore:
         // Taken up to the candidate, which waits for more bytes.
@@ -135,26 +135,26 @@ std::optional<std::size_t> TSessionScanner::WalkSession(std::string_view bytes, 
   if (after.empty()) return answers > 0 ? std::optional<std::size_t>(answers) : std::nullopt;
   const TLogRecordView next(after);
   if (next.IsStart()) {
-    CloseSession(TSessionEnd::Interrupted, here);
+    CloseSession(TSessionEnd::kInterrupted, here);
     return answers;
   }
   if (next.Whole() && next.IsEnd() && IsSoundEndText(*next.Text())) {
-    CloseSession(TSessionEnd::EndRecord, here + next.Size(), *next.Text(), *next.Stamp());
+    CloseSession(TSessionEnd::kEndRecord, here + next.Size(), *next.Text(), *next.Stamp());
     return answers + next.Size();
   }
   if (!next.Whole() && CouldBeginSoundRecord(after)) {
     if (!logEnds) return answers > 0 ? std::optional<std::size_t>(answers) : std::nullopt;
     // Cut for good where the log ends: the stretch is the session.
-    BeginDamage(TLogDamage::Cut, sessionBegin_, sessionBegin_);
+    BeginDamage(TLogDamage::kCut, sessionBegin_, sessionBegin_);
     list_.Stretches.back().End = here + after.size();
-    CloseSession(TSessionEnd::Cut, here);
+    CloseSession(TSessionEnd::kCut, here);
     return answers + after.size();
   }
   // A record the writer never makes: the session is broken here, and the
   // reading steps over to the next sound session.
-  BeginDamage(TLogDamage::BrokenSession, here, sessionBegin_);
-  CloseSession(TSessionEnd::Broken, here);
-  place_ = TPlace::Damaged;
+  BeginDamage(TLogDamage::kBrokenSession, here, sessionBegin_);
+  CloseSession(TSessionEnd::kBroken, here);
+  place_ = TPlace::kDamaged;
   return answers;
 }
 
@@ -173,16 +173,16 @@ std::optional<std::size_t> TSessionScanner::ScanStart(std::string_view bytes, st
   // either: bytes of damage that happen to hold lmStart.
   const bool noStart = !record.IsStart() || (record.Whole() && !IsSoundRecord(record));
   if (noStart && !(logEnds && !record.Whole() && rest.size() < 2)) {
-    BeginDamage(TLogDamage::NotASession, sessionBegin_, sessionBegin_);
-    place_ = TPlace::Damaged;
+    BeginDamage(TLogDamage::kNotASession, sessionBegin_, sessionBegin_);
+    place_ = TPlace::kDamaged;
     return std::size_t{0};
   }
   if (!header || !test) {
     // The log ends inside a start record, before its test byte: the session
     // belongs to no test anyone asks for.
-    BeginDamage(TLogDamage::Cut, sessionBegin_, sessionBegin_);
+    BeginDamage(TLogDamage::kCut, sessionBegin_, sessionBegin_);
     list_.Stretches.back().End = sessionBegin_ + rest.size();
-    place_ = TPlace::Stopped;
+    place_ = TPlace::kStopped;
     return rest.size();
   }
   sessionTest_ = *test;
@@ -196,7 +196,7 @@ std::optional<std::size_t> TSessionScanner::ScanStart(std::string_view bytes, st
   if (!stamp) {
     // Cut inside its start stamp: listed like any session cut short, with no
     // stamps and an empty end text.
-    BeginDamage(TLogDamage::Cut, sessionBegin_, sessionBegin_);
+    BeginDamage(TLogDamage::kCut, sessionBegin_, sessionBegin_);
     list_.Stretches.back().End = sessionBegin_ + rest.size();
     if (keep_) {
       TSessionRecord& session = list_.Sessions.emplace_back();
@@ -207,7 +207,7 @@ std::optional<std::size_t> TSessionScanner::ScanStart(std::string_view bytes, st
       session.Begin = sessionBegin_;
       session.Length = rest.size();
     }
-    place_ = TPlace::Stopped;
+    place_ = TPlace::kStopped;
     return rest.size();
   }
   if (keep_) start_ = DecodeStamp(*stamp);
@@ -223,9 +223,9 @@ void TSessionScanner::CloseSession(TSessionEnd how, std::size_t end, std::string
     session.Test = sessionTest_;
     session.Start = start_;
     session.Answers = TAnswerTexts(endText, answerRecords_);
-    session.End = how == TSessionEnd::EndRecord ? DecodeStamp(endStamp) : TLogStamp{};
-    session.Interrupted = how == TSessionEnd::Interrupted;
-    session.Damaged = how == TSessionEnd::Cut || how == TSessionEnd::Broken;
+    session.End = how == TSessionEnd::kEndRecord ? DecodeStamp(endStamp) : TLogStamp{};
+    session.Interrupted = how == TSessionEnd::kInterrupted;
+    session.Damaged = how == TSessionEnd::kCut || how == TSessionEnd::kBroken;
     session.Begin = sessionBegin_;
     session.Length = end - sessionBegin_;
     header_.clear();

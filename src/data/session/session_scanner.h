@@ -31,9 +31,9 @@ class TSessionScanner {
   TSessionList Finish();
 
  private:
-  enum class TPlace { BetweenSessions, InSession, Damaged, Stopped };
+  enum class TPlace { kBetweenSessions, kInSession, kDamaged, kStopped };
   // How the records after a start record ended.
-  enum class TSessionEnd { EndRecord, Interrupted, Cut, Broken };
+  enum class TSessionEnd { kEndRecord, kInterrupted, kCut, kBroken };
 
   // Reads the whole records at the front of `bytes`, which begins where the
   // reading stands; returns how many bytes it took. A record that `bytes`

@@ -52,7 +52,7 @@ std::optional<TPupilSession> ParseSession(std::string_view bytes, std::size_t pa
 
 // The session at `at` of the log, read from the file in ever larger blocks
 // until its end is in them.
-TPupilSession ReadSession(const platform::DataFolder& folder, std::uint64_t at, std::size_t patternSize) {
+TPupilSession ReadSession(const platform::TDataFolder& folder, std::uint64_t at, std::size_t patternSize) {
   std::string bytes;
   for (std::size_t block = std::size_t{1} << 20;; block *= 2) {
     const std::optional<std::string> more = folder.ReadAt(session::kSessionLogName, at + bytes.size(), block);
@@ -91,7 +91,7 @@ class TFinder {
   }
 
   // The log has ended, and with it the session held open.
-  std::vector<TPupilSession> Finish(const platform::DataFolder& folder) {
+  std::vector<TPupilSession> Finish(const platform::TDataFolder& folder) {
     // The session held open, and any match in the bytes after its start
     // (only in bytes that are no whole records can one lie there).
     for (std::optional<std::size_t> hit = open_ ? std::optional<std::size_t>(0) : std::nullopt; hit;
@@ -201,19 +201,19 @@ class TFinder {
 
 }  // namespace
 
-TLogSearch FindSessionsIn(const platform::DataFolder& folder, std::string_view pupilName, std::string_view className) {
+TLogSearch FindSessionsIn(const platform::TDataFolder& folder, std::string_view pupilName, std::string_view className) {
   const std::string startText = session::StartText(pupilName, className);
   std::string pattern;
   pattern.push_back(static_cast<char>(startText.size()));
   pattern.append(startText);
   TFinder finder(pattern);
-  const platform::ReadStatus status = folder.ReadInPieces(session::kSessionLogName, [&](std::string_view piece) {
+  const platform::TReadStatus status = folder.ReadInPieces(session::kSessionLogName, [&](std::string_view piece) {
     finder.Take(piece);
     return true;
   });
   TLogSearch search;
-  if (status == platform::ReadStatus::kMissing) return search;
-  if (status != platform::ReadStatus::kRead) {
+  if (status == platform::TReadStatus::kMissing) return search;
+  if (status != platform::TReadStatus::kRead) {
     search.Readable = false;
     return search;
   }

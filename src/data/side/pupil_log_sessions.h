@@ -22,6 +22,6 @@ struct TLogSearch {
 
 // The sessions of the log that begin with the start record of the pupil of
 // the class (session_log.h: StartText).
-TLogSearch FindSessionsIn(const platform::DataFolder& folder, std::string_view pupilName, std::string_view className);
+TLogSearch FindSessionsIn(const platform::TDataFolder& folder, std::string_view pupilName, std::string_view className);
 
 }  // namespace side

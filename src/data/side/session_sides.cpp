@@ -33,7 +33,7 @@ TSessionSides::TSessionSides(const session::TSessionList& list, TSideLog sideLog
   Pair(list);
 }
 
-TSessionSides::TSessionSides(const session::TSessionList& list, const platform::DataFolder& folder)
+TSessionSides::TSessionSides(const session::TSessionList& list, const platform::TDataFolder& folder)
     : TSessionSides(list, ReadSideLog(folder)) {}
 
 void TSessionSides::Pair(const session::TSessionList& list) {

@@ -30,7 +30,7 @@ class TSessionSides {
   TSessionSides(const session::TSessionList& list, TSideLog sideLog);
   // Reads the folder's side log for them; a side log that cannot be read
   // pairs nothing.
-  TSessionSides(const session::TSessionList& list, const platform::DataFolder& folder);
+  TSessionSides(const session::TSessionList& list, const platform::TDataFolder& folder);
 
   // The side record of the list's `index`-th session, or none.
   const TSideRecord* Of(std::size_t index) const { return index < of_.size() ? of_[index] : nullptr; }

@@ -9,8 +9,8 @@
 
 namespace side {
 
-bool AppendSideRecord(platform::DataFolder& folder, const TSideRecord& record) {
-  const auto lock = folder.Lock(kSideLogName, platform::LockKind::kExclusive, platform::LockWait::kWait);
+bool AppendSideRecord(platform::TDataFolder& folder, const TSideRecord& record) {
+  const auto lock = folder.Lock(kSideLogName, platform::TLockKind::kExclusive, platform::TLockWait::kWait);
   if (!lock) return false;
   std::string line = SideRecordLine(record);
   const std::uint64_t size = folder.SizeOf(kSideLogName).value_or(0);

@@ -36,7 +36,7 @@ bool ClassMayTakeTest(const TTestSettings& settings, std::string_view className)
          std::find(settings.Classes.begin(), settings.Classes.end(), className) != settings.Classes.end();
 }
 
-TPupilSessions SessionsOfPupil(const platform::DataFolder& folder, std::string_view pupilName,
+TPupilSessions SessionsOfPupil(const platform::TDataFolder& folder, std::string_view pupilName,
                                std::string_view className, const TPupilSessions* earlier) {
   const std::string header = session::StartText(pupilName, className);
   TPupilSessions sessions;
@@ -78,7 +78,7 @@ TAttemptCount CountAttempts(const TPupilSessions& sessions, std::uint8_t test) {
   return count;
 }
 
-TAttemptCount CountAttempts(const platform::DataFolder& folder, std::string_view pupilName, std::string_view className,
+TAttemptCount CountAttempts(const platform::TDataFolder& folder, std::string_view pupilName, std::string_view className,
                             std::uint8_t test) {
   return CountAttempts(SessionsOfPupil(folder, pupilName, className), test);
 }

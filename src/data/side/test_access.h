@@ -47,18 +47,18 @@ struct TPupilSessions {
   // are known.
   bool LogComplete = true;
   // The log's stamp when it was read; nothing when no plain file was there.
-  std::optional<platform::FileStamp> LogStamp;
+  std::optional<platform::TFileStamp> LogStamp;
 };
 // With `earlier`, a read of the same pupil's sessions, the log's part of it
 // is taken over while the log's stamp is the same (the journals, which come
 // and go, are read again).
-TPupilSessions SessionsOfPupil(const platform::DataFolder& folder, std::string_view pupilName,
+TPupilSessions SessionsOfPupil(const platform::TDataFolder& folder, std::string_view pupilName,
                                std::string_view className, const TPupilSessions* earlier = nullptr);
 
 // The sessions of `test` among them.
 TAttemptCount CountAttempts(const TPupilSessions& sessions, std::uint8_t test);
 // The same, read from the folder.
-TAttemptCount CountAttempts(const platform::DataFolder& folder, std::string_view pupilName, std::string_view className,
+TAttemptCount CountAttempts(const platform::TDataFolder& folder, std::string_view pupilName, std::string_view className,
                             std::uint8_t test);
 
 // Whether the pupil may start one more session: always without a limit;

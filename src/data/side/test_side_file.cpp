@@ -313,7 +313,7 @@ std::string TestSideFileBytes(const TTestSideFile& file) {
 TSideUpdate UpdateTestSideFile(platform::TDataFolder& folder, std::uint8_t test,
                                const std::function<void(TTestSideFile&)>& change) {
   const std::string name = TestSideFileName(test);
-  const auto lock = folder.Lock(name, platform::LockKind::kExclusive, platform::LockWait::kWait);
+  const auto lock = folder.Lock(name, platform::TLockKind::kExclusive, platform::TLockWait::kWait);
   TSideUpdate update;
   if (!lock) {
     update.Message =

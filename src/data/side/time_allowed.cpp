@@ -20,11 +20,11 @@ std::optional<std::int64_t> SecondsOf(std::uint16_t year, std::uint16_t month, s
 }  // namespace
 
 std::optional<std::uint64_t> SecondsAllowed(const TTestSettings& settings, const TPupilSessions& sessions,
-                                            std::uint8_t test, const platform::Moment& now) {
+                                            std::uint8_t test, const platform::TMoment& now) {
   if (settings.TimeLimitMinutes == 0) return std::nullopt;
   const std::int64_t limit = std::int64_t{settings.TimeLimitMinutes} * 60;
   const std::optional<std::int64_t> nowSeconds =
-      SecondsOf(now.date.year, now.date.month, now.date.day, now.time.hour, now.time.minute, now.time.second);
+      SecondsOf(now.Date.Year, now.Date.Month, now.Date.Day, now.Time.Hour, now.Time.Minute, now.Time.Second);
   if (!nowSeconds) return static_cast<std::uint64_t>(limit);
 
   struct TStart {

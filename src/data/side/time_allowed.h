@@ -26,6 +26,6 @@ namespace side {
 // The seconds a session of `test` begun at `now` may run, from 1 to the
 // limit; nothing when the test has no time limit.
 std::optional<std::uint64_t> SecondsAllowed(const TTestSettings& settings, const TPupilSessions& sessions,
-                                            std::uint8_t test, const platform::Moment& now);
+                                            std::uint8_t test, const platform::TMoment& now);
 
 }  // namespace side

@@ -42,7 +42,7 @@ TEST(BankCreation, OnAFolderOthersMayWriteOnlyItsOwnerMakesTheBanksFiles) {
     if (!c.Missing) temp.Write("VOData.Dat", "");
     ASSERT_EQ(::chmod(temp.Path().c_str(), c.Mode), 0);
     const auto ask = [&] {
-      const platform::DiskFolder folder(temp.Path());
+      const platform::TDiskFolder folder(temp.Path());
       return std::string(MayCreateBankFile(folder, kTextFileName) ? "may" : "may not");
     };
     EXPECT_EQ(RunAs(Nobody(), ask).Output, c.AnotherMay ? "may" : "may not");
@@ -58,7 +58,7 @@ TEST(BankCreation, NoWritingMakesABankFileForAnotherAccount) {
   TempFolder temp;
   ASSERT_EQ(::chmod(temp.Path().c_str(), 03777), 0);
   const TAccountRun run = RunAs(Nobody(), [&] {
-    platform::DiskFolder folder(temp.Path());
+    platform::TDiskFolder folder(temp.Path());
     TItemIndex index;
     index.LoadIndex(folder);
     TIndexRecord* record = index.InsertRecord(std::make_unique<TIndexRecord>(1, kMessageItem), nullptr);

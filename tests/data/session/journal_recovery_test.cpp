@@ -30,7 +30,7 @@ const std::string kEarlier = StartRecord("Orlova", "5A", 3, kStamp) + WrongRecor
 
 struct TLab {
   TempFolder dir;
-  platform::DiskFolder folder{dir.Path()};
+  platform::TDiskFolder folder{dir.Path()};
   std::string Log() const { return dir.Has(kSessionLogName) ? dir.Read(kSessionLogName) : std::string(); }
   std::vector<std::string> Files() const { return folder.NamesStartingWith(kJournalPrefix); }
 };
@@ -100,7 +100,7 @@ TEST(JournalRecovery, WhatHoldsNoSessionIsMovedAsideAndNeverAppended) {
 // when the power goes, nothing more at all.
 class TTearingFolder final : public ForwardingFolder {
  public:
-  TTearingFolder(platform::DataFolder& inner, std::size_t keep) : ForwardingFolder(inner), keep_(keep) {}
+  TTearingFolder(platform::TDataFolder& inner, std::size_t keep) : ForwardingFolder(inner), keep_(keep) {}
   bool Torn() const { return torn_; }
 
   bool Replace(std::string_view name, std::string_view bytes) override { return !torn_ && inner_.Replace(name, bytes); }
@@ -137,7 +137,7 @@ TEST(JournalRecovery, AnAppendTornAtEveryByteIsCutOffAndMadeWhole) {
       TLab lab;
       lab.dir.Write(kSessionLogName, kEarlier);
       {
-        platform::DiskFolder stoppingPc(lab.dir.Path());
+        platform::TDiskFolder stoppingPc(lab.dir.Path());
         TTearingFolder tearing(stoppingPc, keep);
         if (byCommit) {
           TSessionJournal journal(tearing, nullptr);

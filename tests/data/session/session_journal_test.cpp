@@ -32,10 +32,10 @@ struct TTakeIn {
 
 struct TFolder {
   TempFolder dir;
-  platform::DiskFolder folder{dir.Path()};
+  platform::TDiskFolder folder{dir.Path()};
   std::vector<TTakeIn> calls;
   TJournalTakeIn TakeIn() {
-    return [this](platform::DataFolder&, std::string_view journal, std::string_view bytes) {
+    return [this](platform::TDataFolder&, std::string_view journal, std::string_view bytes) {
       calls.push_back({std::string(journal), std::string(bytes), Log()});
     };
   }
@@ -89,7 +89,7 @@ TEST(SessionJournal, CommitHandsOnTheSessionBeforeItGoesToTheLog) {
 TEST(SessionJournal, ANameTakenAlreadyIsNeverShared) {
   TFolder f;
   const std::string name = JournalName("pc1", 7, 1);
-  platform::DiskFolder otherPc(f.dir.Path());
+  platform::TDiskFolder otherPc(f.dir.Path());
   TSessionJournal first(f.folder, name);
   ASSERT_TRUE(first.Write(kStart));
   TSessionJournal second(otherPc, name);
@@ -148,7 +148,7 @@ TEST(SessionJournal, EveryTakeInOfALeftJournalHandsOnItsWholeRecords) {
 TEST(SessionJournal, TheJournalOfARunningProgramIsNotTakenIn) {
   TFolder f;
   const std::string name = JournalName("pc2", 8, 2);
-  platform::DiskFolder otherProgram(f.dir.Path());
+  platform::TDiskFolder otherProgram(f.dir.Path());
   TSessionJournal running(otherProgram, name);
   ASSERT_TRUE(running.Open());
   ASSERT_TRUE(running.Write(kStart));
@@ -159,7 +159,7 @@ TEST(SessionJournal, TheJournalOfARunningProgramIsNotTakenIn) {
 
 TEST(SessionJournal, TheSessionLogNamesTheJournalOfTheSessionRunning) {
   TFolder f;
-  platform::FixedClock clock({2024, 9, 4}, {12, 0, 0, 0});
+  platform::TFixedClock clock({2024, 9, 4}, {12, 0, 0, 0});
   TSessionLog log(f.folder, clock, false, f.TakeIn());
   EXPECT_EQ(log.JournalName(), std::nullopt);
   TLogInfo start;
@@ -197,14 +197,14 @@ TEST(SessionJournal, WhereTheDataFolderHoldsNoJournalOneOnThisPcTakesItsPlace) {
     SCOPED_TRACE(c.What);
     TFolder f;
     TempFolder pc;
-    platform::DiskFolder local(pc.Path());
+    platform::TDiskFolder local(pc.Path());
     FailingFolder data(f.folder);
     if (c.lockFileIsAFolder) {
-      std::filesystem::create_directory(f.dir / platform::DiskFolder::kLockFileName);
+      std::filesystem::create_directory(f.dir / platform::TDiskFolder::kLockFileName);
     } else {
       data.Refuse(FailingFolder::Operation::Create);
     }
-    platform::FixedClock clock({2024, 9, 4}, {12, 0, 0, 0});
+    platform::TFixedClock clock({2024, 9, 4}, {12, 0, 0, 0});
     TSessionLog log(data, clock, false, f.TakeIn(), c.withLocalFolder ? &local : nullptr);
     const bool started = log.WriteLogRecord(lmStart, {.Test = 3, .PupilName = "Ivanov", .ClassName = "5A"});
     EXPECT_EQ(started, c.withLocalFolder);
@@ -225,7 +225,7 @@ TEST(SessionJournal, WhereTheDataFolderHoldsNoJournalOneOnThisPcTakesItsPlace) {
       EXPECT_EQ(log.LastCommit(), TCommit::kNoLocks);
       EXPECT_FALSE(f.dir.Has(kSessionLogName));
       EXPECT_EQ(RecoverJournals(f.folder, local, f.TakeIn()).TakenIn, 0u);
-      std::filesystem::remove(f.dir / platform::DiskFolder::kLockFileName);
+      std::filesystem::remove(f.dir / platform::TDiskFolder::kLockFileName);
       EXPECT_EQ(RecoverJournals(f.folder, local, f.TakeIn()).TakenIn, 1u);
     } else {
       EXPECT_EQ(log.LastCommit(), TCommit::kInLog);

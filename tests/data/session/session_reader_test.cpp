@@ -242,9 +242,9 @@ TEST(SessionReader, WhereNoStartRecordBeginsASessionTheReadingStepsOver) {
   for (const std::string& stray : {Right(), Wrong("x"), Mark("3"), std::string(1, '\0'), std::string(300, '\x1A')}) {
     const TSessionList list = ReadExactly(first + stray + later, 7, "5A");
     EXPECT_TRUE(list.DataDamaged);
-    EXPECT_EQ(list.Damage, TLogDamage::NotASession);
+    EXPECT_EQ(list.Damage, TLogDamage::kNotASession);
     EXPECT_EQ(list.Stretches,
-              (std::vector<TDamagedStretch>{{TLogDamage::NotASession, first.size(), first.size() + stray.size()}}));
+              (std::vector<TDamagedStretch>{{TLogDamage::kNotASession, first.size(), first.size() + stray.size()}}));
     EXPECT_EQ(Headers(list), (std::vector<std::string>{HeaderOf("Petrov", "5A"), HeaderOf("Ivanov", "5A")}));
     EXPECT_FALSE(list.Sessions[1].Damaged);
   }

@@ -86,7 +86,7 @@ TEST(SessionScanner, StepsOverDamageInPiecesCutAnywhere) {
   const TSessionList whole = ReadSessions(log, 7, "5A");
   ASSERT_EQ(
       whole.Stretches,
-      (std::vector<TDamagedStretch>{{TLogDamage::NotASession, MixedLog().size(), MixedLog().size() + junk.size()}}));
+      (std::vector<TDamagedStretch>{{TLogDamage::kNotASession, MixedLog().size(), MixedLog().size() + junk.size()}}));
   ASSERT_EQ(whole.Sessions.size(), 2 * ReadSessions(MixedLog(), 7, "5A").Sessions.size());
   for (const std::size_t pieceSize : {1u, 7u, 100u, 300u}) {
     SCOPED_TRACE("pieces of " + std::to_string(pieceSize));

@@ -50,7 +50,7 @@ TSideRecord RecordOf(const std::string& session, std::string journal, std::uint6
 
 TEST(SessionSides, EachSessionFindsItsRecordAndTheSameBytesTakeOneEachInOrder) {
   TempFolder dir;
-  platform::DiskFolder folder(dir.Path());
+  platform::TDiskFolder folder(dir.Path());
   // The same session twice (a pupil who did the same twice in one minute).
   const std::string log = kMarked + kAborted + kMarked + kStopped;
   ASSERT_TRUE(AppendSideRecord(folder, RecordOf(kMarked, ".Statist.a.1.jnl", 10)));

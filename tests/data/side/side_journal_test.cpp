@@ -23,7 +23,7 @@ std::string Stamp(std::uint16_t minute) { return LogStamp(4, 9, 2024, 12, minute
 
 struct TLab {
   TempFolder dir;
-  platform::DiskFolder folder{dir.Path()};
+  platform::TDiskFolder folder{dir.Path()};
   const std::string journal = session::JournalName("pc1", 77, 0);
   const std::string start = StartRecord("Ivanov", "5A", 6, Stamp(0));
   const TSideOpening opening{6, {{0, std::nullopt}, {2, 0x51}, {1, 0x50}}};
@@ -148,9 +148,9 @@ TEST(SideJournal, OrphanedCompanionsGoAndThoseOfJournalsOrRunningProgramsStay) {
   lab.dir.Write(session::JournalName("stopped", 2, 0), lab.start);
   lab.dir.Write(".Statist.other.3.txt", "");
   // A program still running holds its journal's lock, with no journal file yet.
-  platform::DiskFolder otherProgram(lab.dir.Path());
-  const auto running = otherProgram.Lock(session::JournalName("running", 4, 0), platform::LockKind::kExclusive,
-                                         platform::LockWait::kTry);
+  platform::TDiskFolder otherProgram(lab.dir.Path());
+  const auto running = otherProgram.Lock(session::JournalName("running", 4, 0), platform::TLockKind::kExclusive,
+                                         platform::TLockWait::kTry);
   ASSERT_NE(running, nullptr);
   lab.dir.Write(".Statist.running.4.0000000000000000.side", "{}\n");
 

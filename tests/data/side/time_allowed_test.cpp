@@ -19,7 +19,7 @@ TPupilSession Of(const session::TLogStamp& start, bool marked, std::uint8_t test
 }
 
 TEST(TimeAllowed, ARestartGetsWhatIsLeftOfTheClockOfTheSessionItFollows) {
-  const platform::Moment now{{1997, 12, 21}, {10, 30, 5, 0}};
+  const platform::TMoment now{{1997, 12, 21}, {10, 30, 5, 0}};
   TTestSettings timed;
   timed.TimeLimitMinutes = 15;
   struct TCase {
@@ -48,7 +48,7 @@ TEST(TimeAllowed, ARestartGetsWhatIsLeftOfTheClockOfTheSessionItFollows) {
     EXPECT_EQ(SecondsAllowed(timed, {c.Sessions, true, std::nullopt}, 1, now), c.Seconds) << c.What;
 
   // Over midnight.
-  const platform::Moment past{{1997, 12, 22}, {0, 5, 0, 0}};
+  const platform::TMoment past{{1997, 12, 22}, {0, 5, 0, 0}};
   EXPECT_EQ(SecondsAllowed(timed, {{Of(At(21, 23, 55, 0), false)}, true, std::nullopt}, 1, past), 300u);
   // Without a limit, nothing.
   EXPECT_EQ(SecondsAllowed(TTestSettings{}, {{Of(At(21, 10, 20, 5), false)}, true, std::nullopt}, 1, now),
