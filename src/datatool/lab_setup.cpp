@@ -21,6 +21,7 @@
 #include "platform/ascii_case.h"
 #include "platform/atomic_file.h"
 #include "platform/cp866.h"
+#include "platform/file_descriptor.h"
 
 namespace datatool {
 namespace {
@@ -35,21 +36,6 @@ bool InGroup(gid_t group) {
   const int got = ::getgroups(count, groups.data());
   return got > 0 && std::find(groups.begin(), groups.begin() + got, group) != groups.begin() + got;
 }
-
-class TFd {
- public:
-  explicit TFd(int fd) : fd_(fd) {}
-  ~TFd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  TFd(const TFd&) = delete;
-  TFd& operator=(const TFd&) = delete;
-  int Get() const { return fd_; }
-  bool Ok() const { return fd_ >= 0; }
-
- private:
-  int fd_;
-};
 
 // One shared file of the folder, as found before anything is changed.
 struct TSharedEntry {
@@ -188,7 +174,8 @@ class TLabSetup {
       return;
     }
     if (info.st_gid == gid_ && (info.st_mode & 07777) == mode) return;
-    const TFd fd(::openat(dir_.Get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const platform::TFileDescriptor fd(
+        ::openat(dir_.Get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat opened {};
     if (!fd.Ok() || ::fstat(fd.Get(), &opened) != 0 || opened.st_ino != info.st_ino ||
         ::fchown(fd.Get(), static_cast<uid_t>(-1), gid_) != 0 || ::fchmod(fd.Get(), mode) != 0) {
@@ -224,7 +211,8 @@ class TLabSetup {
   void Make(const std::string& name, TLabRole role) {
     const std::string shown = cp866::FromUtf8(name);
     const mode_t mode = LabModeOf(role);
-    const TFd fd(::openat(dir_.Get(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    const platform::TFileDescriptor fd(
+        ::openat(dir_.Get(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!fd.Ok() && errno == EEXIST) {  // made by another program meanwhile
       Fix(name, role);
       return;
@@ -242,7 +230,7 @@ class TLabSetup {
   const platform::TDiskFolder& folder_;
   const std::string& group_;
   const std::string& shownGroup_;
-  TFd dir_;
+  platform::TFileDescriptor dir_;
   struct stat folderInfo_ {};
   gid_t gid_ = 0;
   std::vector<TSharedEntry> entries_;

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/ascii_case.h"
+#include "platform/file_descriptor.h"
 
 namespace platform {
 namespace {
@@ -20,28 +21,6 @@ bool IsPlainName(std::string_view name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
          name.find('\0') == std::string_view::npos;
 }
-
-class TFileDescriptor {
- public:
-  explicit TFileDescriptor(int fd) : fd_(fd) {}
-  ~TFileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  TFileDescriptor(const TFileDescriptor&) = delete;
-  TFileDescriptor& operator=(const TFileDescriptor&) = delete;
-  TFileDescriptor(TFileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  int Get() const { return fd_; }
-  bool Ok() const { return fd_ >= 0; }
-  // Closes now and reports whether closing succeeded.
-  bool Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
 
 // Copies what is left of `from` to `to`.
 bool CopyToTheEnd(int from, int to) {
