@@ -1,5 +1,6 @@
 // zunta-sample: writes the data files of a sample school into a folder.
 //   zunta-sample DESCRIPTION-FILE FOLDER
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -18,6 +19,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::string description{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::error_code ec;
+  if (!std::filesystem::is_directory(argv[2], ec)) {
+    std::cerr << "zunta-sample: " << argv[2] << " is no folder\n";
+    return 1;
+  }
   platform::TDiskFolder folder(argv[2]);
   std::string error;
   if (!BuildSampleSchool(description, folder, error)) {

@@ -13,6 +13,12 @@
 
 namespace {
 
+// The name was written, or was there already; any other outcome left the
+// file as it was.
+bool Stored(const people::TAddResult& result) {
+  return result.Status == people::TAddStatus::kAdded || result.Status == people::TAddStatus::kAlreadyListed;
+}
+
 struct TPendingItem {
   std::uint8_t Kind = bank::kMessageItem;
   int Points = 0;
@@ -123,7 +129,7 @@ class TSchoolBuilder {
     auto item = people::NewClassItem(classes_, cp866::FromUtf8(name));
     if (!item) return Fail(error, "the class needs a name");
     const auto result = people::AddClass(folder_, classes_, *item);
-    if (result.Status == people::TAddStatus::kNotSaved) return Fail(error, "cannot write the class list");
+    if (!Stored(result)) return Fail(error, "cannot write the class list");
     classNumber_ = classes_.At(result.Index).Number;
     pupils_ = people::LoadPupilList(folder_, *classNumber_);
     return true;
@@ -133,7 +139,7 @@ class TSchoolBuilder {
     if (!classNumber_) return Fail(error, "a pupil must follow a \"class\" line");
     if (name.empty()) return Fail(error, "the pupil needs a name");
     const auto result = people::AddPupil(folder_, *classNumber_, pupils_, cp866::FromUtf8(name));
-    if (result.Status == people::TAddStatus::kNotSaved) return Fail(error, "cannot write the pupil file");
+    if (!Stored(result)) return Fail(error, "cannot write the pupil file");
     return true;
   }
 

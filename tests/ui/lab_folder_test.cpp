@@ -86,10 +86,16 @@ void ThirtyPupilsAtOnce(const std::filesystem::path& sharedPath) {
   std::string error;
   ASSERT_TRUE(BuildSampleSchool(School(), folder, error)) << error;
 
+  // A killed pupil's program leaves its temporary folders behind: they are
+  // made inside one of this test's, which goes with it.
+  const TempFolder childTemporaries;
   std::vector<pid_t> children;
   for (int i = 0; i < kPupils; ++i) {
     const bool dies = i % (kPupils / kKilled) == 0;
-    children.push_back(Spawn([&, i, dies] { return PupilRun(sharedPath, i, dies); }));
+    children.push_back(Spawn([&, i, dies] {
+      ::setenv("TMPDIR", childTemporaries.Path().c_str(), 1);
+      return PupilRun(sharedPath, i, dies);
+    }));
   }
   int i = 0;
   for (const pid_t child : children) {

@@ -64,3 +64,14 @@ TEST(SampleSchool, AFixedItemMayExpectAnEmptyAnswer) {
   std::string error;
   ASSERT_TRUE(BuildSampleSchool("test 1\nfixed 2\nQ\nanswer\nend\n", folder, error)) << error;
 }
+
+// A folder the lists cannot be written in (here one that is not there, so
+// neither its lock file nor the class list can be made) is reported at the
+// first class, not taken for one that holds it.
+TEST(SampleSchool, AFolderTheListsCannotBeWrittenInIsReported) {
+  TempFolder dir;
+  platform::TDiskFolder folder(dir.Path() / "missing");
+  std::string error;
+  EXPECT_FALSE(BuildSampleSchool("class 5A\npupil Ivanov\n", folder, error));
+  EXPECT_EQ(error, "line 1: cannot write the class list");
+}
