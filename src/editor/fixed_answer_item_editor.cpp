@@ -7,7 +7,7 @@
 TFixedAnswerItemEditor::TFixedAnswerItemEditor(TEditorContext& context, std::uint8_t test, bank::TIndexRecord* current,
                                                const bank::TIndexRecord* following)
     : TItemEditor(context, test, current, following, bank::kFixedAnswerItem, std::string("Редактор вопросов"_cp), 5) {
-  const int w = ClientWidth(), h = ClientHeight();
+  const int w = Width(), h = Height();
   TMemo& content = InsertContentMemo(h - 70);
   // One pixel wider at the right than the box of the layout, so that the
   // line inside, with its 1-pixel text inset, shows all 74 characters; and,

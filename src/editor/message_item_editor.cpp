@@ -5,6 +5,6 @@
 TMessageItemEditor::TMessageItemEditor(TEditorContext& context, std::uint8_t test, bank::TIndexRecord* current,
                                        const bank::TIndexRecord* following)
     : TItemEditor(context, test, current, following, bank::kMessageItem, std::string("Текст-сообщение"_cp), 3) {
-  Bind(InsertMemoInBox({10, 10, ClientWidth() - 20, ClientHeight() - 45}), &bank::ItemData::Text);
+  Bind(InsertMemoInBox({10, 10, Width() - 20, Height() - 45}), &bank::ItemData::Text);
   LoadItem();
 }
