@@ -38,6 +38,10 @@ enum class TTopic : std::uint16_t {
   kPacking,
   kDeletingStatistics,
   kHelp,
+  kSeveralView,
+  kNumberView,
+  kOrderingView,
+  kMatchingView,
 };
 
 // The toolkit's help context of a topic, and back.

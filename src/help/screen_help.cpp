@@ -329,6 +329,53 @@ std::vector<TScreenHelp> MakeScreens() {
        Join({{{"Enter"_cp, "ответить (пустой ответ не принимается)"_cp, "Enter", "answer (an empty answer is not taken)"}},
              LineArrowKeys(), LineEditingKeys(), ItemTextKeys(true), ItemViewKeys()})));
   screens.push_back(
+      Screen(TTopic::kSeveralView, "Вопрос с несколькими верными ответами"_cp, "An item with several right answers",
+       "Отметьте все верные варианты (их может быть несколько) и нажмите Enter; ответ потом не изменить. "
+       "Отмеченный вариант помечен [√]. Варианты каждый раз идут в новом порядке."_cp,
+       "Mark every right answer (there may be several) and press Enter; an answer cannot be changed afterwards. "
+       "A marked answer shows [x]. The answers come in a new order every time.",
+       Join({{
+                 {"Вверх, Вниз"_cp, "к соседнему варианту (также PgDn, Home, End)"_cp, "Up, Down",
+                  "to the answer above or below (PgDn, Home, End too)"},
+                 {"Пробел, щелчок"_cp, "отметить вариант или снять отметку"_cp, "Space, click",
+                  "marks the answer or takes the mark away"},
+                 {"Enter"_cp, "ответить отмеченными вариантами (без отметок не принимается)"_cp, "Enter",
+                  "answer with the marked answers (not taken with none marked)"},
+             },
+             ItemTextKeys(false), ItemViewKeys()})));
+  screens.push_back(
+      Screen(TTopic::kNumberView, "Вопрос с ответом-числом"_cp, "An item answered with a number",
+       "Наберите число и нажмите Enter; дробную часть отделяйте запятой или точкой (3,14). Если набрано не "
+       "число, окно скажет об этом, и ответ можно исправить."_cp,
+       "Type a number and press Enter, with a decimal comma or point (3,14). What is not a number is said so in "
+       "a box, and the answer can be mended.",
+       Join({{{"Enter"_cp, "ответить (пустой ответ не принимается)"_cp, "Enter", "answer (an empty answer is not taken)"}},
+             LineArrowKeys(), LineEditingKeys(), ItemTextKeys(true), ItemViewKeys()})));
+  screens.push_back(
+      Screen(TTopic::kOrderingView, "Вопрос на порядок"_cp, "An ordering item",
+       "Расставьте варианты в верном порядке и нажмите Enter; ответ потом не изменить."_cp,
+       "Put the entries into the right order and press Enter; an answer cannot be changed afterwards.",
+       Join({{
+                 {"Вверх, Вниз"_cp, "к соседнему варианту"_cp, "Up, Down", "to the entry above or below"},
+                 {"Shift+Вверх, Shift+Вниз"_cp, "передвинуть вариант под полосой (также кнопки Выше и Ниже)"_cp,
+                  "Shift+Up, Shift+Down", "move the entry under the bar (the buttons Выше and Ниже alike)"},
+                 {"Enter"_cp, "ответить этим порядком"_cp, "Enter", "answer with this order"},
+             },
+             ItemTextKeys(false), ItemViewKeys()})));
+  screens.push_back(
+      Screen(TTopic::kMatchingView, "Вопрос на соответствие"_cp, "A matching item",
+       "Каждому левому элементу подберите пару из правых и нажмите Enter; ответ потом не изменить. \"?\" - "
+       "пара ещё не выбрана."_cp,
+       "Give each left entry its partner from the right ones and press Enter; an answer cannot be changed "
+       "afterwards. \"?\" stands where no partner is given yet.",
+       Join({{
+                 {"Вверх, Вниз"_cp, "к соседнему элементу"_cp, "Up, Down", "to the entry above or below"},
+                 {"Пробел, Вправо, щелчок"_cp, "следующая пара"_cp, "Space, Right, click", "the next partner"},
+                 {"Влево"_cp, "предыдущая пара"_cp, "Left", "the partner before"},
+                 {"Enter"_cp, "ответить этими парами"_cp, "Enter", "answer with these pairs"},
+             },
+             ItemTextKeys(false), ItemViewKeys()})));
+  screens.push_back(
       Screen(TTopic::kSessionMenu, "Меню контрольной"_cp, "Session menu",
        "\"Вернуться к заданию\" - продолжить работу.\n\"Прервать выполнение\" - закончить контрольную без "
        "отметки, после вопроса; в журнале останется, что работа прервана. Время контрольной, если оно "

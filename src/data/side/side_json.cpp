@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/cp866.h"
+
 namespace side::json {
 namespace {
 
@@ -63,6 +65,7 @@ TJson OfPoints(const TItemPoints& points) {
   TJson entry = {{"position", points.Position}};
   if (points.Id) entry["item"] = ItemIdText(*points.Id);
   entry["earned"] = points.Earned;
+  if (points.EarnedThousandths) entry["earned_thousandths"] = *points.EarnedThousandths;
   entry["possible"] = points.Possible;
   return entry;
 }
@@ -75,7 +78,14 @@ std::optional<TItemPoints> PointsOf(const TJson& value) {
   if (!position || !id || !earned || !possible) return std::nullopt;
   const auto earnedCount = CountOf(*earned), possibleCount = CountOf(*possible);
   if (!earnedCount || !possibleCount || *earnedCount > *possibleCount) return std::nullopt;
-  return TItemPoints{*position, *id, *earnedCount, *possibleCount};
+  TItemPoints points{*position, *id, *earnedCount, *possibleCount, std::nullopt};
+  if (const TJson* thousandths = Member(value, "earned_thousandths")) {
+    constexpr std::uint64_t kMost = std::numeric_limits<std::uint64_t>::max() / 1000;
+    const auto count = CountOf(*thousandths, std::min(*possibleCount, kMost) * 1000);
+    if (!count || *count / 1000 != *earnedCount) return std::nullopt;
+    points.EarnedThousandths = *count;
+  }
+  return points;
 }
 
 std::string_view EndWord(TSessionEnd end) {
@@ -126,6 +136,16 @@ int Nesting(std::string_view text) {
 }
 
 }  // namespace
+
+std::optional<std::string> Cp866Of(std::string_view utf8) {
+  std::string text;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const std::optional<std::uint8_t> byte = cp866::FromUnicode(cp866::DecodeUtf8(utf8, at));
+    if (!byte) return std::nullopt;
+    text.push_back(static_cast<char>(*byte));
+  }
+  return text;
+}
 
 std::optional<TJson> ParseObjectLine(std::string_view line) {
   if (Nesting(line) > kMaxLineDepth) return std::nullopt;
