@@ -102,7 +102,9 @@ TEST(MenuBox, ALetterSeveralItemsShareMovesTheBarToTheNextOfThemAndEnterChooses)
       {"capital В from the first item goes on to the exit", letters({0x82}), {9}, cmExit},
       {"small в, twice, comes round to the first item", letters({0xA2, 0xA2}), {9, 0}, cmTakeTests},
       {"Р, р and Р in turn", letters({0x90, 0xE0, 0x90}), {2, 4, 2}, cmEditItems},
-      {"У from below the second У item wraps round to the first", letters({0x93}, TUiScript().Key(kbEnd)), {3},
+      {"У from below the second У item wraps round to the first",
+       letters({0x93}, TUiScript().Key(kbEnd)),
+       {3},
        cmPackItems},
       {"у from the first У item", letters({0xE3}, TUiScript().Key(kbDown).Key(kbDown)), {7}, cmDeleteStatistics},
   };

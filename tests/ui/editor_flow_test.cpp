@@ -596,8 +596,8 @@ TEST(EditorFlow, ANewItemIsStoredWhenAnyOfItsTextsHoldsSomething) {
   const Case cases[] = {
       {"choice: answer variants only", [] { return TUiScript().Key(kbEnter).Key(kbTab).Type("+a"); }, true, false,
        Block("") + Block("+a"), 1, 2},
-      {"choice: content only", [] { return TUiScript().Key(kbEnter).Type("Q"); }, true, true, Block("Q") + Block(""),
-       1, 3},
+      {"choice: content only", [] { return TUiScript().Key(kbEnter).Type("Q"); }, true, true, Block("Q") + Block(""), 1,
+       3},
       {"choice: nothing", [] { return TUiScript().Key(kbEnter); }, true, false, "", 1, 0},
       {"fixed: answer only", [] { return TUiScript().Key(kbDown).Key(kbEnter).Key(kbTab).Type("10"); }, true, false,
        Block("") + AnswerString("10"), 2, 2},

@@ -162,9 +162,8 @@ TEST(EditorLeaving, NoQuestionWhenNothingWouldBeLost) {
     h.Data().Write(kIndex, IndexRecord(1, 0, 0, 0, 0));
     TUiScript s = OpenEditor();
     c.edit(s);
-    s.Key(kbPgDn).Check([&](const TUiScreen& screen) {
-      EXPECT_EQ(screen.ModalTitle(), "Выберите тип вопроса") << c.name;
-    });
+    s.Key(kbPgDn).Check(
+        [&](const TUiScreen& screen) { EXPECT_EQ(screen.ModalTitle(), "Выберите тип вопроса") << c.name; });
     s.Key(kbEsc).Key(kbEsc).Type("В").Key(kbEnd).Key(kbEnter);
     RunTeacher(h, std::move(s), c.name);
     EXPECT_EQ(h.Data().Read(kTexts), c.texts) << c.name;
@@ -222,9 +221,7 @@ TEST(EditorLeaving, SavingChoiceVariantsWithoutOneRightLineAsksFirst) {
         });
         s.Key(kbEsc).Type("В").Type("Н");
       } else {
-        s.Check([&](const TUiScreen& screen) {
-          EXPECT_TRUE(screen.Shows("Задайте балл сложности вопроса")) << name;
-        });
+        s.Check([&](const TUiScreen& screen) { EXPECT_TRUE(screen.Shows("Задайте балл сложности вопроса")) << name; });
         s.Type("2").Key(kbEnter).Key(kbEsc).Key(kbEsc).Type("В");
       }
       s.Key(kbEnd).Key(kbEnter);

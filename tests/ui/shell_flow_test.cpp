@@ -122,9 +122,9 @@ TEST(ShellFlow, LeavingTheMainMenuWithoutAChoiceOpensItAgain) {
   };
   TUiScript s;
   s.Key(kbEsc).Check(seeMenu);
-  s.Click({5, 100}).Check(seeMenu);    // outside the menu box
+  s.Click({5, 100}).Check(seeMenu);       // outside the menu box
   s.Key(kbF1).Key(kbEsc).Check(seeMenu);  // the help, and Esc closes it
-  s.Click({100, 470}).Check(seeMenu);  // the status line's "Esc-Меню"
+  s.Click({100, 470}).Check(seeMenu);     // the status line's "Esc-Меню"
   s.Key(kbShiftF3).Check(seeMenu);
   s.Char(0xA2).Check(seeMenu);  // small в moves the bar, choosing nothing
   Leave(s);
