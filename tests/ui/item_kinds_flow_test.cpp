@@ -182,3 +182,34 @@ TEST(ItemKindsFlow, EachKindIsAnsweredThroughItsViewAndScoredWithItsCredit) {
   EXPECT_NE(side.find(R"({"earned":3,"item":"1100000000000004","position":3,"possible":3})"), std::string::npos);
   EXPECT_NE(side.find(R"("mark":4)"), std::string::npos);
 }
+
+// The old program changed the variants of the first item (its answers text
+// now ends with 6): the definition no longer fits, and the item is the choice
+// item it is stored as, its one marked variant right.
+TEST(ItemKindsFlow, AnItemChangedByTheOldProgramIsShownAsItsOldKind) {
+  TZuntaHarness h;
+  BuildKindsSchool(h);
+  std::string data = h.Data().Read("VOData.Dat");
+  const auto changedAt = static_cast<std::uint32_t>(data.size());
+  h.Data().Write("VOData.Dat", data + TextBlock("+2\r\n3\r\n4\r\n6"));
+  std::string index = h.Data().Read("Indexes.Dat");
+  index.replace(7, 4, LongWord(changedAt));  // the first record's AnswerPos
+  h.Data().Write("Indexes.Dat", index);
+  std::vector<std::string> rows;
+  bool right = false;
+  TUiScript s;
+  StartTest(s);
+  s.Check([&](const TUiScreen& screen) { rows = ListRows(screen); });
+  s.Decide([](const TUiScreen& screen) {
+    TUiScript next = Focus(RowOf(ListRows(screen), "2"));
+    next.Key(kbEnter);
+    return next;
+  });
+  s.Check([&](const TUiScreen& screen) { right = screen.Shows("Правильно"); });
+  s.Key(kbEnter).Key(kbEsc).Key(kbDown).Key(kbEnter).Key(kbEnter).Key(kbEnd).Key(kbEnter);  // abandon
+  const TZuntaRun run = h.Run(std::move(s));
+  ASSERT_EQ(run.exitCode, 0) << run.failure;
+  std::sort(rows.begin(), rows.end());
+  EXPECT_EQ(rows, (std::vector<std::string>{"2", "3", "4", "6"}));
+  EXPECT_TRUE(right);
+}
