@@ -16,6 +16,7 @@
 #include "platform/cp866.h"
 #include "support/layout_bytes.h"
 #include "toolkit/headless/ui_screen.h"
+#include "ui/kinds_school.h"
 #include "ui/zunta_harness.h"
 
 using namespace testing_support;
@@ -42,6 +43,7 @@ struct TScreenCase {
   TSteps reach;       // from the start of the program to the screen
   TSteps leave;       // from the screen out of the program
   std::vector<std::string> status = {"F1-Помощь", "Esc-Меню"};
+  bool kindsSchool = false;  // the school of the new kinds of items (kinds_school.h) instead of the sample
 };
 
 const std::vector<std::string> kEditorStatus = {"F1-Помощь", "Esc-Меню", "F2-Сохранить", "F9-Настройки"};
@@ -95,6 +97,38 @@ std::vector<TScreenCase> Screens() {
       // The first variant is wrong: its box, then the fixed-answer item.
       {"Вопрос с набираемым ответом", "Наберите ответ (до 74 знаков)", true,
        Then(kTeacher, Keys({kbEnter, kbEnter, kbEnter, kbEnter, kbEnter})), kAbandon},
+      // The items of the new kinds, one after another, each answered to reach the next.
+      {"Вопрос с несколькими верными ответами",
+       "Отметьте все верные варианты",
+       true,
+       Then(kTeacher, Keys({kbEnter, kbEnter})),
+       kAbandon,
+       {"F1-Помощь", "Esc-Меню"},
+       true},
+      {"Вопрос с ответом-числом",
+       "Наберите число и нажмите Enter",
+       true,
+       Then(Then(kTeacher, Keys({kbEnter, kbEnter})), Then(Typed(" "), Keys({kbEnter, kbEnter}))),
+       kAbandon,
+       {"F1-Помощь", "Esc-Меню"},
+       true},
+      {"Вопрос на порядок",
+       "Расставьте варианты в верном порядке",
+       true,
+       Then(Then(Then(kTeacher, Keys({kbEnter, kbEnter})), Then(Typed(" "), Keys({kbEnter, kbEnter}))),
+            Then(Then(Typed("1"), Keys({kbEnter, kbEnter})), Then(Typed("x"), Keys({kbEnter, kbEnter})))),
+       kAbandon,
+       {"F1-Помощь", "Esc-Меню"},
+       true},
+      {"Вопрос на соответствие",
+       "Каждому левому элементу подберите пару",
+       true,
+       Then(Then(Then(kTeacher, Keys({kbEnter, kbEnter})), Then(Typed(" "), Keys({kbEnter, kbEnter}))),
+            Then(Then(Typed("1"), Keys({kbEnter, kbEnter})),
+                 Then(Typed("x"), Keys({kbEnter, kbEnter, kbEnter, kbEnter})))),
+       kAbandon,
+       {"F1-Помощь", "Esc-Меню"},
+       true},
       {"Меню контрольной", "\"Вернуться к заданию\" - продолжить работу.", true,
        Then(kTeacher, Keys({kbEnter, kbEnter, kbEsc})), Then(Keys({kbDown, kbEnter, kbEnter}), kQuit)},
       {"Список классов (редактор учащихся)", "Здесь учитель ведёт список классов", true,
@@ -144,8 +178,12 @@ TEST(HelpFlow, F1OnEveryScreenShowsItsHelpAndEscLeavesTheScreenAsItWas) {
   for (const TScreenCase& c : Screens()) {
     SCOPED_TRACE(c.title);
     TZuntaHarness h;
-    h.BuildSchool(SampleSchool());
-    h.Data().Write("Statist.prn", LogOfOneSession());
+    if (c.kindsSchool) {
+      BuildKindsSchool(h);
+    } else {
+      h.BuildSchool(SampleSchool());
+      h.Data().Write("Statist.prn", LogOfOneSession());
+    }
     std::vector<std::string> before, after, statusBefore;
     std::string titleBefore, titleAfter;
     std::string helpTitle;
