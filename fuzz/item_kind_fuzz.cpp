@@ -23,7 +23,9 @@ void RequireShare(const side::TCredit& credit) { Require(credit.Of > 0 && credit
 
 // Answers of every kind drawn from the input's bytes.
 void ScoreWith(const side::TItemKind& kind, std::string_view bytes) {
-  const auto at = [&](std::size_t i) { return bytes.empty() ? 0u : static_cast<unsigned char>(bytes[i % bytes.size()]); };
+  const auto at = [&](std::size_t i) {
+    return bytes.empty() ? 0u : static_cast<unsigned char>(bytes[i % bytes.size()]);
+  };
   if (const auto* several = std::get_if<side::TSeveralRight>(&kind)) {
     std::vector<bool> chosen;
     for (std::size_t i = 0; i < several->Variants.size(); ++i) chosen.push_back(at(i) % 2 == 1);

@@ -99,8 +99,7 @@ class TSideChecker {
       Find(Join(where,
                 "вопрос изменён другой программой и больше не совпадает со своим описанием; он показывается как "
                 "обычный вопрос "_cp,
-                OldKindName(record.Kind),
-                ", пока его не сохранят в редакторе заново"_cp));
+                OldKindName(record.Kind), ", пока его не сохранят в редакторе заново"_cp));
   }
 
   void CheckSideLog() {

@@ -2,6 +2,7 @@
 
 #include "data/bank/item_text_file.h"
 #include "editor/difficulty_dialog.h"
+#include "editor/item_side_update.h"
 #include "editor/test_settings_dialog.h"
 #include "kit/commands.h"
 #include "platform/cp866.h"
@@ -53,18 +54,25 @@ TItemEditor::~TItemEditor() = default;
 void TItemEditor::LoadItem() {
   if (InIndex) {
     bank::ItemData data;
-    bank::ReadItem(Context.Folder, Rec, data, Rec->Kind);
+    ReadInto(data);
     DistributeData(data);
   }
   // As the controls hold them: a text cut to what a control takes is no change.
   kept_ = CollectData();
+  keptOptions_ = OptionsState();
+}
+
+void TItemEditor::ReadInto(bank::ItemData& data) { bank::ReadItem(Context.Folder, Rec, data, Rec->Kind); }
+
+void TItemEditor::AfterStore() {
+  if (const std::optional<std::string> fault = DropItemKind(Context.Folder, *Rec)) ReportFailure(*fault);
 }
 
 bool TItemEditor::Changed() const {
   const bank::ItemData now = CollectData();
   for (const TBinding& binding : bindings_)
     if (now.*binding.Field != kept_.*binding.Field) return true;
-  return false;
+  return OptionsState() != keptOptions_;
 }
 
 bank::ItemData TItemEditor::CollectData() const {
@@ -136,9 +144,10 @@ void TItemEditor::HandleEvent(TEvent& event) {
 void TItemEditor::OnEscape() { Context.Menus.ShowEditorMenu(); }
 
 TItemEditor::TSaveOutcome TItemEditor::SaveWork() {
-  const bank::ItemData data = CollectData();
+  const bank::ItemData shown = CollectData();
+  bank::ItemData data = shown;
   const bool stores = InIndex || !IsEmpty(data);
-  if (stores && !ConfirmSave(data)) return TSaveOutcome::kDeclined;
+  if (stores && (!ConfirmSave(data) || !PrepareStore(data))) return TSaveOutcome::kDeclined;
   const TStoredFields before(*Rec);
   // A message has no points. The prompt ends only with a number; 0 stands
   // for a run ended otherwise.
@@ -149,7 +158,9 @@ TItemEditor::TSaveOutcome TItemEditor::SaveWork() {
     ReportFailure(kNotSaved);
     return TSaveOutcome::kFailed;
   }
-  kept_ = data;
+  if (stores) AfterStore();
+  kept_ = shown;
+  keptOptions_ = OptionsState();
   return TSaveOutcome::kKept;
 }
 

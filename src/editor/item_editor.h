@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,19 @@ class TItemEditor : public TDialog {
   // Whether to store `data`, which will be stored (asked before the points);
   // by default always.
   virtual bool ConfirmSave(const bank::ItemData& /*data*/) { return true; }
+  // Turns the controls' texts into what the old files store, or says why it
+  // cannot (then nothing is stored); by default they are stored as they are.
+  virtual bool PrepareStore(bank::ItemData& /*data*/) { return true; }
+  // After the item was stored: its side data follow. By default an item of
+  // an old kind drops a definition of a new kind it had (one the old
+  // program made stale, or that a teacher replaced by this item).
+  virtual void AfterStore();
+  // Reads the item's texts for the controls; by default as its kind reads them.
+  virtual void ReadInto(bank::ItemData& data);
+  // What the controls beside the bound texts hold, to tell a change; none by default.
+  virtual std::string OptionsState() const { return {}; }
+  // The record being edited.
+  bank::TIndexRecord& Record() { return *Rec; }
 
   // Binds a memo or an input line to a text of the item: the control shows
   // the text when the item is loaded and gives it back when it is saved. A
@@ -110,6 +124,7 @@ class TItemEditor : public TDialog {
   std::vector<TBinding> bindings_;
   // The texts as the controls showed them after loading or the last save.
   bank::ItemData kept_;
+  std::string keptOptions_;
 
   bank::TIndexRecord* Rec;
   const bank::TIndexRecord* NextRec;

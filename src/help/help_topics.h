@@ -42,6 +42,7 @@ enum class TTopic : std::uint16_t {
   kNumberView,
   kOrderingView,
   kMatchingView,
+  kKindEditor,
 };
 
 // The toolkit's help context of a topic, and back.

@@ -482,6 +482,23 @@ std::vector<TScreenHelp> MakeScreens() {
       Join({EditorKeys(true, "перейти между текстом вопроса и ответом"_cp, "between the item's text and the answer"),
             TextEditingKeys()})));
   screens.push_back(Screen(
+      TTopic::kKindEditor, "Редактор вопроса нового вида"_cp, "Editor of an item of a new kind",
+      WithSaveQuestion("Вверху - текст вопроса, под ним - части ответа, по одной в строке, как говорит надпись "
+                       "над ними: несколько вариантов (верные начинаются с \"+\"), несколько верных ответов, "
+                       "число (3,14, 3,14:0,01 или 1..5), варианты в верном порядке или пары \"левое -> правое\"; "
+                       "внизу - как считать баллы. Старая программа видит такой вопрос как обычный вопрос с "
+                       "выбором или с набираемым ответом."_cp,
+                       kSaveQuestion),
+      WithSaveQuestion("Above, the item's text; under it the parts of the answer, one per line, as the label over "
+                       "them says: several answers (the right ones beginning with \"+\"), several right typed "
+                       "answers, a number (3,14, 3,14:0,01 or 1..5), the entries in the right order, or pairs "
+                       "\"left -> right\"; at the bottom how the points are counted. The old program sees such an "
+                       "item as an ordinary choice or fixed-answer item.",
+                       kSaveQuestionEnglish),
+      Join({EditorKeys(true, "перейти между текстом вопроса, частями ответа и настройками"_cp,
+                       "between the item's text, the parts of the answer and the options"),
+            TextEditingKeys()})));
+  screens.push_back(Screen(
       TTopic::kMessageEditor, "Редактор сообщения"_cp, "Message editor",
       WithSaveQuestion("Текст-сообщение: его читают, отвечать на него не нужно, баллов у него нет."_cp, kSaveQuestion),
       WithSaveQuestion("A message: a text to read, with nothing to answer and no points.", kSaveQuestionEnglish),

@@ -32,7 +32,7 @@ TZuntaActivities::TZuntaActivities(TTestingApp& app, TAppContext& context)
                .LocalJournals = context.LocalJournals},
       statistics_{app,           app,     context.Folder,   context.Modes, context.Selection,
                   context.Index, people_, *context.Printer, context.Sides},
-      editor_{app, app, context.Folder, context.Index} {}
+      editor_{app, app, context.Folder, context.Index, context.Random} {}
 
 std::optional<bank::TBankEditing> TZuntaActivities::TakeBank() {
   bank::TBankEditing editing = bank::TBankEditing::Take(context_.Folder);

@@ -44,7 +44,6 @@ void TListItemView::HandleEvent(TEvent& event) {
 std::vector<std::size_t> ShuffledOrder(std::size_t count, platform::TRandom& random) {
   std::vector<std::size_t> order(count);
   for (std::size_t i = 0; i < count; ++i) order[i] = i;
-  for (std::size_t i = count; i > 1; --i)
-    std::swap(order[i - 1], order[random.Below(static_cast<std::uint32_t>(i))]);
+  for (std::size_t i = count; i > 1; --i) std::swap(order[i - 1], order[random.Below(static_cast<std::uint32_t>(i))]);
   return order;
 }

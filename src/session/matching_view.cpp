@@ -72,8 +72,8 @@ bool TMatchingView::OnEnter() {
     shown.push_back({item_.Pairs[i].Left, right});
     std::optional<std::size_t> pair;
     if (given_[i]) {
-      const auto found = std::find_if(item_.Pairs.begin(), item_.Pairs.end(),
-                                      [&](const side::TPair& p) { return p.Right == right; });
+      const auto found =
+          std::find_if(item_.Pairs.begin(), item_.Pairs.end(), [&](const side::TPair& p) { return p.Right == right; });
       pair = static_cast<std::size_t>(found - item_.Pairs.begin());
     }
     pairs.push_back(pair);

@@ -15,7 +15,8 @@ constexpr int kButtonRoom = 28;
 std::vector<std::size_t> FirstOrder(const side::TOrdering& item, platform::TRandom& random) {
   std::vector<std::size_t> order = ShuffledOrder(item.Variants.size(), random);
   const auto right = [&] { return side::ScoreOrdering(item, order).Got == item.Variants.size(); };
-  for (std::size_t turn = 1; right() && turn < order.size(); ++turn) std::rotate(order.begin(), order.begin() + 1, order.end());
+  for (std::size_t turn = 1; right() && turn < order.size(); ++turn)
+    std::rotate(order.begin(), order.begin() + 1, order.end());
   return order;
 }
 
@@ -23,14 +24,16 @@ std::vector<std::size_t> FirstOrder(const side::TOrdering& item, platform::TRand
 
 TOrderingView::TOrderingView(TSessionContext& context, const bank::TIndexRecord& record, const std::string& text,
                              side::TOrdering item)
-    : TListItemView(context, record, text,
-                    "<SHIFT+ВВЕРХ>, <SHIFT+ВНИЗ> - передвинуть вариант;  <ENTER> - ответить"_cp, kButtonRoom),
+    : TListItemView(context, record, text, "<SHIFT+ВВЕРХ>, <SHIFT+ВНИЗ> - передвинуть вариант;  <ENTER> - ответить"_cp,
+                    kButtonRoom),
       item_(std::move(item)),
       order_(FirstOrder(item_, context.Random)) {
   SetHelpTopic(*this, help::TTopic::kOrderingView);
   const int w = ClientWidth(), h = ClientHeight();
-  Insert(std::make_unique<TButton>(TRect{w / 2 - 110, h - 44, w / 2 - 10, h - 20}, std::string("~В~ыше"_cp), cmEntryUp, false));
-  Insert(std::make_unique<TButton>(TRect{w / 2 + 10, h - 44, w / 2 + 110, h - 20}, std::string("~Н~иже"_cp), cmEntryDown, false));
+  Insert(std::make_unique<TButton>(TRect{w / 2 - 110, h - 44, w / 2 - 10, h - 20}, std::string("~В~ыше"_cp), cmEntryUp,
+                                   false));
+  Insert(std::make_unique<TButton>(TRect{w / 2 + 10, h - 44, w / 2 + 110, h - 20}, std::string("~Н~иже"_cp),
+                                   cmEntryDown, false));
   Entries->Focus();
   ShowOrder(0);
 }

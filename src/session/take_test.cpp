@@ -116,10 +116,10 @@ std::unique_ptr<TItemView> MakeKindView(TSessionContext& context, const bank::TI
   if (auto* matching = std::get_if<side::TMatching>(&kind))
     return std::make_unique<TMatchingView>(context, item, data.Text, std::move(*matching));
   if (auto* answers = std::get_if<side::TTypedAnswers>(&kind))
-    return std::make_unique<TFixedAnswerView>(
-        context, item, data.Text, [answers = std::move(*answers)](const std::string& typed) {
-          return std::optional<side::TCredit>(side::ScoreTyped(answers, typed));
-        });
+    return std::make_unique<TFixedAnswerView>(context, item, data.Text,
+                                              [answers = std::move(*answers)](const std::string& typed) {
+                                                return std::optional<side::TCredit>(side::ScoreTyped(answers, typed));
+                                              });
   const auto number = std::get<side::TNumberAnswer>(std::move(kind));
   return std::make_unique<TFixedAnswerView>(
       context, item, data.Text,
@@ -237,7 +237,8 @@ class TSession {
       const bool right = answer.Outcome == TItemOutcome::kRight;
       const std::uint8_t points = item.Record->Points;
       answered_[at] = true;
-      earned_[at] = side::EarnedThousandths(points, answer.Credit.value_or(right ? side::kFullCredit : side::kNoCredit));
+      earned_[at] =
+          side::EarnedThousandths(points, answer.Credit.value_or(right ? side::kFullCredit : side::kNoCredit));
       recorder_.Answer(answer, side::TItemPoints::Of(item.Position, item.Id, earned_[at], points));
     };
     context_.Program.Desktop().ExecView(*view);

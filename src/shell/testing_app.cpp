@@ -70,7 +70,8 @@ std::unique_ptr<TStatusLine> TTestingApp::InitStatusLine(const TRect& bounds) {
   return std::make_unique<TStatusLine>(
       bounds,
       std::vector<TStatusDef>{
-          {{HelpCtx(TTopic::kChoiceEditor), HelpCtx(TTopic::kFixedAnswerEditor), HelpCtx(TTopic::kMessageEditor)},
+          {{HelpCtx(TTopic::kChoiceEditor), HelpCtx(TTopic::kFixedAnswerEditor), HelpCtx(TTopic::kMessageEditor),
+            HelpCtx(TTopic::kKindEditor)},
            {help,
             menu,
             {std::string("~F2~-Сохранить"_cp), kbF2, cmSaveItem},

@@ -148,6 +148,8 @@ std::vector<TScreenCase> Screens() {
        Then(kTestOne, Keys({kbPgDn})), kLeaveEditor, kEditorStatus},
       {"Редактор вопроса с набираемым ответом", "Вверху - текст вопроса, внизу - ответ (до 74 знаков)", true,
        Then(kTestOne, Keys({kbPgDn, kbPgDn})), kLeaveEditor, kEditorStatus},
+      {"Редактор вопроса нового вида", "Вверху - текст вопроса, под ним - части ответа", true, kTestOne, kLeaveEditor,
+       kEditorStatus, true},
       {"Меню редактора", "\"Сохранить задание\" (F2);", true, Then(kTestOne, Keys({kbEsc})), Then(Typed("В"), kQuit)},
       {"Баллы сложности", "Сколько баллов стоит вопрос: от 1 до 99.", true, Then(kTestOne, Keys({kbPgDn, kbF2})),
        Then(Keys({kbEnter}), Then(Typed("В"), kQuit))},

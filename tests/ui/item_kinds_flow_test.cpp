@@ -90,9 +90,8 @@ TEST(ItemKindsFlow, EachKindIsAnsweredThroughItsViewAndScoredWithItsCredit) {
   s.Check([&](const TUiScreen& screen) { severalMarked = ListRows(screen); });
   s.Key(kbEnter).Key(kbEnter);  // the answer; its box ("Неправильно": half the credit)
   // A number: a text that is none is said so, and stays to be mended.
-  s.Type("пи").Key(kbEnter).Check([&](const TUiScreen& screen) {
-    notANumberSaid = screen.Shows("Ответ должен быть числом");
-  });
+  s.Type("пи").Key(kbEnter).Check(
+      [&](const TUiScreen& screen) { notANumberSaid = screen.Shows("Ответ должен быть числом"); });
   s.Key(kbEnter).Check([&](const TUiScreen& screen) { numberKept = screen.Shows("пи"); });
   s.Key(kbBack).Key(kbBack).Type("3.15").Key(kbEnter).Key(kbEnter);
   // Accepted typed answers: the second one, in other letters.
@@ -154,7 +153,8 @@ TEST(ItemKindsFlow, EachKindIsAnsweredThroughItsViewAndScoredWithItsCredit) {
   EXPECT_EQ(sorted, (std::vector<std::string>{"[ ] 2", "[ ] 3", "[ ] 4", "[ ] 5"}));
   std::string chosen;
   for (const std::string& row : severalMarked) {
-    if (row.rfind("[√] ", 0) == 0) chosen.append(chosen.empty() ? "" : "; ").append(row.substr(std::string("[√] ").size()));
+    if (row.rfind("[√] ", 0) == 0)
+      chosen.append(chosen.empty() ? "" : "; ").append(row.substr(std::string("[√] ").size()));
   }
   EXPECT_EQ(std::count_if(severalMarked.begin(), severalMarked.end(),
                           [](const std::string& row) { return row.rfind("[√] ", 0) == 0; }),
@@ -171,9 +171,9 @@ TEST(ItemKindsFlow, EachKindIsAnsweredThroughItsViewAndScoredWithItsCredit) {
 
   // The log keeps its kinds: half the credit is a wrong answer with the
   // variants chosen, in the order shown.
-  EXPECT_EQ(h.Data().Read("Statist.prn"),
-            StartRecord("Ivanov", "5A", 1, kStamp) + WrongRecord(Cp866(chosen)) + RightRecord() + RightRecord() +
-                RightRecord() + RightRecord() + MarkRecord('4', kStamp));
+  EXPECT_EQ(h.Data().Read("Statist.prn"), StartRecord("Ivanov", "5A", 1, kStamp) + WrongRecord(Cp866(chosen)) +
+                                              RightRecord() + RightRecord() + RightRecord() + RightRecord() +
+                                              MarkRecord('4', kStamp));
   // The side log holds the points of each, the share in thousandths.
   const std::string side = h.Data().Read("Statist.jsl");
   EXPECT_NE(side.find(R"({"earned":1,"earned_thousandths":1500,"item":"1100000000000001","position":0,"possible":3})"),

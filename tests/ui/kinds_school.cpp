@@ -68,8 +68,7 @@ void BuildKindsSchool(TZuntaHarness& h, const std::string& settings) {
   // Each record's reserved bytes hold its id, little-endian.
   std::string index = h.Data().Read("Indexes.Dat");
   for (std::size_t i = 0; i < std::size(kDefinitions); ++i)
-    for (std::size_t b = 0; b < 8; ++b)
-      index[19 * i + 11 + b] = static_cast<char>((KindsItemId(i) >> (8 * b)) & 0xFF);
+    for (std::size_t b = 0; b < 8; ++b) index[19 * i + 11 + b] = static_cast<char>((KindsItemId(i) >> (8 * b)) & 0xFF);
   h.Data().Write("Indexes.Dat", index);
   h.Data().Write("Test001.jsn", KindsSideFile(settings));
 }

@@ -39,7 +39,8 @@ std::optional<std::string> ChoiceText(const std::vector<std::string>& right, con
 
 template <typename T>
 std::vector<T> TurnedBy(std::vector<T> entries, std::size_t by) {
-  if (!entries.empty()) std::rotate(entries.begin(), entries.begin() + static_cast<long>(by % entries.size()), entries.end());
+  if (!entries.empty())
+    std::rotate(entries.begin(), entries.begin() + static_cast<long>(by % entries.size()), entries.end());
   return entries;
 }
 
@@ -83,8 +84,8 @@ struct TDowngrade {
   }
   std::optional<TStoredForm> operator()(const TOrdering& ordering) const {
     std::vector<std::string> reversed(ordering.Variants.rbegin(), ordering.Variants.rend());
-    auto text = ChoiceText({OrderLine(ordering.Variants)},
-                           {OrderLine(reversed), OrderLine(TurnedBy(ordering.Variants, 1))});
+    auto text =
+        ChoiceText({OrderLine(ordering.Variants)}, {OrderLine(reversed), OrderLine(TurnedBy(ordering.Variants, 1))});
     if (!text) return std::nullopt;
     return TStoredForm{bank::kChoiceItem, std::move(*text)};
   }
@@ -106,7 +107,8 @@ std::string OrderLine(const std::vector<std::string>& order) {
 
 std::string MatchingLine(const std::vector<TPair>& pairs) {
   std::string line;
-  for (const TPair& pair : pairs) line.append(line.empty() ? "" : "; ").append(pair.Left).append(" - ").append(pair.Right);
+  for (const TPair& pair : pairs)
+    line.append(line.empty() ? "" : "; ").append(pair.Left).append(" - ").append(pair.Right);
   return line;
 }
 

@@ -15,9 +15,9 @@ constexpr std::string_view kSeveralWord = "several", kAnswersWord = "answers", k
                            kOrderingWord = "ordering", kMatchingWord = "matching";
 // Every field a kind of this version defines: what a rewrite with another
 // kind drops.
-constexpr std::string_view kKnownKeys[] = {"kind",          "variants", "scoring", "answers", "ignore_case",
-                                           "ignore_blanks", "yo_as_e",  "value",   "tolerance", "from",
-                                           "to",            "pairs"};
+constexpr std::string_view kKnownKeys[] = {"kind",        "variants",      "scoring", "answers",
+                                           "ignore_case", "ignore_blanks", "yo_as_e", "value",
+                                           "tolerance",   "from",          "to",      "pairs"};
 
 // Reads the fields of one kind; the first fault is kept.
 class TKindReader {

@@ -25,8 +25,8 @@ enum class TKindFit : std::uint8_t {
 
 struct TItemKindNow {
   TKindFit Fit = TKindFit::kOldKind;
-  TItemKind Kind;      // when it applies
-  std::string Fault;   // cp866, when broken
+  TItemKind Kind;     // when it applies
+  std::string Fault;  // cp866, when broken
 };
 
 // The answer part of `record` as the old files hold it.

@@ -13,11 +13,24 @@ TEST(DecimalNumber, ReadsACommaOrAPointAndWritesAPoint) {
     const char* typed;
     std::optional<std::string> read;
   } cases[] = {
-      {"3,14", "3.14"},   {"3.14", "3.14"},  {" -12,5 ", "-12.5"}, {"+7", "7"},     {",5", "0.5"},
-      {"5.", "5"},        {"0.000000001", "0.000000001"},         {"-0", "0"},     {"", std::nullopt},
-      {"  ", std::nullopt}, {"-", std::nullopt}, {",", std::nullopt}, {"1,2,3", std::nullopt},
-      {"1.2.3", std::nullopt}, {"12a", std::nullopt}, {"1 000", std::nullopt}, {"--1", std::nullopt},
-      {"0.0000000001", std::nullopt},  // ten digits after the comma
+      {"3,14", "3.14"},
+      {"3.14", "3.14"},
+      {" -12,5 ", "-12.5"},
+      {"+7", "7"},
+      {",5", "0.5"},
+      {"5.", "5"},
+      {"0.000000001", "0.000000001"},
+      {"-0", "0"},
+      {"", std::nullopt},
+      {"  ", std::nullopt},
+      {"-", std::nullopt},
+      {",", std::nullopt},
+      {"1,2,3", std::nullopt},
+      {"1.2.3", std::nullopt},
+      {"12a", std::nullopt},
+      {"1 000", std::nullopt},
+      {"--1", std::nullopt},
+      {"0.0000000001", std::nullopt},      // ten digits after the comma
       {"1234567890123456", std::nullopt},  // sixteen digits
       {"123456789012345", "123456789012345"},
   };

@@ -11,8 +11,8 @@
 #include "data/bank/item_data.h"
 #include "data/bank/item_index.h"
 #include "data/bank/item_text_file.h"
-#include "support/layout_bytes.h"
 #include "platform/cp866.h"
+#include "support/layout_bytes.h"
 #include "support/temp_folder.h"
 
 namespace side {
@@ -106,9 +106,9 @@ TEST(ItemDowngrade, TheOldReadersReadEveryStoredItemAsAValidOldItem) {
     ASSERT_TRUE(bank::WriteItem(folder, index, record, data));
     // The bytes the old program finds: the text block, then the answers
     // block or the answer string.
-    const std::string expected = testing_support::TextBlock(text) + (form.Kind == bank::kChoiceItem
-                                                              ? testing_support::TextBlock(form.AnswerPart)
-                                                              : testing_support::AnswerString(form.AnswerPart));
+    const std::string expected = testing_support::TextBlock(text) +
+                                 (form.Kind == bank::kChoiceItem ? testing_support::TextBlock(form.AnswerPart)
+                                                                 : testing_support::AnswerString(form.AnswerPart));
     EXPECT_EQ(dir.Read("VOData.Dat").substr(at), expected);
     at += static_cast<std::uint32_t>(expected.size());
 

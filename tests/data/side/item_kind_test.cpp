@@ -47,15 +47,15 @@ TEST(ItemKind, ReadsEachKindAsDocumented) {
 }
 
 TEST(ItemKind, AnObjectWithoutAKnownKindDefinesNone) {
-  for (const char* json : {"{}", R"({"picture":"a.png"})", R"({"kind":"essay","text":"x"})", R"({"kind":7})", "[]",
-                           "not json", ""})
+  for (const char* json :
+       {"{}", R"({"picture":"a.png"})", R"({"kind":"essay","text":"x"})", R"({"kind":7})", "[]", "not json", ""})
     EXPECT_EQ(ReadItemKind(json).State, TKindState::kNone) << json;
 }
 
 TEST(ItemKind, AKnownKindWithFaultyFieldsIsBrokenAndSaysWhy) {
   for (const char* json : {
-           R"({"kind":"several","variants":[{"text":"a"},{"text":"b"}]})",                    // no right one
-           R"({"kind":"several","variants":[{"text":"a","right":true}]})",                    // one variant
+           R"({"kind":"several","variants":[{"text":"a"},{"text":"b"}]})",  // no right one
+           R"({"kind":"several","variants":[{"text":"a","right":true}]})",  // one variant
            R"({"kind":"several","variants":[{"text":"a","right":1},{"text":"b"}]})",
            R"({"kind":"several","variants":[{"text":"","right":true},{"text":"b"}]})",
            R"({"kind":"several","variants":"a"})",
@@ -81,8 +81,7 @@ TEST(ItemKind, AKnownKindWithFaultyFieldsIsBrokenAndSaysWhy) {
 }
 
 TEST(ItemKind, ARewriteKeepsUnknownFieldsAndDropsTheOldKindsFields) {
-  const std::string before =
-      R"({"picture":"a.png","kind":"number","from":"1","to":"5","later":{"x":[1,2]}})";
+  const std::string before = R"({"picture":"a.png","kind":"number","from":"1","to":"5","later":{"x":[1,2]}})";
   const std::string after = WithItemKind(before, TOrdering{{"a", "b"}, TScoring::kPartial});
   const auto json = nlohmann::ordered_json::parse(after);
   EXPECT_EQ(json["picture"], "a.png");

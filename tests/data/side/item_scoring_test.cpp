@@ -38,7 +38,7 @@ TEST(ItemScoring, SeveralRightVariants) {
       {{true, false, true, false}, TScoring::kPartial, {true, true, true, true}, {0, 4}},    // every variant
       {{true, false, false}, TScoring::kPartial, {false, true, true}, {0, 2}},
       {{true, true, true}, TScoring::kPartial, {true, false, true}, {2, 3}},  // no wrong variant
-      {{true, false}, TScoring::kPartial, {}, {0, 1}},                         // nothing chosen
+      {{true, false}, TScoring::kPartial, {}, {0, 1}},                        // nothing chosen
   };
   for (const auto& c : cases) {
     const TCredit credit = ScoreSeveral(Several(c.right, c.scoring), c.chosen);
@@ -81,12 +81,18 @@ TEST(ItemScoring, NumbersWithAToleranceOrARange) {
     const char* typed;
     TNumberRead read;
   } cases[] = {
-      {&tolerance, "3,14", TNumberRead::kRight},    {&tolerance, "3.15", TNumberRead::kRight},
-      {&tolerance, "3,13", TNumberRead::kRight},    {&tolerance, "3.151", TNumberRead::kWrong},
-      {&tolerance, "-3.14", TNumberRead::kWrong},   {&tolerance, "пи", TNumberRead::kNotANumber},
-      {&tolerance, "3,14,", TNumberRead::kNotANumber}, {&range, "1", TNumberRead::kRight},
-      {&range, "5", TNumberRead::kRight},           {&range, "5.0001", TNumberRead::kWrong},
-      {&range, " 2,5 ", TNumberRead::kRight},       {&range, "", TNumberRead::kNotANumber},
+      {&tolerance, "3,14", TNumberRead::kRight},
+      {&tolerance, "3.15", TNumberRead::kRight},
+      {&tolerance, "3,13", TNumberRead::kRight},
+      {&tolerance, "3.151", TNumberRead::kWrong},
+      {&tolerance, "-3.14", TNumberRead::kWrong},
+      {&tolerance, "пи", TNumberRead::kNotANumber},
+      {&tolerance, "3,14,", TNumberRead::kNotANumber},
+      {&range, "1", TNumberRead::kRight},
+      {&range, "5", TNumberRead::kRight},
+      {&range, "5.0001", TNumberRead::kWrong},
+      {&range, " 2,5 ", TNumberRead::kRight},
+      {&range, "", TNumberRead::kNotANumber},
   };
   for (const auto& c : cases) EXPECT_EQ(CheckNumber(*c.item, cp866::FromUtf8(c.typed)), c.read) << c.typed;
 }
@@ -101,9 +107,8 @@ TEST(ItemScoring, OrderingByPlaces) {
     std::vector<std::size_t> order;
     TCredit credit;
   } cases[] = {
-      {&all, {0, 1, 2, 3}, kFullCredit}, {&all, {1, 0, 2, 3}, kNoCredit},
-      {&partial, {0, 1, 2, 3}, {4, 4}},  {&partial, {1, 0, 2, 3}, {2, 4}},
-      {&partial, {3, 2, 1, 0}, {0, 4}},  {&partial, {0, 1, 3, 2}, {2, 4}},
+      {&all, {0, 1, 2, 3}, kFullCredit}, {&all, {1, 0, 2, 3}, kNoCredit},  {&partial, {0, 1, 2, 3}, {4, 4}},
+      {&partial, {1, 0, 2, 3}, {2, 4}},  {&partial, {3, 2, 1, 0}, {0, 4}}, {&partial, {0, 1, 3, 2}, {2, 4}},
       {&partial, {0, 1}, {2, 4}},        {&partial, {0, 9, 2, 3}, {3, 4}},  // an index out of range counts wrong
       {&twins, {1, 0, 2}, kFullCredit},
   };
