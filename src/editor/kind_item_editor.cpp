@@ -58,11 +58,11 @@ TKindItemEditor::TKindItemEditor(TEditorContext& context, std::uint8_t test, ban
     scoring_ = &InsertChoice({w / 2 - 150, h - 84, w / 2 + 150, h - 44}, "Все или ничего"_cp,
                              "Частичный зачёт (доля баллов)"_cp, shown.Scoring == side::TScoring::kPartial);
   if (kind == side::TNewKind::kAnswers) {
-    ignoreCase_ = &InsertChoice({10, h - 84, 215, h - 44}, "Регистр букв не важен"_cp, "Регистр букв важен"_cp,
-                                !shown.IgnoreCase);
-    ignoreBlanks_ = &InsertChoice({220, h - 84, w - 220, h - 44}, "Лишние пробелы не важны"_cp, "Пробелы важны"_cp,
-                                  !shown.IgnoreBlanks);
-    yoAsE_ = &InsertChoice({w - 215, h - 84, w - 10, h - 44}, "Ё и Е - разные буквы"_cp, "Ё считать Е"_cp, shown.YoAsE);
+    ignoreCase_ =
+        &InsertChoice({10, h - 84, 215, h - 44}, "Регистр не важен"_cp, "Регистр важен"_cp, !shown.IgnoreCase);
+    ignoreBlanks_ =
+        &InsertChoice({220, h - 84, w - 220, h - 44}, "Пробелы не важны"_cp, "Пробелы важны"_cp, !shown.IgnoreBlanks);
+    yoAsE_ = &InsertChoice({w - 215, h - 84, w - 10, h - 44}, "Ё и Е различать"_cp, "Ё считать за Е"_cp, shown.YoAsE);
   }
   content.Focus();
   LoadItem();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,12 @@ std::string Joined(const std::vector<std::string>& lines) {
   return text;
 }
 
+void SavePicture(const TUiScreen& screen, std::string_view name) {
+  const std::filesystem::path folder = std::filesystem::path(ZUNTA_BINARY_DIR) / "pictures";
+  std::filesystem::create_directories(folder);
+  EXPECT_TRUE(screen.SavePng(folder / (std::string(name) + ".png")));
+}
+
 TUiScript& StartTest(TUiScript& s) { return s.Key(kbEnter).Key(kbEnter).Key(kbEnter).Key(kbEnter); }
 
 }  // namespace
@@ -87,17 +94,25 @@ TEST(ItemKindsFlow, EachKindIsAnsweredThroughItsViewAndScoredWithItsCredit) {
     next.Click(RowPoint(screen, RowOf(rows, " 5")));  // and unmarked again
     return next;
   });
-  s.Check([&](const TUiScreen& screen) { severalMarked = ListRows(screen); });
+  s.Check([&](const TUiScreen& screen) {
+    severalMarked = ListRows(screen);
+    SavePicture(screen, "view_several");
+  });
   s.Key(kbEnter).Key(kbEnter);  // the answer; its box ("Неправильно": half the credit)
   // A number: a text that is none is said so, and stays to be mended.
-  s.Type("пи").Key(kbEnter).Check(
-      [&](const TUiScreen& screen) { notANumberSaid = screen.Shows("Ответ должен быть числом"); });
+  s.Type("пи").Key(kbEnter).Check([&](const TUiScreen& screen) {
+    notANumberSaid = screen.Shows("Ответ должен быть числом");
+    SavePicture(screen, "view_not_a_number");
+  });
   s.Key(kbEnter).Check([&](const TUiScreen& screen) { numberKept = screen.Shows("пи"); });
   s.Key(kbBack).Key(kbBack).Type("3.15").Key(kbEnter).Key(kbEnter);
   // Accepted typed answers: the second one, in other letters.
   s.Type("  MOSCOW ").Key(kbEnter).Key(kbEnter);
   // Ordering: the first move by the button "Выше", the rest by Shift+Up.
-  s.Check([&](const TUiScreen& screen) { orderingRows = ListRows(screen); });
+  s.Check([&](const TUiScreen& screen) {
+    orderingRows = ListRows(screen);
+    SavePicture(screen, "view_ordering");
+  });
   s.Decide([](const TUiScreen& screen) {
     const std::vector<std::string> rows = ListRows(screen);
     std::vector<std::string> order;
@@ -139,7 +154,10 @@ TEST(ItemKindsFlow, EachKindIsAnsweredThroughItsViewAndScoredWithItsCredit) {
     if (ListRows(screen)[1] != "3*3  -  9") next.Key(kbLeft);
     return next;
   });
-  s.Check([&](const TUiScreen& screen) { matchingRows = ListRows(screen); });
+  s.Check([&](const TUiScreen& screen) {
+    matchingRows = ListRows(screen);
+    SavePicture(screen, "view_matching");
+  });
   s.Key(kbEnter).Key(kbEnter);
   s.Check([&](const TUiScreen& screen) { resultBox = Joined(screen.TextLines()); });
   s.Key(kbEnter).Key(kbEnd).Key(kbEnter);
