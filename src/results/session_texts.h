@@ -31,6 +31,13 @@ struct TSessionExtras {
   std::vector<std::uint32_t> ItemNumbers;
   bool TimeRanOut = false;
   std::string TestTitle;  // cp866; the printed account shows it after the test's number
+  // The points each answer earned, in answer order; empty (or not one per
+  // answer): right earns all, wrong nothing, as the log tells it.
+  struct TAnswerPoints {
+    std::uint64_t EarnedThousandths = 0;
+    std::uint64_t Possible = 0;
+  };
+  std::vector<TAnswerPoints> Points = {};
 };
 
 // One of the five texts about the session of `line` (which has a session).
@@ -44,8 +51,10 @@ std::string SessionText(const TResultLine& line, std::string_view className, TSe
 std::optional<std::string_view> NthAnswer(const session::TSessionRecord& session, int k);
 
 // "Вопрос" k "    выполнен " and " ПРАВИЛЬНО" or "НЕПРАВИЛЬНО", by the
-// answer record's kind.
-std::string AnswerLine(int k, std::string_view answerRecord);
+// answer record's kind; a wrong answer that earned a share of its points
+// (partial credit) "Вопрос  2  ЧАСТИЧНО 1,5 из 3" instead.
+std::string AnswerLine(int k, std::string_view answerRecord,
+                       const std::optional<TSessionExtras::TAnswerPoints>& points = std::nullopt);
 
 // The answer lines of the session, in answer order, each numbered by its
 // item when the extras tell it.

@@ -64,5 +64,9 @@ void TResultsDialog::Print() { stats::PrintResults(Context(), *this); }
 
 stats::TSessionExtras TResultsDialog::ExtrasOf(const session::TSessionRecord& session) const {
   const side::TSideRecord* side = sides_.Of(session);
-  return {side::AnsweredItemNumbers(session, side, items_), side::TimeRanOut(side), title_};
+  stats::TSessionExtras extras{side::AnsweredItemNumbers(session, side, items_), side::TimeRanOut(side), title_, {}};
+  if (side)
+    for (const side::TItemPoints& points : side->Points)
+      extras.Points.push_back({points.Thousandths(), points.Possible});
+  return extras;
 }

@@ -231,3 +231,33 @@ TEST(ItemKindsFlow, AnItemChangedByTheOldProgramIsShownAsItsOldKind) {
   EXPECT_EQ(rows, (std::vector<std::string>{"2", "3", "4", "6"}));
   EXPECT_TRUE(right);
 }
+
+// A share of the points shows in the statistics' session view with what the
+// pupil chose.
+TEST(ItemKindsFlow, TheSessionViewShowsAShareOfThePointsAndWhatWasChosen) {
+  TZuntaHarness h;
+  BuildKindsSchool(h);
+  TUiScript s;
+  StartTest(s).Decide([](const TUiScreen& screen) {
+    TUiScript next = Focus(RowOf(ListRows(screen), " 2"));
+    next.Char(' ').Key(kbEnter).Key(kbEnter);  // half the right ones, no wrong one
+    return next;
+  });
+  s.Key(kbEsc).Key(kbDown).Key(kbEnter).Key(kbEnter).Key(kbEnd).Key(kbEnter);  // abandon, leave
+  TZuntaRun run = h.Run(std::move(s));
+  ASSERT_EQ(run.exitCode, 0) << run.failure;
+
+  bool share = false, chosen = false;
+  TUiScript stats;
+  stats.Key(kbEnter).Type("С").Key(kbEnter).Key(kbEnter).Key(kbEnter).Check([&](const TUiScreen& screen) {
+    share = screen.Shows("Вопрос  1  ЧАСТИЧНО 1,5 из 3");
+    chosen = screen.Shows("2");
+    SavePicture(screen, "stats_session_share");
+  });
+  stats.Key(kbEsc).Key(kbEnd).Key(kbEnter).Key(kbEsc).Key(kbEnd).Key(kbEnter).Key(kbEsc).Key(kbEsc);
+  stats.Key(kbEnd).Key(kbEnter);
+  run = h.Run(std::move(stats), {"/T"});
+  ASSERT_EQ(run.exitCode, 0) << run.failure;
+  EXPECT_TRUE(share);
+  EXPECT_TRUE(chosen);
+}
