@@ -7,6 +7,9 @@
 
 #include "data/bank/answer_list.h"
 #include "data/bank/item_text_file.h"
+#include "data/side/item_ids.h"
+#include "data/side/item_kind_fit.h"
+#include "data/side/test_side_file.h"
 
 namespace datatool {
 namespace {
@@ -15,6 +18,8 @@ struct TItemAnswers {
   std::vector<std::pair<bool, int>> Marked;  // right or not, and the session's mark
   std::vector<std::string> WrongInOrder;
   std::set<std::string> Lines;  // a choice item's answer lines
+  std::uint64_t EarnedThousandths = 0, PossibleThousandths = 0;
+  bool PointsUnknown = false;  // an answer without its points
 };
 
 std::optional<double> PointBiserial(const std::vector<std::pair<bool, int>>& answers) {
@@ -61,6 +66,8 @@ TTestAnalysis AnalyseTest(const platform::TDataFolder& folder, const bank::TItem
                           const std::vector<TSessionFacts>& sessions) {
   TTestAnalysis analysis;
   std::vector<TItemAnswers> answers;
+  const side::TSideFileRead sideFile = side::ReadTestSideFile(folder, test);
+  const side::TItemIdCensus census(index);
   std::size_t position = 0;
   for (const bank::TIndexRecord* item = index.FirstOfTest(test); item; item = index.NextOfTest(item)) {
     ++position;
@@ -69,6 +76,9 @@ TTestAnalysis AnalyseTest(const platform::TDataFolder& folder, const bank::TItem
     figures.Number = analysis.Items.size() + 1;
     figures.Position = position;
     figures.Kind = item->Kind;
+    if (side::TItemKindNow now = side::KindOfItem(folder, sideFile.File, census, *item);
+        now.Fit == side::TKindFit::kApplies)
+      figures.NewKind = side::NewKindOf(now.Kind);
     bank::ItemData data;
     TItemAnswers itemAnswers;
     if (item->Kind == bank::kChoiceItem) {
@@ -101,8 +111,14 @@ TTestAnalysis AnalyseTest(const platform::TDataFolder& folder, const bank::TItem
         ++figures.Right;
       } else {
         itemAnswers.WrongInOrder.push_back(given.Text);
-        if (figures.Kind == bank::kChoiceItem && !itemAnswers.Lines.contains(given.Text))
+        if (figures.Kind == bank::kChoiceItem && !figures.NewKind && !itemAnswers.Lines.contains(given.Text))
           ++analysis.AnswersNotAmongLines;
+      }
+      if (given.EarnedThousandths && given.Possible > 0) {
+        itemAnswers.EarnedThousandths += *given.EarnedThousandths;
+        itemAnswers.PossibleThousandths += given.Possible * 1000;
+      } else {
+        itemAnswers.PointsUnknown = true;
       }
       if (session.Mark) itemAnswers.Marked.emplace_back(given.Right, *session.Mark);
     }
@@ -111,6 +127,9 @@ TTestAnalysis AnalyseTest(const platform::TDataFolder& folder, const bank::TItem
   for (std::size_t k = 0; k < analysis.Items.size(); ++k) {
     TItemFigures& figures = analysis.Items[k];
     if (figures.Answered > 0) figures.RightShare = static_cast<double>(figures.Right) / figures.Answered;
+    if (figures.Answered > 0 && !answers[k].PointsUnknown && answers[k].PossibleThousandths > 0)
+      figures.PointsShare =
+          static_cast<double>(answers[k].EarnedThousandths) / static_cast<double>(answers[k].PossibleThousandths);
     figures.Discrimination = PointBiserial(answers[k].Marked);
     figures.FrequentWrong = MostFrequent(answers[k].WrongInOrder);
   }

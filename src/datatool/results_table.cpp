@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "data/session/mark.h"
 #include "platform/cp866.h"
 
 namespace datatool {
@@ -27,10 +28,11 @@ std::vector<std::size_t> AnswerColumns(const TSessionFacts& session) {
 
 std::vector<TCsvRow> ResultsTable(const std::vector<TSessionFacts>& sessions) {
   std::size_t answerColumns = 0;
-  bool titled = false;
+  bool titled = false, scored = false;
   for (const TSessionFacts& session : sessions) {
     for (const std::size_t column : AnswerColumns(session)) answerColumns = std::max(answerColumns, column + 1);
     titled = titled || !session.Title.empty();
+    scored = scored || session.EarnedThousandths.has_value();
   }
 
   std::vector<TCsvRow> rows;
@@ -38,6 +40,8 @@ std::vector<TCsvRow> ResultsTable(const std::vector<TSessionFacts>& sessions) {
   // Only where a test has a title, so that tables of tests without settings
   // stay as they were.
   if (titled) header.insert(header.begin() + 3, "Название");
+  // Likewise the points, where some session's side record tells them.
+  if (scored) header.insert(header.end(), {"Баллы", "Из возможных"});
   for (std::size_t i = 1; i <= answerColumns; ++i) header.push_back("Ответ " + std::to_string(i));
   rows.push_back(std::move(header));
 
@@ -52,6 +56,10 @@ std::vector<TCsvRow> ResultsTable(const std::vector<TSessionFacts>& sessions) {
                    std::to_string(session.RightCount),
                    std::to_string(session.WrongCount)};
     if (titled) row.insert(row.begin() + 3, cp866::ToUtf8(session.Title));
+    if (scored && session.EarnedThousandths)
+      row.insert(row.end(), {session::PointsText(*session.EarnedThousandths), std::to_string(session.Possible)});
+    else if (scored)
+      row.insert(row.end(), {"", ""});
     const std::size_t first = row.size();
     row.resize(rows.front().size());
     const std::vector<std::size_t> columns = AnswerColumns(session);

@@ -7,7 +7,9 @@
 // order, leaves the others empty; without a side record each answer stands
 // in the column of its own number, as every item is answered once, in
 // order. Where some test has a title, a column of titles follows the test's
-// number.
+// number; where some session's side record tells the points earned (partial
+// credit earns a share of an item's), the points ("8,5") and the points
+// possible follow the numbers of right and wrong answers.
 #pragma once
 
 #include <vector>

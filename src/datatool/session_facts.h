@@ -31,6 +31,10 @@ struct TGivenAnswer {
   // belongs to: as the session's side record tells it, or else the answer's
   // own number (every item answered once, in order).
   std::uint32_t Item = 0;
+  // The points it earned, in thousandths, of its item's possible ones, as
+  // the side record tells them; none without one.
+  std::optional<std::uint64_t> EarnedThousandths = std::nullopt;
+  std::uint64_t Possible = 0;
 };
 
 struct TSessionFacts {
@@ -48,6 +52,10 @@ struct TSessionFacts {
   // the test's, in any order).
   bool ItemsKnown = false;
   std::string Title;  // the test's, cp866; empty: none
+  // The points earned over the answers, in thousandths, and the points
+  // possible, when the side record tells them for every answer.
+  std::optional<std::uint64_t> EarnedThousandths = std::nullopt;
+  std::uint64_t Possible = 0;
 };
 
 // The facts of `record`, a session of the class `className` (its start text

@@ -29,6 +29,14 @@ void AddSideData(std::vector<TSessionFacts>& facts, const session::TSessionList&
       for (std::size_t k = 0; k < numbers.size() && k < session.Answers.size(); ++k)
         session.Answers[k].Item = numbers[k];
       session.ItemsKnown = true;
+      session.EarnedThousandths = 0;
+      for (std::size_t k = 0; k < session.Answers.size(); ++k) {
+        const side::TItemPoints& points = sideRecord->Points[k];
+        session.Answers[k].EarnedThousandths = points.Thousandths();
+        session.Answers[k].Possible = points.Possible;
+        *session.EarnedThousandths += points.Thousandths();
+        session.Possible += points.Possible;
+      }
     }
     if (side::TimeRanOut(sideRecord) && session.Status == TSessionStatus::kFinished)
       session.Status = TSessionStatus::kTimeUp;
