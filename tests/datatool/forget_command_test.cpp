@@ -2,11 +2,8 @@
 // goes from Statist.prn, Statist.bak and Statist.jsl and that every other
 // byte stays, a session under way, and what it refuses, changing nothing.
 #include <gtest/gtest.h>
-#include <sodium.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -20,6 +17,7 @@
 #include "support/failing_folder.h"
 #include "support/immutable_file.h"
 #include "support/layout_bytes.h"
+#include "support/side_record_line.h"
 #include "support/temp_folder.h"
 #include "tool_runs.h"
 
@@ -42,22 +40,7 @@ std::string Unfinished(std::string_view pupilUtf8, std::uint16_t minute) {
   return StartRecordUtf8(pupilUtf8, "5А", 4, Stamp(minute)) + RightRecord();
 }
 
-// A side record's line, as the side log's layout writes it: the session is
-// named by 16 bytes of BLAKE2b over its bytes and their count.
-std::string SideLine(std::string_view session, std::string_view journal) {
-  std::array<unsigned char, 16> digest{};
-  EXPECT_GE(sodium_init(), 0);
-  crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(session.data()),
-                     session.size(), nullptr, 0);
-  std::string hex;
-  for (const unsigned char byte : digest) {
-    char pair[3];
-    std::snprintf(pair, sizeof pair, "%02x", byte);
-    hex += pair;
-  }
-  return R"({"format":1,"journal":")" + std::string(journal) + R"(","log":{"bytes":)" + std::to_string(session.size()) +
-         R"(,"digest":")" + hex + R"("},"test":4,"drawn":[],"points":[],"seconds":30,"end":"mark","mark":4})" + "\n";
-}
+std::string SideLine(std::string_view session, std::string_view journal) { return SideRecordLine(session, journal, 4); }
 
 // The pupil to forget, Иванов of 5А, among others: Петров of 5А, and
 // another Иванов, of 5Б.
@@ -101,6 +84,13 @@ struct TSchool {
   }
   void ExpectFiles(const std::map<std::string, std::string>& expected) const {
     for (const auto& [name, bytes] : expected) EXPECT_EQ(dir.Read(name), bytes) << name;
+  }
+  // A run refused with `err`, which changed nothing.
+  void ExpectRefused(const TRun& run, const std::string& err) const {
+    EXPECT_EQ(run.code, kExitFailed);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, err);
+    ExpectFiles(files);
   }
   // Every file of the folder but the lock file, by name.
   std::vector<std::string> Names() const {
@@ -181,12 +171,9 @@ TEST(ForgetCommand, RefusesWhileThePupilHasASessionRunning) {
                                               platform::TLockWait::kTry);
     ASSERT_TRUE(ivanovsSession && petrovsSession);
     const TRun run = school.ForgetIvanov({"--yes"});
-    EXPECT_EQ(run.code, kExitFailed);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err,
-              "zunta-data: у ученика \"Иванов\" (класс \"5А\") идёт сеанс (компьютер pc7); дождитесь его конца. "
-              "Ничего не удалено\n");
-    school.ExpectFiles(school.files);
+    school.ExpectRefused(run,
+                         "zunta-data: у ученика \"Иванов\" (класс \"5А\") идёт сеанс (компьютер pc7); дождитесь его "
+                         "конца. Ничего не удалено\n");
     EXPECT_EQ(school.dir.Read(".Statist.pc7.70.0000000000000007.jnl"), ivanovRunning);
 
     // Only Петров's session runs now; Иванов's journal waits, its program
@@ -265,11 +252,8 @@ TEST(ForgetCommand, AFileThatCannotBeReadIsNeverTakenForEmpty) {
     std::filesystem::remove(school.dir / name);
     std::filesystem::create_directory(school.dir / name);
     const TRun run = school.ForgetIvanov({"--yes"});
-    EXPECT_EQ(run.code, kExitFailed);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err,
-              "zunta-data: файл " + name + " есть, но прочитать его нельзя (или это не файл); ничего не удалено\n");
-    school.ExpectFiles(school.files);
+    school.ExpectRefused(
+        run, "zunta-data: файл " + name + " есть, но прочитать его нельзя (или это не файл); ничего не удалено\n");
   }
 }
 
@@ -280,12 +264,9 @@ TEST(ForgetCommand, RefusesACutThatWouldChangeHowTheRestOfADamagedLogReads) {
   school.files["Statist.prn"] = Unfinished("Петров", 0) + school.ivanov1 + RightRecord() + school.petrov1;
   school.Write();
   const TRun run = school.ForgetIvanov({"--yes"});
-  EXPECT_EQ(run.code, kExitFailed);
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err,
-            "zunta-data: файл Statist.prn повреждён рядом с сеансом ученика так, что без этого сеанса соседний "
-            "прочитался бы иначе (подробнее: zunta-data check); ничего не удалено\n");
-  school.ExpectFiles(school.files);
+  school.ExpectRefused(run,
+                       "zunta-data: файл Statist.prn повреждён рядом с сеансом ученика так, что без этого сеанса "
+                       "соседний прочитался бы иначе (подробнее: zunta-data check); ничего не удалено\n");
 }
 
 // A file the system will not let be replaced ends the writing: what was

@@ -1,14 +1,12 @@
 #include "data/side/side_record_removal.h"
 
 #include <gtest/gtest.h>
-#include <sodium.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "support/layout_bytes.h"
+#include "support/side_record_line.h"
 
 namespace side {
 namespace {
@@ -21,28 +19,8 @@ std::string Marked(std::string_view pupil, std::uint16_t minute) {
   return StartRecord(pupil, "5A", 2, Stamp(minute)) + RightRecord() + MarkRecord("5", Stamp(minute + 1));
 }
 
-// 16 bytes of BLAKE2b over the session's bytes, in hexadecimal.
-std::string Digest(std::string_view session) {
-  std::array<unsigned char, 16> digest{};
-  EXPECT_GE(sodium_init(), 0);
-  crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(session.data()),
-                     session.size(), nullptr, 0);
-  std::string text;
-  for (const unsigned char byte : digest) {
-    char pair[3];
-    std::snprintf(pair, sizeof pair, "%02x", byte);
-    text += pair;
-  }
-  return text;
-}
-
-// A side record's line as the side log's layout writes it.
 std::string Line(std::string_view session, std::string_view journal, std::size_t bytes = 0) {
-  return R"({"format":1,"journal":")" + std::string(journal) + R"(","log":{"bytes":)" +
-         std::to_string(bytes ? bytes : session.size()) + R"(,"digest":")" + Digest(session) +
-         R"("},"test":2,"drawn":[{"position":1}],"points":[{"position":1,"earned":1,"possible":1}],)"
-         R"("seconds":30,"end":"mark","mark":5})" +
-         "\n";
+  return SideRecordLine(session, journal, 2, bytes);
 }
 
 TEST(SideRecordRemoval, TakesOutEveryLineOfTheSessionsAndKeepsTheRestByteForByte) {
