@@ -145,6 +145,7 @@ class TSession {
         test_(test),
         settings_(access.Settings),
         drawn_(side::DrawItems(side::TestItemsOf(context.Index, test), settings_, context.Random)),
+        secondsAllowed_(access.SecondsAllowed),
         answered_(drawn_.size(), false),
         timer_(context.Program, Who(context), access.SecondsAllowed),
         recorder_(
@@ -156,7 +157,7 @@ class TSession {
   void Run() {
     std::vector<side::TDrawnItem> shown;
     for (const side::TTestItem& item : drawn_) shown.push_back({item.Position, item.Id});
-    if (!recorder_.Start(test_, shown)) return;
+    if (!recorder_.Start(test_, shown, secondsAllowed_)) return;
     std::size_t at = 0;
     while (at < drawn_.size() && !timer_.TimeIsUp()) {
       const TItemAnswer answer = ShowItem(at);
@@ -205,6 +206,7 @@ class TSession {
   std::uint8_t test_;
   side::TTestSettings settings_;
   std::vector<side::TTestItem> drawn_;
+  std::optional<std::uint64_t> secondsAllowed_;
   std::vector<bool> answered_;
   std::set<std::size_t> rightAt_;
   TSessionTimer timer_;
