@@ -7,6 +7,7 @@
 #include "data/session/session_journal.h"
 #include "data/session/session_log_reset.h"
 #include "editor/edit_test.h"
+#include "monitor/run_monitor.h"
 #include "people/pupil_editor.h"
 #include "platform/cp866.h"
 #include "session/take_test.h"
@@ -80,6 +81,8 @@ void TZuntaActivities::EditTest() {
 }
 
 void TZuntaActivities::BrowseStatistics() { ::BrowseStatistics(statistics_); }
+
+void TZuntaActivities::Monitor() { RunMonitor(statistics_); }
 
 void TZuntaActivities::PupilEditor() { RunPupilEditor(app_.Desktop(), people_); }
 

@@ -25,6 +25,7 @@ class TZuntaActivities final : public TActivities {
   void EditTest() override;
   void PupilEditor() override;
   void BrowseStatistics() override;
+  void Monitor() override;
   void PackItemTexts() override;
   void DeleteStatistics() override;
 

@@ -34,6 +34,7 @@ constexpr std::pair<TCommand, void (TActivities::*)()> kActivities[] = {
     {cmItemEditor, &TActivities::EditTest},
     {cmPupilEditor, &TActivities::PupilEditor},
     {cmStatistics, &TActivities::BrowseStatistics},
+    {cmMonitor, &TActivities::Monitor},
     {cmDeleteStatistics, &TActivities::DeleteStatistics},
     {cmPackItems, &TActivities::PackItemTexts},
 };
