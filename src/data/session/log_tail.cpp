@@ -37,7 +37,8 @@ const std::vector<TSessionRecord>& TLogTail::Read(const platform::TDataFolder& f
   const std::uint64_t size = stamp->Size;
   for (std::uint64_t stretch = kFirstStretch;; stretch *= 4) {
     const std::uint64_t from = size > stretch ? size - stretch : 0;
-    const std::optional<std::string> bytes = folder.ReadAt(kSessionLogName, from, static_cast<std::size_t>(size - from));
+    const std::optional<std::string> bytes =
+        folder.ReadAt(kSessionLogName, from, static_cast<std::size_t>(size - from));
     if (!bytes) {
       stamp_.reset();  // tried again next time
       return sessions_;

@@ -11,11 +11,12 @@ namespace side {
 namespace {
 
 // The answerable items among those a session drew, as the test holds them now.
-std::optional<std::uint32_t> AnswerableDrawn(const std::vector<TDrawnItem>& drawn, const std::vector<TTestItem>& items) {
+std::optional<std::uint32_t> AnswerableDrawn(const std::vector<TDrawnItem>& drawn,
+                                             const std::vector<TTestItem>& items) {
   std::uint32_t count = 0;
   for (const TDrawnItem& shown : drawn) {
-    const auto item = std::find_if(items.begin(), items.end(),
-                                   [&](const TTestItem& i) { return i.Position == shown.Position; });
+    const auto item =
+        std::find_if(items.begin(), items.end(), [&](const TTestItem& i) { return i.Position == shown.Position; });
     if (item == items.end()) return std::nullopt;  // the test changed since
     if (item->Answerable) ++count;
   }

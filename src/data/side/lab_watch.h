@@ -47,7 +47,7 @@ struct TEndedSession {
   std::string ClassName;
   std::string TestTitle;
   TAnswerCount Answers;
-  std::int64_t At = 0;  // when it ended (or began, without an end record): SecondsOf
+  std::int64_t At = 0;     // when it ended (or began, without an end record): SecondsOf
   bool InJournal = false;  // ended, but not in the log yet
 };
 

@@ -26,8 +26,8 @@ std::optional<session::TLogStamp> TimeOf(const std::string& text) {
           6 ||
       static_cast<std::size_t>(used) != text.size())
     return std::nullopt;
-  const session::TLogStamp at{static_cast<std::uint16_t>(day),  static_cast<std::uint16_t>(month),
-                              static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(hour),
+  const session::TLogStamp at{static_cast<std::uint16_t>(day),    static_cast<std::uint16_t>(month),
+                              static_cast<std::uint16_t>(year),   static_cast<std::uint16_t>(hour),
                               static_cast<std::uint16_t>(minute), static_cast<std::uint16_t>(second)};
   if (!session::SecondsOf(at)) return std::nullopt;
   return at;

@@ -92,7 +92,8 @@ TPinChange ChangePins(platform::TDataFolder& folder, std::uint16_t classNumber, 
   TPinDocument loaded = LoadForChange(folder, name, className);
   const TPinChange outcome = change(loaded.Pins);
   if (outcome != TPinChange::kDone) return outcome;
-  const std::string bytes = DocumentBytes(std::move(loaded.Document), className, loaded.Pins.Digits, loaded.Pins.Hashes);
+  const std::string bytes =
+      DocumentBytes(std::move(loaded.Document), className, loaded.Pins.Digits, loaded.Pins.Hashes);
   return folder.Replace(name, bytes) ? TPinChange::kDone : TPinChange::kNotSaved;
 }
 

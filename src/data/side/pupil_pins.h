@@ -68,11 +68,13 @@ struct TClassPins {
   std::string ClassName;  // cp866, as the file names it
   std::size_t Digits = kShortestPin;
   std::map<std::string, std::string> Hashes;  // pupil (cp866) -> hash string
-  std::string Problem;  // cp866: what is wrong with a refused file, and where
+  std::string Problem;                        // cp866: what is wrong with a refused file, and where
 
   bool InForce() const { return State == TPinFileState::kInForce; }
   // The class may not be entered while its file is so.
-  bool Refused() const { return State != TPinFileState::kNone && State != TPinFileState::kInForce && State != TPinFileState::kOtherClass; }
+  bool Refused() const {
+    return State != TPinFileState::kNone && State != TPinFileState::kInForce && State != TPinFileState::kOtherClass;
+  }
   bool Has(const std::string& pupil) const { return Hashes.contains(pupil); }
   // Whether `pin` is the PIN of `pupil`; never for a pupil without one.
   bool Matches(const std::string& pupil, std::string_view pin) const;

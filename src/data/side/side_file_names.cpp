@@ -58,7 +58,8 @@ std::string PinFileName(std::uint16_t classNumber) {
 }
 
 std::optional<std::uint16_t> ClassOfPinFileName(std::string_view name) {
-  if (name.size() < kPinFileSuffix.size() || !SameIgnoringCase(name.substr(name.size() - kPinFileSuffix.size()), kPinFileSuffix))
+  if (name.size() < kPinFileSuffix.size() ||
+      !SameIgnoringCase(name.substr(name.size() - kPinFileSuffix.size()), kPinFileSuffix))
     return std::nullopt;
   std::string pupilFile(name.substr(0, name.size() - kPinFileSuffix.size()));
   return people::PupilFileNumber(pupilFile + std::string(people::kPupilFileSuffix));

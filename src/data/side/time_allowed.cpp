@@ -21,8 +21,7 @@ std::optional<std::uint64_t> SecondsAllowed(const TTestSettings& settings, const
   std::vector<TStart> starts;
   for (const TPupilSession& s : sessions.Sessions) {
     if (s.Test != test) continue;
-    if (const auto at = session::SecondsOf(s.Start))
-      starts.push_back({*at, s.Marked});
+    if (const auto at = session::SecondsOf(s.Start)) starts.push_back({*at, s.Marked});
   }
   std::stable_sort(starts.begin(), starts.end(), [](const TStart& a, const TStart& b) { return a.At < b.At; });
 
