@@ -33,7 +33,8 @@ TZuntaActivities::TZuntaActivities(TTestingApp& app, TAppContext& context)
                .LocalJournals = context.LocalJournals},
       statistics_{app,           app,     context.Folder,   context.Modes, context.Selection,
                   context.Index, people_, *context.Printer, context.Sides},
-      editor_{app, app, context.Folder, context.Index} {}
+      editor_{app, app, context.Folder, context.Index},
+      pins_(people_, statistics_) {}
 
 std::optional<bank::TBankEditing> TZuntaActivities::TakeBank() {
   bank::TBankEditing editing = bank::TBankEditing::Take(context_.Folder);
@@ -84,7 +85,7 @@ void TZuntaActivities::BrowseStatistics() { ::BrowseStatistics(statistics_); }
 
 void TZuntaActivities::Monitor() { RunMonitor(statistics_); }
 
-void TZuntaActivities::PupilEditor() { RunPupilEditor(app_.Desktop(), people_); }
+void TZuntaActivities::PupilEditor() { RunPupilEditor(app_.Desktop(), people_, &pins_); }
 
 namespace {
 

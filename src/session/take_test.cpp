@@ -19,6 +19,7 @@
 #include "session/choice_view.h"
 #include "session/fixed_answer_view.h"
 #include "session/message_view.h"
+#include "session/pin_gate.h"
 #include "session/session_recorder.h"
 #include "session/session_timer.h"
 #include "session/test_choices.h"
@@ -27,15 +28,21 @@
 
 namespace {
 
-// Class, then pupil; Esc in the pupil list goes back to the class list.
-// False when the class list was left without a choice.
+// Class, then pupil, then the pupil's PIN where the class has PINs; Esc in
+// the pupil list goes back to the class list, a PIN not passed to the pupil
+// list. False when the class list was left without a choice.
 bool IdentifyPupil(TSessionContext& context) {
   TGroup& desktop = context.Program.Desktop();
   for (;;) {
     TClassListDialog classes(context.People);
     if (desktop.ExecView(classes) != cmOK) return false;
-    TPupilListDialog pupils(context.People);
-    if (desktop.ExecView(pupils) == cmOK) return true;
+    for (;;) {
+      TPupilListDialog pupils(context.People);
+      if (desktop.ExecView(pupils) != cmOK) break;
+      const TPinGate gate = PassPinGate(context);
+      if (gate == TPinGate::kPass) return true;
+      if (gate == TPinGate::kClasses) break;
+    }
   }
 }
 

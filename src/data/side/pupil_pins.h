@@ -43,6 +43,8 @@ namespace side {
 inline constexpr std::uint32_t kPinFileFormat = 1;
 inline constexpr std::size_t kShortestPin = 4;
 inline constexpr std::size_t kLongestPin = 6;
+// The tries a pupil has before going back to the names.
+inline constexpr int kPinTries = 3;
 // Far above the file of a class of the most pupils a pupil file holds.
 inline constexpr std::uint64_t kMaxPinFileSize = std::uint64_t{32} << 20;
 
