@@ -36,9 +36,14 @@ const std::vector<std::string>& TLabWatch::ClassNames() {
   return classNames_;
 }
 
-std::string TLabWatch::TitleOf(std::uint8_t test) {
-  const TSideFileRead& read = sides_.Get(folder_, test);
-  return read.Usable() ? read.File.Settings.Title : std::string();
+const std::string& TLabWatch::TitleOf(std::uint8_t test) {
+  // Each test's side file is looked at once a look, however many sessions of it there are.
+  const auto [title, added] = titles_.try_emplace(test);
+  if (added) {
+    const TSideFileRead& read = sides_.Get(folder_, test);
+    if (read.Usable()) title->second = read.File.Settings.Title;
+  }
+  return title->second;
 }
 
 TWatchedSession TLabWatch::Watch(TRunningSession running, std::int64_t now) {
@@ -71,6 +76,7 @@ void TLabWatch::Look(const platform::TMoment& now) {
   const std::int64_t nowSeconds = session::SecondsOf(session::StampOf(now)).value_or(0);
   const std::int64_t since = nowSeconds - kRecentSeconds;
   const std::vector<std::string>& classNames = ClassNames();
+  titles_.clear();
 
   TRunningSessions found = ReadRunningSessions(folder_, classNames);
   locksUnknown_ = found.LocksUnknown;

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,7 +73,7 @@ class TLabWatch {
 
  private:
   const std::vector<std::string>& ClassNames();
-  std::string TitleOf(std::uint8_t test);
+  const std::string& TitleOf(std::uint8_t test);
   TWatchedSession Watch(TRunningSession running, std::int64_t now);
 
   const platform::TDataFolder& folder_;
@@ -83,6 +84,7 @@ class TLabWatch {
   std::optional<platform::TFileStamp> classStamp_;
   bool classesRead_ = false;
   std::vector<std::string> classNames_;
+  std::map<std::uint8_t, std::string> titles_;  // of this look
   std::vector<TWatchedSession> running_;
   std::vector<TEndedSession> ended_;
   std::vector<TPinRefusal> refused_;
