@@ -1,6 +1,7 @@
 #include "stats/results_dialog.h"
 
 #include "data/people/pupil_list.h"
+#include "kit/help_topic.h"
 #include "platform/cp866.h"
 #include "session/session_loading.h"
 #include "stats/print_reports.h"
@@ -36,6 +37,7 @@ TResultsDialog::TResultsDialog(TStatsContext& context, std::uint8_t test)
       sides_(sessions_, context.Folder),
       items_(side::TestItemsOf(context.Index, test)),
       title_(TitleOf(context, test)) {
+  SetHelpTopic(*this, help::TTopic::kResults);
   const int x = (ClientWidth() - kListWidth) / 2, y = (ClientHeight() - kListHeight) / 2;
   resultList_ = &Insert(std::make_unique<TResultsListBox>(TRect{x, y, x + kListWidth, y + kListHeight}));
 

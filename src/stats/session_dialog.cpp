@@ -1,5 +1,6 @@
 #include "stats/session_dialog.h"
 
+#include "kit/help_topic.h"
 #include "platform/cp866.h"
 #include "results/session_texts.h"
 #include "stats/framed_text.h"
@@ -40,6 +41,7 @@ TSessionDialog::TSessionDialog(TStatsContext& context, const stats::TResultLine&
                         stats::SessionText(line, context.Selection.CurrentClassName, stats::TSessionPart::kHeading)),
       line_(line),
       extras_(std::move(extras)) {
+  SetHelpTopic(*this, help::TTopic::kSessionAnswers);
   const std::string& className = context.Selection.CurrentClassName;
   const auto part = [&](stats::TSessionPart p) { return Centred(stats::SessionText(line, className, p, extras_)); };
   InsertFramedText(*this, kTestFrame, kFactInsetX, kFactInsetY, part(stats::TSessionPart::kTest));

@@ -68,6 +68,7 @@ void TProgram::GetEvent(TEvent& event) {
   }
   ClearEvent(event);
   if (RunDueTimer()) return;
+  if (statusLine_) statusLine_->Update(HelpCtx());
   Redraw();
   backend_.Present(screen_, *this);
   ++framesShown_;
@@ -88,6 +89,25 @@ void TProgram::GetEvent(TEvent& event) {
   }
   if (event.What == evMouseDown) MarkDoubleClick(event);
   if (statusLine_) statusLine_->ConvertEvent(event);
+  OfferHelp(event);
+}
+
+void TProgram::OfferHelp(TEvent& event) {
+  // The help's own modal run takes its events here too: F1 there is not a
+  // help of the help.
+  if (!event.IsCommand(cmHelp) || showingHelp_) return;
+  showingHelp_ = true;
+  struct TShowing {
+    bool& Flag;
+    ~TShowing() { Flag = false; }
+  } showing{showingHelp_};
+  if (ShowHelp(HelpCtx())) ClearEvent(event);
+}
+
+std::uint16_t TProgram::HelpCtx() const {
+  for (auto it = modalStack_.rbegin(); it != modalStack_.rend(); ++it)
+    if ((*it)->HelpCtx() != kNoHelpContext) return (*it)->HelpCtx();
+  return kNoHelpContext;
 }
 
 void TProgram::MarkDoubleClick(TEvent& event) {

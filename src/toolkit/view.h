@@ -23,6 +23,11 @@ enum : std::uint16_t {
   sfDisabled = 0x0008,
 };
 
+// A view's help context: the screen it stands for, which chooses what F1
+// explains and which entries the status line shows while it runs (none: the
+// view below it decides).
+inline constexpr std::uint16_t kNoHelpContext = 0;
+
 enum : std::uint16_t {
   ofSelectable = 0x0001,   // can take the focus
   ofCentered = 0x0002,     // centred in the group that executes it
@@ -56,6 +61,9 @@ class TView {
   std::uint16_t Options() const { return options_; }
   // Taking ofSelectable away from the focused child moves the focus on.
   void SetOptions(std::uint16_t flags, bool enable);
+
+  std::uint16_t HelpCtx() const { return helpCtx_; }
+  void SetHelpCtx(std::uint16_t helpCtx) { helpCtx_ = helpCtx; }
 
   // Whether this view is on the focus chain down from the modal view.
   bool HasFocus() const;
@@ -98,6 +106,7 @@ class TView {
   TGroup* owner_ = nullptr;
   std::uint16_t state_ = sfVisible;
   std::uint16_t options_ = 0;
+  std::uint16_t helpCtx_ = kNoHelpContext;
   std::size_t aboveModal_ = 0;
   bool modalEnded_ = false;
   TCommand modalResult_{};
