@@ -27,6 +27,8 @@ inline constexpr TCommand cmTestSettings{64116};
 // The class and pupil lists' Ins and Del, as their status-line entries send them.
 inline constexpr TCommand cmAddName{64117};
 inline constexpr TCommand cmDeleteName{64118};
+// The teacher's view of the sessions running on the data folder.
+inline constexpr TCommand cmMonitor{64119};
 // The ordering view's buttons: move the focused entry up or down.
-inline constexpr TCommand cmEntryUp{64119};
-inline constexpr TCommand cmEntryDown{64120};
+inline constexpr TCommand cmEntryUp{64120};
+inline constexpr TCommand cmEntryDown{64121};

@@ -31,6 +31,8 @@ struct TSessionExtras {
   std::vector<std::uint32_t> ItemNumbers;
   bool TimeRanOut = false;
   std::string TestTitle;  // cp866; the printed account shows it after the test's number
+  // The session is still under way: it has no end yet, and no result.
+  bool Running = false;
   // The points each answer earned, in answer order; empty (or not one per
   // answer): right earns all, wrong nothing, as the log tells it.
   struct TAnswerPoints {

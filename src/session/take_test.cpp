@@ -22,6 +22,7 @@
 #include "session/matching_view.h"
 #include "session/message_view.h"
 #include "session/ordering_view.h"
+#include "session/pin_gate.h"
 #include "session/session_recorder.h"
 #include "session/session_timer.h"
 #include "session/several_view.h"
@@ -31,15 +32,21 @@
 
 namespace {
 
-// Class, then pupil; Esc in the pupil list goes back to the class list.
-// False when the class list was left without a choice.
+// Class, then pupil, then the pupil's PIN where the class has PINs; Esc in
+// the pupil list goes back to the class list, a PIN not passed to the pupil
+// list. False when the class list was left without a choice.
 bool IdentifyPupil(TSessionContext& context) {
   TGroup& desktop = context.Program.Desktop();
   for (;;) {
     TClassListDialog classes(context.People);
     if (desktop.ExecView(classes) != cmOK) return false;
-    TPupilListDialog pupils(context.People);
-    if (desktop.ExecView(pupils) == cmOK) return true;
+    for (;;) {
+      TPupilListDialog pupils(context.People);
+      if (desktop.ExecView(pupils) != cmOK) break;
+      const TPinGate gate = PassPinGate(context);
+      if (gate == TPinGate::kPass) return true;
+      if (gate == TPinGate::kClasses) break;
+    }
   }
 }
 
@@ -186,6 +193,7 @@ class TSession {
         sideFile_(context.Sides.Get(context.Folder, test).File),
         census_(context.Index),
         drawn_(side::DrawItems(side::TestItemsOf(context.Index, test), settings_, context.Random)),
+        secondsAllowed_(access.SecondsAllowed),
         answered_(drawn_.size(), false),
         earned_(drawn_.size(), 0),
         timer_(context.Program, Who(context), access.SecondsAllowed),
@@ -198,7 +206,7 @@ class TSession {
   void Run() {
     std::vector<side::TDrawnItem> shown;
     for (const side::TTestItem& item : drawn_) shown.push_back({item.Position, item.Id});
-    if (!recorder_.Start(test_, shown)) return;
+    if (!recorder_.Start(test_, shown, secondsAllowed_)) return;
     std::size_t at = 0;
     while (at < drawn_.size() && !timer_.TimeIsUp()) {
       const TItemAnswer answer = ShowItem(at);
@@ -252,6 +260,7 @@ class TSession {
   side::TTestSideFile sideFile_;
   side::TItemIdCensus census_;
   std::vector<side::TTestItem> drawn_;
+  std::optional<std::uint64_t> secondsAllowed_;
   std::vector<bool> answered_;
   std::vector<std::uint64_t> earned_;  // thousandths of a point, per item drawn
   TSessionTimer timer_;

@@ -106,8 +106,8 @@ void TProgram::OfferHelp(TEvent& event) {
 
 std::uint16_t TProgram::HelpCtx() const {
   for (auto it = modalStack_.rbegin(); it != modalStack_.rend(); ++it)
-    if ((*it)->HelpCtx() != hcNoContext) return (*it)->HelpCtx();
-  return hcNoContext;
+    if ((*it)->HelpCtx() != kNoHelpContext) return (*it)->HelpCtx();
+  return kNoHelpContext;
 }
 
 void TProgram::MarkDoubleClick(TEvent& event) {

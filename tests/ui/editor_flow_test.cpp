@@ -88,16 +88,6 @@ TUiScript& Save(TUiScript& s, std::string_view points) { return s.Key(kbF2).Type
 // F8 and "Да" (the question opens on "Нет").
 TUiScript& Delete(TUiScript& s) { return s.Key(kbF8).Key(kbLeft).Key(kbEnter); }
 
-std::vector<std::string> Memos(const TUiScreen& screen) {
-  std::vector<std::string> texts;
-  const std::function<void(const TViewInfo&)> walk = [&](const TViewInfo& view) {
-    if (view.Role == "memo") texts.push_back(TextUtf8(view));
-    for (const auto& child : view.Children) walk(child);
-  };
-  walk(screen.Modal());
-  return texts;
-}
-
 std::string AnswerLineText(const TUiScreen& screen) {
   const TViewInfo modal = screen.Modal();
   const TViewInfo* line = FindView(modal, "input");

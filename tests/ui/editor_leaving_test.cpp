@@ -11,6 +11,7 @@
 
 #include "support/layout_bytes.h"
 #include "toolkit/headless/ui_screen.h"
+#include "ui/ui_checks.h"
 #include "ui/zunta_harness.h"
 
 using namespace testing_support;
@@ -26,16 +27,6 @@ TUiScript OpenEditor() {
   TUiScript s;
   s.Key(kbEnter).Key(kbDown).Key(kbEnter).Type("1").Key(kbEnter);
   return s;
-}
-
-std::vector<std::string> Memos(const TUiScreen& screen) {
-  std::vector<std::string> texts;
-  const std::function<void(const TViewInfo&)> walk = [&](const TViewInfo& view) {
-    if (view.Role == "memo") texts.push_back(TextUtf8(view));
-    for (const auto& child : view.Children) walk(child);
-  };
-  walk(screen.Modal());
-  return texts;
 }
 
 std::string FocusedButton(const TUiScreen& screen) {

@@ -34,6 +34,22 @@ const TJson* Member(const TJson& object, std::string_view key) {
   return found == object.end() ? nullptr : &*found;
 }
 
+std::optional<std::string> Cp866Of(std::string_view utf8) {
+  std::string text;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const std::optional<std::uint8_t> byte = cp866::FromUnicode(cp866::DecodeUtf8(utf8, at));
+    if (!byte) return std::nullopt;
+    text.push_back(static_cast<char>(*byte));
+  }
+  return text;
+}
+
+std::optional<std::string> Cp866Member(const TJson& object, std::string_view key) {
+  const TJson* value = Member(object, key);
+  if (!value || !value->is_string()) return std::nullopt;
+  return Cp866Of(value->get_ref<const std::string&>());
+}
+
 std::optional<std::uint64_t> CountOf(const TJson& value, std::uint64_t most) {
   if (!value.is_number_unsigned() || value.get<std::uint64_t>() > most) return std::nullopt;
   return value.get<std::uint64_t>();
@@ -136,16 +152,6 @@ int Nesting(std::string_view text) {
 }
 
 }  // namespace
-
-std::optional<std::string> Cp866Of(std::string_view utf8) {
-  std::string text;
-  for (std::size_t at = 0; at < utf8.size();) {
-    const std::optional<std::uint8_t> byte = cp866::FromUnicode(cp866::DecodeUtf8(utf8, at));
-    if (!byte) return std::nullopt;
-    text.push_back(static_cast<char>(*byte));
-  }
-  return text;
-}
 
 std::optional<TJson> ParseObjectLine(std::string_view line) {
   if (Nesting(line) > kMaxLineDepth) return std::nullopt;
