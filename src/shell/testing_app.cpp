@@ -68,24 +68,23 @@ std::unique_ptr<TStatusLine> TTestingApp::InitStatusLine(const TRect& bounds) {
   const TStatusItem help{std::string("~F1~-Помощь"_cp), kbF1, cmHelp};
   const TStatusItem menu{std::string("~Esc~-Меню"_cp), kbNoKey, cmPopupMenu};
   const TStatusItem close{std::string(), kbShiftF3, cmClose};
-  return std::make_unique<TStatusLine>(
-      bounds,
-      std::vector<TStatusDef>{
-          {{HelpCtx(TTopic::kChoiceEditor), HelpCtx(TTopic::kFixedAnswerEditor), HelpCtx(TTopic::kMessageEditor),
-            HelpCtx(TTopic::kKindEditor)},
-           {help,
-            menu,
-            {std::string("~F2~-Сохранить"_cp), kbF2, cmSaveItem},
-            {std::string("~F9~-Настройки"_cp), kbF9, cmTestSettings},
-            close}},
-          {{HelpCtx(TTopic::kClassListEditing), HelpCtx(TTopic::kPupilListEditing)},
-           {help,
-            menu,
-            {std::string("~Ins~-Добавить"_cp), kbIns, cmAddName},
-            {std::string("~Del~-Удалить"_cp), kbDel, cmDeleteName},
-            close}},
-          {{}, {help, menu, close}},
-      });
+  return std::make_unique<TStatusLine>(bounds,
+                                       std::vector<TStatusDef>{
+                                           {{HelpCtx(TTopic::kChoiceEditor), HelpCtx(TTopic::kFixedAnswerEditor),
+                                             HelpCtx(TTopic::kMessageEditor), HelpCtx(TTopic::kKindEditor)},
+                                            {help,
+                                             menu,
+                                             {std::string("~F2~-Сохранить"_cp), kbF2, cmSaveItem},
+                                             {std::string("~F9~-Настройки"_cp), kbF9, cmTestSettings},
+                                             close}},
+                                           {{HelpCtx(TTopic::kClassListEditing), HelpCtx(TTopic::kPupilListEditing)},
+                                            {help,
+                                             menu,
+                                             {std::string("~Ins~-Добавить"_cp), kbIns, cmAddName},
+                                             {std::string("~Del~-Удалить"_cp), kbDel, cmDeleteName},
+                                             close}},
+                                           {{}, {help, menu, close}},
+                                       });
 }
 
 void TTestingApp::Run(TActivities& activities) {

@@ -561,8 +561,7 @@ TEST(SessionSettingsFlow, ZuntaDataKnowsWhichItemEachAnswerBelongsTo) {
   // One of the two items drawn, of a point each, answered right.
   EXPECT_EQ(std::vector<std::string>(rows[0].begin() + 10, rows[0].begin() + 12),
             (std::vector<std::string>{"Баллы", "Из возможных"}));
-  EXPECT_EQ(std::vector<std::string>(rows[1].begin() + 10, rows[1].begin() + 12),
-            (std::vector<std::string>{"1", "2"}));
+  EXPECT_EQ(std::vector<std::string>(rows[1].begin() + 10, rows[1].begin() + 12), (std::vector<std::string>{"1", "2"}));
   ASSERT_EQ(rows[0].size(), first + static_cast<std::size_t>(std::max(drawn[0], drawn[1])));
   for (std::size_t column = first; column < rows[0].size(); ++column) {
     const int item = static_cast<int>(column - first) + 1;
