@@ -79,6 +79,20 @@ const TKeys& ItemViewKeys() {
   return keys;
 }
 
+// The keys of an item answered on a line: a fixed answer, typed answers, a number.
+TKeys TypedAnswerKeys() {
+  return Join(
+      {{{"Enter"_cp, "ответить (пустой ответ не принимается)"_cp, "Enter", "answer (an empty answer is not taken)"}},
+       LineArrowKeys(),
+       LineEditingKeys(),
+       ItemTextKeys(true),
+       ItemViewKeys()});
+}
+
+// Moving the bar among the answers of a list.
+const TKeyHelp kAnswerListArrows{"Вверх, Вниз"_cp, "к соседнему варианту (также PgDn, Home, End)"_cp, "Up, Down",
+                                 "to the answer above or below (PgDn, Home, End too)"};
+
 // Editing the texts of an item: the memos of the item editors.
 const TKeys& TextEditingKeys() {
   static const TKeys keys = {
@@ -316,8 +330,7 @@ std::vector<TScreenHelp> MakeScreens() {
              "Read the item and choose one of the answers; an answer cannot be changed afterwards. The answers come in "
              "a new order every time. A long answer takes several rows.",
              Join({{
-                       {"Вверх, Вниз"_cp, "к соседнему варианту (также PgDn, Home, End)"_cp, "Up, Down",
-                        "to the answer above or below (PgDn, Home, End too)"},
+                       kAnswerListArrows,
                        {"Enter"_cp, "ответить вариантом под полосой (также двойной щелчок)"_cp, "Enter",
                         "answer with the answer under the bar (a double click alike)"},
                        {"Щелчок мышью"_cp, "поставить полосу на вариант"_cp, "Click", "puts the bar on an answer"},
@@ -330,12 +343,7 @@ std::vector<TScreenHelp> MakeScreens() {
              "лишние пробелы не важны, остальные знаки должны совпасть."_cp,
              "Type the answer (up to 74 characters) and press Enter; an answer cannot be changed afterwards. Capitals, "
              "small letters and extra blanks do not matter; every other character must match.",
-             Join({{{"Enter"_cp, "ответить (пустой ответ не принимается)"_cp, "Enter",
-                     "answer (an empty answer is not taken)"}},
-                   LineArrowKeys(),
-                   LineEditingKeys(),
-                   ItemTextKeys(true),
-                   ItemViewKeys()})));
+             TypedAnswerKeys()));
   screens.push_back(
       Screen(TTopic::kSeveralView, "Вопрос с несколькими верными ответами"_cp, "An item with several right answers",
              "Отметьте все верные варианты (их может быть несколько) и нажмите Enter; ответ потом не изменить. "
@@ -343,8 +351,7 @@ std::vector<TScreenHelp> MakeScreens() {
              "Mark every right answer (there may be several) and press Enter; an answer cannot be changed afterwards. "
              "A marked answer shows [x]. The answers come in a new order every time.",
              Join({{
-                       {"Вверх, Вниз"_cp, "к соседнему варианту (также PgDn, Home, End)"_cp, "Up, Down",
-                        "to the answer above or below (PgDn, Home, End too)"},
+                       kAnswerListArrows,
                        {"Пробел, щелчок"_cp, "отметить вариант или снять отметку"_cp, "Space, click",
                         "marks the answer or takes the mark away"},
                        {"Enter"_cp, "ответить отмеченными вариантами (без отметок не принимается)"_cp, "Enter",
@@ -358,12 +365,7 @@ std::vector<TScreenHelp> MakeScreens() {
              "число, окно скажет об этом, и ответ можно исправить."_cp,
              "Type a number and press Enter, with a decimal comma or point (3,14). What is not a number is said so in "
              "a box, and the answer can be mended.",
-             Join({{{"Enter"_cp, "ответить (пустой ответ не принимается)"_cp, "Enter",
-                     "answer (an empty answer is not taken)"}},
-                   LineArrowKeys(),
-                   LineEditingKeys(),
-                   ItemTextKeys(true),
-                   ItemViewKeys()})));
+             TypedAnswerKeys()));
   screens.push_back(
       Screen(TTopic::kOrderingView, "Вопрос на порядок"_cp, "An ordering item",
              "Расставьте варианты в верном порядке и нажмите Enter; ответ потом не изменить."_cp,

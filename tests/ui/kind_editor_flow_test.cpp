@@ -13,21 +13,12 @@
 #include "platform/cp866.h"
 #include "support/layout_bytes.h"
 #include "toolkit/headless/ui_screen.h"
+#include "ui/ui_checks.h"
 #include "ui/zunta_harness.h"
 
 using namespace testing_support;
 
 namespace {
-
-std::vector<std::string> Memos(const TUiScreen& screen) {
-  std::vector<std::string> texts;
-  const std::function<void(const TViewInfo&)> walk = [&](const TViewInfo& view) {
-    if (view.Role == "memo") texts.push_back(TextUtf8(view));
-    for (const auto& child : view.Children) walk(child);
-  };
-  walk(screen.Modal());
-  return texts;
-}
 
 // The chosen button (from 0) of each radio group of the modal view.
 std::vector<int> Choices(const TUiScreen& screen) {

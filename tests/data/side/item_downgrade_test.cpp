@@ -58,25 +58,6 @@ TEST(ItemDowngrade, WhatTheOldFilesCannotHoldHasNoStoredForm) {
   EXPECT_FALSE(StoredFormOf(TSeveralRight{many, TScoring::kPartial}));  // beyond 1024 bytes
 }
 
-// The old program's view of a choice item: its lines, and the right one.
-class TPlainList final : public bank::TAnswerList {
- public:
-  const std::string* Insert(std::string line) override {
-    lines_.push_back(std::make_unique<std::string>(std::move(line)));
-    return lines_.back().get();
-  }
-  std::size_t Count() const override { return lines_.size(); }
-  const std::string& At(std::size_t index) const override { return *lines_[index]; }
-  std::optional<std::size_t> IndexOf(const std::string* entry) const override {
-    for (std::size_t i = 0; i < lines_.size(); ++i)
-      if (lines_[i].get() == entry) return i;
-    return std::nullopt;
-  }
-
- private:
-  std::vector<std::unique_ptr<std::string>> lines_;
-};
-
 TEST(ItemDowngrade, TheOldReadersReadEveryStoredItemAsAValidOldItem) {
   testing_support::TempFolder dir;
   platform::TDiskFolder folder(dir.Path());
@@ -113,7 +94,7 @@ TEST(ItemDowngrade, TheOldReadersReadEveryStoredItemAsAValidOldItem) {
     at += static_cast<std::uint32_t>(expected.size());
 
     bank::ItemData read;
-    TPlainList list;
+    bank::TAppendingAnswerList list;  // the lines in stored order, as the old program reads them
     read.ListData.List = &list;
     bank::ReadItem(folder, &record, read, form.Kind + 3);  // the view's mode
     EXPECT_EQ(read.Text, text);
