@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/session/session_journal.h"
+#include "data/side/folder_settings.h"
 
 namespace side {
 namespace {
@@ -51,7 +52,8 @@ std::optional<std::string> JournalOfSideJournal(std::string_view sideJournalName
 }
 
 bool IsSideFileName(std::string_view name) {
-  return TestOfSideFileName(name).has_value() || SameIgnoringCase(name, kSideLogName);
+  return TestOfSideFileName(name).has_value() || SameIgnoringCase(name, kSideLogName) ||
+         SameIgnoringCase(name, kFolderSettingsName);
 }
 
 }  // namespace side

@@ -9,6 +9,7 @@
 //                       digits, 001 to 255), one JSON document per test
 //   Statist.jsl         the side log beside Statist.prn: one JSON line per
 //                       session, paired with its session in the log
+//   Zunta.jsn           the settings of the whole folder (folder_settings.h)
 //   .Statist.H.P.side   the companion of a running session's journal
 //                       .Statist.H.P.jnl: what the side log will get
 #pragma once
@@ -35,7 +36,7 @@ std::optional<std::uint8_t> TestOfSideFileName(std::string_view name);
 std::string SideJournalName(std::string_view journalName);
 std::optional<std::string> JournalOfSideJournal(std::string_view sideJournalName);
 
-// True for a test side file or the side log, whatever the capitalisation.
+// True for a test side file, the side log or the folder settings, whatever the capitalisation.
 bool IsSideFileName(std::string_view name);
 
 }  // namespace side
