@@ -321,10 +321,10 @@ void DrawSummary(TPages& pages, const std::vector<TPupilRow>& rows) {
                 TReportFont::kSans, 10);
   DrawParagraph(pages, "Средняя отметка: " + (summary.AverageMark ? Decimal(*summary.AverageMark) : std::string("—")),
                 TReportFont::kSans, 10);
-  DrawParagraph(pages,
-                "Средняя доля баллов: " +
-                    (summary.AverageShare ? Decimal(*summary.AverageShare) + " %" : std::string("—")),
-                TReportFont::kSans, 10);
+  DrawParagraph(
+      pages,
+      "Средняя доля баллов: " + (summary.AverageShare ? Decimal(*summary.AverageShare) + " %" : std::string("—")),
+      TReportFont::kSans, 10);
   DrawParagraph(pages, "Считается последняя работа с отметкой каждого ученика.", TReportFont::kSans, 8.5, kGrey);
   pages.Y += 6;
   const int most = std::max(1, *std::max_element(summary.MarkCounts.begin(), summary.MarkCounts.end()));
@@ -392,9 +392,8 @@ void DrawSessionReport(TPages& pages, const TDesignedReport& report) {
     pages.Y += kRowHeight + 3;
     DrawParagraph(pages, item.Text.empty() ? std::string("(текст задания не найден)") : item.Text, TReportFont::kSans,
                   kBodySize, kInk, kIndent);
-    DrawParagraph(pages,
-                  "Ответ ученика: " + (item.Right ? std::string("правильный") : item.Answer),
-                  TReportFont::kSans, kBodySize, item.Right ? kRightInk : kWrongInk, kIndent);
+    DrawParagraph(pages, "Ответ ученика: " + (item.Right ? std::string("правильный") : item.Answer), TReportFont::kSans,
+                  kBodySize, item.Right ? kRightInk : kWrongInk, kIndent);
     if (!item.RightAnswer.empty())
       DrawParagraph(pages, "Правильный ответ: " + item.RightAnswer, TReportFont::kSans, kBodySize, kInk, kIndent);
     pages.Y += 6;

@@ -42,7 +42,8 @@ platform::TReportOutcome TPdfPrinter::Deliver(const std::string& bytes, const TR
   // put in place leaves the one there before as it was, and no other.
   std::string why;
   if (IsFolder()) {
-    if (const auto written = platform::CreateFileAtomically(path_, platform::ReportFileStem(report, clock_.Today()), ".pdf", *pdf, &why))
+    if (const auto written =
+            platform::CreateFileAtomically(path_, platform::ReportFileStem(report, clock_.Today()), ".pdf", *pdf, &why))
       return platform::TReportOutcome::WrittenAt(Shown(*written));
     return platform::TReportOutcome::FailedBecause("Файл PDF не создан в папке " + path_.string() + ": " + why);
   }

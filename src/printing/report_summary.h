@@ -13,9 +13,9 @@
 namespace printing {
 
 struct TReportSummary {
-  int Pupils = 0;     // every pupil listed
-  int TookIt = 0;     // with at least one session
-  int Marked = 0;     // whose sessions gave a mark
+  int Pupils = 0;                      // every pupil listed
+  int TookIt = 0;                      // with at least one session
+  int Marked = 0;                      // whose sessions gave a mark
   std::array<int, 4> MarkCounts{};     // of 5, 4, 3 and 2 (with 1)
   std::optional<double> AverageMark;   // none without a mark
   std::optional<double> AverageShare;  // in percent; none without points

@@ -20,7 +20,8 @@ TFolderSettings ParseFolderSettings(std::string_view bytes) {
     return found != document.end() && found->is_string() ? found->get_ptr<const std::string*>() : nullptr;
   };
   if (const std::string* school = text("school")) settings.School = school->substr(0, kMostSchoolBytes);
-  if (const std::string* folder = text("workbooks"); folder && !folder->empty() && folder->find('\0') == std::string::npos)
+  if (const std::string* folder = text("workbooks");
+      folder && !folder->empty() && folder->find('\0') == std::string::npos)
     settings.WorkbookFolder = *folder;
   return settings;
 }

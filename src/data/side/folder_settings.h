@@ -21,8 +21,8 @@ inline constexpr std::string_view kFolderSettingsName = "Zunta.jsn";
 inline constexpr std::string_view kDefaultWorkbookFolder = "Таблицы";
 
 struct TFolderSettings {
-  std::string School;                                       // UTF-8; empty: none
-  std::string WorkbookFolder{kDefaultWorkbookFolder};       // UTF-8
+  std::string School;                                  // UTF-8; empty: none
+  std::string WorkbookFolder{kDefaultWorkbookFolder};  // UTF-8
   friend bool operator==(const TFolderSettings&, const TFolderSettings&) = default;
 };
 

@@ -44,7 +44,8 @@ std::vector<std::optional<TPointsEarned>> AnswerPoints(const session::TSessionRe
   const std::vector<bool> right = RightAnswers(session);
   std::vector<std::optional<TPointsEarned>> points(right.size());
   if (side && side->Points.size() == right.size()) {
-    for (std::size_t k = 0; k < right.size(); ++k) points[k] = TPointsEarned{side->Points[k].Earned, side->Points[k].Possible};
+    for (std::size_t k = 0; k < right.size(); ++k)
+      points[k] = TPointsEarned{side->Points[k].Earned, side->Points[k].Possible};
     return points;
   }
   std::vector<const TTestItem*> answerable;
