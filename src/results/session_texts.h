@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/session/session_reader.h"
+#include "data/side/session_points.h"
 #include "results/result_lines.h"
 
 namespace stats {
@@ -33,13 +34,11 @@ struct TSessionExtras {
   std::string TestTitle;  // cp866; the printed account shows it after the test's number
   // The session is still under way: it has no end yet, and no result.
   bool Running = false;
-  // The points each answer earned, in answer order; empty (or not one per
+  // The points earned of those possible; none when not known.
+  std::optional<side::TPointsEarned> Points;
+  // The points of each answer, in answer order; empty (or not one per
   // answer): right earns all, wrong nothing, as the log tells it.
-  struct TAnswerPoints {
-    std::uint64_t EarnedThousandths = 0;
-    std::uint64_t Possible = 0;
-  };
-  std::vector<TAnswerPoints> Points = {};
+  std::vector<std::optional<side::TPointsEarned>> AnswerPoints = {};
 };
 
 // One of the five texts about the session of `line` (which has a session).
@@ -56,7 +55,7 @@ std::optional<std::string_view> NthAnswer(const session::TSessionRecord& session
 // answer record's kind; a wrong answer that earned a share of its points
 // (partial credit) "Вопрос  2  ЧАСТИЧНО 1,5 из 3" instead.
 std::string AnswerLine(int k, std::string_view answerRecord,
-                       const std::optional<TSessionExtras::TAnswerPoints>& points = std::nullopt);
+                       const std::optional<side::TPointsEarned>& points = std::nullopt);
 
 // The answer lines of the session, in answer order, each numbered by its
 // item when the extras tell it.

@@ -72,6 +72,9 @@ class TView {
   bool Focus();
 
   virtual void Draw(TCanvas& canvas);
+  // True for a view whose Draw paints every pixel of its bounds: what lies
+  // under it is not painted first only to be painted over.
+  virtual bool Opaque() const { return false; }
   virtual void HandleEvent(TEvent& event);
   // Draws this view (and, for groups, its children) into the owner's canvas.
   virtual void DrawTo(TCanvas& ownerCanvas);
