@@ -3,17 +3,29 @@
 #include "data/bank/item_text_file.h"
 #include "data/bank/right_answer.h"
 #include "data/session/log_kinds.h"
+#include "data/side/item_ids.h"
+#include "data/side/item_kind_fit.h"
+#include "data/side/item_kind_text.h"
 
 namespace stats {
 
 TTestSessions::TTestSessions(const session::TSessionList& sessions, const platform::TDataFolder& folder,
                              const bank::TItemIndex& index, std::uint8_t test, std::string title)
-    : folder_(folder), sides_(sessions, folder), items_(side::TestItemsOf(index, test)), title_(std::move(title)) {}
+    : folder_(folder),
+      index_(index),
+      sides_(sessions, folder),
+      sideFile_(side::ReadTestSideFile(folder, test).File),
+      items_(side::TestItemsOf(index, test)),
+      title_(std::move(title)) {}
 
 TSessionExtras TTestSessions::ExtrasOf(const session::TSessionRecord& session) const {
   const side::TSideRecord* side = sides_.Of(session);
-  return {side::AnsweredItemNumbers(session, side, items_), side::TimeRanOut(side), title_, false,
-          side::SessionPoints(session, side, items_), side::AnswerPoints(session, side, items_)};
+  return {side::AnsweredItemNumbers(session, side, items_),
+          side::TimeRanOut(side),
+          title_,
+          false,
+          side::SessionPoints(session, side, items_),
+          side::AnswerPoints(session, side, items_)};
 }
 
 std::vector<TAnswerDetail> TTestSessions::AnswerDetails(const session::TSessionRecord& session) const {
@@ -23,6 +35,7 @@ std::vector<TAnswerDetail> TTestSessions::AnswerDetails(const session::TSessionR
   std::vector<const bank::TIndexRecord*> answerable;
   for (const side::TTestItem& item : items_)
     if (item.Answerable) answerable.push_back(item.Record);
+  const side::TItemIdCensus census(index_);
   std::vector<TAnswerDetail> details;
   for (std::size_t k = 0; k < numbers.size(); ++k) {
     TAnswerDetail detail;
@@ -34,7 +47,10 @@ std::vector<TAnswerDetail> TTestSessions::AnswerDetails(const session::TSessionR
     if (detail.Number >= 1 && detail.Number <= answerable.size()) {
       const bank::TIndexRecord* item = answerable[detail.Number - 1];
       detail.ItemText = bank::ReadBlock(folder_, item->TextPos);
-      detail.RightAnswer = bank::RightAnswerText(folder_, item);
+      // An item of a new kind has its right answer in its definition.
+      const side::TItemKindNow now = side::KindOfItem(folder_, sideFile_, census, *item);
+      detail.RightAnswer =
+          now.Fit == side::TKindFit::kApplies ? side::RightAnswerOf(now.Kind) : bank::RightAnswerText(folder_, item);
     }
     if (k < points.size()) detail.Points = points[k];
     details.push_back(std::move(detail));

@@ -14,6 +14,7 @@
 #include "data/side/drawn_order.h"
 #include "data/side/session_points.h"
 #include "data/side/session_sides.h"
+#include "data/side/test_side_file.h"
 #include "platform/data_folder.h"
 #include "results/session_texts.h"
 
@@ -44,7 +45,10 @@ class TTestSessions {
 
  private:
   const platform::TDataFolder& folder_;
+  const bank::TItemIndex& index_;
   side::TSessionSides sides_;
+  // The test's side file: which items are of the new kinds.
+  side::TTestSideFile sideFile_;
   std::vector<side::TTestItem> items_;  // the test's items as they are now
   std::string title_;
 };

@@ -1,5 +1,6 @@
 #include "stats/whole_answer_dialog.h"
 
+#include "data/session/mark.h"
 #include "platform/cp866.h"
 #include "text/formatter.h"
 #include "toolkit/button.h"
@@ -35,8 +36,8 @@ std::string TWholeAnswerDialog::TextOf(const stats::TAnswerDetail& answer) {
   text += lineEnd + std::string("Ответ ученика: "_cp);
   text += answer.Right ? std::string("правильный"_cp) : answer.Entered;
   if (answer.Points)
-    text += lineEnd + FormatStr("Баллы: %d из %d"_cp,
-                                {static_cast<int>(answer.Points->Earned), static_cast<int>(answer.Points->Possible)});
+    text += lineEnd + std::string("Баллы: "_cp) + session::PointsText(answer.Points->Thousandths()) +
+            std::string(" из "_cp) + std::to_string(answer.Points->Possible);
   return text;
 }
 

@@ -247,17 +247,23 @@ TEST(ItemKindsFlow, TheSessionViewShowsAShareOfThePointsAndWhatWasChosen) {
   TZuntaRun run = h.Run(std::move(s));
   ASSERT_EQ(run.exitCode, 0) << run.failure;
 
-  bool share = false, chosen = false;
+  bool share = false, chosen = false, whole = false;
   TUiScript stats;
   stats.Key(kbEnter).Type("С").Key(kbEnter).Key(kbEnter).Key(kbEnter).Check([&](const TUiScreen& screen) {
     share = screen.Shows("Вопрос  1  ЧАСТИЧНО 1,5 из 3");
     chosen = screen.Shows("2");
     SavePicture(screen, "stats_session_share");
   });
-  stats.Key(kbEsc).Key(kbEnd).Key(kbEnter).Key(kbEsc).Key(kbEnd).Key(kbEnter).Key(kbEsc).Key(kbEsc);
+  // The whole answer: the right answer as the definition has it, the points with their share.
+  stats.Key(kbEnter).Check([&](const TUiScreen& screen) {
+    whole = screen.Shows("Правильный ответ: 2; 4") && screen.Shows("Баллы: 1,5 из 3");
+    SavePicture(screen, "stats_whole_answer_share");
+  });
+  stats.Key(kbEsc).Key(kbEsc).Key(kbEnd).Key(kbEnter).Key(kbEsc).Key(kbEnd).Key(kbEnter).Key(kbEsc).Key(kbEsc);
   stats.Key(kbEnd).Key(kbEnter);
   run = h.Run(std::move(stats), {"/T"});
   ASSERT_EQ(run.exitCode, 0) << run.failure;
   EXPECT_TRUE(share);
   EXPECT_TRUE(chosen);
+  EXPECT_TRUE(whole);
 }

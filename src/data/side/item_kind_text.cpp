@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/side/item_downgrade.h"
 #include "platform/cp866.h"
 
 namespace side {
@@ -112,6 +113,30 @@ std::string KindLines(const TItemKind& kind) {
     for (const TPair& pair : matching->Pairs)
       lines.push_back(pair.Left + " " + std::string(kPairArrow) + " " + pair.Right);
   return Joined(lines);
+}
+
+std::string RightAnswerOf(const TItemKind& kind) {
+  std::string text;
+  const auto add = [&](std::string_view part, std::string_view between) {
+    text.append(text.empty() ? "" : between).append(part);
+  };
+  if (const auto* several = std::get_if<TSeveralRight>(&kind))
+    for (const TVariant& variant : several->Variants)
+      if (variant.Right) add(variant.Text, "; ");
+  if (const auto* answers = std::get_if<TTypedAnswers>(&kind))
+    for (const std::string& answer : answers->Answers) add(answer, " / ");
+  if (const auto* number = std::get_if<TNumberAnswer>(&kind)) {
+    if (number->RangeEnd)
+      text = std::string("от "_cp) + WithComma(number->Value.Text()) + std::string(" до "_cp) +
+             WithComma(number->RangeEnd->Text());
+    else if (number->Tolerance.Units != 0)
+      text = WithComma(number->Value.Text()) + std::string(" (допуск "_cp) + WithComma(number->Tolerance.Text()) + ")";
+    else
+      text = WithComma(number->Value.Text());
+  }
+  if (const auto* ordering = std::get_if<TOrdering>(&kind)) text = OrderLine(ordering->Variants);
+  if (const auto* matching = std::get_if<TMatching>(&kind)) text = MatchingLine(matching->Pairs);
+  return text;
 }
 
 std::variant<TItemKind, std::string> KindFromLines(TNewKind kind, std::string_view text, const TKindOptions& options) {

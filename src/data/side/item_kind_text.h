@@ -37,6 +37,9 @@ struct TKindOptions {
 TKindOptions OptionsOf(const TItemKind& kind);
 // The lines of `kind`.
 std::string KindLines(const TItemKind& kind);
+// The right answer of `kind` as the statistics show it: "2; 4", "Москва /
+// Moscow", "3,14 (допуск 0,01)", "от 1 до 5", the right order, the pairs.
+std::string RightAnswerOf(const TItemKind& kind);
 // The kind `lines` and `options` make, or what is wrong with them (cp866).
 std::variant<TItemKind, std::string> KindFromLines(TNewKind kind, std::string_view lines, const TKindOptions& options);
 

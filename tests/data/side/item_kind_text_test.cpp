@@ -71,5 +71,21 @@ TEST(ItemKindText, LinesThatMakeNoItemSayWhy) {
   }
 }
 
+TEST(ItemKindText, TheRightAnswerOfEachKind) {
+  const struct {
+    TItemKind kind;
+    const char* shown;
+  } cases[] = {
+      {TSeveralRight{{{"2", true}, {"3", false}, {"4", true}}, TScoring::kPartial}, "2; 4"},
+      {TTypedAnswers{{cp866::FromUtf8("Москва"), "Moscow"}, true, true, false}, "Москва / Moscow"},
+      {TNumberAnswer{D("3.14"), D("0.01"), std::nullopt}, "3,14 (допуск 0,01)"},
+      {TNumberAnswer{D("-2"), D("0"), std::nullopt}, "-2"},
+      {TNumberAnswer{D("1"), D("0"), D("5.5")}, "от 1 до 5,5"},
+      {TOrdering{{"a", "b", "c"}, TScoring::kAllOrNothing}, "a, b, c"},
+      {TMatching{{{"a", "1"}, {"b", "2"}}, TScoring::kPartial}, "a - 1; b - 2"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(cp866::ToUtf8(RightAnswerOf(c.kind)), c.shown);
+}
+
 }  // namespace
 }  // namespace side
