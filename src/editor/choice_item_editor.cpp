@@ -1,6 +1,7 @@
 #include "editor/choice_item_editor.h"
 
 #include "data/bank/answer_parsing.h"
+#include "kit/help_topic.h"
 #include "platform/cp866.h"
 #include "toolkit/message_box.h"
 
@@ -34,6 +35,7 @@ TChoiceItemEditor::TChoiceItemEditor(TEditorContext& context, std::uint8_t test,
                                      const bank::TIndexRecord* following)
     : TItemEditor(context, test, current, following, bank::kChoiceItem, std::string("Редактор вопросов"_cp), 3) {
   const int w = Width(), h = Height();
+  SetHelpTopic(*this, help::TTopic::kChoiceEditor);
   InsertContentMemo(250);
   TMemo& answers = InsertMemoInBox({10, 274, w - 20, h - 35});
   // One pixel taller, upwards, than the other labels: its quotes and its

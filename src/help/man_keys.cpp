@@ -28,8 +28,8 @@ std::string Russian(std::string_view cp866Text) { return cp866::ToUtf8(cp866Text
 
 void AppendScreen(std::string& out, const TScreenHelp& screen, TManLanguage language) {
   const bool english = language == TManLanguage::kEnglish;
-  const std::string title = english ? std::string(screen.TitleEnglish) + " (" + Russian(screen.Title) + ")"
-                                    : Russian(screen.Title);
+  const std::string title =
+      english ? std::string(screen.TitleEnglish) + " (" + Russian(screen.Title) + ")" : Russian(screen.Title);
   out += ".SS \"" + title + "\"\n";
   const std::string about = english ? screen.AboutEnglish : Russian(screen.About);
   std::string_view rest = about;

@@ -15,8 +15,8 @@ namespace help {
 
 // One key, or a few keys that do one thing, and what they do there.
 struct TKeyHelp {
-  std::string_view Keys;    // cp866
-  std::string_view Action;  // cp866
+  std::string_view Keys;         // cp866
+  std::string_view Action;       // cp866
   std::string_view KeysEnglish;  // UTF-8
   std::string_view ActionEnglish;
 };

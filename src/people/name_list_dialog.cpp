@@ -23,8 +23,8 @@ void ReportNotSaved(TView& view, people::TAddStatus status) {
 
 }  // namespace
 
-TNameListDialog::TNameListDialog(std::string title, const TModes& modes, help::TTopic choosing,
-                                 help::TTopic editing, std::string_view emptyNote)
+TNameListDialog::TNameListDialog(std::string title, const TModes& modes, help::TTopic choosing, help::TTopic editing,
+                                 std::string_view emptyNote)
     : TDialog(260, 390, std::move(title)), modes_(modes) {
   SetHelpTopic(*this, modes.TeacherMode ? editing : choosing);
   list_ = &Insert(std::make_unique<TListBox>(TRect{10, 10, 240, 380}));

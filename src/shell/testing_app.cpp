@@ -71,11 +71,17 @@ std::unique_ptr<TStatusLine> TTestingApp::InitStatusLine(const TRect& bounds) {
       bounds,
       std::vector<TStatusDef>{
           {{HelpCtx(TTopic::kChoiceEditor), HelpCtx(TTopic::kFixedAnswerEditor), HelpCtx(TTopic::kMessageEditor)},
-           {help, menu, {std::string("~F2~-Сохранить"_cp), kbF2, cmSaveItem},
-            {std::string("~F9~-Настройки"_cp), kbF9, cmTestSettings}, close}},
+           {help,
+            menu,
+            {std::string("~F2~-Сохранить"_cp), kbF2, cmSaveItem},
+            {std::string("~F9~-Настройки"_cp), kbF9, cmTestSettings},
+            close}},
           {{HelpCtx(TTopic::kClassListEditing), HelpCtx(TTopic::kPupilListEditing)},
-           {help, menu, {std::string("~Ins~-Добавить"_cp), kbIns, cmAddName},
-            {std::string("~Del~-Удалить"_cp), kbDel, cmDeleteName}, close}},
+           {help,
+            menu,
+            {std::string("~Ins~-Добавить"_cp), kbIns, cmAddName},
+            {std::string("~Del~-Удалить"_cp), kbDel, cmDeleteName},
+            close}},
           {{}, {help, menu, close}},
       });
 }

@@ -65,6 +65,6 @@ class TTestingApp : public TProgram, public TAppMenus {
   void ShowPopup(std::vector<TMenuItem> items, help::TTopic topic);
 
   TStartup startup_;
-  TMenuBox* mainMenu_ = nullptr;  // while the main menu is open
+  TMenuBox* mainMenu_ = nullptr;                      // while the main menu is open
   help::TTopic activityTopic_ = help::TTopic::kNone;  // of the activity that runs
 };

@@ -202,8 +202,8 @@ void TInputLine::Draw(TCanvas& canvas) {
 
   if (HasFocus() && cursor_ >= first_) {
     // After the last cell the line shows, the caret keeps to its right edge.
-    const int x = std::min(kTextInset + static_cast<int>(cursor_ - first_) * kCellWidth - kCaretWidth / 2,
-                           Width() - kCaretWidth);
+    const int x =
+        std::min(kTextInset + static_cast<int>(cursor_ - first_) * kCellWidth - kCaretWidth / 2, Width() - kCaretWidth);
     canvas.Fill({x, y, x + kCaretWidth, y + kCellHeight}, textColor);
   }
 }
