@@ -10,11 +10,13 @@
 //            [--pool N] [--marks P5,P4,P3] [--feedback each|end]
 //            [--attempts N] [--classes NAME,NAME]
 //   lab-setup --group NAME
+//   picture  --test N --item K (FILE | --remove)
 //
 // --help (or -h) asks for the program's help, or for a command's after it.
 // Long options also take their value as --option=VALUE.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +25,7 @@
 
 namespace datatool {
 
-enum class TCommand { kNone, kResults, kExport, kImport, kCheck, kAnalysis, kSettings, kLabSetup };
+enum class TCommand { kNone, kResults, kExport, kImport, kCheck, kAnalysis, kSettings, kLabSetup, kPicture };
 
 struct TDataCommandLine {
   TCommand Command = TCommand::kNone;
@@ -35,9 +37,11 @@ struct TDataCommandLine {
   std::optional<std::string> Output;
   std::optional<std::string> File;
   bool Csv = false;
-  std::optional<std::string> Group;  // lab-setup: the pupils' group, as given
-  TSettingsChanges Settings;         // settings: what to change; nothing to only show them
-  std::string Error;                 // cp866: what is wrong with the command line; empty when nothing
+  std::optional<std::string> Group;   // lab-setup: the pupils' group, as given
+  std::optional<std::uint32_t> Item;  // picture: the item's number in the test, from 1
+  bool Remove = false;                // picture: take it away
+  TSettingsChanges Settings;          // settings: what to change; nothing to only show them
+  std::string Error;                  // cp866: what is wrong with the command line; empty when nothing
 
   bool Usable() const { return Error.empty(); }
 };

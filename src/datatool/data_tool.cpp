@@ -8,6 +8,7 @@
 #include "data/data_file_names.h"
 #include "data/people/class_list.h"
 #include "data/session/session_reader.h"
+#include "data/side/picture_attach.h"
 #include "data/side/test_settings.h"
 #include "datatool/analysis_report.h"
 #include "datatool/bank_write_access.h"
@@ -19,6 +20,7 @@
 #include "datatool/join.h"
 #include "datatool/lab_setup.h"
 #include "datatool/output_file.h"
+#include "datatool/picture_command.h"
 #include "datatool/results_table.h"
 #include "datatool/session_facts.h"
 #include "datatool/session_side_facts.h"
@@ -29,6 +31,7 @@
 #include "datatool/text_encoding.h"
 #include "platform/cp866.h"
 #include "platform/data_folder.h"
+#include "platform/random.h"
 
 namespace datatool {
 namespace {
@@ -66,6 +69,7 @@ class TDataTool {
       case TCommand::kAnalysis: return Analysis();
       case TCommand::kSettings: return Settings();
       case TCommand::kLabSetup: return LabSetup();
+      case TCommand::kPicture: return Picture();
       case TCommand::kNone: break;
     }
     return kExitUsage;
@@ -259,6 +263,30 @@ class TDataTool {
       request.Classes = side::SplitClassNames(*names);
     }
     const TSettingsRun run = RunSettings(folder_, request);
+    for (const std::string& message : run.Err) Say(message);
+    for (const std::string& line : run.Out) io_.Out.WriteLine(line);
+    return run.ExitCode;
+  }
+
+  int Picture() {
+    TPictureRequest request{static_cast<std::uint8_t>(*line_.Test), *line_.Item, std::nullopt, {}};
+    if (line_.File) {
+      std::string bytes, why;
+      if (!ReadWholeFile(*line_.File, picture::kMaxPictureBytes, bytes, why)) {
+        Say(Join(Shown(*line_.File, io_.ArgumentsInCp866), ": ",
+                 why == "too large" ? side::PictureProblem(picture::TDecodeState::kTooManyBytes)
+                                    : Join("не удалось прочитать файл: "_cp, cp866::FromUtf8(why))));
+        return kExitFailed;
+      }
+      request.Bytes = std::move(bytes);
+      request.FileShown = Shown(*line_.File, io_.ArgumentsInCp866);
+    }
+    if (const std::optional<std::string> refusal = WhyBankIsNotWritable(folder_)) {
+      Say(Join(*refusal, "; рисунок не изменён"_cp));
+      return kExitFailed;
+    }
+    platform::TRandom random(platform::SeedFromTimeOfDay());
+    const TPictureRun run = RunPicture(folder_, request, random);
     for (const std::string& message : run.Err) Say(message);
     for (const std::string& line : run.Out) io_.Out.WriteLine(line);
     return run.ExitCode;

@@ -20,6 +20,7 @@ constexpr std::string_view kProgramHelp =
             отметки, попытки, классы
   lab-setup подготовка общей папки компьютерного класса (запускает
             учитель, владелец папки)
+  picture   рисунок к вопросу контрольной (PNG или JPEG)
 
 Общие параметры:
   --dir ПАПКА  папка данных zunta (по умолчанию текущая)
@@ -193,6 +194,23 @@ constexpr std::string_view kLabSetupHelp = R"(zunta-data lab-setup --group ГР�
 
   --group ГРУППА   группа учеников)"_cp;
 
+constexpr std::string_view kPictureHelp = R"(zunta-data picture --test N --item K ФАЙЛ
+zunta-data picture --test N --item K --remove
+
+Прикрепляет рисунок ФАЙЛ (PNG или JPEG) к вопросу K контрольной N (K -
+номер вопроса в контрольной по порядку хранения, от 1) вместо прежнего;
+с --remove убирает рисунок вопроса. Рисунок хранится в папке данных в
+файле Pic-КОД-ВЕРСИЯ.png (или .jpg), где КОД - постоянный код вопроса,
+а имя файла записано в настройках контрольной TestNNN.jsn; прежний файл
+удаляется, когда новый уже записан.
+Ученик видит рисунок рядом с текстом вопроса; прежняя программа - только
+текст.
+
+Файл не больше 16 МБ, рисунок не больше 24 миллионов точек и не больше
+12000 точек по каждой стороне. Повреждённый, обрезанный или слишком
+большой файл и файл не PNG и не JPEG отвергаются с объяснением, ничего
+не меняя. Как редактор вопросов, команда занимает банк вопросов.)"_cp;
+
 }  // namespace
 
 std::string_view HelpText(TCommand command) {
@@ -205,6 +223,7 @@ std::string_view HelpText(TCommand command) {
     case TCommand::kAnalysis: return kAnalysisHelp;
     case TCommand::kSettings: return kSettingsHelp;
     case TCommand::kLabSetup: return kLabSetupHelp;
+    case TCommand::kPicture: return kPictureHelp;
   }
   return kProgramHelp;
 }
