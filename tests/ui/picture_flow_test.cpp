@@ -185,4 +185,25 @@ TEST(PictureFlow, ABadPictureFileShowsThatThePictureIsNotAvailable) {
   }
 }
 
+TEST(PictureFlow, DeletingTheItemInTheEditorTakesItsPictureAlong) {
+  TZuntaHarness h;
+  h.BuildSchool(kSchool);
+  const std::string name = Attach(h, 0, test_pictures::PngBytes(8, 8, test_pictures::Checker(kRed, kBlue, 2)));
+  ASSERT_TRUE(h.Data().Has(name));
+  TUiScript s;
+  // The empty password, "~Р~едактор вопросов", test 1; F8 and "Да"; the
+  // editor menu's exit, then the main menu's.
+  s.Key(kbEnter).Key(kbDown).Key(kbEnter).Type("1").Key(kbEnter);
+  s.Key(kbF8).Key(kbLeft).Key(kbEnter);
+  s.Key(kbEsc).Type("В").Key(kbEnd).Key(kbEnter);
+  const TZuntaRun run = h.Run(std::move(s), {"/T"});
+  EXPECT_TRUE(run.scriptFinished) << run.failure;
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_FALSE(h.Data().Has(name));
+  EXPECT_EQ(h.Data().Read("Test001.jsn").find("picture"), std::string::npos);
+  bank::TItemIndex index;
+  index.LoadIndex(h.Folder());
+  EXPECT_EQ(index.Count(), 1u);
+}
+
 }  // namespace
