@@ -11,6 +11,7 @@
 //            [--attempts N] [--classes NAME,NAME]
 //   lab-setup --group NAME
 //   picture  --test N --item K (FILE | --remove)
+//   forget   --class NAME --pupil NAME [--yes]
 //
 // --help (or -h) asks for the program's help, or for a command's after it.
 // Long options also take their value as --option=VALUE.
@@ -25,7 +26,7 @@
 
 namespace datatool {
 
-enum class TCommand { kNone, kResults, kExport, kImport, kCheck, kAnalysis, kSettings, kLabSetup, kPicture };
+enum class TCommand { kNone, kResults, kExport, kImport, kCheck, kAnalysis, kSettings, kLabSetup, kPicture, kForget };
 
 struct TDataCommandLine {
   TCommand Command = TCommand::kNone;
@@ -40,6 +41,8 @@ struct TDataCommandLine {
   std::optional<std::string> Group;   // lab-setup: the pupils' group, as given
   std::optional<std::uint32_t> Item;  // picture: the item's number in the test, from 1
   bool Remove = false;                // picture: take it away
+  std::optional<std::string> Pupil;   // forget: the pupil's name, in the terminal's encoding
+  bool Yes = false;                   // forget: no question
   TSettingsChanges Settings;          // settings: what to change; nothing to only show them
   std::string Error;                  // cp866: what is wrong with the command line; empty when nothing
 

@@ -27,3 +27,5 @@ inline constexpr TCommand cmTestSettings{64116};
 // The class and pupil lists' Ins and Del, as their status-line entries send them.
 inline constexpr TCommand cmAddName{64117};
 inline constexpr TCommand cmDeleteName{64118};
+// The teacher's view of the sessions running on the data folder.
+inline constexpr TCommand cmMonitor{64119};

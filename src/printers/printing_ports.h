@@ -23,8 +23,10 @@ namespace platform {
 // What a CUPS queue is given: decided by the queue, or forced either way.
 enum class TCupsDocumentFormat { kAutomatic, kRaw, kPdf };
 
-// Changed whenever the table or a type it passes changes.
-inline constexpr std::uint32_t kPrintingPortsInterface = 1;
+// Changed whenever the table or a type it passes changes (2: the end of a
+// report tells its outcome; 3: a report tells what it says, and a PDF
+// where it went).
+inline constexpr std::uint32_t kPrintingPortsInterface = 3;
 
 struct TPrintingPorts {
   std::uint32_t Interface;     // kPrintingPortsInterface of the module's build
@@ -42,7 +44,7 @@ struct TPrintingPorts {
 // The name of the module's exported function, and the symbol version it is
 // exported with (src/printing/module_exports.map): changed with the interface.
 inline constexpr char kPrintingPortsEntry[] = "zunta_printing_ports";
-inline constexpr char kPrintingPortsEntryVersion[] = "ZUNTA_PRINTING_1";
+inline constexpr char kPrintingPortsEntryVersion[] = "ZUNTA_PRINTING_3";
 
 }  // namespace platform
 

@@ -20,6 +20,7 @@
 #include "session/choice_view.h"
 #include "session/fixed_answer_view.h"
 #include "session/message_view.h"
+#include "session/pin_gate.h"
 #include "session/session_recorder.h"
 #include "session/session_timer.h"
 #include "session/test_choices.h"
@@ -28,15 +29,21 @@
 
 namespace {
 
-// Class, then pupil; Esc in the pupil list goes back to the class list.
-// False when the class list was left without a choice.
+// Class, then pupil, then the pupil's PIN where the class has PINs; Esc in
+// the pupil list goes back to the class list, a PIN not passed to the pupil
+// list. False when the class list was left without a choice.
 bool IdentifyPupil(TSessionContext& context) {
   TGroup& desktop = context.Program.Desktop();
   for (;;) {
     TClassListDialog classes(context.People);
     if (desktop.ExecView(classes) != cmOK) return false;
-    TPupilListDialog pupils(context.People);
-    if (desktop.ExecView(pupils) == cmOK) return true;
+    for (;;) {
+      TPupilListDialog pupils(context.People);
+      if (desktop.ExecView(pupils) != cmOK) break;
+      const TPinGate gate = PassPinGate(context);
+      if (gate == TPinGate::kPass) return true;
+      if (gate == TPinGate::kClasses) break;
+    }
   }
 }
 
@@ -147,6 +154,7 @@ class TSession {
         settings_(access.Settings),
         drawn_(side::DrawItems(side::TestItemsOf(context.Index, test), settings_, context.Random)),
         pictures_(side::PicturesOfTest(context.Index, context.Sides.Get(context.Folder, test).File, test)),
+        secondsAllowed_(access.SecondsAllowed),
         answered_(drawn_.size(), false),
         timer_(context.Program, Who(context), access.SecondsAllowed),
         recorder_(
@@ -158,7 +166,7 @@ class TSession {
   void Run() {
     std::vector<side::TDrawnItem> shown;
     for (const side::TTestItem& item : drawn_) shown.push_back({item.Position, item.Id});
-    if (!recorder_.Start(test_, shown)) return;
+    if (!recorder_.Start(test_, shown, secondsAllowed_)) return;
     std::size_t at = 0;
     while (at < drawn_.size() && !timer_.TimeIsUp()) {
       const TItemAnswer answer = ShowItem(at);
@@ -210,6 +218,7 @@ class TSession {
   side::TTestSettings settings_;
   std::vector<side::TTestItem> drawn_;
   side::TTestPictures pictures_;
+  std::optional<std::uint64_t> secondsAllowed_;
   std::vector<bool> answered_;
   std::set<std::size_t> rightAt_;
   TSessionTimer timer_;

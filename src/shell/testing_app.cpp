@@ -43,6 +43,7 @@ constexpr TActivity kActivities[] = {
     {cmItemEditor, &TActivities::EditTest, help::TTopic::kNone},
     {cmPupilEditor, &TActivities::PupilEditor, help::TTopic::kNone},
     {cmStatistics, &TActivities::BrowseStatistics, help::TTopic::kNone},
+    {cmMonitor, &TActivities::Monitor, help::TTopic::kNone},
     {cmDeleteStatistics, &TActivities::DeleteStatistics, help::TTopic::kDeletingStatistics},
     {cmPackItems, &TActivities::PackItemTexts, help::TTopic::kPacking},
 };
@@ -146,7 +147,7 @@ void TTestingApp::ShowStatisticsMenu() { ShowPopup(StatisticsMenuItems(), help::
 
 bool TTestingApp::ShowHelp(std::uint16_t helpCtx) {
   // A box of its own says nothing of its screen: the activity it belongs to does.
-  const help::TTopic topic = helpCtx != hcNoContext ? help::TopicOf(helpCtx) : activityTopic_;
+  const help::TTopic topic = helpCtx != kNoHelpContext ? help::TopicOf(helpCtx) : activityTopic_;
   const help::TScreenHelp* screen = help::ScreenHelpOf(topic);
   if (!screen) return false;
   THelpWindow window(*screen);

@@ -54,6 +54,7 @@ class TInputLine : public TView {
   std::pair<std::size_t, std::size_t> Selection() const;
 
   void Draw(TCanvas& canvas) override;
+  bool Opaque() const override { return true; }
   void HandleEvent(TEvent& event) override;
   std::span<const std::uint8_t> GetPalette() const override;
   void Describe(TViewInfo& info) const override;

@@ -43,6 +43,7 @@ class TMemo : public TView {
   std::pair<std::size_t, std::size_t> Selection() const { return text_.Selection(); }
 
   void Draw(TCanvas& canvas) override;
+  bool Opaque() const override { return true; }
   void HandleEvent(TEvent& event) override;
   void Describe(TViewInfo& info) const override;
 

@@ -63,7 +63,7 @@ class TProgram : public TGroup {
   void PresentNow();
   const TScreenBuffer& Screen() const { return screen_; }
   // The help context of the screen in front: that of the innermost modal
-  // view that has one, hcNoContext when none has.
+  // view that has one, kNoHelpContext when none has.
   std::uint16_t HelpCtx() const;
   // The views being run modally, outermost first.
   const std::vector<TView*>& ModalStack() const { return modalStack_; }

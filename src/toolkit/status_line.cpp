@@ -11,7 +11,7 @@ TStatusLine::TStatusLine(const TRect& bounds, std::vector<TStatusItem> items)
     : TStatusLine(bounds, std::vector<TStatusDef>{{{}, std::move(items)}}) {}
 
 TStatusLine::TStatusLine(const TRect& bounds, std::vector<TStatusDef> defs) : TView(bounds), defs_(std::move(defs)) {
-  Update(hcNoContext);
+  Update(kNoHelpContext);
 }
 
 void TStatusLine::Update(std::uint16_t helpCtx) {

@@ -43,6 +43,7 @@ class TStatusLine : public TView {
   const std::string& Info() const { return info_; }
 
   void Draw(TCanvas& canvas) override;
+  bool Opaque() const override { return true; }
   void Describe(TViewInfo& info) const override;
 
  private:

@@ -26,7 +26,7 @@ enum : std::uint16_t {
 // A view's help context: the screen it stands for, which chooses what F1
 // explains and which entries the status line shows while it runs (none: the
 // view below it decides).
-inline constexpr std::uint16_t hcNoContext = 0;
+inline constexpr std::uint16_t kNoHelpContext = 0;
 
 enum : std::uint16_t {
   ofSelectable = 0x0001,   // can take the focus
@@ -72,6 +72,9 @@ class TView {
   bool Focus();
 
   virtual void Draw(TCanvas& canvas);
+  // True for a view whose Draw paints every pixel of its bounds: what lies
+  // under it is not painted first only to be painted over.
+  virtual bool Opaque() const { return false; }
   virtual void HandleEvent(TEvent& event);
   // Draws this view (and, for groups, its children) into the owner's canvas.
   virtual void DrawTo(TCanvas& ownerCanvas);
@@ -106,7 +109,7 @@ class TView {
   TGroup* owner_ = nullptr;
   std::uint16_t state_ = sfVisible;
   std::uint16_t options_ = 0;
-  std::uint16_t helpCtx_ = hcNoContext;
+  std::uint16_t helpCtx_ = kNoHelpContext;
   std::size_t aboveModal_ = 0;
   bool modalEnded_ = false;
   TCommand modalResult_{};

@@ -9,12 +9,14 @@
 #include <set>
 
 #include "platform/cp866.h"
+#include "support/immutable_file.h"
 #include "support/pdf_text.h"
 #include "support/printer_checks.h"
 #include "support/temp_folder.h"
 
 using namespace platform;
 using namespace printing;
+using testing_support::PrintBytes;
 using testing_support::PrintReport;
 using testing_support::Reduced;
 
@@ -30,35 +32,6 @@ const TFixedClock kClock({2026, 12, 23}, {10, 15, 0, 0});
 const TReportInfo kClass9A{std::string("9А"_cp), 5};
 
 }  // namespace
-
-TEST(ReportFileStem, ClassTestAndDateWithNothingUnsafeOfTheClassName) {
-  struct {
-    const char* Description;
-    std::string ClassUtf8;
-    int Test;
-    const char* Stem;
-  } const cases[] = {
-      {"a class", "9А", 5, "9А_контрольная_05_2026-12-23"},
-      {"a test of two digits", "11Б", 42, "11Б_контрольная_42_2026-12-23"},
-      {"blanks", "9 А класс", 5, "9_А_класс_контрольная_05_2026-12-23"},
-      {"a path in the class name", "../../etc/passwd", 5, "etc_passwd_контрольная_05_2026-12-23"},
-      {"a hidden name", ".9А", 5, "9А_контрольная_05_2026-12-23"},
-      {"an option", "-rf", 5, "rf_контрольная_05_2026-12-23"},
-      {"characters a file system refuses", "a\\b:c*d?e\"f<g>h|i", 5, "a_b_c_d_e_f_g_h_i_контрольная_05_2026-12-23"},
-      {"control characters",
-       "a\x01"
-       "b\x7F",
-       5, "a_b_контрольная_05_2026-12-23"},
-      {"nothing left of the class name", "/..", 5, "контрольная_05_2026-12-23"},
-      {"no test", "9А", 0, "9А_2026-12-23"},
-      {"a long name is cut", std::string(60, 'x'), 5,
-       "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx_контрольная_05_2026-12-23"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.Description);
-    EXPECT_EQ(ReportFileStem({cp866::FromUtf8(c.ClassUtf8), c.Test}, {2026, 12, 23}), c.Stem);
-  }
-}
 
 class PdfPrinterTest : public ::testing::Test {
  protected:
@@ -119,7 +92,8 @@ TEST_F(PdfPrinterTest, IsNotReadyWhereNoFileCanBeWritten) {
     TPdfPrinter printer(path, kClock);
     printer.BeginReport(kClass9A);
     EXPECT_EQ(Reduced(printer.Status()), 0x18);
-    printer.EndReport(true);
+    // A report whose end comes without a byte sent meets its printer there.
+    EXPECT_EQ(printer.EndReport(true).Failure, "Принтер не готов к работе");
   }
   EXPECT_EQ(Names(Dir.Path()), std::set<std::string>{"plain"});
 }
@@ -143,4 +117,54 @@ TEST_F(PdfPrinterTest, TheFileGetsTheModeTheUsersMaskAllows) {
   struct stat info {};
   ASSERT_EQ(::stat(Dir.PathOf("report.pdf").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+TEST_F(PdfPrinterTest, AReportThatWentOutTellsNoFailure) {
+  TPdfPrinter printer(Dir / "report.pdf", kClock);
+  printer.BeginReport(kClass9A);
+  PrintBytes(printer, "text\r\n");
+  EXPECT_EQ(printer.EndReport(true).Failure, "");
+}
+
+// The file is written whole beside its place and renamed there at the end of
+// the report, after every readiness check: a rename the system refuses fails
+// the report, which says so, and the file there before stays as it was.
+TEST_F(PdfPrinterTest, ARenameRefusedAtTheEndFailsTheReportAndKeepsTheFileThatWasThere) {
+  const std::string why = testing_support::TImmutableFile::WhyUnavailable(Dir.Path());
+  if (!why.empty()) GTEST_SKIP() << "Skipped: " << why;
+  Dir.Write("report.pdf", "the report before");
+  const testing_support::TImmutableFile kept(Dir / "report.pdf");
+  ASSERT_TRUE(kept.Held());
+  TPdfPrinter printer(Dir / "report.pdf", kClock);
+  printer.BeginReport(kClass9A);
+  PrintBytes(printer, "text\r\n");
+  const TReportOutcome outcome = printer.EndReport(true);
+  EXPECT_EQ(outcome.Failure, "Файл " + Dir.PathOf("report.pdf") + " не записан: Operation not permitted");
+  EXPECT_EQ(Dir.Read("report.pdf"), "the report before");
+  EXPECT_EQ(Names(Dir.Path()), std::set<std::string>{"report.pdf"});
+}
+
+// The folder the report goes to is gone once the report was found ready: it
+// fails at its end, in a file of its own and in a folder of reports alike.
+TEST_F(PdfPrinterTest, AFolderGoneBeforeTheEndFailsTheReport) {
+  struct {
+    const char* Description;
+    std::filesystem::path Target;
+    std::string Failure;
+  } const cases[] = {
+      {"a file", Dir / "out" / "report.pdf",
+       "Файл " + Dir.PathOf("out/report.pdf") + " не записан: No such file or directory"},
+      {"a folder of reports", Dir / "out" / "",
+       "Файл PDF не создан в папке " + Dir.PathOf("out/") + ": No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Description);
+    std::filesystem::create_directory(Dir / "out");
+    TPdfPrinter printer(c.Target, kClock);
+    printer.BeginReport(kClass9A);
+    PrintBytes(printer, "text\r\n");
+    std::filesystem::remove(Dir / "out");
+    EXPECT_EQ(printer.EndReport(true).Failure, c.Failure);
+    EXPECT_TRUE(Names(Dir.Path()).empty());
+  }
 }

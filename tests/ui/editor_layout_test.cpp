@@ -45,7 +45,7 @@ TUiScript OpenItem(int pageDowns) {
   return s;
 }
 
-TUiScript& LeaveEditor(TUiScript& s) { return s.Key(kbEsc).Type("В").Type("Н").Key(kbEnd).Key(kbEnter); }
+TUiScript& LeaveEditor(TUiScript& s) { return s.Key(kbEsc).Type("В").Key(kbEnd).Key(kbEnter); }
 
 }  // namespace
 

@@ -9,8 +9,13 @@
 //                       digits, 001 to 255), one JSON document per test
 //   Statist.jsl         the side log beside Statist.prn: one JSON line per
 //                       session, paired with its session in the log
+//   Zunta.jsn           the settings of the whole folder (folder_settings.h)
 //   .Statist.H.P.side   the companion of a running session's journal
 //                       .Statist.H.P.jnl: what the side log will get
+//   ClasN.pin           the PINs of class N, beside its pupil file ClasN.dat:
+//                       one hash per pupil (pupil_pins.h)
+//   Pins.jsl            the PIN entries refused: one JSON line each
+//                       (pin_refusals.h)
 #pragma once
 
 #include <cstdint>
@@ -24,6 +29,8 @@ inline constexpr std::string_view kTestSideFilePrefix = "Test";
 inline constexpr std::string_view kTestSideFileSuffix = ".jsn";
 inline constexpr std::string_view kSideLogName = "Statist.jsl";
 inline constexpr std::string_view kSideJournalSuffix = ".side";
+inline constexpr std::string_view kPinFileSuffix = ".pin";
+inline constexpr std::string_view kPinLogName = "Pins.jsl";
 
 // "Test005.jsn" for test 5.
 std::string TestSideFileName(std::uint8_t test);
@@ -35,7 +42,13 @@ std::optional<std::uint8_t> TestOfSideFileName(std::string_view name);
 std::string SideJournalName(std::string_view journalName);
 std::optional<std::string> JournalOfSideJournal(std::string_view sideJournalName);
 
-// True for a test side file or the side log, whatever the capitalisation.
+// "Clas7.pin" for class 7: the pupil file's name with its own suffix.
+std::string PinFileName(std::uint16_t classNumber);
+// The class whose PIN file `name` is (any capitalisation), or nothing.
+std::optional<std::uint16_t> ClassOfPinFileName(std::string_view name);
+
+// True for a test side file, the side log, a PIN file, the log of refused
+// PINs or the folder settings, whatever the capitalisation.
 bool IsSideFileName(std::string_view name);
 
 }  // namespace side
