@@ -3,7 +3,7 @@
 //
 //   results  (--class NAME --test N | --all) [-o FILE]
 //   export   --test N [-o FILE]
-//   import   FILE --test N
+//   import   FILE --test N [--skip-unsupported]
 //   check
 //   analysis --class NAME --test N [--csv]
 //   settings --test N [--title T] [--time-limit MIN] [--order stored|random]
@@ -35,6 +35,7 @@ struct TDataCommandLine {
   std::optional<std::string> Output;
   std::optional<std::string> File;
   bool Csv = false;
+  bool SkipUnsupported = false;      // import: leave out what cannot be imported, import the rest
   std::optional<std::string> Group;  // lab-setup: the pupils' group, as given
   TSettingsChanges Settings;         // settings: what to change; nothing to only show them
   std::string Error;                 // cp866: what is wrong with the command line; empty when nothing

@@ -1,5 +1,7 @@
 #include "datatool/gift_writer.h"
 
+#include <algorithm>
+
 namespace datatool {
 namespace {
 
@@ -20,6 +22,21 @@ std::string QuestionText(std::string_view text) {
   if (escaped.starts_with("[") || escaped.starts_with("//") || escaped.starts_with("$CATEGORY"))
     escaped.insert(0, "[plain]");
   return escaped;
+}
+
+// One answer after its mark: a weight before a text that begins like one.
+std::string AnswerText(std::string_view text, bool right) {
+  std::string written = EscapeGift(Trimmed(text));
+  if (BeginsWithWeight(written)) written.insert(0, right ? "%100%" : "%0%");
+  return written;
+}
+
+// One answer of a multiple choice: a text that begins like a format mark is
+// marked plain, as a question's text.
+std::string ChoiceText(std::string_view text, bool right) {
+  std::string written = AnswerText(text, right);
+  if (written.starts_with("[")) written.insert(0, "[plain]");
+  return written;
 }
 
 }  // namespace
@@ -49,14 +66,23 @@ std::string WriteGift(const std::vector<TGiftQuestion>& questions, std::string_v
     switch (question.Kind) {
       case TGiftKind::kDescription: break;
       case TGiftKind::kShortAnswer:
-        out.append(" {=").append(EscapeGift(Trimmed(question.Answers.front().Text))).append("}");
+        out.append(" {=").append(AnswerText(question.Answers.front().Text, true)).append("}");
         break;
-      case TGiftKind::kMultipleChoice:
+      case TGiftKind::kMultipleChoice: {
+        // Only right answers with "=" alone would read as a short answer.
+        const bool anyWrong = std::any_of(question.Answers.begin(), question.Answers.end(),
+                                          [](const TGiftAnswer& answer) { return !answer.Right; });
         out.append(" {\n");
         for (const TGiftAnswer& answer : question.Answers)
-          out.append("\t").append(answer.Right ? "=" : "~").append(EscapeGift(Trimmed(answer.Text))).append("\n");
+          out.append("\t")
+              .append(!answer.Right ? "~"
+                      : anyWrong    ? "="
+                                    : "~%100%")
+              .append(ChoiceText(answer.Text, answer.Right))
+              .append("\n");
         out.append("}");
         break;
+      }
     }
     out.append("\n\n");
   }

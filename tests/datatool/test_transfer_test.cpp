@@ -37,11 +37,12 @@ constexpr std::string_view kHandWritten =
     "\n"
     "Сколько будет 2\\+2?\\nОтвет числом.{=4}\n";
 
-TImportResult Import(TempFolder& temp, std::string_view gift, std::uint8_t test = 5) {
+TImportResult Import(TempFolder& temp, std::string_view gift, std::uint8_t test = 5,
+                     TImportMode mode = TImportMode::kAllOrNothing) {
   platform::TDiskFolder folder(temp.Path());
   bank::TItemIndex index;
   index.LoadIndex(folder);
-  return ImportGift(folder, index, test, gift);
+  return ImportGift(folder, index, test, gift, mode);
 }
 
 std::string Export(const TempFolder& temp, std::uint8_t test = 5) {
@@ -143,12 +144,24 @@ class GiftLimits : public ::testing::TestWithParam<TLimitCase> {};
 TEST_P(GiftLimits, RefuseWithTheLineAndImportNothing) {
   TempFolder temp;
   // A sound question first: all or nothing keeps it out too.
-  const TImportResult result = Import(temp, "Good {=yes}\n\n\n" + GetParam().gift);
+  const std::string gift = "Good {=yes}\n\n\n" + GetParam().gift;
+  const TImportResult result = Import(temp, gift);
   EXPECT_FALSE(result.Ok);
-  EXPECT_EQ(result.Error.rfind("строка 4, вопрос 2: "_cp, 0), 0u) << cp866::ToUtf8(result.Error);
-  EXPECT_NE(result.Error.find(GetParam().says), std::string::npos) << cp866::ToUtf8(result.Error);
+  EXPECT_EQ(result.Imported, 0u);
+  EXPECT_EQ(result.Importable, 1u);
+  ASSERT_EQ(result.Problems.size(), 1u);
+  const std::string& problem = result.Problems[0].Text;
+  EXPECT_EQ(problem.rfind("строка 4, вопрос 2: "_cp, 0), 0u) << cp866::ToUtf8(problem);
+  EXPECT_NE(problem.find(GetParam().says), std::string::npos) << cp866::ToUtf8(problem);
   EXPECT_FALSE(temp.Has("VOData.Dat"));
   EXPECT_FALSE(temp.Has("Indexes.Dat"));
+
+  // Skipping, the sound question is imported alone.
+  const TImportResult skipping = Import(temp, gift, 5, TImportMode::kSkipUnsupported);
+  EXPECT_TRUE(skipping.Ok);
+  EXPECT_EQ(skipping.Imported, 1u);
+  EXPECT_EQ(skipping.Problems.size(), 1u);
+  EXPECT_EQ(temp.Read("VOData.Dat"), TextBlock("Good") + AnswerString("yes"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -163,12 +176,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "Q {=" + std::string(250, 'a') + " ~" + std::string(250, 'b') + " ~" + std::string(250, 'c') + " ~" +
                        std::string(250, 'd') + " ~" + std::string(250, 'e') + "}\n",
                    "1024"},
-        TLimitCase{"CharacterCp866Lacks", "Price in € ? {=5}\n", "U+20AC"},
+        TLimitCase{"AnswerWithACharacterCp866Lacks", "Price? {=5 €}\n", "U+20AC"},
         TLimitCase{"BytesThatAreNoUtf8", "Q \xFF? {=5}\n", "UTF-8"},
         TLimitCase{"WrongAnswerBeginningWithPlus", "Q {=a ~+b}\n", "\"+\""},
         TLimitCase{"AnswerOverTwoLines", "Q {=one\\ntwo}\n", "одну строку"_cp},
         TLimitCase{"ChoiceLineWithACarriageReturn", "Q {=one\rtwo ~three}\n", "одну строку"_cp},
-        TLimitCase{"ARefusedKind", "Q {#5}\n", "числовые"_cp}, TLimitCase{"TabInAFixedAnswer", "Q {=a\tb}\n", "U+0009"},
+        TLimitCase{"ARefusedKind", "Q {#5:1}\n", "допуском"_cp},
+        TLimitCase{"TabInAFixedAnswer", "Q {=a\tb}\n", "U+0009"},
         TLimitCase{"BellInTheText", "Ring\a? {=5}\n", "U+0007"},
         TLimitCase{"EscapeInAChoice", "Q {=a ~b\x1B}\n", "U+001B"},
         TLimitCase{"ZeroByteInAnAnswer", std::string("Q {=a\0b}\n", 9), "U+0000"},
