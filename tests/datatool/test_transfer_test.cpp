@@ -1,9 +1,13 @@
 // Importing GIFT into the bank and exporting it again.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/bank/item_index.h"
+#include "datatool/import_summary.h"
 #include "datatool/test_export.h"
 #include "datatool/test_import.h"
 #include "platform/cp866.h"
@@ -190,6 +194,109 @@ INSTANTIATE_TEST_SUITE_P(
         TLimitCase{"OverlongSlash", "Q \xC0\xAF {=5}\n", "UTF-8"}),
     [](const ::testing::TestParamInfo<TLimitCase>& testCase) { return std::string(testCase.param.name); });
 
+// Each construct of the format as its documentation writes it, with what
+// the bank holds after it: the item's blocks, or the reason it is skipped.
+struct TConstructCase {
+  const char* name;
+  std::string gift;    // one question; the file goes on with a sound one
+  std::string stored;  // VOData.Dat blocks of the question; empty when skipped
+  std::optional<TSkipReason> skipped;
+  std::size_t warnings = 0;
+};
+
+class GiftConstruct : public ::testing::TestWithParam<TConstructCase> {};
+
+TEST_P(GiftConstruct, ImportsAsTheItemsHoldItUnderBothModes) {
+  const TConstructCase& c = GetParam();
+  const std::string gift = c.gift + "\n\nGood {=yes}\n";
+  const std::string good = TextBlock("Good") + AnswerString("yes");
+  for (const TImportMode mode : {TImportMode::kAllOrNothing, TImportMode::kSkipUnsupported}) {
+    SCOPED_TRACE(mode == TImportMode::kAllOrNothing ? "all or nothing" : "skipping");
+    TempFolder temp;
+    const TImportResult result = Import(temp, gift, 5, mode);
+    EXPECT_EQ(result.Questions, 2u);
+    EXPECT_EQ(result.Importable, c.skipped ? 1u : 2u);
+    EXPECT_EQ(result.Warnings.size(), c.warnings) << (result.Warnings.empty() ? "" : cp866::ToUtf8(result.Warnings[0]));
+    ASSERT_EQ(result.Problems.size(), c.skipped ? 1u : 0u) << cp866::ToUtf8(result.Problems[0].Text);
+    if (c.skipped) {
+      EXPECT_EQ(result.Problems[0].Reason, *c.skipped);
+      EXPECT_EQ(result.Problems[0].Text.rfind("строка 1, вопрос 1"_cp, 0), 0u)
+          << cp866::ToUtf8(result.Problems[0].Text);
+    }
+    if (c.skipped && mode == TImportMode::kAllOrNothing) {
+      EXPECT_FALSE(result.Ok);
+      EXPECT_EQ(result.Imported, 0u);
+      EXPECT_FALSE(temp.Has("VOData.Dat"));
+      EXPECT_FALSE(temp.Has("Indexes.Dat"));
+    } else {
+      EXPECT_TRUE(result.Ok) << cp866::ToUtf8(result.Error);
+      EXPECT_EQ(result.Imported, c.skipped ? 1u : 2u);
+      EXPECT_EQ(temp.Read("VOData.Dat"), c.stored + good);
+    }
+  }
+}
+
+TConstructCase Taken(const char* name, std::string gift, std::string stored, std::size_t warnings = 0) {
+  return {name, std::move(gift), std::move(stored), std::nullopt, warnings};
+}
+TConstructCase Skipped(const char* name, std::string gift, TSkipReason reason) {
+  return {name, std::move(gift), "", reason, 0};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GiftConstruct,
+    ::testing::Values(
+        Taken("MultipleChoice", "Who's buried in Grant's tomb?{=Grant ~no one ~Napoleon}",
+              TextBlock("Who's buried in Grant's tomb?") + TextBlock("+Grant\r\nno one\r\nNapoleon")),
+        Taken("MissingWord", "Волга впадает в {~Чёрное =Каспийское ~Азовское} море.",
+              TextBlock(Cp866("Волга впадает в _____ море.")) + TextBlock(Cp866("Чёрное\r\n+Каспийское\r\nАзовское"))),
+        Taken("TrueFalse", "Grant was buried in a tomb in New York City.{T}",
+              TextBlock("Grant was buried in a tomb in New York City.") + TextBlock(Cp866("+Верно\r\nНеверно"))),
+        Taken("TrueFalseWithFeedback", "The sun rises in the west.{FALSE#Not in the west.#Right.}",
+              TextBlock("The sun rises in the west.") + TextBlock(Cp866("Верно\r\n+Неверно")), 1),
+        Taken("ShortAnswer", "Who's buried in Grant's tomb?{=Grant}",
+              TextBlock("Who's buried in Grant's tomb?") + AnswerString("Grant")),
+        Skipped("SeveralShortAnswers", "Who's buried in Grant's tomb?{=Grant =Ulysses S. Grant =Ulysses Grant}",
+                TSkipReason::kSeveralAnswers),
+        Taken("AnswerFeedback", "What's the answer?{=yes#Right ~no#Wrong}",
+              TextBlock("What's the answer?") + TextBlock("+yes\r\nno"), 1),
+        Taken("GeneralFeedback", "What's the answer?{=yes ~no ####Think of the question.}",
+              TextBlock("What's the answer?") + TextBlock("+yes\r\nno"), 1),
+        Skipped("Weights", "Two of the three: {~%50%one ~%50%two ~%-100%three}", TSkipReason::kWeights),
+        Skipped("SeveralRightVariants", "Which are prime? {=2 =3 ~4}", TSkipReason::kSeveralAnswers),
+        Taken("ExactNumber", "When was Ulysses S. Grant born?{#1822}",
+              TextBlock("When was Ulysses S. Grant born?") + AnswerString("1822")),
+        Skipped("NumberWithTolerance", "When was Ulysses S. Grant born?{#1822:5}", TSkipReason::kNumberRange),
+        Skipped("NumberRange", "What is a number from 1 to 5? {#1..5}", TSkipReason::kNumberRange),
+        Skipped("NumberFollowedByText", "What is the value of pi (to 3 decimal places)? {#3.1415:0.0005}.",
+                TSkipReason::kNumberRange),
+        Skipped("Matching", "Match the countries with their capitals. {=Canada -> Ottawa =Italy -> Rome}",
+                TSkipReason::kMatching),
+        Skipped("Essay", "Write a short biography of Dag Hammarskjöld. {}", TSkipReason::kEssay),
+        Taken("CategoryAndName", "$CATEGORY: $course$/Grant\n\n::Grant's tomb::Who's buried there?{=Grant}",
+              TextBlock("Who's buried there?") + AnswerString("Grant")),
+        Taken("Escapes", "Which answer equals 5? {=\\=5 ~\\# 5 ~\\{5\\} ~5\\: \\~ \\\\}",
+              TextBlock("Which answer equals 5?") + TextBlock("+=5\r\n# 5\r\n{5}\r\n5: ~ \\")),
+        Taken("LineBreakEscape", "First line\\nsecond line {=a}",
+              TextBlock("First line\r\nsecond line") + AnswerString("a")),
+        Taken("Html", "[html]<p>Who is <b>buried</b> here?</p><p>Tom&amp;Jerry&nbsp;&laquo;1&raquo;</p>{=Grant}",
+              TextBlock("Who is buried here?\r\nTom&Jerry \"1\"") + AnswerString("Grant"), 1),
+        Taken("Markdown", "[markdown]Who is **buried** in _Grant's_ tomb?{=Grant}",
+              TextBlock("Who is buried in Grant's tomb?") + AnswerString("Grant"), 1),
+        Taken("Moodle", "[moodle]Who is <b>buried</b> here?{=Grant}",
+              TextBlock("Who is <b>buried</b> here?") + AnswerString("Grant")),
+        Taken("CrLf", "// points: 2\r\nFirst line\r\nsecond line {\r\n=a\r\n~b\r\n}",
+              TextBlock("First line\r\nsecond line") + TextBlock("+a\r\nb")),
+        Taken("ByteOrderMark", "\xEF\xBB\xBFWho? {=Grant}", TextBlock("Who?") + AnswerString("Grant")),
+        Taken("TypographicCharacters", "«Война и мир» — роман… {=Толстой}",
+              TextBlock(Cp866("\"Война и мир\" - роман...")) + AnswerString(Cp866("Толстой"))),
+        Taken("TypographicCharactersInAnAnswer", "Who wrote it? {=Л.\u00a0Н.\u00a0Толстой ~«Пушкин»}",
+              TextBlock("Who wrote it?") + TextBlock(Cp866("+Л. Н. Толстой\r\n\"Пушкин\""))),
+        Taken("ACharacterCp866LacksInTheText", "Price in €? {=5}", TextBlock("Price in \xFE?") + AnswerString("5"), 1),
+        Skipped("ACharacterCp866LacksInAFixedAnswer", "Price? {=5 €}", TSkipReason::kCharacters),
+        Skipped("UnclosedBrace", "Who? {=Grant", TSkipReason::kMalformed)),
+    [](const ::testing::TestParamInfo<TConstructCase>& testCase) { return std::string(testCase.param.name); });
+
 TEST(GiftImport, AcceptsTheLimitsExactly) {
   TempFolder temp;
   const TImportResult result =
@@ -317,6 +424,48 @@ TEST(GiftImport, NeverGivesATestMoreItemsThanItsPositionsReach) {
       EXPECT_FALSE(temp.Has("VOData.Dat"));
     }
   }
+}
+
+}  // namespace
+}  // namespace datatool
+
+namespace datatool {
+namespace {
+
+std::vector<std::string> Lines(std::initializer_list<std::string_view> lines) { return {lines.begin(), lines.end()}; }
+
+// The lines zunta-data import ends with: the questions of each reason, then
+// what was imported, left out and warned of.
+TEST(GiftImportSummary, CountsEachReasonAndSaysWhatWasImported) {
+  constexpr std::string_view kGift = "Q1 {#1:1}\n\nQ2 {}\n\nQ3 {#1..2}\n\nQ4 {=a#feedback}\n\nQ5 {=a =b}\n\nQ6 {=a}\n";
+  testing_support::TempFolder all, skipping;
+  const TImportResult refused = Import(all, kGift);
+  EXPECT_EQ(ImportSummary(refused, 5, TImportMode::kAllOrNothing),
+            Lines({
+                "Нельзя импортировать по причинам:"_cp,
+                "  несколько верных ответов: 1"_cp,
+                "  числа с допуском или диапазоны: 2"_cp,
+                "  эссе: 1"_cp,
+                "В контрольную 5 импортировано вопросов: 0 из 6, нельзя импортировать: 4, предупреждений: 1."_cp,
+            }));
+  const TImportResult taken = Import(skipping, kGift, 5, TImportMode::kSkipUnsupported);
+  EXPECT_EQ(ImportSummary(taken, 5, TImportMode::kSkipUnsupported),
+            Lines({
+                "Пропущено по причинам:"_cp,
+                "  несколько верных ответов: 1"_cp,
+                "  числа с допуском или диапазоны: 2"_cp,
+                "  эссе: 1"_cp,
+                "В контрольную 5 импортировано вопросов: 2 из 6, пропущено: 4, предупреждений: 1."_cp,
+            }));
+  // The problems in file order, each with its line and question.
+  ASSERT_EQ(taken.Problems.size(), 4u);
+  EXPECT_EQ(taken.Problems[0].Text.rfind("строка 1, вопрос 1: "_cp, 0), 0u);
+  EXPECT_EQ(taken.Problems[1].Text.rfind("строка 3, вопрос 2: "_cp, 0), 0u);
+  EXPECT_EQ(taken.Problems[2].Text.rfind("строка 5, вопрос 3: "_cp, 0), 0u);
+  EXPECT_EQ(taken.Problems[3].Text.rfind("строка 9, вопрос 5: "_cp, 0), 0u);
+  const TImportResult clean = Import(skipping, "Q7 {=a}\n");
+  EXPECT_EQ(ImportSummary(clean, 5, TImportMode::kAllOrNothing),
+            Lines({"В контрольную 5 импортировано вопросов: 1 из 1, пропущено: 0, предупреждений: 0."_cp}));
 }
 
 }  // namespace

@@ -94,7 +94,8 @@ TEST(Cp866, TheNearestFormsAreShortAndEachCharacterHasOne) {
     std::string utf8;
     cp866::AppendUtf8(utf8, form.CodePoint);
     EXPECT_LE(form.Form.size(), utf8.size()) << std::hex << static_cast<std::uint32_t>(form.CodePoint);
-    EXPECT_TRUE(!cp866::FromUnicode(form.CodePoint) || form.CodePoint == 0x00A0) << std::hex << static_cast<std::uint32_t>(form.CodePoint);
+    EXPECT_TRUE(!cp866::FromUnicode(form.CodePoint) || form.CodePoint == 0x00A0)
+        << std::hex << static_cast<std::uint32_t>(form.CodePoint);
     for (std::size_t j = 0; j < i; ++j) EXPECT_NE(cp866::kNearestForms[j].CodePoint, form.CodePoint);
   }
 }
