@@ -24,19 +24,23 @@ std::string QuestionText(std::string_view text) {
   return escaped;
 }
 
-// One answer after its mark: a weight before a text that begins like one.
-std::string AnswerText(std::string_view text, bool right) {
+// One answer after its mark (which may hold a weight already): a weight
+// before a text that begins like one.
+std::string AnswerText(std::string_view text, bool right, bool weighted) {
   std::string written = EscapeGift(Trimmed(text));
-  if (BeginsWithWeight(written)) written.insert(0, right ? "%100%" : "%0%");
+  if (!weighted && BeginsWithWeight(written)) written.insert(0, right ? "%100%" : "%0%");
   return written;
 }
 
-// One answer of a multiple choice: a text that begins like a format mark is
-// marked plain, as a question's text.
-std::string ChoiceText(std::string_view text, bool right) {
-  std::string written = AnswerText(text, right);
+// One answer of a multiple choice, its mark included: a text that begins
+// like a format mark is marked plain, as a question's text. Only right
+// answers with "=" alone would read as a short answer, so the right one of
+// a choice without a wrong one is written "~%100%".
+std::string ChoiceAnswer(const TGiftAnswer& answer, bool anyWrong) {
+  const std::string_view mark = !answer.Right ? "~" : anyWrong ? "=" : "~%100%";
+  std::string written = AnswerText(answer.Text, answer.Right, mark.size() > 1);
   if (written.starts_with("[")) written.insert(0, "[plain]");
-  return written;
+  return std::string(mark) + written;
 }
 
 }  // namespace
@@ -66,20 +70,14 @@ std::string WriteGift(const std::vector<TGiftQuestion>& questions, std::string_v
     switch (question.Kind) {
       case TGiftKind::kDescription: break;
       case TGiftKind::kShortAnswer:
-        out.append(" {=").append(AnswerText(question.Answers.front().Text, true)).append("}");
+        out.append(" {=").append(AnswerText(question.Answers.front().Text, true, false)).append("}");
         break;
       case TGiftKind::kMultipleChoice: {
-        // Only right answers with "=" alone would read as a short answer.
         const bool anyWrong = std::any_of(question.Answers.begin(), question.Answers.end(),
                                           [](const TGiftAnswer& answer) { return !answer.Right; });
         out.append(" {\n");
         for (const TGiftAnswer& answer : question.Answers)
-          out.append("\t")
-              .append(!answer.Right ? "~"
-                      : anyWrong    ? "="
-                                    : "~%100%")
-              .append(ChoiceText(answer.Text, answer.Right))
-              .append("\n");
+          out.append("\t").append(ChoiceAnswer(answer, anyWrong)).append("\n");
         out.append("}");
         break;
       }

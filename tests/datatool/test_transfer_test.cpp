@@ -137,6 +137,43 @@ TEST(GiftTransfer, EscapesSurviveTheRoundTrip) {
   EXPECT_EQ(second.Read("Indexes.Dat"), first.Read("Indexes.Dat"));
 }
 
+// Texts that would read otherwise if written as they are: line breaks at
+// the ends, a text that begins like a comment, a category, a name or a
+// format mark, answers that begin like a weight or a format mark, a choice
+// whose only line is the right one, a fixed answer like true/false or with
+// an arrow.
+TEST(GiftTransfer, EveryKindReadsBackAsItWasStored) {
+  TempFolder first, second;
+  const std::vector<std::pair<std::string, std::string>> items = {
+      {TextBlock("\r\nRead on.\r\n"), ""},
+      {TextBlock("// not a comment"), TextBlock("+%50%a\r\n[html]b")},
+      {TextBlock("$CATEGORY: not one"), TextBlock("+%100%only")},
+      {TextBlock("::not a name:: [plain]x"), AnswerString("%5%")},
+      {TextBlock("[markdown]*kept*"), AnswerString("true")},
+      {TextBlock("T"), AnswerString("a -> b")},
+      {TextBlock("a\\"), TextBlock("x\r\n+\\ y")},
+  };
+  const std::uint8_t kinds[] = {0, 1, 1, 2, 2, 2, 1};
+  std::string text, index;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const auto at = [&] { return static_cast<std::uint32_t>(text.size()); };
+    const std::uint32_t textAt = at();
+    text += items[i].first;
+    const std::uint32_t answerAt = kinds[i] == 0 ? 0 : at();
+    text += items[i].second;
+    index += IndexRecord(2, kinds[i], kinds[i] == 0 ? 0 : 3, textAt, answerAt);
+  }
+  first.Write("VOData.Dat", text);
+  first.Write("Indexes.Dat", index);
+  const std::string exported = Export(first, 2);
+  const TImportResult result = Import(second, exported, 2);
+  ASSERT_TRUE(result.Ok) << (result.Problems.empty() ? cp866::ToUtf8(result.Error)
+                                                     : cp866::ToUtf8(result.Problems[0].Text));
+  EXPECT_EQ(second.Read("VOData.Dat"), text) << exported;
+  EXPECT_EQ(second.Read("Indexes.Dat"), index);
+  EXPECT_EQ(Export(second, 2), exported);
+}
+
 struct TLimitCase {
   const char* name;
   std::string gift;
