@@ -106,9 +106,12 @@ install: deps
 	@cmake --install $(BUILD)
 
 # The Debian package, built with Debian's hardening flags into $(PACKAGE)/.
+# ZUNTA_MAINTAINER="Name <address>" names its maintainer (kept in the
+# build's cache for the next runs).
 package: deps
 	@export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
 	  cmake -S . -B $(PACKAGE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DZUNTA_TESTS=OFF \
+	    $(if $(ZUNTA_MAINTAINER),-DZUNTA_MAINTAINER='$(ZUNTA_MAINTAINER)') \
 	    -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
 	    -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
 	    -DCMAKE_MODULE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" >/dev/null

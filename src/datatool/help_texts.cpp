@@ -28,7 +28,9 @@ constexpr std::string_view kProgramHelp =
 Коды завершения: 0 - успешно (для check: неполадок нет), 1 - ошибка
 или найдены неполадки (для results и analysis - и когда журнал сеансов
 повреждён), 2 - неправильный вызов.
-Сообщения выводятся в стандартный поток ошибок.)"_cp;
+Сообщения выводятся в стандартный поток ошибок.
+
+zunta-data распространяется по лицензии MIT.)"_cp;
 
 constexpr std::string_view kResultsHelp = R"(zunta-data results --class КЛАСС --test N [-o ФАЙЛ]
 zunta-data results --all [-o ФАЙЛ]

@@ -1,9 +1,11 @@
 #!/bin/bash
 # Checks an installation of zunta as a user and an IT person meet it: the
-# files in place, what zunta loads (the printing libraries only through its
+# files in place, the licence in the copyright file (which lists every
+# library linked), what zunta loads (the printing libraries only through its
 # printing module, which prints from where it is installed), the desktop
-# entries, the icons, the manual pages, the data folder the entries choose,
-# and both entries starting zunta in its mode in a real window.
+# entries, the icons, the manual pages and the help, the data folder the
+# entries choose, and both entries starting zunta in its mode in a real
+# window.
 #
 #   bash installed_checks.sh ROOT PREFIX SOURCE-DIR BUILD-DIR
 #
@@ -26,7 +28,7 @@ tree=$root$prefix
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-for tool in desktop-file-validate man od ldd; do
+for tool in desktop-file-validate man od ldd readelf dpkg; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps installs it)"
 done
 
@@ -59,6 +61,39 @@ done
 [ "$(stat -c %a "$tree/$module")" = 644 ] || fail "$tree/$module has the mode $(stat -c %a "$tree/$module"), not 644"
 grep -q 'Uni2-VGA16' "$tree/share/doc/zunta/copyright" || fail "the copyright file does not name the font's origin"
 grep -q 'Bolkhovityanov' "$tree/share/doc/zunta/copyright" || fail "the copyright file lacks the font's licence"
+
+# The copyright file: our files under the MIT licence with the copyright
+# line and the text of LICENSE, and among its notes the Debian package of
+# every library that a program or the printing module links directly.
+copyright=$tree/share/doc/zunta/copyright
+[ -f "$source/LICENSE" ] || fail "$source/LICENSE is missing"
+grep -Fqx 'Copyright (c) 2026–2027 the zunta authors' "$source/LICENSE" || fail "LICENSE lacks the copyright line"
+ours=$(awk -v RS= '/^Files: \*\n/' "$copyright")
+[ "$(sed -n 2,3p <<<"$ours")" = "$(printf 'Copyright: 2026–2027 the zunta authors\nLicense: MIT')" ] ||
+  fail "the copyright file's \"Files: *\" does not name the zunta authors and the MIT licence: $(sed -n 2,3p <<<"$ours")"
+diff <(sed -n '4,$p' <<<"$ours" | sed 's/^ //; s/^\.$//') <(sed -n '/^Permission /,$p' "$source/LICENSE") >"$work/licence.diff" ||
+  fail "the copyright file's MIT text differs from LICENSE: $(cat "$work/licence.diff")"
+# The packages the notes name, as "(package)" or "(package, package)".
+listed=$(grep -o '([a-z0-9][a-z0-9.+-]*\(, [a-z0-9][a-z0-9.+-]*\)*)' "$copyright" | tr -d '()' | tr ',' '\n' | tr -d ' ')
+# The Debian package that holds the shared library at PATH (dpkg may know
+# it with or without the /usr in front).
+owner() {
+  local path=$1 other
+  case $path in /usr/*) other=${path#/usr} ;; *) other=/usr$path ;; esac
+  { dpkg -S "$path" 2>/dev/null || dpkg -S "$other" 2>/dev/null; } | head -1 | sed 's/:.*//'
+}
+for file in "${programs[@]/#/bin/}" "$module"; do
+  needed=$(LC_ALL=C readelf -d "$tree/$file" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p')
+  resolved=$(ldd "$tree/$file") || fail "ldd cannot read $tree/$file"
+  for soname in $needed; do
+    path=$(awk -v name="$soname" '$1 == name && $2 == "=>" { print $3 }' <<<"$resolved")
+    [ -n "$path" ] || fail "$file: ldd does not resolve $soname"
+    package=$(owner "$path")
+    [ -n "$package" ] || fail "$file links $path, which no Debian package holds"
+    grep -Fqx "$package" <<<"$listed" ||
+      fail "$file links $soname of the package $package, which the copyright file's notes do not list"
+  done
+done
 
 # 2. The icons: PNG files of the size their folder names.
 for size in "${sizes[@]}"; do
@@ -105,7 +140,8 @@ grep -Fqx "Exec=$launcher" "$tree/share/applications/zunta.desktop" || fail "the
 grep -Fqx "Exec=$launcher /T" "$tree/share/applications/zunta-teacher.desktop" ||
   fail "the teacher's entry does not start with /T"
 
-# 5. The manual pages render without a warning and name their program.
+# 5. The manual pages render without a warning and name their program, the
+# version and the licence.
 for program in "${programs[@]}"; do
   for language in man1 ru/man1; do
     page=$tree/share/man/$language/$program.1.gz
@@ -113,8 +149,16 @@ for program in "${programs[@]}"; do
     [ -s "$work/man.err" ] && fail "$page: $(cat "$work/man.err")"
     grep -Eq "^ *$program +- " <<<"$text" || fail "$page has no name line for $program"
     grep -q "zunta $version" <<<"$text" || fail "$page does not show version $version"
+    grep -Eq "(The MIT licence; its text is in|Лицензия MIT; её текст — в файле) $prefix/share/doc/zunta/copyright\." \
+      <<<"$text" || fail "$page does not name the MIT licence and the file of its text"
   done
 done
+
+# The help of zunta-data names the licence, in the terminal's encoding.
+if [ -x "$tree/bin/zunta-data" ]; then
+  help=$(LANG=C.UTF-8 "$tree/bin/zunta-data" --help) || fail "zunta-data --help failed"
+  grep -Fqx 'zunta-data распространяется по лицензии MIT.' <<<"$help" || fail "zunta-data --help does not name the licence"
+fi
 
 # 6. The data folder the launcher chooses.
 sign_off=$(printf 'ZUNTA, версия %s: работа завершена.\n\n' "$version")

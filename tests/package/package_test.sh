@@ -1,8 +1,9 @@
 #!/bin/bash
-# The Debian package on this machine: checks its control fields and lintian,
-# installs it with dpkg, runs the checks of an installation on it (both
-# desktop entries in a real window, on a fresh data folder), shows a manual
-# page through man, and removes it again, checking that nothing is left.
+# The Debian package on this machine: checks its control fields, lintian on
+# it and on its copyright file, installs it with dpkg, runs the checks of an
+# installation on it (both desktop entries in a real window, on a fresh data
+# folder), shows a manual page through man, and removes it again, checking
+# that nothing is left.
 #
 #   bash package_test.sh PACKAGE-BUILD-DIR SOURCE-DIR
 #
@@ -44,7 +45,10 @@ for library in libc6 libsdl2-2.0-0 libsodium23 libstdc++6 libcairo2 libcups2; do
     *) fail "Depends lacks $library: $depends" ;;
   esac
 done
-lintian --fail-on error "$package" 2>/dev/null || fail "lintian reports errors"
+# lintian: no error at all, shown with every tag down to the pedantic ones,
+# and no copyright, licence or address tag above info.
+lintian --fail-on error -EvIL +pedantic "$package" 2>/dev/null || fail "lintian reports errors"
+bash "$here/copyright_lintian.sh" "$package" "$source" || fail "lintian on the copyright file"
 
 # 2. Installed, checked and removed; removed also when a check fails.
 installed=""
