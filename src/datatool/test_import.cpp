@@ -33,6 +33,9 @@ std::string Where(std::size_t line, std::size_t question, std::string_view name 
   return where.append(": ");
 }
 
+// Whether a cp866 text holds nothing but blanks and line breaks.
+bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+
 // Whether a text is one a pupil types, which must hold only what a keyboard gives.
 enum class TTyped { kNo, kYes };
 
@@ -49,7 +52,11 @@ class TItemMaker {
       return Refuse(TSkipReason::kItemLimits,
                     Join("текст вопроса длиннее "_cp, bank::kMaxTextLength, " байт ("_cp, item.Data.Text.size(), ")"));
     switch (question_.Kind) {
-      case TGiftKind::kDescription: item.Kind = bank::kMessageItem; return item;
+      case TGiftKind::kDescription:
+        // Invisible characters and blanks alone leave nothing to show.
+        if (IsBlank(item.Data.Text)) return Refuse(TSkipReason::kMalformed, "вопрос без текста"_cp);
+        item.Kind = bank::kMessageItem;
+        return item;
       case TGiftKind::kMultipleChoice:
         item.Kind = bank::kChoiceItem;
         if (!MakeAnswers(item.Data.Answers)) return std::nullopt;
@@ -58,6 +65,7 @@ class TItemMaker {
         item.Kind = bank::kFixedAnswerItem;
         const std::optional<std::string> answer = Cp866(question_.Answers.front().Text, "ответ"_cp, TTyped::kYes);
         if (!answer) return std::nullopt;
+        if (IsBlank(*answer)) return Refuse(TSkipReason::kMalformed, "пустой ответ"_cp);
         if (answer->find_first_of("\r\n") != std::string::npos)
           return Refuse(TSkipReason::kItemLimits, "ответ должен умещаться в одну строку"_cp);
         if (answer->size() > bank::kMaxAnswerLength)
@@ -123,6 +131,7 @@ class TItemMaker {
     for (const TGiftAnswer& answer : question_.Answers) {
       const std::optional<std::string> text = Cp866(answer.Text, "вариант ответа"_cp, TTyped::kNo);
       if (!text) return false;
+      if (IsBlank(*text)) return Refused(TSkipReason::kMalformed, "пустой вариант ответа"_cp);
       if (text->find_first_of("\r\n") != std::string::npos)
         return Refused(TSkipReason::kItemLimits, "вариант ответа должен умещаться в одну строку"_cp);
       if (!answer.Right && text->starts_with('+'))

@@ -228,6 +228,9 @@ INSTANTIATE_TEST_SUITE_P(
         TLimitCase{"EscapeInAChoice", "Q {=a ~b\x1B}\n", "U+001B"},
         TLimitCase{"ZeroByteInAnAnswer", std::string("Q {=a\0b}\n", 9), "U+0000"},
         TLimitCase{"DeleteInTheText", "Q\x7F {=a}\n", "U+007F"},
+        TLimitCase{"TextOfInvisibleCharactersOnly", "\u200B\u00A0\n", "без текста"_cp},
+        TLimitCase{"AnswerOfANoBreakSpaceOnly", "Q {=\u00A0}\n", "пустой ответ"_cp},
+        TLimitCase{"ChoiceOfAZeroWidthSpaceOnly", "Q {=a ~\u200B}\n", "пустой вариант"_cp},
         TLimitCase{"OverlongSlash", "Q \xC0\xAF {=5}\n", "UTF-8"}),
     [](const ::testing::TestParamInfo<TLimitCase>& testCase) { return std::string(testCase.param.name); });
 
