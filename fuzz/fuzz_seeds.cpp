@@ -162,6 +162,22 @@ TSeeds PupilSessionsSeeds() {
   return seeds;
 }
 
+// Logs whose first pupil has sessions among others', one with damage after
+// an unfinished session; and the pupil's start text taken from the front.
+TSeeds SessionRemovalSeeds() {
+  const session::TLogInfo start{.Test = 1, .PupilName = "Петров Иван"_cp, .ClassName = "7А"_cp};
+  const session::TLogInfo otherStart{.Test = 2, .PupilName = "Сидорова Анна"_cp, .ClassName = "10Б"_cp};
+  const std::string marked =
+      LogRecord(session::lmStart, start) + LogRecord(session::lmRight) + LogRecord(session::lmMark, {.Text = "4"});
+  const std::string other = LogRecord(session::lmStart, otherStart) + LogRecord(session::lmWrong, {.Text = "7"});
+  const std::string log = marked + other + marked + LogRecord(session::lmRight) + other + marked;
+  std::string steered;
+  const std::string startText = session::StartText(start.PupilName, start.ClassName);
+  steered.push_back(static_cast<char>(startText.size()));
+  steered += startText;
+  return {log, log.substr(0, log.size() - 3), steered + other + log, ""};
+}
+
 // The class and test first, then the pupil file with a 16-bit length, then the log.
 TSeeds ResultsSeeds() {
   const std::string_view className = "7А"_cp;
@@ -369,6 +385,7 @@ int main(int argc, char** argv) {
       {"class_list_fuzz", ClassListSeeds()},
       {"pupil_list_fuzz", PupilListSeeds()},
       {"session_reader_fuzz", SessionReaderSeeds()},
+      {"session_removal_fuzz", SessionRemovalSeeds()},
       {"results_fuzz", ResultsSeeds()},
       {"teacher_password_fuzz", TeacherPasswordSeeds()},
       {"packing_recovery_fuzz", PackingRecoverySeeds()},

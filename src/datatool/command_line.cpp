@@ -14,10 +14,10 @@ struct TCommandSpelling {
   const char* Name;
 };
 
-constexpr TCommandSpelling kCommands[] = {{TCommand::kResults, "results"},   {TCommand::kExport, "export"},
-                                          {TCommand::kImport, "import"},     {TCommand::kCheck, "check"},
-                                          {TCommand::kAnalysis, "analysis"}, {TCommand::kSettings, "settings"},
-                                          {TCommand::kLabSetup, "lab-setup"}};
+constexpr TCommandSpelling kCommands[] = {{TCommand::kResults, "results"},    {TCommand::kExport, "export"},
+                                          {TCommand::kImport, "import"},      {TCommand::kCheck, "check"},
+                                          {TCommand::kAnalysis, "analysis"},  {TCommand::kSettings, "settings"},
+                                          {TCommand::kLabSetup, "lab-setup"}, {TCommand::kForget, "forget"}};
 
 // Every option the command may take, besides --dir and --help.
 bool Allowed(TCommand command, std::string_view option) {
@@ -29,6 +29,7 @@ bool Allowed(TCommand command, std::string_view option) {
     case TCommand::kAnalysis: return option == "--class" || option == "--test" || option == "--csv";
     case TCommand::kSettings: return option == "--test" || IsSettingsOption(option);
     case TCommand::kLabSetup: return option == "--group";
+    case TCommand::kForget: return option == "--class" || option == "--pupil" || option == "--yes";
     case TCommand::kNone: return false;
   }
   return false;
@@ -62,6 +63,12 @@ class TParser {
         options.push_back(argument);
       } else if (argument == "--test") {
         if (auto number = value()) ReadTest(*number);
+        options.push_back(argument);
+      } else if (argument == "--pupil") {
+        if (auto name = value()) line_.Pupil = *name;
+        options.push_back(argument);
+      } else if (argument == "--yes") {
+        line_.Yes = true;
         options.push_back(argument);
       } else if (argument == "--group") {
         if (auto group = value()) line_.Group = *group;
@@ -150,6 +157,10 @@ class TParser {
         break;
       case TCommand::kLabSetup:
         if (!line_.Group || line_.Group->empty()) Fail(std::string("укажите --group ГРУППА (группу учеников)"_cp));
+        break;
+      case TCommand::kForget:
+        if (!line_.ClassName || line_.ClassName->empty() || !line_.Pupil || line_.Pupil->empty())
+          Fail(std::string("укажите --class КЛАСС и --pupil УЧЕНИК"_cp));
         break;
     }
   }

@@ -10,6 +10,7 @@
 //            [--pool N] [--marks P5,P4,P3] [--feedback each|end]
 //            [--attempts N] [--classes NAME,NAME]
 //   lab-setup --group NAME
+//   forget   --class NAME --pupil NAME [--yes]
 //
 // --help (or -h) asks for the program's help, or for a command's after it.
 // Long options also take their value as --option=VALUE.
@@ -23,7 +24,7 @@
 
 namespace datatool {
 
-enum class TCommand { kNone, kResults, kExport, kImport, kCheck, kAnalysis, kSettings, kLabSetup };
+enum class TCommand { kNone, kResults, kExport, kImport, kCheck, kAnalysis, kSettings, kLabSetup, kForget };
 
 struct TDataCommandLine {
   TCommand Command = TCommand::kNone;
@@ -37,6 +38,8 @@ struct TDataCommandLine {
   bool Csv = false;
   bool SkipUnsupported = false;      // import: leave out what cannot be imported, import the rest
   std::optional<std::string> Group;  // lab-setup: the pupils' group, as given
+  std::optional<std::string> Pupil;  // forget: the pupil's name, in the terminal's encoding
+  bool Yes = false;                  // forget: no question
   TSettingsChanges Settings;         // settings: what to change; nothing to only show them
   std::string Error;                 // cp866: what is wrong with the command line; empty when nothing
 

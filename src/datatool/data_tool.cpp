@@ -14,6 +14,7 @@
 #include "datatool/command_line.h"
 #include "datatool/csv_table.h"
 #include "datatool/folder_check.h"
+#include "datatool/forget_command.h"
 #include "datatool/help_texts.h"
 #include "datatool/import_summary.h"
 #include "datatool/item_analysis.h"
@@ -51,7 +52,8 @@ std::string Shown(std::string_view name, bool inCp866) { return inCp866 ? std::s
 
 class TDataTool {
  public:
-  TDataTool(const TDataCommandLine& line, TDataToolIo& io) : line_(line), io_(io), folder_(line.Dir) {}
+  TDataTool(const TDataCommandLine& line, TDataToolIo& io, const TLineReader& readLine)
+      : line_(line), io_(io), readLine_(readLine), folder_(line.Dir) {}
 
   int Run() {
     std::error_code ec;
@@ -67,6 +69,7 @@ class TDataTool {
       case TCommand::kAnalysis: return Analysis();
       case TCommand::kSettings: return Settings();
       case TCommand::kLabSetup: return LabSetup();
+      case TCommand::kForget: return Forget();
       case TCommand::kNone: break;
     }
     return kExitUsage;
@@ -282,14 +285,29 @@ class TDataTool {
     return run.ExitCode;
   }
 
+  int Forget() {
+    const std::optional<std::string> className = ClassName();
+    const std::optional<std::string> pupil =
+        className ? FromTerminal(*line_.Pupil, "в имени ученика"_cp) : std::nullopt;
+    if (!pupil) return kExitUsage;
+    const TForgetIo forgetIo{io_.Out, [this](std::string_view message) { Say(message); },
+                             [this]() -> std::optional<std::string> {
+                               std::optional<std::string> answer = readLine_ ? readLine_() : std::nullopt;
+                               if (answer && !io_.ArgumentsInCp866) answer = cp866::FromUtf8(*answer);
+                               return answer;
+                             }};
+    return RunForget(folder_, {*className, *pupil, line_.Yes}, forgetIo);
+  }
+
   const TDataCommandLine& line_;
   TDataToolIo& io_;
+  const TLineReader& readLine_;
   platform::TDiskFolder folder_;
 };
 
 }  // namespace
 
-int RunDataTool(const std::vector<std::string>& arguments, TDataToolIo& io) {
+int RunDataTool(const std::vector<std::string>& arguments, TDataToolIo& io, const TLineReader& readLine) {
   const TDataCommandLine line = ParseDataCommandLine(arguments);
   if (line.Help) {
     WriteLines(io.Out, HelpText(line.Command));
@@ -302,7 +320,7 @@ int RunDataTool(const std::vector<std::string>& arguments, TDataToolIo& io) {
                          : Join("Справка: zunta-data "_cp, CommandName(line.Command), " --help"));
     return kExitUsage;
   }
-  return TDataTool(line, io).Run();
+  return TDataTool(line, io, readLine).Run();
 }
 
 }  // namespace datatool

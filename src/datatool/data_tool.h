@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,12 @@ struct TDataToolIo {
   bool ArgumentsInCp866 = false;
 };
 
-// The exit code.
-int RunDataTool(const std::vector<std::string>& arguments, TDataToolIo& io);
+// A line typed on standard input, in the terminal's encoding and without its
+// line break; nothing when the input has ended (forget's question).
+using TLineReader = std::function<std::optional<std::string>()>;
+
+// The exit code. Without `readLine` nothing is typed: a question finds the
+// input ended.
+int RunDataTool(const std::vector<std::string>& arguments, TDataToolIo& io, const TLineReader& readLine = {});
 
 }  // namespace datatool

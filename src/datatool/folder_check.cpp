@@ -24,6 +24,7 @@
 #include "data/teacher_password.h"
 #include "datatool/join.h"
 #include "datatool/lab_access_check.h"
+#include "datatool/pin_check.h"
 #include "datatool/session_facts.h"
 #include "datatool/side_data_check.h"
 #include "datatool/stopped_journals.h"
@@ -76,6 +77,7 @@ class TChecker {
     CheckPassword();
     for (std::string& finding : CheckLabAccess(folder_, names_)) Find(std::move(finding));
     for (std::string& finding : CheckSideData(folder_, names_)) Find(std::move(finding));
+    for (std::string& finding : CheckPins(folder_, names_)) Find(std::move(finding));
     return std::move(report_);
   }
 

@@ -19,6 +19,7 @@
 //   - on a folder that others share, owners and modes: see
 //     lab_access_check.h;
 //   - the side data: see side_data_check.h;
+//   - the classes' PIN files: see pin_check.h;
 // and a folder that cannot be listed or entered, alone.
 #pragma once
 

@@ -24,3 +24,5 @@ inline constexpr TCommand cmDeleteStatistics{64114};
 inline constexpr TCommand cmNewItem{64115};
 // The item editor's settings of the test being edited.
 inline constexpr TCommand cmTestSettings{64116};
+// The teacher's view of the sessions running on the data folder.
+inline constexpr TCommand cmMonitor{64117};

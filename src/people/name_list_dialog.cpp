@@ -33,6 +33,8 @@ void TNameListDialog::Refresh(int focused) {
   list_->SetList(std::move(names), std::max(0, std::min(focused, last)));
 }
 
+int TNameListDialog::FocusedIndex() const { return list_->Focused(); }
+
 void TNameListDialog::InsertName() {
   const auto result = AddNew();
   if (!result) return;

@@ -34,6 +34,8 @@ class TNameListDialog : public TDialog {
 
   // Shows the names, the focus on `focused` (clamped to the list).
   void Refresh(int focused);
+  // The name in focus; -1 when the list is empty.
+  int FocusedIndex() const;
 
  private:
   void InsertName();

@@ -3,9 +3,10 @@
 #include "people/name_prompt.h"
 #include "platform/cp866.h"
 
-TPupilListDialog::TPupilListDialog(TPeopleContext& context)
+TPupilListDialog::TPupilListDialog(TPeopleContext& context, TPinActions* pins)
     : TNameListDialog(context.Selection.CurrentClassName, context.Modes),
       context_(context),
+      pins_(pins),
       entries_(people::LoadPupilList(context.Folder, context.Selection.CurrentClassNumber)) {
   Refresh(0);
 }
@@ -24,5 +25,21 @@ std::optional<people::TAddResult> TPupilListDialog::AddNew() {
 }
 
 bool TPupilListDialog::Delete(std::size_t index) {
-  return people::DeletePupil(context_.Folder, context_.Selection.CurrentClassNumber, entries_, index);
+  const std::string pupil = entries_.At(index);
+  if (!people::DeletePupil(context_.Folder, context_.Selection.CurrentClassNumber, entries_, index)) return false;
+  if (pins_) pins_->PupilDeleted(pupil);
+  return true;
+}
+
+void TPupilListDialog::HandleEvent(TEvent& event) {
+  if (pins_ && context_.Modes.TeacherMode && (event.IsKey(kbF7) || event.IsKey(kbF8))) {
+    const int focused = FocusedIndex();
+    if (event.IsKey(kbF7))
+      pins_->ClassPins();
+    else if (focused >= 0)
+      pins_->ResetPin(entries_.At(static_cast<std::size_t>(focused)));
+    ClearEvent(event);
+    return;
+  }
+  TNameListDialog::HandleEvent(event);
 }

@@ -136,17 +136,18 @@ bool ReplaceFile(const std::filesystem::path& target, std::string_view bytes, co
   return ReplaceFileWith(target, BytesWriter(bytes), rules, why);
 }
 
-bool ReplaceFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
+bool ReplaceFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::string* why) {
   TReplaceRules rules;
   rules.ReplacesAnyEntry = true;
   rules.KeepsAccess = false;
   rules.NewFileMode = 0666;
-  return ReplaceFile(target, bytes, rules);
+  return ReplaceFile(target, bytes, rules, why);
 }
 
 std::optional<std::filesystem::path> CreateFileAtomically(const std::filesystem::path& folder, const std::string& stem,
-                                                          const std::string& extension, std::string_view bytes) {
-  const auto temporary = WriteTemporary(folder, stem + extension, BytesWriter(bytes), 0666, std::nullopt, nullptr);
+                                                          const std::string& extension, std::string_view bytes,
+                                                          std::string* why) {
+  const auto temporary = WriteTemporary(folder, stem + extension, BytesWriter(bytes), 0666, std::nullopt, why);
   if (!temporary) return std::nullopt;
   for (int n = 1; n <= kMostNamesTried; ++n) {
     const std::filesystem::path target =
@@ -157,6 +158,7 @@ std::optional<std::filesystem::path> CreateFileAtomically(const std::filesystem:
     }
     if (errno != EEXIST) break;
   }
+  Tell(why, SystemReason());
   ::unlink(temporary->c_str());
   return std::nullopt;
 }

@@ -53,12 +53,15 @@ bool ReplaceFile(const std::filesystem::path& target, std::string_view bytes, co
 
 // A report file the user named: a link or device in its place is replaced
 // (not followed), and a new file's permissions are those of the umask.
-bool ReplaceFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+// `why` as for ReplaceFile.
+bool ReplaceFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::string* why = nullptr);
 
 // Writes the bytes under a name not yet taken in the folder: stem + extension,
-// else stem + "_2" + extension, and so on. Returns the path written.
+// else stem + "_2" + extension, and so on. Returns the path written; nothing,
+// with no file left and `why` (when given) telling the reason, when that failed.
 std::optional<std::filesystem::path> CreateFileAtomically(const std::filesystem::path& folder, const std::string& stem,
-                                                          const std::string& extension, std::string_view bytes);
+                                                          const std::string& extension, std::string_view bytes,
+                                                          std::string* why = nullptr);
 
 // Whether a file can be made in the folder (tried with a temporary one).
 bool CanCreateFileIn(const std::filesystem::path& folder);

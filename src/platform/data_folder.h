@@ -138,6 +138,12 @@ class TDataFolder {
   // Asked whether to wait on when a lock stays taken (folder_lock.h); an
   // empty handler gives a wait up after a few stretches.
   virtual void SetBusyHandler(TBusyHandler handler) { (void)handler; }
+  // Whether some program holds the lock of each of `names`, found without
+  // taking, making or waiting for any lock (folder_lock.h: LocksHeldIn);
+  // nothing when that cannot be told. A folder nobody shares: none is held.
+  virtual std::optional<std::vector<bool>> LocksHeld(const std::vector<std::string>& names) const {
+    return std::vector<bool>(names.size(), false);
+  }
   // The names of the plain files in the folder that begin with `prefix`.
   virtual std::vector<std::string> NamesStartingWith(std::string_view prefix) const {
     (void)prefix;
@@ -180,6 +186,9 @@ class TDiskFolder final : public TDataFolder {
   std::unique_ptr<TFolderLock> Lock(std::string_view name, TLockKind kind, TLockWait wait) const override;
   TLockFault LockFault() const override { return locks_.Fault(); }
   void SetBusyHandler(TBusyHandler handler) override { locks_.SetBusyHandler(std::move(handler)); }
+  std::optional<std::vector<bool>> LocksHeld(const std::vector<std::string>& names) const override {
+    return LocksHeldIn(directory_ / std::string(kLockFileName), names);
+  }
   // How long a wait for a lock lasts before the busy handler is asked.
   void SetLockPatience(std::chrono::milliseconds patience) { locks_.SetPatience(patience); }
   std::vector<std::string> NamesStartingWith(std::string_view prefix) const override;

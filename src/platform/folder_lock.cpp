@@ -76,6 +76,32 @@ TLockFault ExamineLockFile(const std::filesystem::path& lockFile) {
 
 std::unique_ptr<TFolderLock> UnsharedLock() { return std::make_unique<TNoLock>(); }
 
+std::optional<std::vector<bool>> LocksHeldIn(const std::filesystem::path& lockFile,
+                                             const std::vector<std::string>& names) {
+  const int fd = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno == ENOENT) return std::vector<bool>(names.size(), false);
+    return std::nullopt;
+  }
+  std::optional<std::vector<bool>> held(std::in_place);
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) held.reset();
+  for (std::size_t i = 0; held && i < names.size(); ++i) {
+    // Asked as for an exclusive lock, which any holder, shared or not, keeps
+    // from being given.
+    struct flock probe = ByteLock(TLockTable::Slot(names[i]), F_WRLCK);
+    int result = 0;
+    while ((result = ::fcntl(fd, F_OFD_GETLK, &probe)) != 0 && errno == EINTR) {
+    }
+    if (result != 0)
+      held.reset();
+    else
+      held->push_back(probe.l_type != F_UNLCK);
+  }
+  ::close(fd);
+  return held;
+}
+
 class TLockTable::THeld final : public TFolderLock {
  public:
   THeld(TLockTable& table, off_t slot) : table_(table), slot_(slot) {}

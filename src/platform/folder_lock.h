@@ -23,8 +23,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -68,6 +70,16 @@ TLockFault ExamineLockFile(const std::filesystem::path& lockFile);
 
 // A lock that stands for itself alone: for folders no other program shares.
 std::unique_ptr<TFolderLock> UnsharedLock();
+
+// Whether some program holds the lock of each of `names` (in any kind,
+// through the lock file `lockFile`), found without taking, making or waiting
+// for a lock: a look that can never keep a program waiting. The lock file is
+// opened for reading only and never made: where it is missing, no program
+// holds a lock. Nothing when it cannot be told (the file cannot be opened,
+// the file system refuses to say). Where a file system answers the question
+// by trying the lock itself (CIFS), the byte is taken for that moment only.
+std::optional<std::vector<bool>> LocksHeldIn(const std::filesystem::path& lockFile,
+                                             const std::vector<std::string>& names);
 
 // The locks of one folder, by name: a data file's name (case does not
 // matter) or any other label.

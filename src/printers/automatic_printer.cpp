@@ -46,7 +46,7 @@ void TAutomaticPrinter::Choose() {
   // The port in use stays while the choice is the same: a device is not
   // closed under a printer still taking the last report.
   if (port_ && choice == chosen_) return;
-  if (port_ && inReport_) port_->EndReport(false);
+  if (port_ && inReport_) (void)port_->EndReport(false);
   chosen_ = choice;
   if (choice == "cups")
     port_ = ports->OpenCups("", TCupsDocumentFormat::kAutomatic, places_.CupsServer);
@@ -75,9 +75,9 @@ void TAutomaticPrinter::BeginReport(const TReportInfo& report) {
   port_->BeginReport(report);
 }
 
-void TAutomaticPrinter::EndReport(bool completed) {
-  if (port_) port_->EndReport(completed);
+TReportOutcome TAutomaticPrinter::EndReport(bool completed) {
   inReport_ = false;
+  return port_ ? port_->EndReport(completed) : TReportOutcome{};
 }
 
 }  // namespace platform

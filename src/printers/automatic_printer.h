@@ -31,7 +31,7 @@ class TAutomaticPrinter final : public TPrinterPort {
   std::uint8_t Status() override;
   std::uint8_t Send(std::uint8_t byte) override;
   void BeginReport(const TReportInfo& report) override;
-  void EndReport(bool completed) override;
+  TReportOutcome EndReport(bool completed) override;
 
   // What was chosen: "cups", a device path, or "" for none; for tests.
   const std::string& Chosen() const { return chosen_; }

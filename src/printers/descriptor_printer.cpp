@@ -31,9 +31,12 @@ std::uint8_t TDescriptorPrinter::Send(std::uint8_t byte) {
   return Status();
 }
 
-void TDescriptorPrinter::EndReport(bool completed) {
-  if (completed) output_.Drain();
+TReportOutcome TDescriptorPrinter::EndReport(bool completed) {
+  TReportOutcome outcome;
+  if (completed && output_.Drain() != TPrinterOutput::TResult::kWritten)
+    outcome.Failure = "Принтер не принял конец отчёта";
   output_.DropPending();
+  return outcome;
 }
 
 }  // namespace platform

@@ -19,9 +19,9 @@ class TDescriptorPrinter : public TPrinterPort {
   // descriptor takes no more, not ready once it failed or stalled.
   std::uint8_t Status() final;
   std::uint8_t Send(std::uint8_t byte) final;
-  // A completed report waits for its last bytes; the rest of a cancelled
-  // one is dropped.
-  void EndReport(bool completed) override;
+  // A completed report waits for its last bytes, and fails when the
+  // descriptor does not take them; the rest of a cancelled one is dropped.
+  TReportOutcome EndReport(bool completed) override;
 
  protected:
   explicit TDescriptorPrinter(std::chrono::milliseconds stallLimit) : output_(stallLimit) {}

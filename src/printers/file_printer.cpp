@@ -13,9 +13,10 @@ int TFilePrinter::OpenDescriptor() {
   return ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
 }
 
-void TFilePrinter::EndReport(bool completed) {
-  TDescriptorPrinter::EndReport(completed);
+TReportOutcome TFilePrinter::EndReport(bool completed) {
+  TReportOutcome outcome = TDescriptorPrinter::EndReport(completed);
   Output().Close();
+  return outcome;
 }
 
 }  // namespace platform

@@ -14,7 +14,7 @@ class TFilePrinter final : public TDescriptorPrinter {
  public:
   explicit TFilePrinter(std::filesystem::path path, std::chrono::milliseconds stallLimit = std::chrono::seconds(20));
   // Closes the file between reports, so that a spooler may take it away.
-  void EndReport(bool completed) override;
+  TReportOutcome EndReport(bool completed) override;
 
  private:
   int OpenDescriptor() override;

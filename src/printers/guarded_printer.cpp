@@ -29,9 +29,11 @@ void TGuardedPrinter::BeginReport(const TReportInfo& report) {
   if (!Refused()) port_->BeginReport(report);
 }
 
-void TGuardedPrinter::EndReport(bool completed) {
-  if (!Refused()) port_->EndReport(completed);
+TReportOutcome TGuardedPrinter::EndReport(bool completed) {
+  TReportOutcome outcome;
+  if (!Refused()) outcome = port_->EndReport(completed);
   refused_.reset();
+  return outcome;
 }
 
 }  // namespace platform

@@ -20,7 +20,7 @@ class TGuardedPrinter final : public TPrinterPort {
   std::uint8_t Status() override;
   std::uint8_t Send(std::uint8_t byte) override;
   void BeginReport(const TReportInfo& report) override;
-  void EndReport(bool completed) override;
+  TReportOutcome EndReport(bool completed) override;
 
  private:
   // Whether the target is refused, found out afresh for each report.

@@ -26,8 +26,8 @@ void TModulePrinter::BeginReport(const TReportInfo& report) {
   if (TPrinterPort* port = Port()) port->BeginReport(report);
 }
 
-void TModulePrinter::EndReport(bool completed) {
-  if (port_) port_->EndReport(completed);
+TReportOutcome TModulePrinter::EndReport(bool completed) {
+  return port_ ? port_->EndReport(completed) : TReportOutcome{};
 }
 
 }  // namespace platform

@@ -31,6 +31,17 @@ struct TReportInfo {
   int Test = 0;
 };
 
+// How a report ended at its port. A port that hands a report on whole at its
+// end (a PDF document, a CUPS job) or waits there for its last bytes can fail
+// only then, after every byte was taken; it says what failed, so that the
+// teacher does not take the report for printed.
+struct TReportOutcome {
+  // What failed, in UTF-8, one sentence for the teacher; empty when the
+  // report went out, or, cancelled, was dropped as it should be.
+  std::string Failure;
+  bool Failed() const { return !Failure.empty(); }
+};
+
 class TPrinterPort {
  public:
   virtual ~TPrinterPort() = default;
@@ -38,9 +49,12 @@ class TPrinterPort {
   // Sends one byte and returns the status after it.
   virtual std::uint8_t Send(std::uint8_t byte) = 0;
   // Called around the bytes of one report. A spooling port sends its job in EndReport, and only when completed
-  // (false: the teacher cancelled, and nothing is sent).
+  // (false: the teacher cancelled, and nothing is sent); what became of it comes back.
   virtual void BeginReport(const TReportInfo& report) { (void)report; }
-  virtual void EndReport(bool completed) { (void)completed; }
+  virtual TReportOutcome EndReport(bool completed) {
+    (void)completed;
+    return {};
+  }
 };
 
 // A printer that plays a script of states; for tests. Each status read or

@@ -23,8 +23,9 @@ namespace platform {
 // What a CUPS queue is given: decided by the queue, or forced either way.
 enum class TCupsDocumentFormat { kAutomatic, kRaw, kPdf };
 
-// Changed whenever the table or a type it passes changes.
-inline constexpr std::uint32_t kPrintingPortsInterface = 1;
+// Changed whenever the table or a type it passes changes (2: the end of a
+// report tells its outcome).
+inline constexpr std::uint32_t kPrintingPortsInterface = 2;
 
 struct TPrintingPorts {
   std::uint32_t Interface;     // kPrintingPortsInterface of the module's build
@@ -42,7 +43,7 @@ struct TPrintingPorts {
 // The name of the module's exported function, and the symbol version it is
 // exported with (src/printing/module_exports.map): changed with the interface.
 inline constexpr char kPrintingPortsEntry[] = "zunta_printing_ports";
-inline constexpr char kPrintingPortsEntryVersion[] = "ZUNTA_PRINTING_1";
+inline constexpr char kPrintingPortsEntryVersion[] = "ZUNTA_PRINTING_2";
 
 }  // namespace platform
 

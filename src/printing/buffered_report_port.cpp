@@ -21,12 +21,17 @@ void TBufferedReportPort::BeginReport(const platform::TReportInfo& report) {
   Forget();
 }
 
-void TBufferedReportPort::EndReport(bool completed) {
+platform::TReportOutcome TBufferedReportPort::EndReport(bool completed) {
   const bool wanted = !bytes_.empty() || emptyReports_ == TEmptyReports::kDelivered;
-  if (completed && wanted && Status() == kReady) Deliver(bytes_, report_);
+  platform::TReportOutcome outcome;
+  // A report without a byte meets no status before its end: one not ready
+  // then fails, as it would have asked the teacher at its first byte.
+  if (completed && wanted)
+    outcome = Status() == kReady ? Deliver(bytes_, report_) : platform::TReportOutcome{"Принтер не готов к работе"};
   bytes_.clear();
   ready_ = false;
   Forget();
+  return outcome;
 }
 
 }  // namespace printing

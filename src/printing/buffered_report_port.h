@@ -3,6 +3,8 @@
 // together at its end, and only when it was completed. There is no status
 // per character: the port looks once a report whether the report can go out
 // (and again on every question while it cannot), and says ready or off line.
+// Handing it on may still fail (a file that cannot be put in place, a job
+// the queue refuses): the end of the report says so.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +19,7 @@ class TBufferedReportPort : public platform::TPrinterPort {
   std::uint8_t Status() final;
   std::uint8_t Send(std::uint8_t byte) final;
   void BeginReport(const platform::TReportInfo& report) final;
-  void EndReport(bool completed) final;
+  platform::TReportOutcome EndReport(bool completed) final;
 
  protected:
   // Whether a completed report without a byte is handed on as well.
@@ -28,8 +30,9 @@ class TBufferedReportPort : public platform::TPrinterPort {
   virtual bool FindReady() = 0;
   // Forgets what FindReady found, before and after each report.
   virtual void Forget() {}
-  // Hands a completed report on, found ready at its end.
-  virtual void Deliver(const std::string& bytes, const platform::TReportInfo& report) = 0;
+  // Hands a completed report on, found ready at its end; what failed, if
+  // anything. A report that failed leaves nothing half-written behind.
+  virtual platform::TReportOutcome Deliver(const std::string& bytes, const platform::TReportInfo& report) = 0;
 
  private:
   TEmptyReports emptyReports_;

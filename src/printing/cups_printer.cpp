@@ -52,6 +52,12 @@ const char* Attribute(const cups_dest_t& dest, const char* name) {
   return cupsGetOption(name, dest.num_options, dest.options);
 }
 
+// What the server said of the last request that failed.
+std::string LastError() {
+  const char* said = cupsLastErrorString();
+  return said && *said ? std::string(": ") + said : std::string();
+}
+
 }  // namespace
 
 bool CupsQueueTakesRawBytes(TCupsDocumentFormat format, const char* makeAndModel) {
@@ -84,33 +90,37 @@ std::optional<TCupsPrinter::TReadyQueue> TCupsPrinter::FindReadyQueue() const {
   return TReadyQueue{dest->name, CupsQueueTakesRawBytes(format_, Attribute(*dest, "printer-make-and-model"))};
 }
 
-bool TCupsPrinter::SendJob(const TReadyQueue& queue, const std::string& bytes, const TReportInfo& report) const {
+std::optional<std::string> TCupsPrinter::SendJob(const TReadyQueue& queue, const std::string& bytes,
+                                                 const TReportInfo& report) const {
   std::string document;
   if (queue.Raw) {
     document = bytes;
   } else if (auto pdf = RenderReportPdf(bytes, report)) {
     document = std::move(*pdf);
   } else {
-    return false;
+    return "Не удалось составить документ PDF";
   }
   const TConnection http = Connect(server_);
-  if (!http) return false;
+  if (!http) return "Сервер печати CUPS не отвечает";
+  const std::string refused = "Очередь CUPS " + queue.Name + " не приняла задание";
   const std::string title = ReportTitle(report);
   const int job = cupsCreateJob(http.get(), queue.Name.c_str(), title.c_str(), 0, nullptr);
-  if (job == 0) return false;
+  if (job == 0) return refused + LastError();
   const char* format = queue.Raw ? CUPS_FORMAT_RAW : CUPS_FORMAT_PDF;
   if (cupsStartDocument(http.get(), queue.Name.c_str(), job, title.c_str(), format, 1) != HTTP_STATUS_CONTINUE) {
+    const std::string why = refused + LastError();
     cupsCancelJob2(http.get(), queue.Name.c_str(), job, 0);
-    return false;
+    return why;
   }
   const bool written = cupsWriteRequestData(http.get(), document.data(), document.size()) == HTTP_STATUS_CONTINUE;
   // Every status of the successful class counts: "OK, but some attributes ignored" too.
   const bool finished = cupsFinishDocument(http.get(), queue.Name.c_str()) <= IPP_STATUS_OK_EVENTS_COMPLETE;
   if (!written || !finished) {
+    const std::string why = refused + LastError();
     cupsCancelJob2(http.get(), queue.Name.c_str(), job, 0);
-    return false;
+    return why;
   }
-  return true;
+  return std::nullopt;
 }
 
 bool TCupsPrinter::FindReady() {
@@ -118,6 +128,9 @@ bool TCupsPrinter::FindReady() {
   return queue_.has_value();
 }
 
-void TCupsPrinter::Deliver(const std::string& bytes, const TReportInfo& report) { SendJob(*queue_, bytes, report); }
+platform::TReportOutcome TCupsPrinter::Deliver(const std::string& bytes, const TReportInfo& report) {
+  if (std::optional<std::string> why = SendJob(*queue_, bytes, report)) return {std::move(*why)};
+  return {};
+}
 
 }  // namespace printing

@@ -33,9 +33,12 @@ class TCupsPrinter final : public TBufferedReportPort {
   };
   bool FindReady() override;
   void Forget() override { queue_.reset(); }
-  void Deliver(const std::string& bytes, const platform::TReportInfo& report) override;
+  platform::TReportOutcome Deliver(const std::string& bytes, const platform::TReportInfo& report) override;
   std::optional<TReadyQueue> FindReadyQueue() const;
-  bool SendJob(const TReadyQueue& queue, const std::string& bytes, const platform::TReportInfo& report) const;
+  // What failed, or nothing once the queue has taken the whole job; a job
+  // begun and not finished is cancelled.
+  std::optional<std::string> SendJob(const TReadyQueue& queue, const std::string& bytes,
+                                     const platform::TReportInfo& report) const;
 
   std::string destination_;
   platform::TCupsDocumentFormat format_;

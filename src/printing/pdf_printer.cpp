@@ -76,13 +76,18 @@ bool TPdfPrinter::FindReady() {
   return platform::CanCreateFileIn(folder.empty() ? "." : folder);
 }
 
-void TPdfPrinter::Deliver(const std::string& bytes, const TReportInfo& report) {
+platform::TReportOutcome TPdfPrinter::Deliver(const std::string& bytes, const TReportInfo& report) {
   const auto pdf = RenderReportPdf(bytes, report);
-  if (!pdf) return;
-  if (IsFolder())
-    platform::CreateFileAtomically(path_, ReportFileStem(report, clock_.Today()), ".pdf", *pdf);
-  else
-    platform::ReplaceFileAtomically(path_, *pdf);
+  if (!pdf) return {"Не удалось составить документ PDF"};
+  // Written whole beside its place and renamed there: a file that cannot be
+  // put in place leaves the one there before as it was, and no other.
+  std::string why;
+  if (IsFolder()) {
+    if (platform::CreateFileAtomically(path_, ReportFileStem(report, clock_.Today()), ".pdf", *pdf, &why)) return {};
+    return {"Файл PDF не создан в папке " + path_.string() + ": " + why};
+  }
+  if (platform::ReplaceFileAtomically(path_, *pdf, &why)) return {};
+  return {"Файл " + path_.string() + " не записан: " + why};
 }
 
 }  // namespace printing

@@ -23,7 +23,7 @@ class TPdfPrinter final : public TBufferedReportPort {
  private:
   // Ready while the file, or a new file in the folder, can be written.
   bool FindReady() override;
-  void Deliver(const std::string& bytes, const platform::TReportInfo& report) override;
+  platform::TReportOutcome Deliver(const std::string& bytes, const platform::TReportInfo& report) override;
   bool IsFolder() const;
   std::filesystem::path path_;
   const platform::TClock& clock_;

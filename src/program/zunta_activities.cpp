@@ -7,6 +7,7 @@
 #include "data/session/session_journal.h"
 #include "data/session/session_log_reset.h"
 #include "editor/edit_test.h"
+#include "monitor/run_monitor.h"
 #include "people/pupil_editor.h"
 #include "platform/cp866.h"
 #include "session/take_test.h"
@@ -32,7 +33,8 @@ TZuntaActivities::TZuntaActivities(TTestingApp& app, TAppContext& context)
                .LocalJournals = context.LocalJournals},
       statistics_{app,           app,     context.Folder,   context.Modes, context.Selection,
                   context.Index, people_, *context.Printer, context.Sides},
-      editor_{app, app, context.Folder, context.Index} {}
+      editor_{app, app, context.Folder, context.Index},
+      pins_(people_, statistics_) {}
 
 std::optional<bank::TBankEditing> TZuntaActivities::TakeBank() {
   bank::TBankEditing editing = bank::TBankEditing::Take(context_.Folder);
@@ -81,7 +83,9 @@ void TZuntaActivities::EditTest() {
 
 void TZuntaActivities::BrowseStatistics() { ::BrowseStatistics(statistics_); }
 
-void TZuntaActivities::PupilEditor() { RunPupilEditor(app_.Desktop(), people_); }
+void TZuntaActivities::Monitor() { RunMonitor(statistics_); }
+
+void TZuntaActivities::PupilEditor() { RunPupilEditor(app_.Desktop(), people_, &pins_); }
 
 namespace {
 

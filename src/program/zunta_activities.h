@@ -11,6 +11,7 @@
 #include "data/bank/bank_editing.h"
 #include "editor/editor_context.h"
 #include "people/people_context.h"
+#include "pins/class_pins_editor.h"
 #include "program/app_context.h"
 #include "session/session_context.h"
 #include "shell/activities.h"
@@ -25,6 +26,7 @@ class TZuntaActivities final : public TActivities {
   void EditTest() override;
   void PupilEditor() override;
   void BrowseStatistics() override;
+  void Monitor() override;
   void PackItemTexts() override;
   void DeleteStatistics() override;
 
@@ -45,4 +47,5 @@ class TZuntaActivities final : public TActivities {
   TSessionContext session_;
   TStatsContext statistics_;
   TEditorContext editor_;
+  TClassPinsEditor pins_;
 };

@@ -17,14 +17,15 @@ bool HasEndRecord(const session::TSessionRecord& session) {
   return !session.Interrupted && !session.Damaged && !session.Answers.empty() && !session.Answers.front().empty();
 }
 
-std::string ResultText(const session::TSessionRecord& session, bool timeRanOut) {
+std::string ResultText(const session::TSessionRecord& session, const TSessionExtras& extras) {
+  if (extras.Running) return std::string("Работа идёт"_cp);
   if (session.Interrupted) return std::string("Работа не закончена !"_cp);
   if (!HasEndRecord(session)) return std::string("Сведения о работе повреждены !"_cp);
   const std::string_view endText = session.Answers.front();
   if (endText.front() == session::lmAbort) return std::string("Работа ПРЕРВАНА !"_cp);
   const std::string_view mark = endText.substr(1, 1);
   if (mark == std::string_view(&session::kNoMarkDigit, 1)) return std::string("Отметка не выставляется"_cp);
-  if (timeRanOut) return std::string("Время вышло. Отметка: "_cp) + std::string(mark);
+  if (extras.TimeRanOut) return std::string("Время вышло. Отметка: "_cp) + std::string(mark);
   return std::string("Отметка за работу: "_cp) + std::string(mark);
 }
 
@@ -38,10 +39,11 @@ std::string SessionText(const TResultLine& line, std::string_view className, TSe
     case TSessionPart::kTest: return FormatStr("Контрольная %2d"_cp, {session.Test});
     case TSessionPart::kStart: return StampText("Начало работы: %02d.%02d.%02d  в %02d:%02d"_cp, session.Start);
     case TSessionPart::kEnd:
+      if (extras.Running) return std::string("Конец работы:  работа идёт"_cp);
       // A session without an end record has no end stamp to show.
       if (!HasEndRecord(session)) return std::string("Конец работы:  не записан"_cp);
       return StampText("Конец работы:  %02d.%02d.%02d  в %02d:%02d"_cp, session.End);
-    case TSessionPart::kResult: return ResultText(session, extras.TimeRanOut);
+    case TSessionPart::kResult: return ResultText(session, extras);
   }
   return {};
 }

@@ -31,6 +31,8 @@ struct TSessionExtras {
   std::vector<std::uint32_t> ItemNumbers;
   bool TimeRanOut = false;
   std::string TestTitle;  // cp866; the printed account shows it after the test's number
+  // The session is still under way: it has no end yet, and no result.
+  bool Running = false;
 };
 
 // One of the five texts about the session of `line` (which has a session).

@@ -46,7 +46,8 @@ bool TSessionRecorder::Write(session::TLogKind kind, const session::TLogInfo& in
   return true;
 }
 
-bool TSessionRecorder::Start(std::uint8_t test, const std::vector<side::TDrawnItem>& drawn) {
+bool TSessionRecorder::Start(std::uint8_t test, const std::vector<side::TDrawnItem>& drawn,
+                             std::optional<std::uint64_t> secondsAllowed) {
   session::TLogInfo info;
   info.Test = test;
   info.PupilName = selection_.CurrentPupilName;
@@ -56,7 +57,7 @@ bool TSessionRecorder::Start(std::uint8_t test, const std::vector<side::TDrawnIt
   // session as it is.
   if (const std::optional<std::string> journal = log_.JournalName()) {
     companion_.emplace(folder_, *journal);
-    companion_->Open({test, drawn});
+    companion_->Open({test, drawn}, secondsAllowed);
   }
   return true;
 }

@@ -31,10 +31,11 @@ class TSessionRecorder {
                    side::TFeedback feedback = side::TFeedback::kEachAnswer,
                    std::function<std::uint64_t()> secondsUsed = {}, platform::TDataFolder* localJournals = nullptr);
 
-  // The start record of a session of `test` that shows `drawn`; false,
-  // after telling the pupil, when it could not be stored (no journal could
-  // be made), and then the session does not run.
-  bool Start(std::uint8_t test, const std::vector<side::TDrawnItem>& drawn = {});
+  // The start record of a session of `test` that shows `drawn` and may run
+  // `secondsAllowed`; false, after telling the pupil, when it could not be
+  // stored (no journal could be made), and then the session does not run.
+  bool Start(std::uint8_t test, const std::vector<side::TDrawnItem>& drawn = {},
+             std::optional<std::uint64_t> secondsAllowed = std::nullopt);
   // Shows "Правильно" or "Неправильно" (unless the feedback waits for the
   // end) and records the right or wrong `answer` (with its text, for a
   // wrong one) with the item's points.

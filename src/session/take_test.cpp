@@ -19,6 +19,7 @@
 #include "session/choice_view.h"
 #include "session/fixed_answer_view.h"
 #include "session/message_view.h"
+#include "session/pin_gate.h"
 #include "session/session_recorder.h"
 #include "session/session_timer.h"
 #include "session/test_choices.h"
@@ -27,15 +28,21 @@
 
 namespace {
 
-// Class, then pupil; Esc in the pupil list goes back to the class list.
-// False when the class list was left without a choice.
+// Class, then pupil, then the pupil's PIN where the class has PINs; Esc in
+// the pupil list goes back to the class list, a PIN not passed to the pupil
+// list. False when the class list was left without a choice.
 bool IdentifyPupil(TSessionContext& context) {
   TGroup& desktop = context.Program.Desktop();
   for (;;) {
     TClassListDialog classes(context.People);
     if (desktop.ExecView(classes) != cmOK) return false;
-    TPupilListDialog pupils(context.People);
-    if (desktop.ExecView(pupils) == cmOK) return true;
+    for (;;) {
+      TPupilListDialog pupils(context.People);
+      if (desktop.ExecView(pupils) != cmOK) break;
+      const TPinGate gate = PassPinGate(context);
+      if (gate == TPinGate::kPass) return true;
+      if (gate == TPinGate::kClasses) break;
+    }
   }
 }
 
@@ -145,6 +152,7 @@ class TSession {
         test_(test),
         settings_(access.Settings),
         drawn_(side::DrawItems(side::TestItemsOf(context.Index, test), settings_, context.Random)),
+        secondsAllowed_(access.SecondsAllowed),
         answered_(drawn_.size(), false),
         timer_(context.Program, Who(context), access.SecondsAllowed),
         recorder_(
@@ -156,7 +164,7 @@ class TSession {
   void Run() {
     std::vector<side::TDrawnItem> shown;
     for (const side::TTestItem& item : drawn_) shown.push_back({item.Position, item.Id});
-    if (!recorder_.Start(test_, shown)) return;
+    if (!recorder_.Start(test_, shown, secondsAllowed_)) return;
     std::size_t at = 0;
     while (at < drawn_.size() && !timer_.TimeIsUp()) {
       const TItemAnswer answer = ShowItem(at);
@@ -205,6 +213,7 @@ class TSession {
   std::uint8_t test_;
   side::TTestSettings settings_;
   std::vector<side::TTestItem> drawn_;
+  std::optional<std::uint64_t> secondsAllowed_;
   std::vector<bool> answered_;
   std::set<std::size_t> rightAt_;
   TSessionTimer timer_;

@@ -11,6 +11,7 @@ class TActivities {
   virtual void EditTest() = 0;
   virtual void PupilEditor() = 0;
   virtual void BrowseStatistics() = 0;
+  virtual void Monitor() = 0;
   virtual void PackItemTexts() = 0;
   virtual void DeleteStatistics() = 0;
 };

@@ -17,6 +17,7 @@ std::vector<TMenuItem> MainMenuItems(bool teacherMode) {
       TMenuItem::SeparatorItem(),
       TMenuItem::CommandItem("~С~татистика"_cp, cmStatistics),
       TMenuItem::CommandItem("~У~даление статистики "_cp, cmDeleteStatistics),
+      TMenuItem::CommandItem("~Н~аблюдение"_cp, cmMonitor),
       TMenuItem::SeparatorItem(),
       TMenuItem::CommandItem("~В~ыход"_cp, cmQuit),
   };

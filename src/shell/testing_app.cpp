@@ -30,11 +30,9 @@ std::string RefusedPasswordText(shell::TTeacherPassword::TState state) {
 
 // The main menu's commands that start an activity.
 constexpr std::pair<TCommand, void (TActivities::*)()> kActivities[] = {
-    {cmRunTest, &TActivities::TakeTest},
-    {cmItemEditor, &TActivities::EditTest},
-    {cmPupilEditor, &TActivities::PupilEditor},
-    {cmStatistics, &TActivities::BrowseStatistics},
-    {cmDeleteStatistics, &TActivities::DeleteStatistics},
+    {cmRunTest, &TActivities::TakeTest},        {cmItemEditor, &TActivities::EditTest},
+    {cmPupilEditor, &TActivities::PupilEditor}, {cmStatistics, &TActivities::BrowseStatistics},
+    {cmMonitor, &TActivities::Monitor},         {cmDeleteStatistics, &TActivities::DeleteStatistics},
     {cmPackItems, &TActivities::PackItemTexts},
 };
 

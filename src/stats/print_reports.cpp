@@ -19,6 +19,8 @@ constexpr int kPrintedRowWidth = 640;
 constexpr std::string_view kPrepareWarning = "Подготовьте принтер к работе."_cp;
 constexpr std::string_view kNotReady =
     "Подготовьте принтер к работе.\rВыполните Ok для продолжения.\rCancel - для отмены."_cp;
+// The box of a report that failed at its end, before what failed.
+constexpr std::string_view kNotDelivered = "Отчёт не выведен."_cp;
 
 }  // namespace
 
@@ -42,8 +44,14 @@ bool PrintReport(TStatsContext& context, const platform::TReportInfo& report, co
         break;
       }
   }
-  context.Printer.EndReport(completed);
-  return completed;
+  const platform::TReportOutcome outcome = context.Printer.EndReport(completed);
+  if (!outcome.Failed()) return completed;
+  std::string text(kNotDelivered);
+  text += '\r';
+  text += cp866::FromUtf8(outcome.Failure);
+  if (!text.ends_with('.')) text += '.';
+  MessageBox(program, text, mfError | mfOKButton);
+  return false;
 }
 
 void PrintResults(TStatsContext& context, const TResultsDialog& dialog) {

@@ -1,7 +1,9 @@
 // The printed reports of the two statistics dialogs. Each asks first to get
 // the printer ready (Esc there prints nothing), shows the status window
 // while it prints, and asks whether to go on whenever the printer is not
-// ready; Cancel ends the report at once.
+// ready; Cancel ends the report at once. A report that fails at its end (a
+// PDF file that cannot be put in place, a job the queue refuses) is told in
+// an error box that says what failed.
 #pragma once
 
 #include <string>
@@ -16,7 +18,7 @@ class TSessionDialog;
 namespace stats {
 
 // Prints `lines` one by one as one report about `report`. True when the
-// whole report was printed.
+// whole report was printed and its port delivered it.
 bool PrintReport(TStatsContext& context, const platform::TReportInfo& report, const std::vector<std::string>& lines);
 
 // The results list: the emphasized title, the lines, a form feed.

@@ -2,6 +2,7 @@
 // what they write to the terminal as UTF-8.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,16 +23,22 @@ struct TRun {
   std::string written;
 };
 
-inline TRun RunTool(const std::vector<std::string>& arguments, bool argumentsInCp866 = false) {
+// `input`: the lines typed on standard input, then its end.
+inline TRun RunTool(const std::vector<std::string>& arguments, bool argumentsInCp866 = false,
+                    std::vector<std::string> input = {}) {
   platform::TCapturedConsole out, err;
   TRun run;
+  std::size_t linesRead = 0;
   TDataToolIo io{out, err,
                  [&](std::string_view bytes) {
                    run.written.append(bytes);
                    return true;
                  },
                  argumentsInCp866};
-  run.code = RunDataTool(arguments, io);
+  run.code = RunDataTool(arguments, io, [&]() -> std::optional<std::string> {
+    if (linesRead == input.size()) return std::nullopt;
+    return input[linesRead++];
+  });
   run.out = cp866::ToUtf8(out.Text());
   run.err = cp866::ToUtf8(err.Text());
   return run;

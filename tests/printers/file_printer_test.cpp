@@ -93,3 +93,41 @@ TEST(FilePrinter, AWriteErrorReadsNotReadyAndTheByteIsSentOnceItCanBe) {
   ::close(reader);
   EXPECT_EQ(std::string(buffer, static_cast<std::size_t>(n > 0 ? n : 0)), "cd");
 }
+
+// The end of a completed report waits for its last bytes: a printer that does
+// not take them fails the report, which says so; a cancelled report drops them.
+TEST(FilePrinter, AReportWhoseLastBytesAreNotTakenFailsAtItsEnd) {
+  constexpr int kPipeHolds = 4096;  // the least a pipe can be made to hold
+  testing_support::TempFolder dir;
+  struct {
+    const char* Description;
+    const char* Pipe;  // a pipe nobody reads, or none: /dev/full, which refuses every write as a full disk does
+    int Bytes;         // sent as the last bytes of a report are, after the last status read
+    bool Completed;
+    const char* Failure;
+  } const cases[] = {
+      {"refused", nullptr, 1, true, "Принтер не принял конец отчёта"},
+      {"never taken", "pipe", kPipeHolds + 1, true, "Принтер не принял конец отчёта"},
+      {"cancelled", "cancelled", kPipeHolds + 1, false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Description);
+    int reader = -1;
+    if (c.Pipe) {
+      ASSERT_EQ(::mkfifo(dir.PathOf(c.Pipe).c_str(), 0600), 0);
+      reader = ::open(dir.PathOf(c.Pipe).c_str(), O_RDONLY | O_NONBLOCK);
+      ASSERT_GE(reader, 0);
+      ASSERT_EQ(::fcntl(reader, F_SETPIPE_SZ, kPipeHolds), kPipeHolds);
+    }
+    TFilePrinter printer(c.Pipe ? dir / c.Pipe : std::filesystem::path("/dev/full"), std::chrono::milliseconds(50));
+    printer.BeginReport({"9A", 5});
+    ASSERT_EQ(Reduced(printer.Status()), 0);
+    for (int i = 0; i < c.Bytes; ++i) printer.Send('x');
+    EXPECT_EQ(printer.EndReport(c.Completed).Failure, c.Failure);
+    if (reader >= 0) ::close(reader);
+  }
+  TFilePrinter file(dir / "out.prn");
+  file.BeginReport({"9A", 5});
+  PrintBytes(file, "whole");
+  EXPECT_EQ(file.EndReport(true).Failure, "");
+}

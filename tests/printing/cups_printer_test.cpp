@@ -15,6 +15,7 @@
 
 using namespace platform;
 using namespace printing;
+using testing_support::PrintBytes;
 using testing_support::PrintReport;
 using testing_support::PrivateCupsServer;
 using testing_support::Reduced;
@@ -187,4 +188,27 @@ TEST_F(CupsPrinterTest, TheSettingPrintsThroughTheServerTheEnvironmentNames) {
   cupsSetServer(nullptr);
   ASSERT_TRUE(Server->WaitForCompletedJobs("dotmatrix", 1)) << Server->ErrorLog();
   EXPECT_EQ(Server->Received("dotmatrix"), ReportBytes());
+}
+
+// The queue is looked at before the report; one that stops taking jobs while
+// the report is gathered refuses the job at its end, which fails the report:
+// nothing is printed, and what failed is said.
+TEST_F(CupsPrinterTest, AJobRefusedAfterTheReadinessCheckFailsTheReport) {
+  ASSERT_TRUE(Server->AddRawQueue("dotmatrix")) << Server->Failure();
+  TCupsPrinter printer = Printer("dotmatrix");
+  printer.BeginReport(kClass9A);
+  ASSERT_EQ(Reduced(printer.Status()), 0);
+  ASSERT_TRUE(Server->Reject("dotmatrix")) << Server->Failure();
+  PrintBytes(printer, ReportBytes());
+  const TReportOutcome outcome = printer.EndReport(true);
+  EXPECT_EQ(outcome.Failure.rfind("Очередь CUPS dotmatrix не приняла задание: ", 0), 0u) << outcome.Failure;
+  EXPECT_EQ(Server->CompletedJobs("dotmatrix"), 0);
+  EXPECT_EQ(Server->Received("dotmatrix"), "");
+  // The next report, once the queue takes jobs again, goes out as usual.
+  ASSERT_TRUE(Server->Accept("dotmatrix")) << Server->Failure();
+  printer.BeginReport(kClass9A);
+  PrintBytes(printer, "printed");
+  EXPECT_EQ(printer.EndReport(true).Failure, "");
+  ASSERT_TRUE(Server->WaitForCompletedJobs("dotmatrix", 1)) << Server->ErrorLog();
+  EXPECT_EQ(Server->Received("dotmatrix"), "printed");
 }

@@ -9,12 +9,14 @@
 #include <set>
 
 #include "platform/cp866.h"
+#include "support/immutable_file.h"
 #include "support/pdf_text.h"
 #include "support/printer_checks.h"
 #include "support/temp_folder.h"
 
 using namespace platform;
 using namespace printing;
+using testing_support::PrintBytes;
 using testing_support::PrintReport;
 using testing_support::Reduced;
 
@@ -119,7 +121,8 @@ TEST_F(PdfPrinterTest, IsNotReadyWhereNoFileCanBeWritten) {
     TPdfPrinter printer(path, kClock);
     printer.BeginReport(kClass9A);
     EXPECT_EQ(Reduced(printer.Status()), 0x18);
-    printer.EndReport(true);
+    // A report whose end comes without a byte sent meets its printer there.
+    EXPECT_EQ(printer.EndReport(true).Failure, "Принтер не готов к работе");
   }
   EXPECT_EQ(Names(Dir.Path()), std::set<std::string>{"plain"});
 }
@@ -143,4 +146,54 @@ TEST_F(PdfPrinterTest, TheFileGetsTheModeTheUsersMaskAllows) {
   struct stat info {};
   ASSERT_EQ(::stat(Dir.PathOf("report.pdf").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+TEST_F(PdfPrinterTest, AReportThatWentOutTellsNoFailure) {
+  TPdfPrinter printer(Dir / "report.pdf", kClock);
+  printer.BeginReport(kClass9A);
+  PrintBytes(printer, "text\r\n");
+  EXPECT_EQ(printer.EndReport(true).Failure, "");
+}
+
+// The file is written whole beside its place and renamed there at the end of
+// the report, after every readiness check: a rename the system refuses fails
+// the report, which says so, and the file there before stays as it was.
+TEST_F(PdfPrinterTest, ARenameRefusedAtTheEndFailsTheReportAndKeepsTheFileThatWasThere) {
+  const std::string why = testing_support::TImmutableFile::WhyUnavailable(Dir.Path());
+  if (!why.empty()) GTEST_SKIP() << "Skipped: " << why;
+  Dir.Write("report.pdf", "the report before");
+  const testing_support::TImmutableFile kept(Dir / "report.pdf");
+  ASSERT_TRUE(kept.Held());
+  TPdfPrinter printer(Dir / "report.pdf", kClock);
+  printer.BeginReport(kClass9A);
+  PrintBytes(printer, "text\r\n");
+  const TReportOutcome outcome = printer.EndReport(true);
+  EXPECT_EQ(outcome.Failure, "Файл " + Dir.PathOf("report.pdf") + " не записан: Operation not permitted");
+  EXPECT_EQ(Dir.Read("report.pdf"), "the report before");
+  EXPECT_EQ(Names(Dir.Path()), std::set<std::string>{"report.pdf"});
+}
+
+// The folder the report goes to is gone once the report was found ready: it
+// fails at its end, in a file of its own and in a folder of reports alike.
+TEST_F(PdfPrinterTest, AFolderGoneBeforeTheEndFailsTheReport) {
+  struct {
+    const char* Description;
+    std::filesystem::path Target;
+    std::string Failure;
+  } const cases[] = {
+      {"a file", Dir / "out" / "report.pdf",
+       "Файл " + Dir.PathOf("out/report.pdf") + " не записан: No such file or directory"},
+      {"a folder of reports", Dir / "out" / "",
+       "Файл PDF не создан в папке " + Dir.PathOf("out/") + ": No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Description);
+    std::filesystem::create_directory(Dir / "out");
+    TPdfPrinter printer(c.Target, kClock);
+    printer.BeginReport(kClass9A);
+    PrintBytes(printer, "text\r\n");
+    std::filesystem::remove(Dir / "out");
+    EXPECT_EQ(printer.EndReport(true).Failure, c.Failure);
+    EXPECT_TRUE(Names(Dir.Path()).empty());
+  }
 }

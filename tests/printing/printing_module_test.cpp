@@ -1,5 +1,6 @@
 #include "printers/printing_module.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -75,6 +76,9 @@ TEST(PrintingModule, RefusesWhatIsNotThisBuildsModuleOrCouldHaveBeenChangedByOth
       {"another interface",
        [&](const TempFolder& dir) { return copy(Foreign("other_interface"), dir / "zunta-printing.so"); },
        "не подходит к этой программе"},
+      {"the interface before this one, left installed",
+       [&](const TempFolder& dir) { return copy(Foreign("previous_interface"), dir / "zunta-printing.so"); },
+       "не подходит к этой программе"},
       {"another program version",
        [&](const TempFolder& dir) { return copy(Foreign("other_version"), dir / "zunta-printing.so"); },
        "не подходит к этой программе"},
@@ -126,6 +130,20 @@ TEST(PrintingModule, RefusesWhatIsNotThisBuildsModuleOrCouldHaveBeenChangedByOth
     ASSERT_EQ(loaded.Complaints.size(), 1u);
     EXPECT_NE(loaded.Complaints[0].find(c.Why), std::string::npos) << loaded.Complaints[0];
   }
+}
+
+// What the case of the interface before this one is refused for: its entry
+// is there, but only under that interface's symbol version, so the program
+// never calls it.
+TEST(PrintingModule, AModuleOfTheInterfaceBeforeHasItsEntryUnderThatInterfacesVersionOnly) {
+  void* module = ::dlopen(Foreign("previous_interface").c_str(), RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(module, nullptr) << ::dlerror();
+  using TEntry = const TPrintingPorts* (*)();
+  const auto entry = reinterpret_cast<TEntry>(::dlvsym(module, kPrintingPortsEntry, "ZUNTA_PRINTING_1"));
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry()->Interface, kPrintingPortsInterface - 1);
+  EXPECT_EQ(::dlvsym(module, kPrintingPortsEntry, kPrintingPortsEntryVersion), nullptr);
+  ::dlclose(module);
 }
 
 TEST(PrintingModule, RefusesAModuleOfAnotherUser) {

@@ -66,9 +66,9 @@ cp "$run/Teacher.pwd" "$work/password.before"
 printf '\x01\x01' >"$run/Statist.prn"
 
 # 2. The second run keeps the folder: the new password opens teacher mode,
-#    whose "Удаление статистики" (one above "Выход") empties the log once
+#    whose "Удаление статистики" (two above "Выход") empties the log once
 #    "Да" is chosen (the question opens on "Нет").
-make_run /T type:secret Return End Up Return Left Return End Return
+make_run /T type:secret Return End Up Up Return Left Return End Return
 cmp -s "$run/Teacher.pwd" "$work/password.before" || fail "the second run changed or lost the password"
 [ -f "$run/Statist.prn" ] || fail "the session log is gone"
 [ -s "$run/Statist.prn" ] && fail "the password did not open teacher mode in the second run"

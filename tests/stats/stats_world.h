@@ -19,25 +19,33 @@
 
 namespace testing_support {
 
-// A port that notes the reports it is told of and hands the bytes on.
+// A port that notes the reports it is told of and hands them on.
 class TRecordingPort : public platform::TPrinterPort {
  public:
-  explicit TRecordingPort(platform::TPrinterPort& inner) : inner_(inner) {}
-  std::uint8_t Status() override { return inner_.Status(); }
+  explicit TRecordingPort(platform::TPrinterPort& inner) : inner_(&inner) {}
+  // Hands the reports to another port from now on.
+  void HandTo(platform::TPrinterPort& inner) { inner_ = &inner; }
+  std::uint8_t Status() override { return inner_->Status(); }
   std::uint8_t Send(std::uint8_t byte) override {
     if (onSend) onSend();
-    return inner_.Send(byte);
+    return inner_->Send(byte);
   }
   void BeginReport(const platform::TReportInfo& report) override {
     events.push_back("begin " + report.ClassName + " " + std::to_string(report.Test));
+    inner_->BeginReport(report);
   }
-  void EndReport(bool completed) override { events.push_back(completed ? "end completed" : "end cancelled"); }
+  platform::TReportOutcome EndReport(bool completed) override {
+    events.push_back(completed ? "end completed" : "end cancelled");
+    platform::TReportOutcome outcome = inner_->EndReport(completed);
+    if (outcome.Failed()) events.push_back("failed");
+    return outcome;
+  }
 
   std::vector<std::string> events;  // cp866
   std::function<void()> onSend;     // before each byte goes out
 
  private:
-  platform::TPrinterPort& inner_;
+  platform::TPrinterPort* inner_;
 };
 
 // The statistics menu as the application shows it; the other menus only
@@ -66,6 +74,8 @@ struct TStatsWorld {
     selection.CurrentClassName = cp866::FromUtf8("5А");
     selection.CurrentClassNumber = 3;
   }
+  // The reports go to `port` instead of the scripted printer.
+  TStatsWorld(TUiScript script, platform::TPrinterPort& port) : TStatsWorld(std::move(script)) { printer.HandTo(port); }
 
   TempFolder data;
   platform::TDiskFolder folder{data.Path()};

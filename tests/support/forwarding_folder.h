@@ -43,6 +43,9 @@ class ForwardingFolder : public platform::TDataFolder {
   }
   platform::TLockFault LockFault() const override { return inner_.LockFault(); }
   void SetBusyHandler(platform::TBusyHandler handler) override { inner_.SetBusyHandler(std::move(handler)); }
+  std::optional<std::vector<bool>> LocksHeld(const std::vector<std::string>& names) const override {
+    return inner_.LocksHeld(names);
+  }
   std::vector<std::string> NamesStartingWith(std::string_view prefix) const override {
     return inner_.NamesStartingWith(prefix);
   }

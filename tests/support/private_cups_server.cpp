@@ -238,6 +238,8 @@ bool PrivateCupsServer::AddDriverQueue(const std::string& name) {
 
 bool PrivateCupsServer::Reject(const std::string& name) { return Run({"cupsreject", "-h", socket_, name}); }
 
+bool PrivateCupsServer::Accept(const std::string& name) { return Run({"cupsaccept", "-h", socket_, name}); }
+
 bool PrivateCupsServer::Stop(const std::string& name) { return Run({"cupsdisable", "-h", socket_, name}); }
 
 bool PrivateCupsServer::SetDefault(const std::string& name) { return Run({"lpadmin", "-h", socket_, "-d", name}); }

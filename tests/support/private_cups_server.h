@@ -34,6 +34,7 @@ class PrivateCupsServer {
   bool AddRawQueue(const std::string& name);
   bool AddDriverQueue(const std::string& name);
   bool Reject(const std::string& name);
+  bool Accept(const std::string& name);
   bool Stop(const std::string& name);
   bool SetDefault(const std::string& name);
 

@@ -228,7 +228,7 @@ TEST(StatisticsFlow, EscLeadsBackStepByStepAndTheClassListOnlyChooses) {
   Quit(s);
   ASSERT_EQ(h.Run(std::move(s), {"/T"}).exitCode, 0);
   EXPECT_EQ(menu, (std::vector<std::string>{"Печать", "Выход"}));
-  EXPECT_EQ(mainMenu.size(), 10u);
+  EXPECT_EQ(mainMenu.size(), 11u);
   EXPECT_EQ(h.Data().Read("Class.dat"), ClassRecordUtf8("5А", 1) + ClassRecordUtf8("6Б", 2));
 }
 

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,16 @@ inline constexpr std::string_view kRejectedSuffix = ".rejected";
 std::string JournalName(std::string_view host, long process, std::uint64_t random);
 // A journal name of this program with a random part drawn from the system.
 std::string FreshJournalName();
+// The name of this PC as journal names carry it: letters, digits and '-'.
+std::string ThisComputerName();
+
+// The PC and the process a journal's name tells, or nothing for a name
+// JournalName did not make.
+struct TJournalOrigin {
+  std::string Computer;
+  long Process = 0;
+};
+std::optional<TJournalOrigin> OriginOfJournal(std::string_view journalName);
 
 // Whether `name` is a journal's: ".Statist." ... ".jnl".
 bool IsJournalName(std::string_view name);

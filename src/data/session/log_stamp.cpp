@@ -1,15 +1,26 @@
 #include "data/session/log_stamp.h"
 
 #include <cassert>
+#include <chrono>
 
 #include "platform/byte_reader.h"
 #include "platform/byte_writer.h"
 
 namespace session {
 
-TLogStamp StampNow(const platform::TClock& clock) {
-  const auto [date, time] = clock.Read();
+TLogStamp StampNow(const platform::TClock& clock) { return StampOf(clock.Read()); }
+
+TLogStamp StampOf(const platform::TMoment& moment) {
+  const auto& [date, time] = moment;
   return {date.Day, date.Month, date.Year, time.Hour, time.Minute, time.Second};
+}
+
+std::optional<std::int64_t> SecondsOf(const TLogStamp& stamp) {
+  using namespace std::chrono;
+  const year_month_day date{year(stamp.Year), month(stamp.Month), day(stamp.Day)};
+  if (!date.ok() || stamp.Hour > 23 || stamp.Minute > 59 || stamp.Second > 59) return std::nullopt;
+  const std::int64_t days = sys_days(date).time_since_epoch().count();
+  return ((days * 24 + stamp.Hour) * 60 + stamp.Minute) * 60 + stamp.Second;
 }
 
 void AppendStamp(std::string& out, const TLogStamp& stamp) {

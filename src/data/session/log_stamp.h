@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,13 @@ TLogStamp StampNow(const platform::TClock& clock);
 
 // Appends the stamp's 12 bytes.
 void AppendStamp(std::string& out, const TLogStamp& stamp);
+
+// Seconds since 1970 of the stamp's date and time, counted as if they were
+// UTC (so two stamps of one PC differ by the seconds between them); nothing
+// for a date or time that is none.
+std::optional<std::int64_t> SecondsOf(const TLogStamp& stamp);
+// The same for a moment of the clock.
+TLogStamp StampOf(const platform::TMoment& moment);
 
 // The stamp held by 12 bytes; the caller checks there are 12 (words that are
 // not there read as 0).

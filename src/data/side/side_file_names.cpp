@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/people/pupil_list.h"
 #include "data/session/session_journal.h"
 
 namespace side {
@@ -50,8 +51,23 @@ std::optional<std::string> JournalOfSideJournal(std::string_view sideJournalName
   return std::string(sideJournalName) + std::string(session::kJournalSuffix);
 }
 
+std::string PinFileName(std::uint16_t classNumber) {
+  std::string name = people::PupilFileName(classNumber);
+  name.resize(name.size() - people::kPupilFileSuffix.size());
+  return name + std::string(kPinFileSuffix);
+}
+
+std::optional<std::uint16_t> ClassOfPinFileName(std::string_view name) {
+  if (name.size() < kPinFileSuffix.size() ||
+      !SameIgnoringCase(name.substr(name.size() - kPinFileSuffix.size()), kPinFileSuffix))
+    return std::nullopt;
+  std::string pupilFile(name.substr(0, name.size() - kPinFileSuffix.size()));
+  return people::PupilFileNumber(pupilFile + std::string(people::kPupilFileSuffix));
+}
+
 bool IsSideFileName(std::string_view name) {
-  return TestOfSideFileName(name).has_value() || SameIgnoringCase(name, kSideLogName);
+  return TestOfSideFileName(name).has_value() || SameIgnoringCase(name, kSideLogName) ||
+         SameIgnoringCase(name, kPinLogName) || ClassOfPinFileName(name).has_value();
 }
 
 }  // namespace side

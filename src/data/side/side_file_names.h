@@ -11,6 +11,10 @@
 //                       session, paired with its session in the log
 //   .Statist.H.P.side   the companion of a running session's journal
 //                       .Statist.H.P.jnl: what the side log will get
+//   ClasN.pin           the PINs of class N, beside its pupil file ClasN.dat:
+//                       one hash per pupil (pupil_pins.h)
+//   Pins.jsl            the PIN entries refused: one JSON line each
+//                       (pin_refusals.h)
 #pragma once
 
 #include <cstdint>
@@ -24,6 +28,8 @@ inline constexpr std::string_view kTestSideFilePrefix = "Test";
 inline constexpr std::string_view kTestSideFileSuffix = ".jsn";
 inline constexpr std::string_view kSideLogName = "Statist.jsl";
 inline constexpr std::string_view kSideJournalSuffix = ".side";
+inline constexpr std::string_view kPinFileSuffix = ".pin";
+inline constexpr std::string_view kPinLogName = "Pins.jsl";
 
 // "Test005.jsn" for test 5.
 std::string TestSideFileName(std::uint8_t test);
@@ -35,7 +41,13 @@ std::optional<std::uint8_t> TestOfSideFileName(std::string_view name);
 std::string SideJournalName(std::string_view journalName);
 std::optional<std::string> JournalOfSideJournal(std::string_view sideJournalName);
 
-// True for a test side file or the side log, whatever the capitalisation.
+// "Clas7.pin" for class 7: the pupil file's name with its own suffix.
+std::string PinFileName(std::uint16_t classNumber);
+// The class whose PIN file `name` is (any capitalisation), or nothing.
+std::optional<std::uint16_t> ClassOfPinFileName(std::string_view name);
+
+// True for a test side file, the side log, a PIN file or the log of refused
+// PINs, whatever the capitalisation.
 bool IsSideFileName(std::string_view name);
 
 }  // namespace side

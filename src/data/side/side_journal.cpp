@@ -18,9 +18,10 @@ std::string Line(const TJson& value) { return value.dump() + "\n"; }
 TSideJournal::TSideJournal(platform::TDataFolder& folder, std::string_view journalName)
     : folder_(folder), name_(SideJournalName(journalName)) {}
 
-bool TSideJournal::Open(const TSideOpening& opening) {
-  const TJson line = {{"format", kSideRecordFormat},
-                      {"open", {{"test", opening.Test}, {"drawn", json::OfDrawn(opening.Drawn)}}}};
+bool TSideJournal::Open(const TSideOpening& opening, std::optional<std::uint64_t> secondsAllowed) {
+  TJson line = {{"format", kSideRecordFormat},
+                {"open", {{"test", opening.Test}, {"drawn", json::OfDrawn(opening.Drawn)}}}};
+  if (secondsAllowed) line["open"]["seconds_allowed"] = *secondsAllowed;
   open_ = folder_.Replace(name_, Line(line));
   return open_;
 }
@@ -35,7 +36,7 @@ bool TSideJournal::RecordEnd(TSessionEnd end, std::optional<int> mark, std::uint
   return open_ && folder_.Append(name_, Line(line));
 }
 
-std::optional<TSideRecord> FoldSideJournal(std::string_view bytes) {
+std::optional<TSideRecord> FoldSideJournal(std::string_view bytes, std::optional<std::uint64_t>* secondsAllowed) {
   std::optional<TSideRecord> record;
   bool ended = false;
   while (!bytes.empty() && !ended) {
@@ -53,6 +54,10 @@ std::optional<TSideRecord> FoldSideJournal(std::string_view bytes) {
       record.emplace();
       record->Test = static_cast<std::uint8_t>(*json::CountOf(*test, 255));
       if (drawn) record->Drawn = json::DrawnOf(*drawn).value_or(std::vector<TDrawnItem>{});
+      if (secondsAllowed) {
+        const TJson* allowed = json::Member(*open, "seconds_allowed");
+        *secondsAllowed = allowed ? json::CountOf(*allowed) : std::nullopt;
+      }
       continue;
     }
     if (!line) continue;

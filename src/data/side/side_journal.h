@@ -18,7 +18,10 @@
 //             running is removed (RemoveOrphanedSideJournals).
 //
 // Lines (UTF-8 JSON, one per line):
-//   {"format":1,"open":{"test":5,"drawn":[...]}}        first, at the start
+//   {"format":1,"open":{"test":5,"drawn":[...],"seconds_allowed":1200}}
+//                                                       first, at the start
+//                                                       (the seconds only for
+//                                                       a timed test)
 //   {"answer":{...points of one item...},"seconds":40}  per answered item
 //   {"end":"mark","mark":4,"seconds":312}               at the end
 #pragma once
@@ -49,7 +52,9 @@ class TSideJournal {
   // are extras, and the session goes on without them.
   // The first line; a companion left under this name by an earlier program
   // is replaced (its journal was taken in before this session began).
-  bool Open(const TSideOpening& opening);
+  // `secondsAllowed`: the time a session of a timed test may run, which a
+  // view of the running sessions shows as the time left.
+  bool Open(const TSideOpening& opening, std::optional<std::uint64_t> secondsAllowed = std::nullopt);
   bool RecordAnswer(const TItemPoints& points, std::uint64_t secondsUsed);
   bool RecordEnd(TSessionEnd end, std::optional<int> mark, std::uint64_t secondsUsed);
 
@@ -63,8 +68,10 @@ class TSideJournal {
 
 // The side record a companion's lines describe, without the fields of the
 // log (journal, digest, bytes); nothing when it has no opening line of a
-// known format. A damaged line is passed over.
-std::optional<TSideRecord> FoldSideJournal(std::string_view bytes);
+// known format. A damaged line is passed over. `secondsAllowed`, when given,
+// gets the opening's time allowed (nothing for an untimed session).
+std::optional<TSideRecord> FoldSideJournal(std::string_view bytes,
+                                           std::optional<std::uint64_t>* secondsAllowed = nullptr);
 
 // The hook of the session journal's commit and recovery, see above: with the
 // session's bytes as they are about to be appended to Statist.prn. True when

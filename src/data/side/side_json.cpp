@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/cp866.h"
+
 namespace side::json {
 namespace {
 
@@ -30,6 +32,22 @@ const TJson* Member(const TJson& object, std::string_view key) {
   if (!object.is_object()) return nullptr;
   const auto found = object.find(std::string(key));
   return found == object.end() ? nullptr : &*found;
+}
+
+std::optional<std::string> Cp866Of(std::string_view utf8) {
+  std::string text;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const std::optional<std::uint8_t> byte = cp866::FromUnicode(cp866::DecodeUtf8(utf8, at));
+    if (!byte) return std::nullopt;
+    text.push_back(static_cast<char>(*byte));
+  }
+  return text;
+}
+
+std::optional<std::string> Cp866Member(const TJson& object, std::string_view key) {
+  const TJson* value = Member(object, key);
+  if (!value || !value->is_string()) return std::nullopt;
+  return Cp866Of(value->get_ref<const std::string&>());
 }
 
 std::optional<std::uint64_t> CountOf(const TJson& value, std::uint64_t most) {

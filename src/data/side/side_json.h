@@ -7,6 +7,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +30,11 @@ std::optional<std::uint64_t> CountOf(const TJson& value,
                                      std::uint64_t most = std::numeric_limits<std::uint64_t>::max());
 // The member `key` of an object, or nullptr.
 const TJson* Member(const TJson& object, std::string_view key);
+// The cp866 form of UTF-8 text, or nothing when a character has no cp866 byte.
+std::optional<std::string> Cp866Of(std::string_view utf8);
+// A string member of an object in cp866, or nothing.
+std::optional<std::string> Cp866Member(const TJson& object, std::string_view key);
+
 // A JSON object of one line, or nothing (never an exception).
 std::optional<TJson> ParseObjectLine(std::string_view line);
 

@@ -17,7 +17,8 @@
 //     journal) counts once. Several sessions of the very same bytes take the
 //     records of that digest one each, in order.
 //
-// Nothing is rewritten: the side log only grows, like Statist.prn.
+// Nothing is rewritten: the side log only grows, like Statist.prn; only the
+// erasure of a pupil's results takes lines out (side_record_removal.h).
 #pragma once
 
 #include <cstddef>

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "data/side/side_file_names.h"
+#include "data/side/side_json.h"
 #include "platform/cp866.h"
 
 namespace side {
@@ -40,17 +41,6 @@ std::string Cat(std::initializer_list<std::string_view> parts) {
 // What the teacher can do about a file that is there but not usable.
 constexpr std::string_view kRemedy =
     "; контрольная не проводится, пока файл не исправят или не удалят (без файла - прежние настройки)"_cp;
-
-// The cp866 form of UTF-8 text, or nothing when a character has no cp866 byte.
-std::optional<std::string> Cp866Of(std::string_view utf8) {
-  std::string text;
-  for (std::size_t at = 0; at < utf8.size();) {
-    const std::optional<std::uint8_t> byte = cp866::FromUnicode(cp866::DecodeUtf8(utf8, at));
-    if (!byte) return std::nullopt;
-    text.push_back(static_cast<char>(*byte));
-  }
-  return text;
-}
 
 bool IsWord(const TJson& value, std::string_view word) {
   return value.is_string() && value.get_ref<const std::string&>() == word;
@@ -176,7 +166,7 @@ class TReader {
       Bad(where, "ожидалась строка \"...\""_cp);
       return std::nullopt;
     }
-    std::optional<std::string> text = Cp866Of(value.get_ref<const std::string&>());
+    std::optional<std::string> text = json::Cp866Of(value.get_ref<const std::string&>());
     if (!text) Bad(where, "есть знак, которого нет в кодировке 866"_cp);
     return text;
   }

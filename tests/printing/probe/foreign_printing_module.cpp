@@ -1,15 +1,19 @@
 // Modules that are not the printing module of this build, for the tests of
 // its loading: a table of another interface (FOREIGN_OTHER_INTERFACE), a
-// table of another program version (FOREIGN_OTHER_VERSION), or no entry
-// point at all (FOREIGN_NO_ENTRY).
+// module of the interface before this one, exported under that interface's
+// symbol version (FOREIGN_PREVIOUS_INTERFACE, as one left installed by an
+// older zunta), a table of another program version (FOREIGN_OTHER_VERSION),
+// or no entry point at all (FOREIGN_NO_ENTRY).
 #include "printers/printing_ports.h"
 #include "version.h"
 
 #ifndef FOREIGN_NO_ENTRY
 namespace {
 
-#ifdef FOREIGN_OTHER_INTERFACE
+#if defined(FOREIGN_OTHER_INTERFACE)
 constexpr std::uint32_t kInterface = platform::kPrintingPortsInterface + 1;
+#elif defined(FOREIGN_PREVIOUS_INTERFACE)
+constexpr std::uint32_t kInterface = platform::kPrintingPortsInterface - 1;
 #else
 constexpr std::uint32_t kInterface = platform::kPrintingPortsInterface;
 #endif

@@ -6,10 +6,11 @@
 //
 //   printer_probe REPORT-BYTES
 //
-// Writes "printed" once every byte went out, or "not ready XX" (the reduced
-// status in hex) for the first byte the printer did not take; why the module
-// cannot be used goes to standard error, as zunta writes it. Exit codes: 0
-// printed, 1 not ready, 2 bad command line.
+// Writes "printed" once every byte went out and the end of the report went
+// well, "not ready XX" (the reduced status in hex) for the first byte the
+// printer did not take, or "failed: WHY" when the report failed at its end;
+// why the module cannot be used goes to standard error, as zunta writes it.
+// Exit codes: 0 printed, 1 not ready or failed, 2 bad command line.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -32,12 +33,15 @@ int main(int argc, char** argv) {
     const int reduced = (printer->Status() & 0xB8) ^ 0x90;
     if (reduced != 0) {
       std::printf("not ready %02X\n", static_cast<unsigned>(reduced));
-      printer->EndReport(false);
+      (void)printer->EndReport(false);
       return 1;
     }
     printer->Send(static_cast<std::uint8_t>(*byte));
   }
-  printer->EndReport(true);
+  if (const platform::TReportOutcome outcome = printer->EndReport(true); outcome.Failed()) {
+    std::printf("failed: %s\n", outcome.Failure.c_str());
+    return 1;
+  }
   std::printf("printed\n");
   return 0;
 }
