@@ -301,7 +301,10 @@ TSeeds GiftReaderSeeds() {
           "Q {~%50%a ~b}\n",
           "Q {#1..5}\n",
           "Q {\n=a\n",
-          "[plain]Q {=x}\n"};
+          "[plain]Q {=x}\n",
+          "[html]<p>A&amp;b<br>c</p> {=a#yes ~[plain]<b> ####all}\n\n[markdown]**Q** {T#no}\n",
+          "Волга впадает в {~Чёрное =Каспийское} море.\n\n«Q» — … {#1822}\n\nQ {=a -> b =c -> d}\n\nQ {}\n",
+          "\xEF\xBB\xBFQ\r\n{\r\n~%100%a\r\n}\r\n\r\nPi {#3.14:0.01}.\n"};
 }
 
 TSeeds ClipboardPasteSeeds() {

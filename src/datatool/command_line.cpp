@@ -24,7 +24,7 @@ bool Allowed(TCommand command, std::string_view option) {
   switch (command) {
     case TCommand::kResults: return option == "--class" || option == "--test" || option == "--all" || option == "-o";
     case TCommand::kExport: return option == "--test" || option == "-o";
-    case TCommand::kImport: return option == "--test";
+    case TCommand::kImport: return option == "--test" || option == "--skip-unsupported";
     case TCommand::kCheck: return false;
     case TCommand::kAnalysis: return option == "--class" || option == "--test" || option == "--csv";
     case TCommand::kSettings: return option == "--test" || IsSettingsOption(option);
@@ -89,6 +89,9 @@ class TParser {
         options.push_back(argument);
       } else if (argument == "--all" || argument == "--csv") {
         (argument == "--all" ? line_.All : line_.Csv) = true;
+        options.push_back(argument);
+      } else if (argument == "--skip-unsupported") {
+        line_.SkipUnsupported = true;
         options.push_back(argument);
       } else if (argument.starts_with("-") && argument != "-") {
         Fail(Join("неизвестный параметр "_cp, Quoted(argument)));

@@ -3,7 +3,7 @@
 //
 //   results  (--class NAME --test N | --all) [-o FILE]
 //   export   --test N [-o FILE]
-//   import   FILE --test N
+//   import   FILE --test N [--skip-unsupported]
 //   check
 //   analysis --class NAME --test N [--csv]
 //   settings --test N [--title T] [--time-limit MIN] [--order stored|random]
@@ -38,6 +38,7 @@ struct TDataCommandLine {
   std::optional<std::string> Output;
   std::optional<std::string> File;
   bool Csv = false;
+  bool SkipUnsupported = false;       // import: leave out what cannot be imported, import the rest
   std::optional<std::string> Group;   // lab-setup: the pupils' group, as given
   std::optional<std::uint32_t> Item;  // picture: the item's number in the test, from 1
   bool Remove = false;                // picture: take it away

@@ -19,6 +19,7 @@
 #include "datatool/folder_check.h"
 #include "datatool/forget_command.h"
 #include "datatool/help_texts.h"
+#include "datatool/import_summary.h"
 #include "datatool/item_analysis.h"
 #include "datatool/join.h"
 #include "datatool/lab_setup.h"
@@ -86,12 +87,17 @@ class TDataTool {
   void Say(std::string_view message) { io_.Err.WriteLine(Join("zunta-data: ", message)); }
 
   // A text of the command line in cp866, or nothing (said) when the
-  // terminal's text holds a character cp866 lacks; `where` names it.
+  // terminal's text holds a character that cp866 lacks and that has no
+  // nearest form there; `where` names it.
   std::optional<std::string> FromTerminal(const std::string& text, std::string_view where) {
     if (io_.ArgumentsInCp866) return text;
     const TConversion converted = Utf8ToCp866(text);
+    if (converted.Malformed) {
+      Say(Join(where, " есть байты не в кодировке UTF-8"_cp));
+      return std::nullopt;
+    }
     if (!converted.Ok()) {
-      Say(Join(where, " есть символ, которого нет в кодировке 866"_cp));
+      Say(Join(where, " есть символ "_cp, CodePointNames(converted.Unknown), ", которого нет в кодировке 866"_cp));
       return std::nullopt;
     }
     return converted.Text;
@@ -251,17 +257,22 @@ class TDataTool {
     }
     bank::TItemIndex index;
     if (!LoadIndex(index)) return kExitFailed;
-    const TImportResult result = ImportGift(folder_, index, static_cast<std::uint8_t>(*line_.Test), gift);
+    const TImportMode mode = line_.SkipUnsupported ? TImportMode::kSkipUnsupported : TImportMode::kAllOrNothing;
+    const TImportResult result = ImportGift(folder_, index, static_cast<std::uint8_t>(*line_.Test), gift, mode);
+    const std::string file = Shown(*line_.File, io_.ArgumentsInCp866);
+    for (const TImportProblem& problem : result.Problems) Say(Join(file, ", ", problem.Text));
+    for (const std::string& warning : result.Warnings) Say(Join(file, ", ", warning));
+    if (!result.Error.empty()) Say(Join(file, ", ", result.Error));
     if (!result.Ok) {
-      Say(Join(Shown(*line_.File, io_.ArgumentsInCp866), ", ", result.Error));
-      Say("ничего не импортировано"_cp);
-      return kExitFailed;
+      if (result.Error.empty() && mode == TImportMode::kAllOrNothing && result.Importable > 0)
+        Say(Join("ничего не импортировано: можно импортировать "_cp, result.Importable, " из "_cp, result.Questions,
+                 "; с --skip-unsupported они будут импортированы, а остальные пропущены"_cp));
+      else
+        Say("ничего не импортировано"_cp);
     }
-    for (const std::string& warning : result.Warnings)
-      Say(Join(Shown(*line_.File, io_.ArgumentsInCp866), ", ", warning));
-    io_.Out.WriteLine(
-        Join("В контрольную "_cp, *line_.Test, " добавлено вопросов: "_cp, static_cast<int>(result.Imported)));
-    return kExitOk;
+    for (const std::string& line : ImportSummary(result, static_cast<std::uint8_t>(*line_.Test), mode))
+      io_.Out.WriteLine(line);
+    return result.Ok ? kExitOk : kExitFailed;
   }
 
   int Check() {
