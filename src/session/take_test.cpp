@@ -10,6 +10,7 @@
 #include "data/session/session_log.h"
 #include "data/side/drawn_order.h"
 #include "data/side/item_kind_fit.h"
+#include "data/side/item_picture.h"
 #include "data/side/item_scoring.h"
 #include "data/side/mark_rule.h"
 #include "kit/shuffled_collection.h"
@@ -193,6 +194,7 @@ class TSession {
         sideFile_(context.Sides.Get(context.Folder, test).File),
         census_(context.Index),
         drawn_(side::DrawItems(side::TestItemsOf(context.Index, test), settings_, context.Random)),
+        pictures_(side::PicturesOfTest(context.Index, context.Sides.Get(context.Folder, test).File, test)),
         secondsAllowed_(access.SecondsAllowed),
         answered_(drawn_.size(), false),
         earned_(drawn_.size(), 0),
@@ -241,6 +243,8 @@ class TSession {
     if (!view) return {};  // an item of unknown kind is passed over
     view->SetTitle(ViewTitle(test_, settings_.Title));
     view->MayGoBack = at > 0 && !drawn_[at - 1].Answerable;
+    if (item.Id)
+      if (const auto picture = pictures_.find(*item.Id); picture != pictures_.end()) view->ShowPicture(picture->second);
     view->OnAnswer = [this, at, &item](const TItemAnswer& answer) {
       const bool right = answer.Outcome == TItemOutcome::kRight;
       const std::uint8_t points = item.Record->Points;
@@ -260,6 +264,7 @@ class TSession {
   side::TTestSideFile sideFile_;
   side::TItemIdCensus census_;
   std::vector<side::TTestItem> drawn_;
+  side::TTestPictures pictures_;
   std::optional<std::uint64_t> secondsAllowed_;
   std::vector<bool> answered_;
   std::vector<std::uint64_t> earned_;  // thousandths of a point, per item drawn
