@@ -104,7 +104,7 @@ TEST(DataTool, HelpForTheProgramAndEachCommand) {
 }
 
 // A file as another quiz system writes it: a category, names, HTML,
-// feedback, typographic characters and kinds the items do not hold.
+// feedback, typographic characters and constructs the items do not hold.
 constexpr std::string_view kForeignGift =
     "$CATEGORY: $course$/География\n"
     "\n"
@@ -112,9 +112,9 @@ constexpr std::string_view kForeignGift =
     "\n"
     "::Q2:: Волга впадает в {~Чёрное =Каспийское ~Азовское} море.\n"
     "\n"
-    "::Q3:: Сопоставьте {=Канада -> Оттава =Италия -> Рим}\n"
+    "::Q3:: Столица Канады? {=%50%Оттава}\n"
     "\n"
-    "::Q4:: Число «пи» — это {#3.1415:0.0005}.\n"
+    "::Q4:: Число «пи» — это {#=3.14 =3.1415}.\n"
     "\n"
     "::Q5:: Напишите эссе. {}\n"
     "\n"
@@ -124,9 +124,10 @@ constexpr std::string_view kForeignGift =
 // its name, then the warnings of what is taken.
 std::string ForeignGiftMessages(const std::string& file) {
   const std::string where = "zunta-data: " + file + ", строка ";
-  return where + "7, вопрос 3 \"Q3\": вопрос на соответствие (\"->\"): таких заданий в zunta нет\n" + where +
-         "9, вопрос 4 \"Q4\": число с допуском или диапазон (\"{#5:0.1}\", \"{#4..6}\"): задания zunta сверяют "
-         "ответ в точности\n" +
+  return where +
+         "7, вопрос 3 \"Q3\": ответ с весом в процентах (\"%50%\"): в заданиях zunta набранный ответ либо "
+         "верный, либо нет\n" +
+         where + "9, вопрос 4 \"Q4\": несколько принимаемых чисел: в задании zunta с числом верное число одно\n" +
          where +
          "11, вопрос 5 \"Q5\": эссе (пустые скобки \"{}\"): ответа в свободной форме задания zunta не "
          "принимают\n" +
@@ -149,8 +150,8 @@ TEST(DataTool, ImportListsEveryProblemAndWithoutSkippingImportsNothing) {
                          "будут импортированы, а остальные пропущены\n");
   EXPECT_EQ(run.out,
             "Нельзя импортировать по причинам:\n"
-            "  числа с допуском или диапазоны: 1\n"
-            "  вопросы на соответствие: 1\n"
+            "  несколько принимаемых чисел: 1\n"
+            "  набираемые ответы с весами в процентах: 1\n"
             "  эссе: 1\n"
             "В контрольную 4 импортировано вопросов: 0 из 6, нельзя импортировать: 3, предупреждений: 3.\n");
   EXPECT_FALSE(temp.Has("Indexes.Dat"));
@@ -166,8 +167,8 @@ TEST(DataTool, ImportSkippingTakesWhatItCanAndCountsWhatItLeftOut) {
   EXPECT_EQ(run.err, ForeignGiftMessages(temp.PathOf("test.gift")));
   EXPECT_EQ(run.out,
             "Пропущено по причинам:\n"
-            "  числа с допуском или диапазоны: 1\n"
-            "  вопросы на соответствие: 1\n"
+            "  несколько принимаемых чисел: 1\n"
+            "  набираемые ответы с весами в процентах: 1\n"
             "  эссе: 1\n"
             "В контрольную 4 импортировано вопросов: 3 из 6, пропущено: 3, предупреждений: 3.\n");
   const std::string q1 = TextBlock(Cp866("Столица Франции?")), a1 = TextBlock(Cp866("+Париж\r\nЛион"));
