@@ -29,9 +29,10 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# Only what running needs: zunta with its libraries and the sample builder.
+# Only what running needs: zunta with its libraries, the sample builder and
+# zunta-data, which the README runs from build/ on the sample school.
 build-run: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target zunta zunta-sample
+	@cmake --build $(BUILD) -j $(JOBS) --target zunta zunta-sample zunta-data
 
 # Starts zunta in $(RUN_DIR), a copy of the sample school made on the first
 # run only: passwords, results and classes added there stay from one run to

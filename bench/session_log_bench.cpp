@@ -11,12 +11,15 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "data/session/log_kinds.h"
 #include "data/session/log_record.h"
 #include "data/session/session_log.h"
 #include "data/session/session_reader.h"
+#include "datatool/data_tool.h"
 #include "plain_read.h"
+#include "platform/console.h"
 #include "platform/data_folder.h"
 #include "support/temp_folder.h"
 
@@ -220,10 +223,51 @@ void BM_LoadSessions_OneClassLog(benchmark::State& state) {
   bench_support::SetBaseline(state, "BM_BareWalk_OneClassLog");
 }
 
+// zunta-data with the rest of its command line, standard output counted
+// and dropped; the exit code. `heapPeak` gets the most heap in use above
+// what was in use before at any write of the output.
+int RunDataTool(LogOnDisk& log, std::vector<std::string> command, std::size_t& written, double& heapPeak) {
+  platform::TCapturedConsole out, err;
+  const double before = HeapInUse();
+  written = 0;
+  heapPeak = 0;
+  datatool::TDataToolIo io{out, err, [&](std::string_view bytes) {
+                             written += bytes.size();
+                             heapPeak = std::max(heapPeak, HeapInUse() - before);
+                             return true;
+                           }};
+  command.insert(command.begin(), {"--dir", log.dir.Path().string()});
+  return datatool::RunDataTool(command, io);
+}
+
+void DataToolResults(benchmark::State& state, LogOnDisk& log, const std::vector<std::string>& command) {
+  std::size_t written = 0;
+  double heapPeak = 0;
+  for (auto _ : state)
+    if (RunDataTool(log, command, written, heapPeak) != datatool::kExitOk)
+      return state.SkipWithError("zunta-data failed");
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(log.size));
+  state.counters["CSV MB"] = static_cast<double>(written) / 1e6;
+  state.counters["heap at writes MB"] = heapPeak / 1e6;
+}
+
+// `zunta-data results --all`: every session of the log, as a table.
+void BM_ResultsAll_MixedLog(benchmark::State& state) {
+  DataToolResults(state, MixedLog(), {"results", "--all"});
+  bench_support::SetBaseline(state, "BM_BareWalk_MixedLog");
+}
+// `zunta-data results --class 5A --test 7`: against the load of the same sessions.
+void BM_ResultsOfClass_MixedLog(benchmark::State& state) {
+  DataToolResults(state, MixedLog(), {"results", "--class", "5A", "--test", "7"});
+  bench_support::SetBaseline(state, "BM_LoadSessions_MixedLog");
+}
+
 BENCHMARK(BM_PlainRead_MixedLog)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareWalk_MixedLog)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAllIntoFreshMemory_MixedLog)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadSessions_MixedLog)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResultsAll_MixedLog)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResultsOfClass_MixedLog)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainRead_OneClassLog)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareWalk_OneClassLog)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadSessions_OneClassLog)->Unit(benchmark::kMillisecond);

@@ -5,7 +5,6 @@
 namespace datatool {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kRowEnd = "\r\n";
 
 // A plain number, optionally signed, with digits and at most one decimal
@@ -42,31 +41,46 @@ bool LooksLikeFormula(std::string_view text) {
 
 }  // namespace
 
+namespace {
+
+// Appends `text` as the file holds it: neutralised and quoted where needed.
+void AppendCsvCell(std::string& bytes, std::string_view text) {
+  const bool formula = LooksLikeFormula(text);
+  if (text.find_first_of(";\"\r\n") == std::string_view::npos) {
+    if (formula) bytes.push_back('\'');
+    bytes.append(text);
+    return;
+  }
+  bytes.push_back('"');
+  if (formula) bytes.push_back('\'');
+  for (const char c : text) {
+    if (c == '"') bytes.push_back('"');
+    bytes.push_back(c);
+  }
+  bytes.push_back('"');
+}
+
+}  // namespace
+
 std::string CsvCell(std::string_view text) {
   std::string cell;
-  if (LooksLikeFormula(text)) cell.push_back('\'');
-  cell.append(text);
-  if (cell.find_first_of(";\"\r\n") == std::string::npos) return cell;
-  std::string quoted = "\"";
-  for (const char c : cell) {
-    if (c == '"') quoted.push_back('"');
-    quoted.push_back(c);
+  AppendCsvCell(cell, text);
+  return cell;
+}
+
+void AppendCsvRow(std::string& bytes, const TCsvRow& row, std::size_t width) {
+  for (std::size_t column = 0; column < width; ++column) {
+    if (column > 0) bytes.push_back(';');
+    if (column < row.size()) AppendCsvCell(bytes, row[column]);
   }
-  quoted.push_back('"');
-  return quoted;
+  bytes.append(kRowEnd);
 }
 
 std::string CsvBytes(const std::vector<TCsvRow>& rows) {
   std::size_t width = 0;
   for (const TCsvRow& row : rows) width = std::max(width, row.size());
-  std::string bytes(kByteOrderMark);
-  for (const TCsvRow& row : rows) {
-    for (std::size_t column = 0; column < width; ++column) {
-      if (column > 0) bytes.push_back(';');
-      if (column < row.size()) bytes.append(CsvCell(row[column]));
-    }
-    bytes.append(kRowEnd);
-  }
+  std::string bytes(kCsvByteOrderMark);
+  for (const TCsvRow& row : rows) AppendCsvRow(bytes, row, width);
   return bytes;
 }
 

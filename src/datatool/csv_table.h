@@ -21,6 +21,11 @@ using TCsvRow = std::vector<std::string>;  // cells in UTF-8
 // The bytes of the CSV file that holds `rows`.
 std::string CsvBytes(const std::vector<TCsvRow>& rows);
 
+// The same written a row at a time: the file begins with the byte-order
+// mark, then each row, filled with empty cells up to `width`.
+inline constexpr std::string_view kCsvByteOrderMark = "\xEF\xBB\xBF";
+void AppendCsvRow(std::string& bytes, const TCsvRow& row, std::size_t width);
+
 // One cell as the file holds it: neutralised and quoted where needed.
 std::string CsvCell(std::string_view text);
 

@@ -1,6 +1,7 @@
 #include "datatool/data_tool.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "data/bank/bank_editing.h"
@@ -12,6 +13,7 @@
 #include "datatool/analysis_report.h"
 #include "datatool/bank_write_access.h"
 #include "datatool/command_line.h"
+#include "datatool/csv_stream.h"
 #include "datatool/csv_table.h"
 #include "datatool/folder_check.h"
 #include "datatool/forget_command.h"
@@ -19,6 +21,7 @@
 #include "datatool/item_analysis.h"
 #include "datatool/join.h"
 #include "datatool/lab_setup.h"
+#include "datatool/log_facts.h"
 #include "datatool/output_file.h"
 #include "datatool/results_table.h"
 #include "datatool/session_facts.h"
@@ -28,6 +31,7 @@
 #include "datatool/test_export.h"
 #include "datatool/test_import.h"
 #include "datatool/text_encoding.h"
+#include "platform/atomic_file.h"
 #include "platform/cp866.h"
 #include "platform/data_folder.h"
 
@@ -100,10 +104,11 @@ class TDataTool {
       Say(Join("класса \""_cp, className, "\" нет в списке классов Class.dat"_cp));
   }
 
-  // Writes `bytes` to -o FILE or to standard output.
-  bool Deliver(std::string_view bytes) {
+  // Writes what `produce` hands to its sink to -o FILE or to standard
+  // output; `produce` returns false when the sink failed.
+  bool Deliver(const std::function<bool(const TByteSink& sink)>& produce) {
     if (!line_.Output) {
-      if (io_.WriteOut(bytes)) return true;
+      if (produce(io_.WriteOut)) return true;
       Say("не удалось записать в стандартный вывод"_cp);
       return false;
     }
@@ -114,9 +119,16 @@ class TDataTool {
       return false;
     }
     std::string why;
-    if (WriteFileAtomically(*line_.Output, bytes, why)) return true;
+    const auto writeContent = [&](int fd) {
+      return produce([fd](std::string_view bytes) { return platform::WriteFully(fd, bytes); });
+    };
+    if (WriteFileAtomicallyWith(*line_.Output, writeContent, why)) return true;
     Say(Join("не удалось записать файл "_cp, Shown(*line_.Output, io_.ArgumentsInCp866), ": ", cp866::FromUtf8(why)));
     return false;
+  }
+
+  bool Deliver(std::string_view bytes) {
+    return Deliver([bytes](const TByteSink& sink) { return sink(bytes); });
   }
 
   // Says what the listing lacks; true when the log is damaged, which the
@@ -139,32 +151,64 @@ class TDataTool {
   }
 
   int Results() {
-    std::vector<TSessionFacts> facts;
-    bool damaged = false;
     // The items as they are now, for the items the answers belong to; an
     // index that cannot be read places the answers by their order.
     bank::TItemIndex index;
     index.LoadIndex(folder_);
-    if (line_.All) {
-      const session::TSessionList list =
-          session::LoadSessionsWhere(folder_, [](std::uint8_t, std::string_view) { return true; });
-      damaged = ReportLogDamage(list);
-      const people::TClassCollection classes = people::LoadClassList(folder_);
-      for (const session::TSessionRecord& record : list.Sessions) facts.push_back(FactsOfSession(record, classes));
-      AddSideData(facts, list, folder_, index);
-    } else {
-      const std::optional<std::string> className = ClassName();
-      if (!className) return kExitFailed;
-      WarnOfUnlistedClass(*className);
-      const session::TSessionList list =
-          session::LoadSessions(folder_, static_cast<std::uint8_t>(*line_.Test), *className);
-      damaged = ReportLogDamage(list);
-      for (const session::TSessionRecord& record : list.Sessions)
-        facts.push_back(FactsOfClassSession(record, *className));
-      AddSideData(facts, list, folder_, index);
-    }
+    return line_.All ? ResultsOfAll(index) : ResultsOfClass(index);
+  }
+
+  // Every session of the log, read twice and held in neither reading: once
+  // for the shape of the table, once for its rows, which are written as
+  // they are read. Sessions that came in between are left to the next run.
+  int ResultsOfAll(const bank::TItemIndex& index) {
+    const people::TClassCollection classes = people::LoadClassList(folder_);
+    TResultsShape shape;
+    std::size_t sessions = 0;
+    const session::TSessionList list = ForEachSessionFacts(folder_, index, classes, [&](const TSessionFacts& facts) {
+      shape.Learn(facts);
+      ++sessions;
+    });
+    const bool damaged = ReportLogDamage(list);
+    if (sessions == 0) Say("сеансов не найдено"_cp);
+    const bool written = Deliver([&](const TByteSink& sink) {
+      const TCsvRow header = ResultsHeader(shape);
+      TCsvStream csv(sink, header.size());
+      csv.Row(header);
+      std::size_t left = sessions;
+      ForEachSessionFacts(folder_, index, classes, [&](const TSessionFacts& facts) {
+        if (left == 0) return;
+        --left;
+        csv.Row(ResultsRow(facts, shape));
+      });
+      return csv.Finish();
+    });
+    return written && !damaged ? kExitOk : kExitFailed;
+  }
+
+  int ResultsOfClass(const bank::TItemIndex& index) {
+    const std::optional<std::string> className = ClassName();
+    if (!className) return kExitFailed;
+    WarnOfUnlistedClass(*className);
+    const session::TSessionList list =
+        session::LoadSessions(folder_, static_cast<std::uint8_t>(*line_.Test), *className);
+    const bool damaged = ReportLogDamage(list);
+    std::vector<TSessionFacts> facts;
+    facts.reserve(list.Sessions.size());
+    for (const session::TSessionRecord& record : list.Sessions)
+      facts.push_back(FactsOfClassSession(record, *className));
+    AddSideData(facts, list, folder_, index);
     if (facts.empty()) Say("сеансов не найдено"_cp);
-    return Deliver(CsvBytes(ResultsTable(facts))) && !damaged ? kExitOk : kExitFailed;
+    TResultsShape shape;
+    for (const TSessionFacts& session : facts) shape.Learn(session);
+    const bool written = Deliver([&](const TByteSink& sink) {
+      const TCsvRow header = ResultsHeader(shape);
+      TCsvStream csv(sink, header.size());
+      csv.Row(header);
+      for (const TSessionFacts& session : facts) csv.Row(ResultsRow(session, shape));
+      return csv.Finish();
+    });
+    return written && !damaged ? kExitOk : kExitFailed;
   }
 
   int Export() {

@@ -15,6 +15,10 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
   return platform::ReplaceFile(path, bytes, {}, &why);
 }
 
+bool WriteFileAtomicallyWith(const std::string& path, const platform::TContentWriter& writeContent, std::string& why) {
+  return platform::ReplaceFileWith(path, writeContent, {}, &why);
+}
+
 bool ReadWholeFile(const std::string& path, std::size_t limit, std::string& bytes, std::string& why) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {

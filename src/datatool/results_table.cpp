@@ -1,7 +1,6 @@
 #include "datatool/results_table.h"
 
 #include <algorithm>
-#include <set>
 #include <string>
 
 #include "platform/cp866.h"
@@ -11,56 +10,64 @@ namespace {
 
 // The answer column (from 0) of each answer: its item's, when no two answers
 // share an item; otherwise the answer's own place.
-std::vector<std::size_t> AnswerColumns(const TSessionFacts& session) {
+std::vector<std::size_t> ColumnsOfAnswers(const TSessionFacts& session) {
   std::vector<std::size_t> columns;
-  std::set<std::uint32_t> items;
-  for (const TGivenAnswer& answer : session.Answers)
-    if (answer.Item == 0 || !items.insert(answer.Item).second) {
-      for (std::size_t k = 0; k < session.Answers.size(); ++k) columns.push_back(k);
-      return columns;
-    }
-  for (const TGivenAnswer& answer : session.Answers) columns.push_back(answer.Item - 1);
+  columns.reserve(session.Answers.size());
+  for (const TGivenAnswer& answer : session.Answers) columns.push_back(answer.Item - std::size_t{1});
+  std::vector<std::size_t> sorted = columns;
+  std::sort(sorted.begin(), sorted.end());
+  const bool shared = std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end();
+  const bool unknown = std::any_of(session.Answers.begin(), session.Answers.end(),
+                                   [](const TGivenAnswer& answer) { return answer.Item == 0; });
+  if (shared || unknown)
+    for (std::size_t k = 0; k < columns.size(); ++k) columns[k] = k;
   return columns;
 }
 
 }  // namespace
 
-std::vector<TCsvRow> ResultsTable(const std::vector<TSessionFacts>& sessions) {
-  std::size_t answerColumns = 0;
-  bool titled = false;
-  for (const TSessionFacts& session : sessions) {
-    for (const std::size_t column : AnswerColumns(session)) answerColumns = std::max(answerColumns, column + 1);
-    titled = titled || !session.Title.empty();
-  }
+void TResultsShape::Learn(const TSessionFacts& session) {
+  for (const std::size_t column : ColumnsOfAnswers(session)) AnswerColumns = std::max(AnswerColumns, column + 1);
+  Titled = Titled || !session.Title.empty();
+}
 
-  std::vector<TCsvRow> rows;
+TCsvRow ResultsHeader(const TResultsShape& shape) {
   TCsvRow header = {"Ученик", "Класс", "Контрольная", "Начало", "Конец", "Отметка", "Состояние", "Верных", "Неверных"};
   // Only where a test has a title, so that tables of tests without settings
   // stay as they were.
-  if (titled) header.insert(header.begin() + 3, "Название");
-  for (std::size_t i = 1; i <= answerColumns; ++i) header.push_back("Ответ " + std::to_string(i));
-  rows.push_back(std::move(header));
+  if (shape.Titled) header.insert(header.begin() + 3, "Название");
+  for (std::size_t i = 1; i <= shape.AnswerColumns; ++i) header.push_back("Ответ " + std::to_string(i));
+  return header;
+}
 
-  for (const TSessionFacts& session : sessions) {
-    TCsvRow row = {cp866::ToUtf8(session.Pupil),
-                   cp866::ToUtf8(session.ClassName),
-                   std::to_string(session.Test),
-                   StampText(session.Start),
-                   session.End ? StampText(*session.End) : "",
-                   session.Mark ? std::to_string(*session.Mark) : "",
-                   cp866::ToUtf8(StatusText(session.Status)),
-                   std::to_string(session.RightCount),
-                   std::to_string(session.WrongCount)};
-    if (titled) row.insert(row.begin() + 3, cp866::ToUtf8(session.Title));
-    const std::size_t first = row.size();
-    row.resize(rows.front().size());
-    const std::vector<std::size_t> columns = AnswerColumns(session);
-    for (std::size_t k = 0; k < session.Answers.size(); ++k) {
-      const TGivenAnswer& answer = session.Answers[k];
-      row[first + columns[k]] = answer.Right ? "+" : cp866::ToUtf8(answer.Text);
-    }
-    rows.push_back(std::move(row));
+TCsvRow ResultsRow(const TSessionFacts& session, const TResultsShape& shape) {
+  TCsvRow row = {cp866::ToUtf8(session.Pupil),
+                 cp866::ToUtf8(session.ClassName),
+                 std::to_string(session.Test),
+                 StampText(session.Start),
+                 session.End ? StampText(*session.End) : "",
+                 session.Mark ? std::to_string(*session.Mark) : "",
+                 cp866::ToUtf8(StatusText(session.Status)),
+                 std::to_string(session.RightCount),
+                 std::to_string(session.WrongCount)};
+  if (shape.Titled) row.insert(row.begin() + 3, cp866::ToUtf8(session.Title));
+  const std::size_t first = row.size();
+  row.resize(first + shape.AnswerColumns);
+  const std::vector<std::size_t> columns = ColumnsOfAnswers(session);
+  for (std::size_t k = 0; k < session.Answers.size(); ++k) {
+    if (columns[k] >= shape.AnswerColumns) continue;
+    const TGivenAnswer& answer = session.Answers[k];
+    row[first + columns[k]] = answer.Right ? "+" : cp866::ToUtf8(answer.Text);
   }
+  return row;
+}
+
+std::vector<TCsvRow> ResultsTable(const std::vector<TSessionFacts>& sessions) {
+  TResultsShape shape;
+  for (const TSessionFacts& session : sessions) shape.Learn(session);
+  std::vector<TCsvRow> rows;
+  rows.push_back(ResultsHeader(shape));
+  for (const TSessionFacts& session : sessions) rows.push_back(ResultsRow(session, shape));
   return rows;
 }
 

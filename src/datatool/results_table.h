@@ -20,4 +20,17 @@ namespace datatool {
 // The rows, cells in UTF-8; as many answer columns as the longest session has.
 std::vector<TCsvRow> ResultsTable(const std::vector<TSessionFacts>& sessions);
 
+// The same a row at a time, for sessions that are not all held at once: the
+// shape is learnt from every session first, then the header and each row
+// are made with it.
+struct TResultsShape {
+  std::size_t AnswerColumns = 0;
+  bool Titled = false;  // some test has a title: a column of titles
+  void Learn(const TSessionFacts& session);
+};
+TCsvRow ResultsHeader(const TResultsShape& shape);
+// The row of `session`, as wide as the header; an answer beyond the shape's
+// columns (a session the shape never learnt) is left out.
+TCsvRow ResultsRow(const TSessionFacts& session, const TResultsShape& shape);
+
 }  // namespace datatool

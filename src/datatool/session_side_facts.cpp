@@ -1,38 +1,33 @@
 #include "datatool/session_side_facts.h"
 
-#include <map>
-
-#include "data/side/drawn_order.h"
-#include "data/side/session_sides.h"
 #include "data/side/test_side_file.h"
 
 namespace datatool {
 
+TSideFacts::TSideFacts(const platform::TDataFolder& folder, const bank::TItemIndex& index)
+    : folder_(folder), index_(index), sideLog_(side::ReadSideLog(folder)), pairing_(sideLog_) {}
+
+void TSideFacts::Add(TSessionFacts& facts, const session::TSessionRecord& record) {
+  if (!titles_.contains(record.Test)) {
+    const side::TSideFileRead read = side::ReadTestSideFile(folder_, record.Test);
+    titles_[record.Test] = read.Usable() ? read.File.Settings.Title : std::string();
+    items_[record.Test] = side::TestItemsOf(index_, record.Test);
+  }
+  facts.Title = titles_[record.Test];
+  const side::TSideRecord* sideRecord = pairing_.Next(record);
+  if (!sideRecord) return;
+  if (sideRecord->Points.size() == facts.Answers.size()) {
+    const std::vector<std::uint32_t> numbers = side::AnsweredItemNumbers(record, sideRecord, items_[record.Test]);
+    for (std::size_t k = 0; k < numbers.size() && k < facts.Answers.size(); ++k) facts.Answers[k].Item = numbers[k];
+    facts.ItemsKnown = true;
+  }
+  if (side::TimeRanOut(sideRecord) && facts.Status == TSessionStatus::kFinished) facts.Status = TSessionStatus::kTimeUp;
+}
+
 void AddSideData(std::vector<TSessionFacts>& facts, const session::TSessionList& list,
                  const platform::TDataFolder& folder, const bank::TItemIndex& index) {
-  const side::TSessionSides sides(list, folder);
-  std::map<std::uint8_t, std::vector<side::TTestItem>> items;
-  std::map<std::uint8_t, std::string> titles;
-  for (std::size_t i = 0; i < facts.size() && i < list.Sessions.size(); ++i) {
-    const session::TSessionRecord& record = list.Sessions[i];
-    TSessionFacts& session = facts[i];
-    if (!titles.contains(record.Test)) {
-      const side::TSideFileRead read = side::ReadTestSideFile(folder, record.Test);
-      titles[record.Test] = read.Usable() ? read.File.Settings.Title : std::string();
-      items[record.Test] = side::TestItemsOf(index, record.Test);
-    }
-    session.Title = titles[record.Test];
-    const side::TSideRecord* sideRecord = sides.Of(i);
-    if (!sideRecord) continue;
-    if (sideRecord->Points.size() == session.Answers.size()) {
-      const std::vector<std::uint32_t> numbers = side::AnsweredItemNumbers(record, sideRecord, items[record.Test]);
-      for (std::size_t k = 0; k < numbers.size() && k < session.Answers.size(); ++k)
-        session.Answers[k].Item = numbers[k];
-      session.ItemsKnown = true;
-    }
-    if (side::TimeRanOut(sideRecord) && session.Status == TSessionStatus::kFinished)
-      session.Status = TSessionStatus::kTimeUp;
-  }
+  TSideFacts sideFacts(folder, index);
+  for (std::size_t i = 0; i < facts.size() && i < list.Sessions.size(); ++i) sideFacts.Add(facts[i], list.Sessions[i]);
 }
 
 }  // namespace datatool

@@ -12,30 +12,8 @@
 #include "kit/commands.h"
 #include "platform/cp866.h"
 #include "toolkit/message_box.h"
-#include "toolkit/status_line.h"
 
 namespace {
-
-// The settings key in the status line, for as long as the editor runs.
-class TSettingsKeyShown {
- public:
-  explicit TSettingsKeyShown(TProgram& program) : status_(program.StatusLine()) {
-    if (!status_) return;
-    before_ = status_->Items();
-    std::vector<TStatusItem> items = before_;
-    items.push_back({std::string("~F9~-Настройки"_cp), kbF9, cmTestSettings});
-    status_->SetItems(std::move(items));
-  }
-  ~TSettingsKeyShown() {
-    if (status_) status_->SetItems(std::move(before_));
-  }
-  TSettingsKeyShown(const TSettingsKeyShown&) = delete;
-  TSettingsKeyShown& operator=(const TSettingsKeyShown&) = delete;
-
- private:
-  TStatusLine* status_;
-  std::vector<TStatusItem> before_;
-};
 
 std::unique_ptr<TItemEditor> MakeEditor(TEditorContext& context, std::uint8_t kind, std::uint8_t test,
                                         bank::TIndexRecord* current, const bank::TIndexRecord* following) {
@@ -58,7 +36,6 @@ void EditTest(TEditorContext& context) {
   // now, not from a pupil.
   if (const side::TSideFileRead read = side::ReadTestSideFile(context.Folder, test); !read.Usable())
     MessageBox(program, read.Message, mfWarning | mfOKButton);
-  const TSettingsKeyShown settingsKey(program);
   std::uint16_t position = 0;
   bank::TIndexRecord* current = context.Index.NthOfTest(test, 0);
   bank::TIndexRecord* following = context.Index.NthOfTest(test, 1);

@@ -14,6 +14,7 @@ namespace {
 constexpr std::string_view kDeleteQuestion = "Действительно хотите удалить этот вопрос?"_cp;
 constexpr std::string_view kNotSaved = "Сохранить задание не удалось; банк вопросов остался прежним."_cp;
 constexpr std::string_view kNotDeleted = "Удалить задание не удалось; банк вопросов остался прежним."_cp;
+constexpr std::string_view kSaveChanges = "\x03Сохранить изменения?"_cp;
 
 TRect EditorBounds(const TGroup& desktop, int bottomCut) {
   return {0, 0, desktop.Width(), desktop.Height() - bottomCut};
@@ -50,10 +51,20 @@ TItemEditor::TItemEditor(TEditorContext& context, std::uint8_t test, bank::TInde
 TItemEditor::~TItemEditor() = default;
 
 void TItemEditor::LoadItem() {
-  if (!InIndex) return;
-  bank::ItemData data;
-  bank::ReadItem(Context.Folder, Rec, data, Rec->Kind);
-  DistributeData(data);
+  if (InIndex) {
+    bank::ItemData data;
+    bank::ReadItem(Context.Folder, Rec, data, Rec->Kind);
+    DistributeData(data);
+  }
+  // As the controls hold them: a text cut to what a control takes is no change.
+  kept_ = CollectData();
+}
+
+bool TItemEditor::Changed() const {
+  const bank::ItemData now = CollectData();
+  for (const TBinding& binding : bindings_)
+    if (now.*binding.Field != kept_.*binding.Field) return true;
+  return false;
 }
 
 bank::ItemData TItemEditor::CollectData() const {
@@ -82,7 +93,7 @@ TLabel& TItemEditor::InsertLabel(const TRect& bounds, std::string_view text, TVi
 }
 
 TMemo& TItemEditor::InsertContentMemo(int bottom) {
-  const int w = ClientWidth();
+  const int w = Width();
   TMemo& memo = InsertMemoInBox({10, 14, w - 20, bottom});
   InsertLabel({w / 2 - 75, 1, w / 2 + 75, 14}, "Содержание вопроса"_cp, &memo);
   Bind(memo, &bank::ItemData::Text);
@@ -116,7 +127,7 @@ void TItemEditor::HandleEvent(TEvent& event) {
     TTestSettingsDialog::Edit(Context.Program, Context.Folder, Rec->Test);
   } else if (command == cmNextItem || command == cmPrevItem || command == cmNewItem || command == cmLeave) {
     ClearEvent(event);
-    EndModal(command);
+    if (MayLeave()) EndModal(command);
   } else {
     TDialog::HandleEvent(event);
   }
@@ -124,17 +135,35 @@ void TItemEditor::HandleEvent(TEvent& event) {
 
 void TItemEditor::OnEscape() { Context.Menus.ShowEditorMenu(); }
 
-void TItemEditor::SaveItem() {
+TItemEditor::TSaveOutcome TItemEditor::SaveWork() {
+  const bank::ItemData data = CollectData();
+  const bool stores = InIndex || !IsEmpty(data);
+  if (stores && !ConfirmSave(data)) return TSaveOutcome::kDeclined;
   const TStoredFields before(*Rec);
   // A message has no points. The prompt ends only with a number; 0 stands
   // for a run ended otherwise.
-  if (Rec->Kind != bank::kMessageItem) Rec->Points = TDifficultyDialog::Ask(Context.Program.Desktop()).value_or(0);
-  const bank::ItemData data = CollectData();
-  if ((InIndex || !IsEmpty(data)) && !StoreItem(data)) {
+  if (Rec->Kind != bank::kMessageItem)
+    Rec->Points = TDifficultyDialog::Ask(Context.Program.Desktop(), Rec->Points).value_or(0);
+  if (stores && !StoreItem(data)) {
     before.RestoreTo(*Rec);
     ReportFailure(kNotSaved);
+    return TSaveOutcome::kFailed;
   }
-  Context.Menus.ShowEditorMenu();
+  kept_ = data;
+  return TSaveOutcome::kKept;
+}
+
+void TItemEditor::SaveItem() {
+  if (SaveWork() != TSaveOutcome::kDeclined) Context.Menus.ShowEditorMenu();
+}
+
+bool TItemEditor::MayLeave() {
+  if (!Changed()) return true;
+  switch (MessageBox(Context.Program, kSaveChanges, mfConfirmation | mfYesButton | mfNoButton | mfCancelButton)) {
+    case cmYes: return SaveWork() == TSaveOutcome::kKept;
+    case cmNo: return true;
+    default: return false;  // Cancel, or Esc: the work stays in the editor
+  }
 }
 
 bool TItemEditor::StoreItem(const bank::ItemData& data) {

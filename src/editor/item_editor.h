@@ -8,7 +8,10 @@
 // are taken before the controls see them, so PgUp and PgDn never page a memo.
 // The menu's settings entry (F9, in the status line while the editor runs)
 // opens the settings of the test (test_settings_dialog.h).
-// Saving does not end the run, and edits not saved are dropped when it ends.
+// Saving does not end the run. Leaving an item whose texts changed since it
+// was shown or saved asks first whether to save them: Yes (the default)
+// saves and leaves, No leaves without them, Cancel stays. The difficulty
+// points are asked at each save, the stored points offered.
 //
 // The record: an item being made is a record the editor owns and releases
 // again unless its first non-empty save inserted it into the index, in front
@@ -52,9 +55,15 @@ class TItemEditor : public TDialog {
   TMemo& InsertMemoInBox(const TRect& box);
   // A label at `bounds` whose text starts with the centring byte.
   TLabel& InsertLabel(const TRect& bounds, std::string_view text, TView* link);
+  // The controls' rectangles are in the client area, measured, as the
+  // editors are laid out, with W and H the dialog's own width and height.
+  //
   // The content of a task, from the top down to `bottom`, with its label
   // "Содержание вопроса" above it, bound to the item's text.
   TMemo& InsertContentMemo(int bottom);
+  // Whether to store `data`, which will be stored (asked before the points);
+  // by default always.
+  virtual bool ConfirmSave(const bank::ItemData& /*data*/) { return true; }
 
   // Binds a memo or an input line to a text of the item: the control shows
   // the text when the item is loaded and gives it back when it is saved. A
@@ -76,9 +85,16 @@ class TItemEditor : public TDialog {
     std::function<void(const std::string&)> Set;
   };
 
-  // Asks for the difficulty points (not for a message), stores the item
-  // unless it is new and empty, and opens the editor menu again.
+  enum class TSaveOutcome { kKept, kFailed, kDeclined };
+  // Asks what saving asks (ConfirmSave, then the difficulty points, which a
+  // message has not) and stores the item unless it is new and empty.
+  TSaveOutcome SaveWork();
+  // F2: saves, then opens the editor menu again unless the teacher declined.
   void SaveItem();
+  // Whether the run may end now: asks about changes not saved and saves
+  // them when told to.
+  bool MayLeave();
+  bool Changed() const;
   // Asks whether to delete the item; on Yes deletes it and ends the run with
   // cmDeleteItem.
   void ConfirmDelete();
@@ -92,6 +108,8 @@ class TItemEditor : public TDialog {
   void ReportFailure(std::string_view text);
 
   std::vector<TBinding> bindings_;
+  // The texts as the controls showed them after loading or the last save.
+  bank::ItemData kept_;
 
   bank::TIndexRecord* Rec;
   const bank::TIndexRecord* NextRec;

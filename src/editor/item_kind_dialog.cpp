@@ -1,5 +1,6 @@
 #include "editor/item_kind_dialog.h"
 
+#include "kit/help_topic.h"
 #include "platform/cp866.h"
 
 namespace {
@@ -8,6 +9,7 @@ constexpr int kButtonsWidth = 250, kButtonsHeight = 55;
 }  // namespace
 
 TItemKindDialog::TItemKindDialog() : TDialog(kWidth, kHeight, std::string("Выберите тип вопроса"_cp), wfClose) {
+  SetHelpTopic(*this, help::TTopic::kItemKind);
   const int x = (kWidth - kButtonsWidth) / 2, y = (kHeight - kButtonsHeight) / 2;
   buttons_ = &Insert(std::make_unique<TRadioButtons>(
       TRect{x, y, x + kButtonsWidth, y + kButtonsHeight},

@@ -1,10 +1,12 @@
 #include "editor/message_item_editor.h"
 
+#include "kit/help_topic.h"
 #include "platform/cp866.h"
 
 TMessageItemEditor::TMessageItemEditor(TEditorContext& context, std::uint8_t test, bank::TIndexRecord* current,
                                        const bank::TIndexRecord* following)
     : TItemEditor(context, test, current, following, bank::kMessageItem, std::string("Текст-сообщение"_cp), 3) {
-  Bind(InsertMemoInBox({10, 10, ClientWidth() - 20, ClientHeight() - 45}), &bank::ItemData::Text);
+  SetHelpTopic(*this, help::TTopic::kMessageEditor);
+  Bind(InsertMemoInBox({10, 10, Width() - 20, Height() - 45}), &bank::ItemData::Text);
   LoadItem();
 }

@@ -8,6 +8,11 @@ TNumberPrompt::TNumberPrompt(int width, std::uint8_t flags, const TRect& textBou
   line_ = &InsertPromptLine(*this, textBounds, text, boxBounds, MakeDigitsLine(boxBounds, 2));
 }
 
+void TNumberPrompt::ShowNumber(std::uint8_t number) {
+  line_->SetText(std::to_string(number));
+  line_->SelectAll();
+}
+
 bool TNumberPrompt::OnEnter() {
   if (const int number = DigitsValue(*line_)) {
     number_ = static_cast<std::uint8_t>(number);

@@ -21,6 +21,8 @@ class TNumberPrompt : public TDialog {
   TNumberPrompt(int width, std::uint8_t flags, const TRect& textBounds, std::string_view text, const TRect& boxBounds);
 
   bool OnEnter() override;
+  // Shows `number` in the line, selected: Enter takes it, typing replaces it.
+  void ShowNumber(std::uint8_t number);
   // Runs `prompt` on `owner`: the number entered, or none when something
   // other than Enter ended the run.
   static std::optional<std::uint8_t> Run(TGroup& owner, TNumberPrompt& prompt);

@@ -2,6 +2,7 @@
 
 #include "data/people/class_list.h"
 #include "data/side/test_side_file.h"
+#include "kit/help_topic.h"
 #include "kit/prompt_layout.h"
 #include "platform/cp866.h"
 #include "toolkit/input_box.h"
@@ -44,6 +45,7 @@ std::string ClassList(const std::vector<std::string>& classes) {
 
 TTestSettingsDialog::TTestSettingsDialog(std::uint8_t test, const side::TTestSettings& settings)
     : TDialog(kWidth, kHeight, std::string("Настройки контрольной "_cp) + std::to_string(test)), test_(test) {
+  SetHelpTopic(*this, help::TTopic::kTestSettings);
   title_ = &InsertField(10, "Название"_cp, kFieldLeft, kRight, side::kMaxTitleLength, false, {});
   timeLimit_ = &InsertField(40, "Время на работу, мин."_cp, kFieldLeft, kFieldLeft + kNumberWidth, 4, true,
                             "0 - без ограничения"_cp);

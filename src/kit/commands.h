@@ -24,5 +24,8 @@ inline constexpr TCommand cmDeleteStatistics{64114};
 inline constexpr TCommand cmNewItem{64115};
 // The item editor's settings of the test being edited.
 inline constexpr TCommand cmTestSettings{64116};
+// The class and pupil lists' Ins and Del, as their status-line entries send them.
+inline constexpr TCommand cmAddName{64117};
+inline constexpr TCommand cmDeleteName{64118};
 // The teacher's view of the sessions running on the data folder.
-inline constexpr TCommand cmMonitor{64117};
+inline constexpr TCommand cmMonitor{64119};

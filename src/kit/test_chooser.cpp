@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/bank/test_list.h"
+#include "kit/help_topic.h"
 #include "platform/cp866.h"
 #include "toolkit/input_box.h"
 #include "toolkit/message_box.h"
@@ -58,6 +59,7 @@ TTestChooser::TTestChooser(std::vector<TTestChoice> choices)
     : TDialog(Grows(choices) ? WidthFor(RowsOf(choices)) : kWidth,
               Grows(choices) ? kHeight + kNoteHeight + kNoteGap : kHeight, std::string("Список"_cp)),
       choices_(std::move(choices)) {
+  SetHelpTopic(*this, help::TTopic::kTestChooser);
   const int listWidth = ClientWidth() - kSides;
   const int x = kSides / 2;
   list_ = &Insert(std::make_unique<TListBox>(TRect{x, kListTop, x + listWidth, kListTop + kListHeight}));

@@ -117,7 +117,7 @@ void TMonitorDialog::ShowRunning(int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= watch_.Running().size()) return;
   const side::TWatchedSession& watched = watch_.Running()[static_cast<std::size_t>(index)];
   const side::TRunningSession& running = watched.Running;
-  stats::TSessionExtras extras{watched.ItemNumbers, false, watched.TestTitle, !running.Stopped};
+  stats::TSessionExtras extras{watched.ItemNumbers, false, watched.TestTitle, !running.Stopped, {}};
   ShowSession(context_, running.Session, running.Pupil, running.ClassName, std::move(extras));
 }
 

@@ -6,7 +6,10 @@
 #include "platform/cp866.h"
 
 TClassListDialog::TClassListDialog(TPeopleContext& context)
-    : TNameListDialog(std::string("Классы (группы)"_cp), context.Modes), context_(context) {
+    : TNameListDialog(std::string("Классы (группы)"_cp), context.Modes, help::TTopic::kClassList,
+                      help::TTopic::kClassListEditing,
+                      "\x03Классов пока нет.\r\x03Классы добавляет\r\x03учитель в режиме\r\x03учителя."_cp),
+      context_(context) {
   context_.Classes = people::LoadClassList(context_.Folder);
   Refresh(0);
 }

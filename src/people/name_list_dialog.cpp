@@ -1,5 +1,7 @@
 #include "people/name_list_dialog.h"
 
+#include "kit/commands.h"
+#include "kit/help_topic.h"
 #include "people/deletion_questions.h"
 #include "platform/cp866.h"
 #include "toolkit/message_box.h"
@@ -21,15 +23,21 @@ void ReportNotSaved(TView& view, people::TAddStatus status) {
 
 }  // namespace
 
-TNameListDialog::TNameListDialog(std::string title, const TModes& modes)
+TNameListDialog::TNameListDialog(std::string title, const TModes& modes, help::TTopic choosing, help::TTopic editing,
+                                 std::string_view emptyNote)
     : TDialog(260, 390, std::move(title)), modes_(modes) {
+  SetHelpTopic(*this, modes.TeacherMode ? editing : choosing);
   list_ = &Insert(std::make_unique<TListBox>(TRect{10, 10, 240, 380}));
+  // Centred over the middle of the list, on its white.
+  emptyNote_ = &Insert(std::make_unique<TStaticText>(TRect{14, 150, 236, 230}, std::string(emptyNote)));
+  emptyNote_->SetState(sfVisible, false);
   list_->Focus();
 }
 
 void TNameListDialog::Refresh(int focused) {
   auto names = Names();
   const int last = static_cast<int>(names.size()) - 1;
+  emptyNote_->SetState(sfVisible, names.empty() && !modes_.TeacherConfirmed);
   list_->SetList(std::move(names), std::max(0, std::min(focused, last)));
 }
 
@@ -72,12 +80,12 @@ bool TNameListDialog::OnEnter() {
 }
 
 void TNameListDialog::HandleEvent(TEvent& event) {
-  if (modes_.TeacherMode && event.IsKey(kbIns)) {
+  if (modes_.TeacherMode && (event.IsKey(kbIns) || event.IsCommand(cmAddName))) {
     InsertName();
     ClearEvent(event);
     return;
   }
-  if (modes_.TeacherMode && event.IsKey(kbDel) && list_->Focused() >= 0) {
+  if (modes_.TeacherMode && (event.IsKey(kbDel) || event.IsCommand(cmDeleteName)) && list_->Focused() >= 0) {
     DeleteFocused();
     ClearEvent(event);
     return;

@@ -3,7 +3,10 @@
 // as editor. Enter picks the focused name (cmOK), Esc gives up (cmCancel);
 // while TeacherMode is set Ins adds a name and Del deletes the focused one
 // after a confirmation, which opens on "Отмена" so that a stray Enter keeps it. A change that cannot be saved is
-// reported and leaves the list as it was.
+// reported and leaves the list as it was. The status line shows Ins and Del
+// there, and a click on them does what the keys do.
+//
+// A pupil who finds the list empty is told that the teacher fills it.
 #pragma once
 
 #include <optional>
@@ -11,13 +14,18 @@
 #include <vector>
 
 #include "data/people/name_list.h"
+#include "help/help_topics.h"
 #include "kit/app_state.h"
 #include "toolkit/list_box.h"
+#include "toolkit/static_text.h"
 #include "toolkit/window.h"
 
 class TNameListDialog : public TDialog {
  public:
-  TNameListDialog(std::string title, const TModes& modes);
+  // The topics of the help: choosing only, and editing in teacher mode;
+  // `emptyNote` (cp866) is what a pupil reads over an empty list.
+  TNameListDialog(std::string title, const TModes& modes, help::TTopic choosing, help::TTopic editing,
+                  std::string_view emptyNote);
   void HandleEvent(TEvent& event) override;
 
  protected:
@@ -43,4 +51,5 @@ class TNameListDialog : public TDialog {
 
   const TModes& modes_;
   TListBox* list_;
+  TStaticText* emptyNote_;
 };

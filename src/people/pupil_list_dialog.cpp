@@ -4,7 +4,9 @@
 #include "platform/cp866.h"
 
 TPupilListDialog::TPupilListDialog(TPeopleContext& context, TPinActions* pins)
-    : TNameListDialog(context.Selection.CurrentClassName, context.Modes),
+    : TNameListDialog(context.Selection.CurrentClassName, context.Modes, help::TTopic::kPupilList,
+                      help::TTopic::kPupilListEditing,
+                      "\x03В этом классе пока\r\x03нет учеников. Их\r\x03добавляет учитель в\r\x03режиме учителя."_cp),
       context_(context),
       pins_(pins),
       entries_(people::LoadPupilList(context.Folder, context.Selection.CurrentClassNumber)) {

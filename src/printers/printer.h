@@ -6,8 +6,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "printers/designed_report.h"
 
 namespace platform {
 
@@ -27,8 +30,15 @@ inline constexpr std::uint8_t kPaperOut = kNotBusy | kOutOfPaper;
 
 // What a report is about; ports that spool jobs or write documents name them after it.
 struct TReportInfo {
+  TReportInfo() = default;
+  TReportInfo(std::string className, int test, std::shared_ptr<const TDesignedReport> designed = nullptr)
+      : ClassName(std::move(className)), Test(test), Designed(std::move(designed)) {}
+
   std::string ClassName;  // cp866
   int Test = 0;
+  // What the report says, for a port that lays it out itself; none: such a
+  // port lays out the report's bytes.
+  std::shared_ptr<const TDesignedReport> Designed;
 };
 
 // How a report ended at its port. A port that hands a report on whole at its
@@ -39,7 +49,13 @@ struct TReportOutcome {
   // What failed, in UTF-8, one sentence for the teacher; empty when the
   // report went out, or, cancelled, was dropped as it should be.
   std::string Failure;
+  // Where the report went when that is a place the teacher looks for it (a
+  // PDF file), in UTF-8; empty otherwise.
+  std::string WrittenTo;
   bool Failed() const { return !Failure.empty(); }
+
+  static TReportOutcome FailedBecause(std::string why) { return {std::move(why), {}}; }
+  static TReportOutcome WrittenAt(std::string where) { return {{}, std::move(where)}; }
 };
 
 class TPrinterPort {

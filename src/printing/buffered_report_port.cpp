@@ -27,7 +27,8 @@ platform::TReportOutcome TBufferedReportPort::EndReport(bool completed) {
   // A report without a byte meets no status before its end: one not ready
   // then fails, as it would have asked the teacher at its first byte.
   if (completed && wanted)
-    outcome = Status() == kReady ? Deliver(bytes_, report_) : platform::TReportOutcome{"Принтер не готов к работе"};
+    outcome = Status() == kReady ? Deliver(bytes_, report_)
+                                 : platform::TReportOutcome::FailedBecause("Принтер не готов к работе");
   bytes_.clear();
   ready_ = false;
   Forget();

@@ -129,7 +129,8 @@ bool TCupsPrinter::FindReady() {
 }
 
 platform::TReportOutcome TCupsPrinter::Deliver(const std::string& bytes, const TReportInfo& report) {
-  if (std::optional<std::string> why = SendJob(*queue_, bytes, report)) return {std::move(*why)};
+  if (std::optional<std::string> why = SendJob(*queue_, bytes, report))
+    return platform::TReportOutcome::FailedBecause(std::move(*why));
   return {};
 }
 

@@ -10,11 +10,6 @@
 
 namespace printing {
 
-// The name of a report's file in a folder, without the extension: class,
-// test and date, with nothing of the class name that a file name cannot
-// carry or that would hide the file ("9А_контрольная_05_2026-12-23"). UTF-8.
-std::string ReportFileStem(const platform::TReportInfo& report, platform::TDate date);
-
 class TPdfPrinter final : public TBufferedReportPort {
  public:
   // A path that is a folder, or ends with '/', takes one new file per report.

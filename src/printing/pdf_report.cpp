@@ -1,20 +1,12 @@
 #include "printing/pdf_report.h"
 
-#include <cairo-ft.h>
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
-
-#include <cstring>
-#include <filesystem>
-#include <memory>
 
 #include "platform/cp866.h"
+#include "printing/designed_pdf.h"
+#include "printing/report_fonts.h"
 #include "printing/report_layout.h"
-
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace printing {
 
@@ -31,83 +23,6 @@ constexpr double kA4Height = 841.89;
 constexpr double kFontSize = 10;
 constexpr double kLineHeight = 12;  // six lines to the inch, as on a line printer
 constexpr double kTopMargin = (kA4Height - kReportLinesPerPage * kLineHeight) / 2;
-constexpr const char* kFamily = "DejaVu Sans Mono";
-constexpr const char* kKnownRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
-constexpr const char* kKnownBold = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf";
-
-struct TPatternDeleter {
-  void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
-};
-using TPattern = std::unique_ptr<FcPattern, TPatternDeleter>;
-
-// The font file fontconfig finds for the family in the wanted weight, when
-// it is that family indeed and not a substitute.
-TPattern MatchFamily(bool bold) {
-  TPattern wanted(FcPatternCreate());
-  if (!wanted) return nullptr;
-  FcPatternAddString(wanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(kFamily));
-  FcPatternAddInteger(wanted.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(wanted.get(), FC_SLANT, FC_SLANT_ROMAN);
-  FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
-  FcDefaultSubstitute(wanted.get());
-  FcResult result = FcResultNoMatch;
-  TPattern found(FcFontMatch(nullptr, wanted.get(), &result));
-  if (!found) return nullptr;
-  FcChar8* family = nullptr;
-  int weight = 0;
-  if (FcPatternGetString(found.get(), FC_FAMILY, 0, &family) != FcResultMatch ||
-      std::strcmp(reinterpret_cast<const char*>(family), kFamily) != 0 ||
-      FcPatternGetInteger(found.get(), FC_WEIGHT, 0, &weight) != FcResultMatch || (weight >= FC_WEIGHT_BOLD) != bold)
-    return nullptr;
-  return found;
-}
-
-TPattern KnownFile(const char* path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
-  TPattern pattern(FcPatternCreate());
-  if (!pattern) return nullptr;
-  FcPatternAddString(pattern.get(), FC_FILE, reinterpret_cast<const FcChar8*>(path));
-  FcPatternAddInteger(pattern.get(), FC_INDEX, 0);
-  return pattern;
-}
-
-cairo_font_face_t* LoadFace(bool bold) {
-  TPattern pattern = MatchFamily(bold);
-  if (!pattern) pattern = KnownFile(bold ? kKnownBold : kKnownRegular);
-  if (pattern) {
-    cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(pattern.get());
-    if (cairo_font_face_status(face) == CAIRO_STATUS_SUCCESS) return face;
-    cairo_font_face_destroy(face);
-  }
-  // Without the font a report is still better printed in some monospace face.
-  return cairo_toy_font_face_create("monospace", CAIRO_FONT_SLANT_NORMAL,
-                                    bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-}
-
-struct TReportFaces {
-  cairo_font_face_t* Regular;
-  cairo_font_face_t* Emphasized;
-};
-
-TReportFaces LoadFaces() {
-  {
-    // fontconfig leaves part of the configuration it parses unreachable;
-    // the leak checker is not to count that against this program.
-#ifdef __SANITIZE_ADDRESS__
-    __lsan::ScopedDisabler fontconfigKeepsItsConfiguration;
-#endif
-    FcInit();
-  }
-  return {LoadFace(false), LoadFace(true)};
-}
-
-// Looked up once; kept for the whole run.
-const TReportFaces& Faces() {
-  static const TReportFaces faces = LoadFaces();
-  return faces;
-}
-
 cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
   return CAIRO_STATUS_SUCCESS;
@@ -121,7 +36,7 @@ std::string Utf8Of(const std::u32string& text) {
 
 void DrawPage(cairo_t* cr, const TReportPage& page, double left, double ascent, double advance) {
   for (const TReportRun& run : page.Runs) {
-    cairo_set_font_face(cr, run.Emphasized ? Faces().Emphasized : Faces().Regular);
+    cairo_set_font_face(cr, ReportFace(run.Emphasized ? TReportFont::kMonoBold : TReportFont::kMono));
     cairo_set_font_size(cr, kFontSize);
     cairo_move_to(cr, left + run.Column * advance, kTopMargin + run.Line * kLineHeight + ascent);
     cairo_show_text(cr, Utf8Of(run.Text).c_str());
@@ -137,6 +52,7 @@ std::string ReportTitle(const TReportInfo& report) {
 }
 
 std::optional<std::string> RenderReportPdf(std::string_view reportBytes, const TReportInfo& report) {
+  if (report.Designed) return RenderDesignedPdf(*report.Designed, ReportTitle(report));
   const std::vector<TReportPage> pages = platform::LayOutReport(reportBytes);
   std::string pdf;
   cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(AppendToString, &pdf, kA4Width, kA4Height);
@@ -144,7 +60,7 @@ std::optional<std::string> RenderReportPdf(std::string_view reportBytes, const T
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "zunta");
   cairo_t* cr = cairo_create(surface);
   cairo_set_source_rgb(cr, 0, 0, 0);
-  cairo_set_font_face(cr, Faces().Regular);
+  cairo_set_font_face(cr, ReportFace(TReportFont::kMono));
   cairo_set_font_size(cr, kFontSize);
   cairo_font_extents_t font{};
   cairo_font_extents(cr, &font);

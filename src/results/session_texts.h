@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/session/session_reader.h"
+#include "data/side/session_points.h"
 #include "results/result_lines.h"
 
 namespace stats {
@@ -33,6 +34,8 @@ struct TSessionExtras {
   std::string TestTitle;  // cp866; the printed account shows it after the test's number
   // The session is still under way: it has no end yet, and no result.
   bool Running = false;
+  // The points earned of those possible; none when not known.
+  std::optional<side::TPointsEarned> Points;
 };
 
 // One of the five texts about the session of `line` (which has a session).

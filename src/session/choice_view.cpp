@@ -1,5 +1,6 @@
 #include "session/choice_view.h"
 
+#include "kit/help_topic.h"
 #include "platform/cp866.h"
 #include "toolkit/input_box.h"
 #include "toolkit/wrapping_list_box.h"
@@ -7,6 +8,7 @@
 TChoiceView::TChoiceView(TSessionContext& context, const bank::TIndexRecord& record, const std::string& text,
                          kit::TShuffledCollection answerLines, int rightIndex)
     : TItemView(context, record), AnswerLines(std::move(answerLines)), RightIndex(rightIndex) {
+  SetHelpTopic(*this, help::TTopic::kChoiceView);
   const int w = ClientWidth(), h = ClientHeight();
   TMemoViewer& memo = InsertTextMemo({10, 14, w - 20, 250}, text);
   ArrowsScrollText = false;  // Up and Down move in the answer list

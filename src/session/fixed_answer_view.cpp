@@ -1,6 +1,7 @@
 #include "session/fixed_answer_view.h"
 
 #include "data/bank/item_data.h"
+#include "kit/help_topic.h"
 #include "platform/cp866.h"
 #include "text/text_utils.h"
 #include "toolkit/input_box.h"
@@ -8,6 +9,7 @@
 TFixedAnswerView::TFixedAnswerView(TSessionContext& context, const bank::TIndexRecord& record, const std::string& text,
                                    std::string rightAnswer)
     : TItemView(context, record), RightAnswer(std::move(rightAnswer)) {
+  SetHelpTopic(*this, help::TTopic::kFixedAnswerView);
   const int w = ClientWidth(), h = ClientHeight();
   TMemoViewer& memo = InsertTextMemo({10, 14, w - 20, h - 70}, text);
   InsertCentredLabel(1, "Вопрос"_cp, &memo);

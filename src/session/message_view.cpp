@@ -1,11 +1,13 @@
 #include "session/message_view.h"
 
 #include "kit/commands.h"
+#include "kit/help_topic.h"
 #include "platform/cp866.h"
 #include "toolkit/static_text.h"
 
 TMessageView::TMessageView(TSessionContext& context, const bank::TIndexRecord& record, const std::string& text)
     : TItemView(context, record) {
+  SetHelpTopic(*this, help::TTopic::kMessageView);
   const int w = ClientWidth(), h = ClientHeight();
   Insert(std::make_unique<TStaticText>(
       TRect{1, h - 39, w - 1, h - 1},

@@ -2,8 +2,11 @@
 
 #include <utility>
 
+#include "help/screen_help.h"
 #include "kit/commands.h"
+#include "kit/help_topic.h"
 #include "platform/cp866.h"
+#include "shell/help_window.h"
 #include "shell/menus.h"
 #include "shell/password_dialog.h"
 #include "toolkit/message_box.h"
@@ -28,12 +31,21 @@ std::string RefusedPasswordText(shell::TTeacherPassword::TState state) {
   return text;
 }
 
-// The main menu's commands that start an activity.
-constexpr std::pair<TCommand, void (TActivities::*)()> kActivities[] = {
-    {cmRunTest, &TActivities::TakeTest},        {cmItemEditor, &TActivities::EditTest},
-    {cmPupilEditor, &TActivities::PupilEditor}, {cmStatistics, &TActivities::BrowseStatistics},
-    {cmMonitor, &TActivities::Monitor},         {cmDeleteStatistics, &TActivities::DeleteStatistics},
-    {cmPackItems, &TActivities::PackItemTexts},
+// The main menu's commands that start an activity, and the help of the
+// boxes an activity shows without a screen of its own.
+struct TActivity {
+  TCommand Command;
+  void (TActivities::*Run)();
+  help::TTopic Topic;
+};
+constexpr TActivity kActivities[] = {
+    {cmRunTest, &TActivities::TakeTest, help::TTopic::kNone},
+    {cmItemEditor, &TActivities::EditTest, help::TTopic::kNone},
+    {cmPupilEditor, &TActivities::PupilEditor, help::TTopic::kNone},
+    {cmStatistics, &TActivities::BrowseStatistics, help::TTopic::kNone},
+    {cmMonitor, &TActivities::Monitor, help::TTopic::kNone},
+    {cmDeleteStatistics, &TActivities::DeleteStatistics, help::TTopic::kDeletingStatistics},
+    {cmPackItems, &TActivities::PackItemTexts, help::TTopic::kPacking},
 };
 
 }  // namespace
@@ -51,11 +63,28 @@ std::unique_ptr<TView> TTestingApp::InitMenuBar(const TRect& bounds) {
 }
 
 std::unique_ptr<TStatusLine> TTestingApp::InitStatusLine(const TRect& bounds) {
-  return std::make_unique<TStatusLine>(bounds, std::vector<TStatusItem>{
-                                                   {std::string("~F1~-Помощь"_cp), kbF1, cmHelp},
-                                                   {std::string("~Esc~-Меню"_cp), kbNoKey, cmPopupMenu},
-                                                   {std::string(), kbShiftF3, cmClose},
-                                               });
+  using help::HelpCtx;
+  using help::TTopic;
+  const TStatusItem help{std::string("~F1~-Помощь"_cp), kbF1, cmHelp};
+  const TStatusItem menu{std::string("~Esc~-Меню"_cp), kbNoKey, cmPopupMenu};
+  const TStatusItem close{std::string(), kbShiftF3, cmClose};
+  return std::make_unique<TStatusLine>(
+      bounds,
+      std::vector<TStatusDef>{
+          {{HelpCtx(TTopic::kChoiceEditor), HelpCtx(TTopic::kFixedAnswerEditor), HelpCtx(TTopic::kMessageEditor)},
+           {help,
+            menu,
+            {std::string("~F2~-Сохранить"_cp), kbF2, cmSaveItem},
+            {std::string("~F9~-Настройки"_cp), kbF9, cmTestSettings},
+            close}},
+          {{HelpCtx(TTopic::kClassListEditing), HelpCtx(TTopic::kPupilListEditing)},
+           {help,
+            menu,
+            {std::string("~Ins~-Добавить"_cp), kbIns, cmAddName},
+            {std::string("~Del~-Удалить"_cp), kbDel, cmDeleteName},
+            close}},
+          {{}, {help, menu, close}},
+      });
 }
 
 void TTestingApp::Run(TActivities& activities) {
@@ -88,6 +117,7 @@ void TTestingApp::SettleTeacherMode() {
 
 std::optional<TCommand> TTestingApp::ShowMainMenu() {
   TMenuBox menu(MainMenuItems(startup_.Modes.TeacherMode));
+  SetHelpTopic(menu, startup_.Modes.TeacherMode ? help::TTopic::kMainMenuTeacher : help::TTopic::kMainMenuPupil);
   mainMenu_ = &menu;
   const std::optional<TCommand> chosen = menu.Execute(Desktop());
   mainMenu_ = nullptr;
@@ -95,20 +125,35 @@ std::optional<TCommand> TTestingApp::ShowMainMenu() {
 }
 
 void TTestingApp::RunActivity(TActivities& activities, TCommand command) {
-  for (const auto& [activityCommand, activity] : kActivities)
-    if (command == activityCommand) (activities.*activity)();
+  for (const auto& [activityCommand, activity, topic] : kActivities) {
+    if (command != activityCommand) continue;
+    activityTopic_ = topic;
+    (activities.*activity)();
+    activityTopic_ = help::TTopic::kNone;
+  }
 }
 
-void TTestingApp::ShowPopup(std::vector<TMenuItem> items) {
+void TTestingApp::ShowPopup(std::vector<TMenuItem> items, help::TTopic topic) {
   TMenuBox menu(std::move(items));
+  SetHelpTopic(menu, topic);
   if (const std::optional<TCommand> chosen = menu.Execute(Desktop())) PostCommand(*chosen);
 }
 
-void TTestingApp::ShowSessionMenu() { ShowPopup(SessionMenuItems()); }
+void TTestingApp::ShowSessionMenu() { ShowPopup(SessionMenuItems(), help::TTopic::kSessionMenu); }
 
-void TTestingApp::ShowEditorMenu() { ShowPopup(EditorMenuItems()); }
+void TTestingApp::ShowEditorMenu() { ShowPopup(EditorMenuItems(), help::TTopic::kEditorMenu); }
 
-void TTestingApp::ShowStatisticsMenu() { ShowPopup(StatisticsMenuItems()); }
+void TTestingApp::ShowStatisticsMenu() { ShowPopup(StatisticsMenuItems(), help::TTopic::kStatisticsMenu); }
+
+bool TTestingApp::ShowHelp(std::uint16_t helpCtx) {
+  // A box of its own says nothing of its screen: the activity it belongs to does.
+  const help::TTopic topic = helpCtx != kNoHelpContext ? help::TopicOf(helpCtx) : activityTopic_;
+  const help::TScreenHelp* screen = help::ScreenHelpOf(topic);
+  if (!screen) return false;
+  THelpWindow window(*screen);
+  Desktop().ExecView(window);
+  return true;
+}
 
 void TTestingApp::OnWindowCloseRequest() {
   if (mainMenu_) mainMenu_->ChooseCommand(cmQuit);

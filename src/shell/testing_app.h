@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/teacher_password.h"
+#include "help/help_topics.h"
 #include "kit/app_menus.h"
 #include "kit/app_state.h"
 #include "platform/data_folder.h"
@@ -43,6 +44,8 @@ class TTestingApp : public TProgram, public TAppMenus {
   // Closing the window while the main menu is open acts as its exit item;
   // during an activity it is ignored.
   void OnWindowCloseRequest() override;
+  // F1: the help of the screen in front, in a window over it.
+  bool ShowHelp(std::uint16_t helpCtx) override;
 
  protected:
   std::unique_ptr<TView> InitMenuBar(const TRect& bounds) override;
@@ -59,8 +62,9 @@ class TTestingApp : public TProgram, public TAppMenus {
   // The activity `command` stands for; nothing for any other command.
   void RunActivity(TActivities& activities, TCommand command);
   // Shows a popup menu of an activity's view and posts the chosen command.
-  void ShowPopup(std::vector<TMenuItem> items);
+  void ShowPopup(std::vector<TMenuItem> items, help::TTopic topic);
 
   TStartup startup_;
-  TMenuBox* mainMenu_ = nullptr;  // while the main menu is open
+  TMenuBox* mainMenu_ = nullptr;                      // while the main menu is open
+  help::TTopic activityTopic_ = help::TTopic::kNone;  // of the activity that runs
 };

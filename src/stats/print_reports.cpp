@@ -1,6 +1,12 @@
 #include "stats/print_reports.h"
 
+#include <filesystem>
+#include <memory>
+
+#include "data/session/mark.h"
+#include "data/side/folder_settings.h"
 #include "platform/cp866.h"
+#include "results/designed_reports.h"
 #include "results/report_printer.h"
 #include "results/report_texts.h"
 #include "stats/results_dialog.h"
@@ -22,7 +28,24 @@ constexpr std::string_view kNotReady =
 // The box of a report that failed at its end, before what failed.
 constexpr std::string_view kNotDelivered = "Отчёт не выведен."_cp;
 
+// What both designed reports head with.
+TReportHeading HeadingOf(const TStatsContext& context, std::uint8_t test) {
+  return {side::ReadFolderSettings(context.Folder).School, context.Selection.CurrentClassName, test,
+          context.Program.Clock().Today()};
+}
+
 }  // namespace
+
+void ShowFileWritten(TProgram& program, std::string_view what, const std::string& pathUtf8) {
+  const std::filesystem::path path(pathUtf8);
+  std::string text(what);
+  text.append(1, session::kTextLineBreak).append(cp866::FromUtf8(path.filename().string()));
+  text.append(1, session::kTextLineBreak)
+      .append("в папке"_cp)
+      .append(1, session::kTextLineBreak)
+      .append(cp866::FromUtf8(path.parent_path().string()));
+  MessageBox(program, text, mfInformation | mfOKButton);
+}
 
 bool PrintReport(TStatsContext& context, const platform::TReportInfo& report, const std::vector<std::string>& lines) {
   TProgram& program = context.Program;
@@ -45,7 +68,11 @@ bool PrintReport(TStatsContext& context, const platform::TReportInfo& report, co
       }
   }
   const platform::TReportOutcome outcome = context.Printer.EndReport(completed);
-  if (!outcome.Failed()) return completed;
+  if (!outcome.Failed()) {
+    if (completed && !outcome.WrittenTo.empty())
+      ShowFileWritten(program, "Отчёт сохранён в файл"_cp, outcome.WrittenTo);
+    return completed;
+  }
   std::string text(kNotDelivered);
   text += '\r';
   text += cp866::FromUtf8(outcome.Failure);
@@ -60,13 +87,19 @@ void PrintResults(TStatsContext& context, const TResultsDialog& dialog) {
   for (int i = 0; i < list.Count(); ++i) rows.push_back(list.ItemText(i, kPrintedRowWidth));
   const TCurrentSelection& selection = context.Selection;
   const std::uint8_t test = dialog.Test();
-  PrintReport(context, {selection.CurrentClassName, test}, ResultsReportLines(dialog.Title(), rows));
+  auto designed = std::make_shared<const platform::TDesignedReport>(
+      DesignedResults(HeadingOf(context, test), dialog.Lines(), dialog.Sessions()));
+  PrintReport(context, {selection.CurrentClassName, test, std::move(designed)},
+              ResultsReportLines(dialog.Title(), rows));
 }
 
 void PrintSession(TStatsContext& context, const TSessionDialog& dialog) {
   const TResultLine& line = dialog.Line();
   const std::string& className = context.Selection.CurrentClassName;
-  PrintReport(context, {className, line.Session->Test}, SessionReportLines(line, className, dialog.Extras()));
+  auto designed = std::make_shared<const platform::TDesignedReport>(
+      DesignedSession(HeadingOf(context, line.Session->Test), line, dialog.Extras(), dialog.Answers()));
+  PrintReport(context, {className, line.Session->Test, std::move(designed)},
+              SessionReportLines(line, className, dialog.Extras()));
 }
 
 }  // namespace stats

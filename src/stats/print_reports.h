@@ -3,7 +3,7 @@
 // while it prints, and asks whether to go on whenever the printer is not
 // ready; Cancel ends the report at once. A report that fails at its end (a
 // PDF file that cannot be put in place, a job the queue refuses) is told in
-// an error box that says what failed.
+// an error box that says what failed; one written to a PDF file says where.
 #pragma once
 
 #include <string>
@@ -21,9 +21,13 @@ namespace stats {
 // whole report was printed and its port delivered it.
 bool PrintReport(TStatsContext& context, const platform::TReportInfo& report, const std::vector<std::string>& lines);
 
-// The results list: the emphasized title, the lines, a form feed.
+// Says in a box the file's name and folder (UTF-8) after `what` (cp866).
+void ShowFileWritten(TProgram& program, std::string_view what, const std::string& pathUtf8);
+
+// The results list: the emphasized title, the lines, a form feed; a port
+// that lays reports out itself gets the designed results of the class.
 void PrintResults(TStatsContext& context, const TResultsDialog& dialog);
-// The account of one session.
+// The account of one session; designed, each answer whole.
 void PrintSession(TStatsContext& context, const TSessionDialog& dialog);
 
 }  // namespace stats

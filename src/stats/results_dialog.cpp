@@ -1,6 +1,7 @@
 #include "stats/results_dialog.h"
 
 #include "data/people/pupil_list.h"
+#include "kit/help_topic.h"
 #include "platform/cp866.h"
 #include "session/session_loading.h"
 #include "stats/print_reports.h"
@@ -33,9 +34,8 @@ TResultsDialog::TResultsDialog(TStatsContext& context, std::uint8_t test)
                         ResultsTitle(context.Selection.CurrentClassName, test, TitleOf(context, test))),
       test_(test),
       sessions_(LoadSessionsForResults(context.Program, context.Folder, test, context.Selection)),
-      sides_(sessions_, context.Folder),
-      items_(side::TestItemsOf(context.Index, test)),
-      title_(TitleOf(context, test)) {
+      tests_(sessions_, context.Folder, context.Index, test, TitleOf(context, test)) {
+  SetHelpTopic(*this, help::TTopic::kResults);
   const int x = (ClientWidth() - kListWidth) / 2, y = (ClientHeight() - kListHeight) / 2;
   resultList_ = &Insert(std::make_unique<TResultsListBox>(TRect{x, y, x + kListWidth, y + kListHeight}));
 
@@ -53,14 +53,9 @@ bool TResultsDialog::OnEnter() {
     MessageBox(Context().Program, "Информации о выпол- нении работы НЕТ."_cp, mfWarning | mfOKButton);
     return true;
   }
-  TSessionDialog dialog(Context(), line, ExtrasOf(*line.Session));
+  TSessionDialog dialog(Context(), line, tests_.ExtrasOf(*line.Session), tests_.AnswerDetails(*line.Session));
   Context().Program.Desktop().ExecView(dialog);
   return true;
 }
 
 void TResultsDialog::Print() { stats::PrintResults(Context(), *this); }
-
-stats::TSessionExtras TResultsDialog::ExtrasOf(const session::TSessionRecord& session) const {
-  const side::TSideRecord* side = sides_.Of(session);
-  return {side::AnsweredItemNumbers(session, side, items_), side::TimeRanOut(side), title_};
-}

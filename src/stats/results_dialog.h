@@ -8,10 +8,9 @@
 #include <string>
 
 #include "data/session/session_reader.h"
-#include "data/side/drawn_order.h"
-#include "data/side/session_sides.h"
 #include "results/result_lines.h"
 #include "results/session_texts.h"
+#include "results/test_sessions.h"
 #include "stats/results_list_box.h"
 #include "stats/statistics_dialog.h"
 
@@ -23,8 +22,9 @@ class TResultsDialog : public TStatisticsDialog {
 
   const TResultsListBox& ResultList() const { return *resultList_; }
   std::uint8_t Test() const { return test_; }
-  // What the side record of a session listed adds to its texts.
-  stats::TSessionExtras ExtrasOf(const session::TSessionRecord& session) const;
+  const stats::TResultLines& Lines() const { return resultLines_; }
+  // The sessions listed, with what the side data and the bank add to them.
+  const stats::TTestSessions& Sessions() const { return tests_; }
 
  protected:
   // Opens the focused line's session, or says there is none.
@@ -34,9 +34,7 @@ class TResultsDialog : public TStatisticsDialog {
  private:
   std::uint8_t test_;
   session::TSessionList sessions_;  // the lines point into it
-  side::TSessionSides sides_;
-  std::vector<side::TTestItem> items_;  // the test's items as they are now
-  std::string title_;                   // the test's, cp866
+  stats::TTestSessions tests_;
   stats::TResultLines resultLines_;
   TResultsListBox* resultList_;
 };

@@ -1,9 +1,11 @@
 #include "stats/session_dialog.h"
 
+#include "kit/help_topic.h"
 #include "platform/cp866.h"
 #include "results/session_texts.h"
 #include "stats/framed_text.h"
 #include "stats/print_reports.h"
+#include "stats/whole_answer_dialog.h"
 #include "toolkit/input_box.h"
 
 namespace {
@@ -21,25 +23,30 @@ constexpr TRect kResultFrame{10, 335, 280, 350};
 constexpr int kFactInsetX = 5, kFactInsetY = 3;
 
 // The answer list, 7 pixels in left and right and 5 top and bottom.
-constexpr TRect kAnswerFrame{300, 35, 580, 375};
+constexpr TRect kAnswerFrame{300, 35, 580, 343};
 constexpr int kAnswerInsetX = 7, kAnswerInsetY = 5;
 
-// The label of the entered text, one whole row below the answer frame, and
-// the entered text's frame 2 pixels below the label (2 in left and right, 3
-// top and bottom): both moved down by the rows' growth.
-constexpr TRect kEnteredLabel{10, 377, 380, 377 + kCellHeight};
-constexpr TRect kEnteredFrame{10, kEnteredLabel.B.Y + 2, 580, kEnteredLabel.B.Y + 17};
-constexpr int kEnteredInsetX = 2, kEnteredInsetY = 3;
+// The label of the entered text under the answer list, and the entered
+// text's frame below both columns, 2 pixels in all round: three rows of the
+// text wrapped, which scroll when it is longer.
+constexpr TRect kEnteredLabel{300, 345, 580, 345 + kCellHeight};
+constexpr TRect kEnteredFrame{10, kEnteredLabel.B.Y + 2, 580, 417};
+constexpr int kEnteredInset = 2;
+// The longest entered text: a line of a choice item.
+constexpr std::size_t kEnteredBytes = 256;
 
 std::string Centred(std::string text) { return TStaticText::kCenterMark + text; }
 
 }  // namespace
 
-TSessionDialog::TSessionDialog(TStatsContext& context, const stats::TResultLine& line, stats::TSessionExtras extras)
+TSessionDialog::TSessionDialog(TStatsContext& context, const stats::TResultLine& line, stats::TSessionExtras extras,
+                               std::vector<stats::TAnswerDetail> answers)
     : TStatisticsDialog(context, kWidth, kHeight,
                         stats::SessionText(line, context.Selection.CurrentClassName, stats::TSessionPart::kHeading)),
       line_(line),
-      extras_(std::move(extras)) {
+      extras_(std::move(extras)),
+      answers_(std::move(answers)) {
+  SetHelpTopic(*this, help::TTopic::kSessionAnswers);
   const std::string& className = context.Selection.CurrentClassName;
   const auto part = [&](stats::TSessionPart p) { return Centred(stats::SessionText(line, className, p, extras_)); };
   InsertFramedText(*this, kTestFrame, kFactInsetX, kFactInsetY, part(stats::TSessionPart::kTest));
@@ -54,7 +61,9 @@ TSessionDialog::TSessionDialog(TStatsContext& context, const stats::TResultLine&
   answerBox_->OnSelectionChange = [this](int index) { ShowEntered(index); };
 
   Insert(std::make_unique<TStaticText>(kEnteredLabel, std::string("Неправильно было введено:"_cp)));
-  enteredText_ = &InsertFramedText(*this, kEnteredFrame, kEnteredInsetX, kEnteredInsetY, "");
+  Insert(std::make_unique<TSunkenFrame>(kEnteredFrame));
+  enteredText_ =
+      &Insert(std::make_unique<TMemoViewer>(kEnteredFrame.Grown(-kEnteredInset, -kEnteredInset), kEnteredBytes));
   ShowEntered(answerBox_->Focused());
   answerBox_->Focus();
 }
@@ -62,6 +71,25 @@ TSessionDialog::TSessionDialog(TStatsContext& context, const stats::TResultLine&
 void TSessionDialog::ShowEntered(int index) {
   // Answers are numbered from 1; a list without answers shows nothing.
   enteredText_->SetText(index < 0 ? std::string() : stats::EnteredText(*line_.Session, index + 1));
+}
+
+bool TSessionDialog::OnEnter() {
+  const int focused = answerBox_->Focused();
+  if (focused < 0 || static_cast<std::size_t>(focused) >= answers_.size()) return true;
+  TWholeAnswerDialog whole(answers_[static_cast<std::size_t>(focused)]);
+  Context().Program.Desktop().ExecView(whole);
+  answerBox_->Focus();
+  return true;
+}
+
+void TSessionDialog::HandleEvent(TEvent& event) {
+  // The arrows move in the answers; with Ctrl they scroll the entered text.
+  if (event.IsKey(kbCtrlUp) || event.IsKey(kbCtrlDown)) {
+    enteredText_->ScrollRows(event.IsKey(kbCtrlUp) ? -1 : 1);
+    ClearEvent(event);
+    return;
+  }
+  TStatisticsDialog::HandleEvent(event);
 }
 
 void TSessionDialog::Print() { stats::PrintSession(Context(), *this); }

@@ -1,8 +1,13 @@
 // Drawing onto the screen buffer. A canvas has an origin (its views' local
 // coordinates start there) and a clip rectangle in screen pixels; nothing is
 // drawn outside the clip. Views draw only through a canvas.
+//
+// A canvas also knows the areas that opaque views drawn after it paint over
+// whole (Cover): its fills and patterns leave those out, as they would be
+// painted over anyway. Its text is drawn there all the same.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -21,6 +26,10 @@ class TCanvas {
   TPoint Origin() const { return origin_; }
   // The clip rectangle in local coordinates.
   TRect LocalClip() const { return clip_.Moved(-origin_.X, -origin_.Y); }
+  // An opaque view will be drawn on `later` afterwards and paint all of its
+  // clip: fills and patterns here leave that area out. A canvas keeps a few
+  // such areas (Sub passes them on); it draws everything beyond them.
+  void Cover(const TCanvas& later);
 
   void Pixel(int x, int y, std::uint8_t color);
   void Fill(const TRect& area, std::uint8_t color);
@@ -45,12 +54,25 @@ class TCanvas {
                std::optional<std::uint8_t> background = std::nullopt);
 
  private:
-  TCanvas(TScreenBuffer& screen, TPoint origin, TRect clip) : screen_(&screen), origin_(origin), clip_(clip) {}
+  TCanvas(const TCanvas& owner, TPoint origin, TRect clip) : TCanvas(owner) {
+    origin_ = origin;
+    clip_ = clip;
+  }
+  // Paints the parts of the screen area `r` (inside the clip) that no cover
+  // holds, each with `paint`.
+  template <typename TPaint>
+  void PaintUncovered(const TRect& r, int firstCover, const TPaint& paint) const;
   void Glyph(int x, int y, std::uint8_t code, std::uint8_t color);
+  // The glyphs of `text` in a row of cells from `at`, without the record of
+  // what they show.
+  void Glyphs(TPoint at, std::string_view text, std::uint8_t color);
 
   TScreenBuffer* screen_;
   TPoint origin_;  // screen position of local (0, 0)
   TRect clip_;     // screen pixels
+  static constexpr int kMostCovers = 8;
+  std::array<TRect, kMostCovers> covers_{};  // screen pixels
+  int coverCount_ = 0;
 };
 
 // The number of characters `text` shows once its tildes are taken out.

@@ -8,5 +8,6 @@ class TDesktop : public TGroup {
  public:
   explicit TDesktop(const TRect& bounds) : TGroup(bounds) {}
   void Draw(TCanvas& canvas) override;
+  bool Opaque() const override { return true; }
   void Describe(TViewInfo& info) const override;
 };

@@ -71,6 +71,8 @@ enum : std::uint16_t {
   kbShiftDel,
   kbCtrlIns,
   kbShiftIns,
+  kbCtrlHome,
+  kbCtrlEnd,
 };
 
 // A command: what a button, a menu item or a status-line entry sends, and

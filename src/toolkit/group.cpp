@@ -102,15 +102,29 @@ void TGroup::HandleEvent(TEvent& event) {
 void TGroup::DrawTo(TCanvas& ownerCanvas) {
   if (!GetState(sfVisible)) return;
   TCanvas canvas = ownerCanvas.Sub(Bounds());
-  Draw(canvas);
   const TPoint offset = ClientOffset();
-  TCanvas client = canvas.Sub({offset.X, offset.Y, Width(), Height()});
+  const TCanvas client = canvas.Sub({offset.X, offset.Y, Width(), Height()});
   // A child above modal runs is drawn with them (TProgram::DrawTo); once
   // those runs have ended it is drawn as any other.
   const TProgram* program = Program();
   const std::size_t modalRuns = program ? program->ModalStack().size() : 0;
-  for (auto& child : children_)
-    if (child->aboveModal_ == 0 || child->aboveModal_ > modalRuns) child->DrawTo(client);
+  const auto drawnHere = [modalRuns](const TView& child) {
+    return child.aboveModal_ == 0 || child.aboveModal_ > modalRuns;
+  };
+  // What an opaque child paints is left out of what is drawn before it.
+  const auto coveredBy = [&](const TView& child) {
+    return drawnHere(child) && child.GetState(sfVisible) && child.Opaque();
+  };
+  for (const auto& child : children_)
+    if (coveredBy(*child)) canvas.Cover(client.Sub(child->Bounds()));
+  Draw(canvas);
+  for (auto child = children_.begin(); child != children_.end(); ++child) {
+    if (!drawnHere(**child)) continue;
+    TCanvas childCanvas = client;
+    for (auto above = std::next(child); above != children_.end(); ++above)
+      if (coveredBy(**above)) childCanvas.Cover(client.Sub((*above)->Bounds()));
+    (*child)->DrawTo(childCanvas);
+  }
 }
 
 void TGroup::DrawChildrenAbove(TCanvas& client, std::size_t modalRuns) {

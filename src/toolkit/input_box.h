@@ -9,6 +9,7 @@ class TInputBox : public TView {
  public:
   explicit TInputBox(const TRect& bounds) : TView(bounds) {}
   void Draw(TCanvas& canvas) override;
+  bool Opaque() const override { return true; }
   void Describe(TViewInfo& info) const override;
 };
 

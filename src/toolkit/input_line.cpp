@@ -26,6 +26,11 @@ void TInputLine::SetText(std::string text) {
   cursor_ = anchor_ = first_ = 0;
 }
 
+void TInputLine::SelectAll() {
+  anchor_ = 0;
+  MoveCursor(text_.size(), true);
+}
+
 void TInputLine::SetValidator(std::unique_ptr<TValidator> validator) { validator_ = std::move(validator); }
 
 std::pair<std::size_t, std::size_t> TInputLine::Selection() const {
@@ -146,8 +151,10 @@ void TInputLine::HandleEvent(TEvent& event) {
       break;
     case kbLeft: MoveCursor(cursor_ > 0 ? cursor_ - 1 : 0, false); break;
     case kbRight: MoveCursor(cursor_ + 1, false); break;
-    case kbHome: MoveCursor(0, false); break;
-    case kbEnd: MoveCursor(text_.size(), false); break;
+    case kbHome:
+    case kbCtrlHome: MoveCursor(0, false); break;
+    case kbEnd:
+    case kbCtrlEnd: MoveCursor(text_.size(), false); break;
     case kbShiftLeft: MoveCursor(cursor_ > 0 ? cursor_ - 1 : 0, true); break;
     case kbShiftRight: MoveCursor(cursor_ + 1, true); break;
     case kbShiftHome: MoveCursor(0, true); break;
@@ -194,7 +201,9 @@ void TInputLine::Draw(TCanvas& canvas) {
   canvas.Text({cellX(inEnd), y}, std::string_view(shown).substr(inEnd, end - inEnd), textColor);
 
   if (HasFocus() && cursor_ >= first_) {
-    const int x = kTextInset + static_cast<int>(cursor_ - first_) * kCellWidth - kCaretWidth / 2;
+    // After the last cell the line shows, the caret keeps to its right edge.
+    const int x =
+        std::min(kTextInset + static_cast<int>(cursor_ - first_) * kCellWidth - kCaretWidth / 2, Width() - kCaretWidth);
     canvas.Fill({x, y, x + kCaretWidth, y + kCellHeight}, textColor);
   }
 }

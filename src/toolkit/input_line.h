@@ -4,9 +4,10 @@
 // Keys: a typed character (kbNoKey with a CharCode of 32 or more) goes in at
 // the cursor, replacing the selection, when the validator accepts it and the
 // text is not full; it is consumed in any case. Backspace and Del delete the
-// selection or one character; Left, Right, Home and End move the cursor,
-// Ctrl+Left and Ctrl+Right by words, and with Shift they extend the
-// selection, as a drag with the mouse does. Ctrl+X or Shift+Del cuts the
+// selection or one character; Left, Right, Home and End move the cursor
+// (Ctrl+Home and Ctrl+End as Home and End), Ctrl+Left and Ctrl+Right by
+// words, and with Shift they extend the selection, as a drag with the mouse
+// does. Ctrl+X or Shift+Del cuts the
 // selection to the desktop's clipboard, Ctrl+C or Ctrl+Ins copies it (as the
 // line shows it: a concealed text stays concealed), Ctrl+V or Shift+Ins
 // pastes the clipboard's first line character by character as if typed. A
@@ -40,6 +41,9 @@ class TInputLine : public TView {
   // start, nothing is selected and the line shows its first character.
   void SetText(std::string text);
   const std::string& Text() const { return text_; }
+  // Selects the whole text, the cursor at its end: what is typed next
+  // replaces it.
+  void SelectAll();
   std::size_t MaxLength() const { return maxLength_; }
   void SetValidator(std::unique_ptr<TValidator> validator);
 
@@ -50,6 +54,7 @@ class TInputLine : public TView {
   std::pair<std::size_t, std::size_t> Selection() const;
 
   void Draw(TCanvas& canvas) override;
+  bool Opaque() const override { return true; }
   void HandleEvent(TEvent& event) override;
   std::span<const std::uint8_t> GetPalette() const override;
   void Describe(TViewInfo& info) const override;

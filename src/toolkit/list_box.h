@@ -51,6 +51,7 @@ class TListBox : public TView {
   virtual std::string ItemText(int index, int maxWidth) const;
 
   void Draw(TCanvas& canvas) override;
+  bool Opaque() const override { return true; }
   void HandleEvent(TEvent& event) override;
   void Describe(TViewInfo& info) const override;
 

@@ -83,7 +83,9 @@ bool TMemo::HandleKey(const TEvent& event) {
       text_.MoveCursor(text_.LinesAway(page), false, true);
       topLine_ += page;
       return true;
+    case kbCtrlHome:
     case kbCtrlPgUp: text_.MoveCursor(0, false); return true;
+    case kbCtrlEnd:
     case kbCtrlPgDn: text_.MoveCursor(text_.Text().size(), false); return true;
     case kbCtrlC:
     case kbCtrlIns: Copy(); return true;

@@ -4,8 +4,9 @@
 //
 // Editing keys: typed characters and Enter go in at the cursor, replacing the
 // selection; Backspace and Del delete the selection or one character (a line
-// break counts as one); the cursor keys, Home, End, PgUp, PgDn, Ctrl+PgUp and
-// Ctrl+PgDn move the cursor, Ctrl+Left and Ctrl+Right by words. With Shift the
+// break counts as one); the cursor keys, Home, End, PgUp and PgDn move the
+// cursor, Ctrl+Home and Ctrl+End (or Ctrl+PgUp and Ctrl+PgDn) to the start
+// and the end of the text, Ctrl+Left and Ctrl+Right by words. With Shift the
 // cursor keys, Home, End and Ctrl+Left/Right extend the selection, and so does
 // a drag with the mouse. Ctrl+X or Shift+Del cuts the selection to the
 // desktop's clipboard, Ctrl+C or Ctrl+Ins copies it, Ctrl+V or Shift+Ins
@@ -42,6 +43,7 @@ class TMemo : public TView {
   std::pair<std::size_t, std::size_t> Selection() const { return text_.Selection(); }
 
   void Draw(TCanvas& canvas) override;
+  bool Opaque() const override { return true; }
   void HandleEvent(TEvent& event) override;
   void Describe(TViewInfo& info) const override;
 

@@ -36,6 +36,7 @@ class TMemoViewer : public TView {
   int TopRow() const { return topRow_; }
 
   void Draw(TCanvas& canvas) override;
+  bool Opaque() const override { return true; }
   void HandleEvent(TEvent& event) override;
   void Describe(TViewInfo& info) const override;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "toolkit/button.h"
 #include "toolkit/group.h"
 
 namespace {
@@ -10,10 +11,6 @@ namespace {
 constexpr std::uint8_t kFace = clLightGray, kLight = clWhite, kDark = clDarkGray;
 constexpr std::uint8_t kText = clBlack, kHot = clRed;
 constexpr std::uint8_t kHighlightBack = clBlue, kHighlightText = clWhite, kHighlightHot = clLightRed;
-
-// Hot letters are compared after upper-casing Latin letters only, so a
-// Cyrillic hot letter answers only to the capital it is written with.
-std::uint8_t LatinUpper(std::uint8_t c) { return c >= 'a' && c <= 'z' ? static_cast<std::uint8_t>(c - 'a' + 'A') : c; }
 
 int TextWidth(std::string_view text) { return static_cast<int>(text.size()) * kCellWidth; }
 
@@ -102,14 +99,22 @@ int TMenuBox::NextChoosable(int step) const {
   return highlighted_;
 }
 
-int TMenuBox::RowOfHotLetter(std::uint8_t typed) const {
-  const std::uint8_t wanted = LatinUpper(typed);
-  for (int row = 0; row < static_cast<int>(items_.size()); ++row) {
-    if (!IsChoosable(row)) continue;
-    const std::uint8_t hot = HotLetter(items_[static_cast<std::size_t>(row)].Text);
-    if (hot != 0 && LatinUpper(hot) == wanted) return row;
+std::vector<int> TMenuBox::RowsOfHotLetter(std::uint8_t typed) const {
+  std::vector<int> rows;
+  for (int row = 0; row < static_cast<int>(items_.size()); ++row)
+    if (IsChoosable(row) && IsHotLetter(items_[static_cast<std::size_t>(row)].Text, typed)) rows.push_back(row);
+  return rows;
+}
+
+void TMenuBox::TypeHotLetter(std::uint8_t typed) {
+  const std::vector<int> rows = RowsOfHotLetter(typed);
+  if (rows.size() == 1) {
+    Choose(rows.front());
+    return;
   }
-  return -1;
+  // A letter several items share moves the bar on to the next of them.
+  const auto next = std::upper_bound(rows.begin(), rows.end(), highlighted_);
+  if (!rows.empty()) highlighted_ = next != rows.end() ? *next : rows.front();
 }
 
 int TMenuBox::RowAt(TPoint local) const {
@@ -139,7 +144,7 @@ void TMenuBox::Dismiss() {
 void TMenuBox::HandleKey(const TEvent& event) {
   switch (event.KeyCode) {
     case kbNoKey:
-      if (const int row = RowOfHotLetter(event.CharCode); event.CharCode != 0 && row >= 0) Choose(row);
+      if (event.CharCode != 0) TypeHotLetter(event.CharCode);
       break;
     case kbUp:
     case kbShiftUp: highlighted_ = NextChoosable(-1); break;

@@ -1,7 +1,9 @@
 // A popup menu: a raised box of items, run modally, that returns the command
 // of the item chosen, or none when it is left without a choice. An item's text
-// marks its hot letter with tildes ("~В~ыход"); typing the hot letter chooses
-// the item at once. Key labels ("F2") are shown only; they bind nothing.
+// marks its hot letter with tildes ("~В~ыход"); typing the hot letter, small
+// or capital, chooses the item at once, and a letter that several items share
+// moves the highlight on to the next of them (Enter then chooses). Key labels
+// ("F2") are shown only; they bind nothing.
 #pragma once
 
 #include <cstdint>
@@ -61,8 +63,9 @@ class TMenuBox : public TView {
   // The next choosable row from the highlighted one in `step` direction,
   // wrapping around the ends.
   int NextChoosable(int step) const;
-  // The choosable row whose hot letter is `typed`, or -1.
-  int RowOfHotLetter(std::uint8_t typed) const;
+  // The choosable rows whose hot letter is `typed`, in row order.
+  std::vector<int> RowsOfHotLetter(std::uint8_t typed) const;
+  void TypeHotLetter(std::uint8_t typed);
   // The row under a local point, or -1.
   int RowAt(TPoint local) const;
   void Choose(int row);

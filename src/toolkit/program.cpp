@@ -68,6 +68,7 @@ void TProgram::GetEvent(TEvent& event) {
   }
   ClearEvent(event);
   if (RunDueTimer()) return;
+  if (statusLine_) statusLine_->Update(HelpCtx());
   Redraw();
   backend_.Present(screen_, *this);
   ++framesShown_;
@@ -88,6 +89,25 @@ void TProgram::GetEvent(TEvent& event) {
   }
   if (event.What == evMouseDown) MarkDoubleClick(event);
   if (statusLine_) statusLine_->ConvertEvent(event);
+  OfferHelp(event);
+}
+
+void TProgram::OfferHelp(TEvent& event) {
+  // The help's own modal run takes its events here too: F1 there is not a
+  // help of the help.
+  if (!event.IsCommand(cmHelp) || showingHelp_) return;
+  showingHelp_ = true;
+  struct TShowing {
+    bool& Flag;
+    ~TShowing() { Flag = false; }
+  } showing{showingHelp_};
+  if (ShowHelp(HelpCtx())) ClearEvent(event);
+}
+
+std::uint16_t TProgram::HelpCtx() const {
+  for (auto it = modalStack_.rbegin(); it != modalStack_.rend(); ++it)
+    if ((*it)->HelpCtx() != kNoHelpContext) return (*it)->HelpCtx();
+  return kNoHelpContext;
 }
 
 void TProgram::MarkDoubleClick(TEvent& event) {
@@ -111,14 +131,30 @@ void TProgram::PopModal(TView& view) {
 void TProgram::Draw(TCanvas& canvas) { canvas.Fill(Extent(), clBlack); }
 
 void TProgram::DrawTo(TCanvas& ownerCanvas) {
-  TGroup::DrawTo(ownerCanvas);
+  // The canvas of the area each modal view is drawn in.
+  const auto areaOf = [&](const TView& view) {
+    const TGroup* owner = view.Owner();
+    const TPoint origin = owner->MakeGlobal(owner->ClientOffset());
+    return ownerCanvas.Sub({origin.X, origin.Y, origin.X + owner->Width(), origin.Y + owner->Height()});
+  };
+  // An opaque modal view is left out of what is drawn before it.
+  const auto coverBy = [&](TCanvas& canvas, std::size_t from) {
+    for (std::size_t i = from; i < modalStack_.size(); ++i) {
+      const TView& view = *modalStack_[i];
+      if (view.Owner() && view.GetState(sfVisible) && view.Opaque()) canvas.Cover(areaOf(view).Sub(view.Bounds()));
+    }
+  };
+  TCanvas under = ownerCanvas;
+  coverBy(under, 0);
+  TGroup::DrawTo(under);
   for (std::size_t i = 0; i < modalStack_.size(); ++i) {
     TView* view = modalStack_[i];
     TGroup* owner = view->Owner();
     if (!owner) continue;
-    const TPoint origin = owner->MakeGlobal(owner->ClientOffset());
-    TCanvas canvas = ownerCanvas.Sub({origin.X, origin.Y, origin.X + owner->Width(), origin.Y + owner->Height()});
-    view->DrawTo(canvas);
+    TCanvas canvas = areaOf(*view);
+    TCanvas viewCanvas = canvas;
+    coverBy(viewCanvas, i + 1);
+    view->DrawTo(viewCanvas);
     owner->DrawChildrenAbove(canvas, i + 1);
   }
 }

@@ -6,6 +6,10 @@
 // replaces it), otherwise the next input from the back-end, after the whole
 // screen has been redrawn. Status-line keys and clicks become commands there.
 //
+// F1 (cmHelp) is the program's own: GetEvent hands it to ShowHelp with the
+// help context of the screen in front, and the event is gone when a help was
+// shown. The status line shows the entries of that help context.
+//
 // One timer (SetTimer) runs its callback once the clock's monotonic time has
 // come, from whatever modal run waits for input then, before the screen is
 // redrawn: what it changes on the screen is shown at once, and it may end
@@ -58,6 +62,9 @@ class TProgram : public TGroup {
   // the next input is awaited).
   void PresentNow();
   const TScreenBuffer& Screen() const { return screen_; }
+  // The help context of the screen in front: that of the innermost modal
+  // view that has one, kNoHelpContext when none has.
+  std::uint16_t HelpCtx() const;
   // The views being run modally, outermost first.
   const std::vector<TView*>& ModalStack() const { return modalStack_; }
   TView* TopModal() const { return modalStack_.empty() ? nullptr : modalStack_.back(); }
@@ -69,6 +76,10 @@ class TProgram : public TGroup {
 
   // The user closed the window. Does nothing by default.
   virtual void OnWindowCloseRequest() {}
+  // Shows the help of `helpCtx` (run modally, over what is on the screen);
+  // false when there is none, and cmHelp then goes on as any command. None
+  // by default.
+  virtual bool ShowHelp(std::uint16_t /*helpCtx*/) { return false; }
 
  protected:
   // Builds the menu bar, desktop and status line through the two factories
@@ -84,6 +95,8 @@ class TProgram : public TGroup {
   void MarkDoubleClick(TEvent& event);
   // Runs the timer's callback when its time has come; true when it ran.
   bool RunDueTimer();
+  // F1 while no help is shown: shows it and consumes the event.
+  void OfferHelp(TEvent& event);
 
   TScreenBackend& backend_;
   const platform::TClock& clock_;
@@ -95,6 +108,7 @@ class TProgram : public TGroup {
   };
   std::optional<TTimer> timer_;
   std::uint32_t framesShown_ = 0;
+  bool showingHelp_ = false;
   std::vector<TView*> modalStack_;
   TGroup* desktop_ = nullptr;
   TStatusLine* statusLine_ = nullptr;

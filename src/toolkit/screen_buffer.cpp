@@ -1,5 +1,7 @@
 #include "toolkit/screen_buffer.h"
 
+#include <algorithm>
+
 void TScreenBuffer::NoteText(TPoint where, std::string_view text, std::uint8_t color) {
   if (!text.empty()) runs_.push_back({where, std::string(text), color});
 }
@@ -12,12 +14,17 @@ namespace {
 
 // Takes out of `runs` the characters whose cell centre lies inside `area`.
 void Uncover(std::vector<TTextRun>& runs, const TRect& area) {
+  const auto touched = [&area](const TTextRun& run) {
+    const int centreY = run.Where.Y + kCellHeight / 2;
+    const int runRight = run.Where.X + static_cast<int>(run.Text.size()) * kCellWidth;
+    return centreY >= area.A.Y && centreY < area.B.Y && runRight > area.A.X && run.Where.X < area.B.X;
+  };
+  // Most areas drawn over hold none of the text: the runs stay as they are.
+  if (std::none_of(runs.begin(), runs.end(), touched)) return;
   std::vector<TTextRun> kept;
   kept.reserve(runs.size());
   for (auto& run : runs) {
-    const int centreY = run.Where.Y + kCellHeight / 2;
-    const int runRight = run.Where.X + static_cast<int>(run.Text.size()) * kCellWidth;
-    if (centreY < area.A.Y || centreY >= area.B.Y || runRight <= area.A.X || run.Where.X >= area.B.X) {
+    if (!touched(run)) {
       kept.push_back(std::move(run));
       continue;
     }

@@ -8,7 +8,27 @@ constexpr int kItemGap = 16;
 }  // namespace
 
 TStatusLine::TStatusLine(const TRect& bounds, std::vector<TStatusItem> items)
-    : TView(bounds), items_(std::move(items)) {}
+    : TStatusLine(bounds, std::vector<TStatusDef>{{{}, std::move(items)}}) {}
+
+TStatusLine::TStatusLine(const TRect& bounds, std::vector<TStatusDef> defs) : TView(bounds), defs_(std::move(defs)) {
+  Update(kNoHelpContext);
+}
+
+void TStatusLine::Update(std::uint16_t helpCtx) {
+  const TStatusDef* chosen = nullptr;
+  for (const TStatusDef& def : defs_) {
+    const bool holds = std::find(def.HelpCtxs.begin(), def.HelpCtxs.end(), helpCtx) != def.HelpCtxs.end();
+    if (holds) {
+      chosen = &def;
+      break;
+    }
+    if (def.HelpCtxs.empty() && !chosen) chosen = &def;
+  }
+  if (chosen)
+    items_ = chosen->Items;
+  else
+    items_.clear();
+}
 
 std::vector<TRect> TStatusLine::ItemRects() const {
   std::vector<TRect> rects;

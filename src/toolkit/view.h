@@ -23,6 +23,11 @@ enum : std::uint16_t {
   sfDisabled = 0x0008,
 };
 
+// A view's help context: the screen it stands for, which chooses what F1
+// explains and which entries the status line shows while it runs (none: the
+// view below it decides).
+inline constexpr std::uint16_t kNoHelpContext = 0;
+
 enum : std::uint16_t {
   ofSelectable = 0x0001,   // can take the focus
   ofCentered = 0x0002,     // centred in the group that executes it
@@ -57,6 +62,9 @@ class TView {
   // Taking ofSelectable away from the focused child moves the focus on.
   void SetOptions(std::uint16_t flags, bool enable);
 
+  std::uint16_t HelpCtx() const { return helpCtx_; }
+  void SetHelpCtx(std::uint16_t helpCtx) { helpCtx_ = helpCtx; }
+
   // Whether this view is on the focus chain down from the modal view.
   bool HasFocus() const;
   // Makes this view the current child of its owner. Returns false when the
@@ -64,6 +72,9 @@ class TView {
   bool Focus();
 
   virtual void Draw(TCanvas& canvas);
+  // True for a view whose Draw paints every pixel of its bounds: what lies
+  // under it is not painted first only to be painted over.
+  virtual bool Opaque() const { return false; }
   virtual void HandleEvent(TEvent& event);
   // Draws this view (and, for groups, its children) into the owner's canvas.
   virtual void DrawTo(TCanvas& ownerCanvas);
@@ -98,6 +109,7 @@ class TView {
   TGroup* owner_ = nullptr;
   std::uint16_t state_ = sfVisible;
   std::uint16_t options_ = 0;
+  std::uint16_t helpCtx_ = kNoHelpContext;
   std::size_t aboveModal_ = 0;
   bool modalEnded_ = false;
   TCommand modalResult_{};

@@ -74,6 +74,7 @@ class TWindow : public TGroup {
 
   TPoint ClientOffset() const override { return {kBorder, kBorder + kTitleBarHeight}; }
   void Draw(TCanvas& canvas) override;
+  bool Opaque() const override { return true; }
   void HandleEvent(TEvent& event) override;
   void Describe(TViewInfo& info) const override;
 

@@ -168,6 +168,35 @@ TEST(DataTool, AFileThatCannotBeReadOrWrittenIsAFailure) {
   EXPECT_EQ(unwritable.err.rfind("zunta-data: сеансов не найдено\nzunta-data: не удалось записать файл ", 0), 0u);
 }
 
+// A log of many sessions is written as it is read, to standard output and
+// to a file alike: the header takes its answer columns from the last, widest
+// session and every row before it is filled out to them.
+TEST(DataTool, ResultsOfALongLogAreWrittenWhole) {
+  TempFolder temp;
+  const std::string start = LogStamp(1, 9, 2024, 8, 30, 0), end = LogStamp(1, 9, 2024, 8, 45, 10);
+  constexpr int kSessions = 25000;  // a log of more than one piece, a table of many writes
+  std::string log, rows;
+  for (int i = 0; i < kSessions; ++i) {
+    const std::string pupil = "P" + std::to_string(i);
+    log += StartRecord(pupil, "5", 1, start) + RightRecord() + WrongRecord("x;y") + MarkRecord("4", end);
+    rows += pupil + ";5;1;2024-09-01 08:30:00;2024-09-01 08:45:10;4;завершён;1;1;+;\"x;y\";\r\n";
+  }
+  log += StartRecord("Last", "5", 1, start) + RightRecord() + RightRecord() + RightRecord() + AbortRecord(end);
+  rows += "Last;5;1;2024-09-01 08:30:00;2024-09-01 08:45:10;;прерван учеником;3;0;+;+;+\r\n";
+  ASSERT_GT(log.size(), std::size_t{1} << 20);
+  temp.Write("Statist.prn", log);
+  const std::string expected =
+      "\xEF\xBB\xBFУченик;Класс;Контрольная;Начало;Конец;Отметка;Состояние;Верных;Неверных;Ответ 1;Ответ 2;Ответ "
+      "3\r\n" +
+      rows;
+  const TRun out = RunTool({"--dir", temp.Path().string(), "results", "--all"});
+  EXPECT_EQ(out.code, kExitOk) << out.err;
+  EXPECT_EQ(out.written, expected);
+  const TRun file = RunTool({"--dir", temp.Path().string(), "results", "--all", "-o", temp.PathOf("all.csv")});
+  EXPECT_EQ(file.code, kExitOk) << file.err;
+  EXPECT_EQ(temp.Read("all.csv"), expected);
+}
+
 // Neither in the data folder nor in any other: `-o other/Indexes.Dat` would
 // replace another school's index.
 TEST(DataTool, NeverWritesItsOutputOverAFileNamedAsZuntasFilesInAnyFolder) {

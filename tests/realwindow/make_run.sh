@@ -2,7 +2,8 @@
 # `make run` twice in a row keeps what the first run left in its data
 # folder: a teacher password set in the first run opens teacher mode in the
 # second, and a session log is still there; `make sample` starts the folder
-# afresh. Runs under a virtual X server on a temporary RUN_DIR. On a tree
+# afresh; the README's `build/zunta-data` commands work on the folder right
+# after it, `make run` having built zunta-data too. Runs under a virtual X server on a temporary RUN_DIR. On a tree
 # built already, `make run` builds nothing: the other tests run its
 # programs meanwhile.
 #
@@ -29,7 +30,7 @@ run=$work/run
 # The programs `make run` builds, each with its inode and time of change.
 programs() {
   local program
-  for program in zunta zunta-sample zunta-printing.so; do
+  for program in zunta zunta-sample zunta-data zunta-printing.so; do
     stat -c '%n %i %y' "$build/$program" 2>/dev/null || echo "$build/$program is not built"
   done
 }
@@ -73,6 +74,10 @@ cmp -s "$run/Teacher.pwd" "$work/password.before" || fail "the second run change
 [ -f "$run/Statist.prn" ] || fail "the session log is gone"
 [ -s "$run/Statist.prn" ] && fail "the password did not open teacher mode in the second run"
 [ -f "$run/Class.dat" ] || fail "the sample classes are gone"
+
+# zunta-data, which `make run` builds, reads the folder it ran on.
+"$build/zunta-data" --dir "$run" check >"$work/check.out" 2>&1 ||
+  fail "zunta-data check after make run failed: $(cat "$work/check.out")"
 
 # 3. `make sample` starts afresh: no password, no log.
 make -C "$root" --no-print-directory sample BUILD="$build" RUN_DIR="$run" >"$work/sample.out" 2>&1 ||

@@ -10,8 +10,8 @@
 #             and both sessions with F5 to one printer port:
 #     file:PATH  the bytes of the three reports, byte for byte; then, with
 #                the log as the printer, nothing at all;
-#     pdf:DIR    two PDF documents whose text is the reports' lines, with the
-#                emphasized lines in the bold face, each page rendering;
+#     pdf:DIR    three designed PDF documents (DejaVu Sans) naming the
+#                reports' pupils, each told in a box, each page rendering;
 #     cups:NAME  a raw queue of a CUPS server of the test's own gets the same
 #                bytes as file: (only as root with cupsd installed; otherwise
 #                skipped with the reason, exit code 77).
@@ -93,17 +93,19 @@ leave_zunta() {
 
 # The teacher opens the results of test 2 in class 5А and prints them, then
 # each of the two sessions, and goes back to the main menu.
+report_box=
 print_everything() {
   press Return                     # the empty teacher password
   press Down Down Down Down Return # "Статистика"
   press Return                     # class 5А
   press Down Return                # test 2
-  press F5 Return                  # the results list; the printer is ready
+  # A PDF file written is told in a box ($report_box: the key that closes it).
+  press F5 Return $report_box      # the results list; the printer is ready
   press Return                     # Иванов И.: his session
-  press F5 Return
+  press F5 Return $report_box
   press Escape End Return          # the session's menu: "Выход"
   press Down Return                # Петрова А.: her session
-  press F5 Return
+  press F5 Return $report_box
   press Escape End Return
   press Escape End Return          # the results' menu: "Выход"
   press Escape                     # the test chooser
@@ -259,16 +261,6 @@ paper_text() {
   printf '%s' "$1" | tr -d '\r\f' | sed "s/${ESC}[EF]//g" | awk 'NF { seen = 1 } seen' |
     sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'
 }
-# pdftotext on the report's character grid, its margin and trailing blanks
-# taken away.
-pdf_text() {
-  pdftotext -fixed 6.0205 -enc UTF-8 "$1" - | tr -d '\f' | LC_ALL=C awk '
-    { lines[NR] = $0; sub(/ +$/, "", lines[NR]) }
-    lines[NR] != "" { match(lines[NR], /^ */); if (margin == "" || RLENGTH < margin) margin = RLENGTH }
-    END { for (i = 1; i <= NR; ++i) print substr(lines[i], margin + 1) }' |
-    awk 'NF { seen = 1 } seen' | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'
-}
-
 case $part in
   # --- file: the raw bytes.
   file)
@@ -301,6 +293,7 @@ case $part in
     mkdir "$work/pdf"
     export ZUNTA_PRINTER=pdf:$work/pdf
     start_zunta "$school" /T
+    report_box=Return
     print_everything
     leave_zunta
     # Named after class, test and the day of printing; later reports of the day
@@ -315,9 +308,19 @@ case $part in
     for i in 0 1 2; do
       pdf=${pdfs[$i]}
       [ -f "$pdf" ] || fail "no $pdf among: $(ls "$work/pdf")"
-      diff <(pdf_text "$pdf") <(paper_text "${reports[$i]}") >&2 || fail "the text of $pdf differs"
+      # The designed report: its heading and the pupils of the line printer's report.
+      text=$(pdftotext -enc UTF-8 "$pdf" -)
+      heading=$([ "$i" -eq 0 ] && echo "Результаты контрольной 2" || echo "Ход выполнения контрольной 2")
+      for wanted in "$heading" "Класс: 5А" "Страница 1 из 1"; do
+        grep -qF "$wanted" <<<"$text" || fail "$pdf lacks \"$wanted\": $text"
+      done
+      for pupil in "Иванов И." "Петрова А."; do
+        if grep -qF "$pupil" <<<"$(paper_text "${reports[$i]}")"; then
+          grep -qF "$pupil" <<<"$text" || fail "$pdf lacks $pupil: $text"
+        fi
+      done
       fonts=$(pdffonts "$pdf" | tail -n +3 | awk '{ sub(/^[A-Z][A-Z][A-Z][A-Z][A-Z][A-Z][+]/, "", $1); print $1 }' | sort -u | tr '\n' ' ')
-      [ "$fonts" = "DejaVuSansMono DejaVuSansMono-Bold " ] || fail "$pdf uses the fonts $fonts"
+      [ "$fonts" = "DejaVuSans DejaVuSans-Bold " ] || fail "$pdf uses the fonts $fonts"
       pdftoppm -r 50 -png -f 1 -l 1 "$pdf" "$work/page$i" || fail "$pdf does not render"
       [ -s "$work/page$i-1.png" ] || fail "$pdf rendered no page"
     done

@@ -2,8 +2,9 @@
 # zunta full screen on an X display without a window manager (a kiosk PC):
 # the window covers the whole screen, Alt+Enter leaves full screen and comes
 # back. On the way it leaves pictures of the real window in the build
-# folder for people to look at: the test chooser of a school with 25 tests,
-# a long message item and a fixed-answer item with descenders.
+# folder for people to look at: the test chooser of a school with 25 tests
+# and its F1 help, a long message item and a fixed-answer item with
+# descenders.
 #
 #   bash zunta_screens.sh BUILD-DIR
 #
@@ -57,6 +58,10 @@ expect_geometry "0,0 1600x1200" "full screen again"
 
 press Return Return Return  # "Выполнять задания", the class, the pupil
 picture test_chooser
+press F1                    # the help of the test chooser, over it
+picture help_test_chooser
+press Escape
+picture test_chooser_after_help
 press Return                # test 1: the long message
 picture long_message
 press Down Down Down        # three rows on
@@ -67,7 +72,11 @@ press Escape Down Return Return  # abort the session, "Да"
 press End Return                 # "Выход"
 
 finish_zunta
-for name in fullscreen_menu test_chooser long_message long_message_scrolled fixed_answer; do
+cmp -s "$build/realwindow_test_chooser.png" "$build/realwindow_test_chooser_after_help.png" ||
+  fail "the test chooser changed under its help"
+cmp -s "$build/realwindow_test_chooser.png" "$build/realwindow_help_test_chooser.png" &&
+  fail "F1 showed no help over the test chooser"
+for name in fullscreen_menu test_chooser help_test_chooser long_message long_message_scrolled fixed_answer; do
   [ -s "$build/realwindow_$name.png" ] || fail "no picture $name"
 done
 echo "zunta_screens: passed"

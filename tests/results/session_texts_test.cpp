@@ -116,11 +116,11 @@ TEST(SessionTexts, AnswerNumbersTakeThreeColumns) {
 TEST(SessionTexts, TheSideRecordNumbersTheAnswersByTheirItemsAndTellsATimeThatRanOut) {
   const session::TSessionRecord s =
       ReadOne(RightRecord() + WrongRecordUtf8("12") + MarkRecord('2', LogStamp(5, 3, 1998)));
-  const stats::TSessionExtras extras{{7, 3}, true, cp866::FromUtf8("Дроби")};
+  const stats::TSessionExtras extras{{7, 3}, true, cp866::FromUtf8("Дроби"), false, {}};
   EXPECT_EQ(Utf8(stats::AnswerLines(s, extras)),
             (std::vector<std::string>{"Вопрос  7    выполнен  ПРАВИЛЬНО", "Вопрос  3    выполнен НЕПРАВИЛЬНО"}));
   // Numbers that are not one per answer are not used.
-  EXPECT_EQ(Utf8(stats::AnswerLines(s, {{7}, false, {}})),
+  EXPECT_EQ(Utf8(stats::AnswerLines(s, {{7}, false, {}, false, {}})),
             (std::vector<std::string>{"Вопрос  1    выполнен  ПРАВИЛЬНО", "Вопрос  2    выполнен НЕПРАВИЛЬНО"}));
   const stats::TResultLine line{&s, cp866::FromUtf8(ResultLine("Петров", "", "2", "05.03.98"))};
   const std::string result = stats::SessionText(line, cp866::FromUtf8("5А"), stats::TSessionPart::kResult, extras);

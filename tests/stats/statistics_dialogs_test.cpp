@@ -199,7 +199,7 @@ TEST(SessionDialog, TheAnswersWithTheEnteredTextFollowingTheFocus) {
   int framedTexts = 0;
   for (const TViewInfo& child : tree.Children) {
     EXPECT_TRUE(Contains(tree.Bounds, child.Bounds)) << child.Role << " " << TextUtf8(child);
-    if (child.Role == "text") {
+    if (child.Role == "text" || child.Role == "memo") {
       EXPECT_GE(child.Bounds.Height(), kCellHeight) << TextUtf8(child);
       if (previous && previous->Role == "frame") {
         EXPECT_TRUE(Contains(previous->Bounds, child.Bounds)) << TextUtf8(child);
@@ -213,7 +213,7 @@ TEST(SessionDialog, TheAnswersWithTheEnteredTextFollowingTheFocus) {
 
 TEST(SessionDialog, TheEnteredTextFollowsAClickOnAnAnswer) {
   std::vector<std::string> entered;
-  std::string title;
+  std::string title, wholeTitle;
   const auto note = [&](const TUiScreen& screen) { entered.push_back(EnteredShown(screen)); };
   // A click in the middle of the answer list's row `row`, wherever the
   // dialog stands.
@@ -232,9 +232,10 @@ TEST(SessionDialog, TheEnteredTextFollowsAClickOnAnAnswer) {
       .Check(note)
       .Decide(onRow(1, false))
       .Check(note)
-      .Decide(onRow(2, true))  // a double click only focuses the answer
+      .Decide(onRow(2, true))  // a double click shows the answer whole
+      .Check([&](const TUiScreen& screen) { wholeTitle = screen.ModalTitle(); })
+      .Key(kbEnter)  // and Enter closes it
       .Check(note)
-      .Key(kbEnter)  // and so does Enter
       .Decide(onRow(1, false))
       .Check(note)
       .Check([&](const TUiScreen& screen) { title = screen.ModalTitle(); });
@@ -246,6 +247,7 @@ TEST(SessionDialog, TheEnteredTextFollowsAClickOnAnAnswer) {
   EXPECT_EQ(w.harness.Exec(dialog), cmLeave);
   EXPECT_EQ(entered, (std::vector<std::string>{"", "12", "", "12"}));
   EXPECT_EQ(title, "Петров                     5А");
+  EXPECT_EQ(wholeTitle, "Вопрос 3");
 }
 
 TEST(SessionDialog, ASessionWithoutAnswers) {

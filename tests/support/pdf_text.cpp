@@ -56,6 +56,19 @@ std::vector<PdfPageLines> PdfText(const std::string& pdfPath) {
   return pages;
 }
 
+std::vector<PdfPageLines> PdfReadingText(const std::string& pdfPath) {
+  const std::string text = RunCommand({"pdftotext", "-enc", "UTF-8", pdfPath, "-"}).output;
+  std::vector<PdfPageLines> pages;
+  std::size_t start = 0;
+  for (std::size_t feed; (feed = text.find('\f', start)) != std::string::npos; start = feed + 1) {
+    PdfPageLines page;
+    for (std::string& line : SplitLines(text.substr(start, feed - start)))
+      if (line.find_first_not_of(' ') != std::string::npos) page.push_back(std::move(line));
+    pages.push_back(std::move(page));
+  }
+  return pages;
+}
+
 std::vector<std::string> PdfFontNames(const std::string& pdfPath) {
   std::vector<std::string> names;
   const std::vector<std::string> lines = SplitLines(RunCommand({"pdffonts", pdfPath}).output);

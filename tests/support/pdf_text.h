@@ -16,6 +16,9 @@ bool HasPdfTools();
 // with the page margin, trailing blanks and the empty lines above and below
 // the print taken away.
 std::vector<PdfPageLines> PdfText(const std::string& pdfPath);
+// The lines of every page (UTF-8) as pdftotext reads them in their reading
+// order, for documents in a proportional face; blank lines left out.
+std::vector<PdfPageLines> PdfReadingText(const std::string& pdfPath);
 std::vector<std::string> PdfFontNames(const std::string& pdfPath);  // without the subset prefix
 int PdfPageCount(const std::string& pdfPath);
 std::string PdfTitle(const std::string& pdfPath);

@@ -226,6 +226,26 @@ TEST(InputLine, ScrollsToKeepTheCursorVisible) {
   EXPECT_EQ(showsEnd, (std::vector<bool>{false, true, false, true, false}));
 }
 
+// A line whose cells leave no room after the last one still draws the whole
+// cursor when the text fills them: against the line's right edge.
+TEST(InputLine, TheCursorAfterAFullLineStaysInsideIt) {
+  TDialog dialog(TRect{50, 100, 550, 300}, "Full");
+  // One pixel of inset, then ten cells and nothing more.
+  auto& line = dialog.Insert(std::make_unique<TInputLine>(TRect{10, 10, 10 + 1 + 10 * 8, 26}, 10));
+  const TPoint rightEdge = ClientToScreen(dialog, {10 + 1 + 10 * 8 - 1, 18});
+  std::vector<std::uint8_t> colors;
+  TToolkitHarness h(TUiScript()
+                        .Type("aaaaaaaaaa")
+                        .Check([&](const TUiScreen& s) {
+                          colors.push_back(s.Buffer().At(rightEdge.X - 1, rightEdge.Y));
+                          colors.push_back(s.Buffer().At(rightEdge.X, rightEdge.Y));
+                        })
+                        .Key(kbEsc));
+  h.Exec(dialog);
+  EXPECT_EQ(line.FirstVisible(), 0u);
+  EXPECT_EQ(colors, (std::vector<std::uint8_t>{clBlack, clBlack}));
+}
+
 TEST(InputLine, CursorDrawnOnlyWhileFocused) {
   TDialog dialog(TRect{50, 100, 550, 300}, "Two lines");
   dialog.Insert(std::make_unique<TInputLine>(TRect{10, 10, 100, 26}, 10));

@@ -110,6 +110,8 @@ TEST(Memo, CursorMovement) {
                    TUiScript().Key(kbDown).Key(kbRight).Key(kbDown).Type("X"), "abc\r\ndXef"});
   cases.push_back({"Ctrl+PgDn to the end, Ctrl+PgUp to the start", "ab\r\ncd",
                    TUiScript().Key(kbCtrlPgDn).Type("X").Key(kbCtrlPgUp).Type("Y"), "Yab\r\ncdX"});
+  cases.push_back({"Ctrl+End to the end, Ctrl+Home to the start", "ab\r\ncd\r\nef",
+                   TUiScript().Key(kbRight).Key(kbCtrlEnd).Type("X").Key(kbCtrlHome).Type("Y"), "Yab\r\ncd\r\nefX"});
   cases.push_back({"PgDn moves by the visible rows", Lines(10), TUiScript().Key(kbPgDn).Type("X"),
                    "L0\r\nL1\r\nL2\r\nXL3\r\nL4\r\nL5\r\nL6\r\nL7\r\nL8\r\nL9"});
   cases.push_back({"PgDn stops at the last line", Lines(4), TUiScript().Key(kbPgDn).Key(kbPgDn).Type("X"),
@@ -180,6 +182,8 @@ TEST(Memo, ScrollsToKeepTheCursorInView) {
       {"start", Lines(10), TUiScript(), {"L0", "L1", "L2"}},
       {"one line below", Lines(10), TUiScript().Key(kbDown).Key(kbDown).Key(kbDown), {"L1", "L2", "L3"}},
       {"the end", Lines(10), TUiScript().Key(kbCtrlPgDn), {"L7", "L8", "L9"}},
+      {"the end by Ctrl+End", Lines(10), TUiScript().Key(kbCtrlEnd), {"L7", "L8", "L9"}},
+      {"the start by Ctrl+Home", Lines(10), TUiScript().Key(kbCtrlEnd).Key(kbCtrlHome), {"L0", "L1", "L2"}},
       {"a page down", Lines(10), TUiScript().Key(kbPgDn), {"L3", "L4", "L5"}},
       {"sideways at a long line's end",
        longLine + "\r\nshort",

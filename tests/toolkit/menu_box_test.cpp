@@ -71,38 +71,62 @@ void RunCases(std::vector<TMenuCase>& cases) {
 
 }  // namespace
 
-TEST(MenuBox, HotLettersAreMatchedAfterLatinOnlyUpperCasing) {
+TEST(MenuBox, AHotLetterOfOneItemChoosesItInEitherCase) {
   std::vector<TMenuCase> cases;
-  cases.push_back({"capital В chooses the first of its two items", TeacherMenu, TUiScript().Char(0x82), cmTakeTests});
-  cases.push_back({"small в chooses nothing", TeacherMenu, TUiScript().Char(0xA2).Key(kbEnter), cmTakeTests});
-  cases.push_back({"capital Р chooses the first Р item", TeacherMenu, TUiScript().Char(0x90), cmEditItems});
-  cases.push_back({"small р chooses nothing", TeacherMenu, TUiScript().Char(0xE0).Key(kbEsc), std::nullopt});
-  cases.push_back({"capital У", TeacherMenu, TUiScript().Char(0x93), cmPackItems});
   cases.push_back({"capital С", TeacherMenu, TUiScript().Char(0x91), cmStatistics});
+  cases.push_back({"small с", TeacherMenu, TUiScript().Char(0xE1), cmStatistics});
+  cases.push_back({"from elsewhere in the menu", TeacherMenu, TUiScript().Key(kbEnd).Char(0xE1), cmStatistics});
   cases.push_back(
       {"a letter of no item does nothing", TeacherMenu, TUiScript().Char(0x8F).Char('x').Key(kbEsc), std::nullopt});
   cases.push_back({"Latin capital", LatinMenu, TUiScript().Char('Q'), cmQuitProgram});
   cases.push_back({"Latin small", LatinMenu, TUiScript().Char('q'), cmQuitProgram});
   cases.push_back({"Latin small p", LatinMenu, TUiScript().Char('p'), cmPrint});
   cases.push_back({"Latin C is no Cyrillic С", TeacherMenu, TUiScript().Char('C').Char('c').Key(kbEsc), std::nullopt});
+  cases.push_back({"ё and Ё alike", [] { return std::vector<TMenuItem>{TMenuItem::CommandItem("~Ё~лка"_cp, cmPrint)}; },
+                   TUiScript().Char(0xF1), cmPrint});
   RunCases(cases);
 }
 
-TEST(MenuBox, SmallCyrillicLetterLeavesTheMenuOpenAndUnchanged) {
-  std::string role;
-  int highlighted = -2;
-  TMenuBox menu(TeacherMenu());
-  TToolkitHarness h(TUiScript()
-                        .Key(kbDown)
-                        .Char(0xA2)
-                        .Check([&](const TUiScreen& s) {
-                          role = s.ModalRole();
-                          highlighted = MenuOn(s).Selected;
-                        })
-                        .Key(kbEsc));
-  EXPECT_EQ(menu.Execute(h.program.Desktop()), std::nullopt);
-  EXPECT_EQ(role, "menu");
-  EXPECT_EQ(highlighted, 2);
+TEST(MenuBox, ALetterSeveralItemsShareMovesTheBarToTheNextOfThemAndEnterChooses) {
+  struct TCycle {
+    const char* name;
+    TUiScript script;
+    std::vector<int> highlighted;  // after each letter
+    std::optional<TCommand> chosen;
+  };
+  const auto letters = [](std::initializer_list<std::uint8_t> typed, TUiScript script = {}) {
+    for (const std::uint8_t c : typed) script.Char(c);
+    return script;
+  };
+  TCycle cycles[] = {
+      {"capital В from the first item goes on to the exit", letters({0x82}), {9}, cmExit},
+      {"small в, twice, comes round to the first item", letters({0xA2, 0xA2}), {9, 0}, cmTakeTests},
+      {"Р, р and Р in turn", letters({0x90, 0xE0, 0x90}), {2, 4, 2}, cmEditItems},
+      {"У from below the second У item wraps round to the first",
+       letters({0x93}, TUiScript().Key(kbEnd)),
+       {3},
+       cmPackItems},
+      {"у from the first У item", letters({0xE3}, TUiScript().Key(kbDown).Key(kbDown)), {7}, cmDeleteStatistics},
+  };
+  for (TCycle& c : cycles) {
+    std::vector<int> seen;
+    const std::size_t steps = c.script.Steps().size();
+    TUiScript script;
+    for (std::size_t i = 0; i < steps; ++i) {
+      const TUiScript::TStep step = c.script.Steps()[i];
+      script.Steps().push_back(step);
+      if (step.Event.KeyCode == kbNoKey && step.Event.CharCode != 0)
+        script.Check([&](const TUiScreen& s) {
+          EXPECT_EQ(s.ModalRole(), "menu") << c.name;
+          seen.push_back(MenuOn(s).Selected);
+        });
+    }
+    script.Key(kbEnter);
+    TMenuBox menu(TeacherMenu());
+    TToolkitHarness h(std::move(script));
+    EXPECT_EQ(menu.Execute(h.program.Desktop()), c.chosen) << c.name;
+    EXPECT_EQ(seen, c.highlighted) << c.name;
+  }
 }
 
 TEST(MenuBox, ArrowsSkipSeparatorsAndWrapAround) {

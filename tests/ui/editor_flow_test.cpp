@@ -88,16 +88,6 @@ TUiScript& Save(TUiScript& s, std::string_view points) { return s.Key(kbF2).Type
 // F8 and "Да" (the question opens on "Нет").
 TUiScript& Delete(TUiScript& s) { return s.Key(kbF8).Key(kbLeft).Key(kbEnter); }
 
-std::vector<std::string> Memos(const TUiScreen& screen) {
-  std::vector<std::string> texts;
-  const std::function<void(const TViewInfo&)> walk = [&](const TViewInfo& view) {
-    if (view.Role == "memo") texts.push_back(TextUtf8(view));
-    for (const auto& child : view.Children) walk(child);
-  };
-  walk(screen.Modal());
-  return texts;
-}
-
 std::string AnswerLineText(const TUiScreen& screen) {
   const TViewInfo modal = screen.Modal();
   const TViewInfo* line = FindView(modal, "input");
@@ -164,6 +154,7 @@ TEST(EditorFlow, AnEmptyTestStartsWithTheKindPromptAndAChoiceItemIsStored) {
       .Key(kbF2)
       .Check([](const TUiScreen& screen) {
         EXPECT_TRUE(screen.Shows("Задайте балл сложности вопроса"));
+        EXPECT_EQ(AnswerLineText(screen), "");  // a new item has no points yet
         SavePicture(screen, "editor_difficulty");
       })
       .Type("3")
@@ -305,22 +296,28 @@ TEST(EditorFlow, DeletingANeverSavedItemRewritesTheIndexAndEndsTheRun) {
   EXPECT_EQ(h.Data().Read(kTexts), Block("X"));
 }
 
-TEST(EditorFlow, SavingTwiceAppendsTwoCopiesAskingThePointsEachTime) {
+// Each save asks the points anew, the field holding the points stored so
+// far: Enter keeps them, typing replaces them.
+TEST(EditorFlow, EverySaveAppendsACopyAndAsksThePointsOfferingTheStoredOnes) {
   TZuntaHarness h;
   const std::string item = Block("Q") + AnswerString("10");
   h.Data().Write(kTexts, item);
   h.Data().Write(kIndex, Index({{1, 2, 2, 0, 3}}));
-  const auto emptyPrompt = [](const TUiScreen& screen) {
+  std::vector<std::string> offered;
+  const auto prompt = [&](const TUiScreen& screen) {
     EXPECT_TRUE(screen.Shows("Задайте балл сложности вопроса"));
-    EXPECT_EQ(AnswerLineText(screen), "");
+    offered.push_back(AnswerLineText(screen));
+    EXPECT_TRUE(screen.Shows(offered.back()));
   };
   TUiScript s = OpenEditor();
-  s.Key(kbF2).Check(emptyPrompt).Key(kbEsc).Type("04").Key(kbEnter).Key(kbEsc);             // Esc does nothing there
-  s.Key(kbF2).Check(emptyPrompt).Type("0").Key(kbEnter).Type("7").Key(kbEnter).Key(kbEsc);  // 0 is refused
+  s.Key(kbF2).Check(prompt).Key(kbEsc).Type("04").Key(kbEnter).Key(kbEsc);             // Esc does nothing there
+  s.Key(kbF2).Check(prompt).Type("0").Key(kbEnter).Type("7").Key(kbEnter).Key(kbEsc);  // 0 is refused
+  s.Key(kbF2).Check(prompt).Key(kbEnter).Key(kbEsc);                                   // Enter keeps the 7
   Leave(s);
   RunTeacher(h, std::move(s));
-  EXPECT_EQ(h.Data().Read(kTexts), item + item + item);
-  EXPECT_EQ(h.Data().Read(kIndex), Index({{1, 2, 7, 2 * Size(item), 2 * Size(item) + 3}}));
+  EXPECT_EQ(offered, (std::vector<std::string>{"2", "4", "7"}));
+  EXPECT_EQ(h.Data().Read(kTexts), item + item + item + item);
+  EXPECT_EQ(h.Data().Read(kIndex), Index({{1, 2, 7, 3 * Size(item), 3 * Size(item) + 3}}));
 }
 
 TEST(EditorFlow, AFixedAnswerItemTakesTypingInItsContentAndSeventyFourCharacters) {
@@ -373,7 +370,7 @@ TEST(EditorFlow, AMessageEditorKeepsThePointsAndWritesOnlyItsText) {
   EXPECT_EQ(h.Data().Read(kIndex), Index({{1, 0, 9, Size(texts), 1234, reserved}}));
 }
 
-TEST(EditorFlow, LeavingAnItemDropsItsUnsavedEditsAndPageKeysNeverReachTheMemos) {
+TEST(EditorFlow, PageKeysNeverReachTheMemosAndEscNeverClosesTheEditor) {
   TZuntaHarness h;
   const std::string texts =
       Block("Keep\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n13\r\n14\r\n15\r\n16");
@@ -383,6 +380,7 @@ TEST(EditorFlow, LeavingAnItemDropsItsUnsavedEditsAndPageKeysNeverReachTheMemos)
   TUiScript s = OpenEditor();
   s.Type("xyz")
       .Key(kbPgDn)
+      .Type("Н")  // not saved
       .Check(ExpectKindPrompt)
       .Key(kbEsc)  // back to the stored item
       .Check([](const TUiScreen& screen) {
@@ -393,11 +391,10 @@ TEST(EditorFlow, LeavingAnItemDropsItsUnsavedEditsAndPageKeysNeverReachTheMemos)
       .Check([](const TUiScreen& screen) { EXPECT_EQ(screen.ModalRole(), "menu"); })
       .Key(kbEsc)
       .Key(kbShiftF3)  // the close command: the editor has no close box
-      .Key(kbF1)
       .Check([](const TUiScreen& screen) { EXPECT_EQ(screen.ModalTitle(), "Текст-сообщение"); })
       .Type("y")
       .Check([](const TUiScreen& screen) { EXPECT_EQ(Memos(screen).front().substr(0, 5), "yKeep"); });
-  Leave(s);
+  s.Key(kbEsc).Type("В").Type("н").Key(kbEnd).Key(kbEnter);  // "Выход", and "Нет" to the save question
   RunTeacher(h, std::move(s));
   EXPECT_EQ(h.Data().Read(kTexts), texts);
   EXPECT_EQ(h.Data().Read(kIndex), index);
@@ -466,7 +463,8 @@ TEST(EditorFlow, AFailedFirstSaveLeavesNoRecordBehind) {
     h.UseFolder(folder);
     folder.Refuse(refused);
     TUiScript s = OpenEditor();
-    s.Key(kbEnter).Type("First").Key(kbF2).Type("3").Key(kbEnter).Check([](const TUiScreen& screen) {
+    // "Да" to saving variants without a "+" line, then the points.
+    s.Key(kbEnter).Type("First").Key(kbF2).Type("Д").Type("3").Key(kbEnter).Check([](const TUiScreen& screen) {
       EXPECT_EQ(screen.ModalTitle(), "Ошибка");
       EXPECT_TRUE(screen.Shows("Сохранить задание не удалось; банк вопросов остался прежним."));
     });
@@ -476,6 +474,8 @@ TEST(EditorFlow, AFailedFirstSaveLeavesNoRecordBehind) {
           folder.Allow(refused);
         })
         .Type("Н")  // a new item, appended: "First" was never stored
+        .Check([](const TUiScreen& screen) { EXPECT_TRUE(screen.Shows("Сохранить изменения?")); })
+        .Type("Н")  // and is left so
         .Key(kbUp)
         .Key(kbEnter)
         .Type("Second");
@@ -507,12 +507,13 @@ TEST(EditorFlow, OnASharedFolderOnlyItsOwnerMakesTheBanksFiles) {
       h.UseFolder(folder);
       bool refused = false;
       TUiScript s = OpenEditor();
-      s.Key(kbEnter).Type("First").Key(kbF2).Type("3").Key(kbEnter).Check([&](const TUiScreen& screen) {
+      s.Key(kbEnter).Type("First").Key(kbF2).Type("Д").Type("3").Key(kbEnter).Check([&](const TUiScreen& screen) {
         refused = screen.Shows("Сохранить задание не удалось; банк вопросов остался прежним.");
       });
       if (!owner) s.Key(kbEnter);  // the box
-      s.Key(kbEsc);
-      Leave(s);
+      s.Key(kbEsc).Key(kbEsc).Type("В");
+      if (!owner) s.Type("Н");  // the work not saved is left so
+      s.Key(kbEnd).Key(kbEnter);
       const TZuntaRun ran = h.Run(std::move(s), {"/T"});
       return std::string(ran.exitCode == 0 && ran.scriptFinished ? "ran" : "stuck") + (refused ? " refused" : "");
     });
@@ -537,7 +538,7 @@ TEST(EditorFlow, AFailedSaveOfAStoredItemKeepsItsPointsAndPlaces) {
     folder.Allow(FailingFolder::Operation::Replace);
   });
   // Then a message after it is stored, which writes the whole index.
-  s.Key(kbEnter).Key(kbEsc).Key(kbPgDn).Key(kbUp).Key(kbEnter).Type("M").Key(kbF2).Key(kbEsc);
+  s.Key(kbEnter).Key(kbEsc).Key(kbPgDn).Type("Н").Key(kbUp).Key(kbEnter).Type("M").Key(kbF2).Key(kbEsc);
   Leave(s);
   RunTeacher(h, std::move(s));
   const std::string dead = Block("changed A") + Block("+a");
@@ -577,22 +578,24 @@ TEST(EditorFlow, ANewItemIsStoredWhenAnyOfItsTextsHoldsSomething) {
     const char* name;
     std::function<TUiScript()> kindAndTyping;  // from the kind prompt on
     bool asksPoints;
+    bool asksMarks;     // a choice item's variants without a "+" line: saved after "Да"
     std::string texts;  // what VOData.Dat then holds; empty: nothing stored
     int kind;
     std::uint32_t answerPos;
   };
   const Case cases[] = {
-      {"choice: answer variants only", [] { return TUiScript().Key(kbEnter).Key(kbTab).Type("+a"); }, true,
+      {"choice: answer variants only", [] { return TUiScript().Key(kbEnter).Key(kbTab).Type("+a"); }, true, false,
        Block("") + Block("+a"), 1, 2},
-      {"choice: content only", [] { return TUiScript().Key(kbEnter).Type("Q"); }, true, Block("Q") + Block(""), 1, 3},
-      {"choice: nothing", [] { return TUiScript().Key(kbEnter); }, true, "", 1, 0},
-      {"fixed: answer only", [] { return TUiScript().Key(kbDown).Key(kbEnter).Key(kbTab).Type("10"); }, true,
+      {"choice: content only", [] { return TUiScript().Key(kbEnter).Type("Q"); }, true, true, Block("Q") + Block(""), 1,
+       3},
+      {"choice: nothing", [] { return TUiScript().Key(kbEnter); }, true, false, "", 1, 0},
+      {"fixed: answer only", [] { return TUiScript().Key(kbDown).Key(kbEnter).Key(kbTab).Type("10"); }, true, false,
        Block("") + AnswerString("10"), 2, 2},
       {"fixed: content only, the answer empty", [] { return TUiScript().Key(kbDown).Key(kbEnter).Type("Q"); }, true,
-       Block("Q") + AnswerString(""), 2, 3},
-      {"fixed: nothing", [] { return TUiScript().Key(kbDown).Key(kbEnter); }, true, "", 2, 0},
-      {"message: text", [] { return TUiScript().Key(kbUp).Key(kbEnter).Type("M"); }, false, Block("M"), 0, 0},
-      {"message: nothing", [] { return TUiScript().Key(kbUp).Key(kbEnter); }, false, "", 0, 0},
+       false, Block("Q") + AnswerString(""), 2, 3},
+      {"fixed: nothing", [] { return TUiScript().Key(kbDown).Key(kbEnter); }, true, false, "", 2, 0},
+      {"message: text", [] { return TUiScript().Key(kbUp).Key(kbEnter).Type("M"); }, false, false, Block("M"), 0, 0},
+      {"message: nothing", [] { return TUiScript().Key(kbUp).Key(kbEnter); }, false, false, "", 0, 0},
   };
   for (const Case& c : cases) {
     TZuntaHarness h;
@@ -600,6 +603,7 @@ TEST(EditorFlow, ANewItemIsStoredWhenAnyOfItsTextsHoldsSomething) {
     TUiScript typing = c.kindAndTyping();
     for (auto& step : typing.Steps()) s.Steps().push_back(step);
     s.Key(kbF2);
+    if (c.asksMarks) s.Type("Д");
     if (c.asksPoints) s.Type("6").Key(kbEnter);
     s.Check([&](const TUiScreen& screen) { EXPECT_EQ(screen.ModalRole(), "menu") << c.name; }).Key(kbEsc);
     Leave(s);
@@ -633,7 +637,7 @@ TEST(EditorFlow, TheWalkThroughATest) {
       {"PgDn on an unsaved new item at the end stays there",
        [&](TUiScript& s) {
          s.Key(kbPgDn).Key(kbPgDn);
-         message(s).Type("unsaved").Key(kbPgDn);
+         message(s).Type("unsaved").Key(kbPgDn).Type("Н");
          message(s).Key(kbPgUp).Check(shows("B"));
        },
        Index({a, x, b})},
@@ -658,9 +662,11 @@ TEST(EditorFlow, TheWalkThroughATest) {
        Index({a, x, b})},
       {"the menu's next and previous",
        [&](TUiScript& s) {
-         // "~С~охранить задание": a message is saved at once and the menu
-         // opens again; two rows down, "~С~ледующее задание".
-         s.Key(kbEsc).Type("С").Key(kbDown).Key(kbDown).Key(kbEnter).Check(shows("B"));
+         // Two items begin with С: the letter moves the bar from
+         // "~С~охранить задание" to "~С~ледующее задание" and back; a message
+         // is saved at once and the menu opens again, the bar on its first
+         // item, and from there С and Enter choose "~С~ледующее задание".
+         s.Key(kbEsc).Type("С").Type("с").Key(kbEnter).Type("С").Key(kbEnter).Check(shows("B"));
          s.Key(kbEsc).Type("П").Check(shows("A"));  // "~П~редыдущее задание"
        },
        Index({{1, 0, 0, Size(texts), 0}, x, b})},

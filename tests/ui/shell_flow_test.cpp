@@ -123,28 +123,40 @@ TEST(ShellFlow, LeavingTheMainMenuWithoutAChoiceOpensItAgain) {
   };
   TUiScript s;
   s.Key(kbEsc).Check(seeMenu);
-  s.Click({5, 100}).Check(seeMenu);    // outside the menu box
-  s.Key(kbF1).Check(seeMenu);          // help: there is none
-  s.Click({100, 470}).Check(seeMenu);  // the status line's "Esc-Меню"
+  s.Click({5, 100}).Check(seeMenu);       // outside the menu box
+  s.Key(kbF1).Key(kbEsc).Check(seeMenu);  // the help, and Esc closes it
+  s.Click({100, 470}).Check(seeMenu);     // the status line's "Esc-Меню"
   s.Key(kbShiftF3).Check(seeMenu);
-  s.Char(0xA2).Check(seeMenu);  // small в chooses nothing
+  s.Char(0xA2).Check(seeMenu);  // small в moves the bar, choosing nothing
   Leave(s);
   const TZuntaRun run = h.Run(std::move(s));
   EXPECT_EQ(run.exitCode, 0) << run.failure;
   EXPECT_EQ(menusSeen, 6);
 }
 
-TEST(ShellFlow, CapitalVeChoosesTheFirstItemNeverTheExit) {
+TEST(ShellFlow, TheSharedLetterVeMovesTheBarBetweenItsTwoItemsInEitherCase) {
   TZuntaHarness h;
+  std::vector<std::string> highlighted;
   std::string title;
+  const auto seeBar = [&](const TUiScreen& screen) {
+    const TViewInfo modal = screen.Modal();
+    const TViewInfo* menu = FindView(modal, "menu");
+    ASSERT_NE(menu, nullptr);
+    highlighted.push_back(ItemsUtf8(*menu).at(static_cast<std::size_t>(menu->Selected)));
+  };
   TUiScript s;
   s.Key(kbEnter)   // empty password
-      .Char(0x82)  // capital В
+      .Char(0x82)  // capital В: on to "Выход", nothing chosen yet
+      .Check(seeBar)
+      .Char(0xA2)  // small в: round to "Выполнять задания"
+      .Check(seeBar)
+      .Key(kbEnter)
       .Check([&](const TUiScreen& screen) { title = screen.ModalTitle(); })
       .Key(kbEsc);  // leave the test chooser
   Leave(s);
   const TZuntaRun run = h.Run(std::move(s), {"/T"});
   EXPECT_EQ(run.exitCode, 0) << run.failure;
+  EXPECT_EQ(highlighted, (std::vector<std::string>{"Выход", "Выполнять задания"}));
   EXPECT_EQ(title, "Список");  // teacher mode asks for no class and no pupil
 }
 
@@ -192,7 +204,7 @@ TEST(ShellFlow, ClosingTheWindowDuringAnActivityIsIgnored) {
   std::string title;
   TUiScript s;
   s.Key(kbEnter)
-      .Char(0x82)  // teacher mode, then the test chooser
+      .Key(kbEnter)  // teacher mode, then the test chooser
       .CloseWindow()
       .Check([&](const TUiScreen& screen) { title = screen.ModalTitle(); })
       .Key(kbEsc);

@@ -93,8 +93,9 @@ TEST(TestSettingsFlow, TheDialogShowsAndSavesTheSettingsAndTheOldFilesKeepTheirB
   s.Key(kbTab).Type("5А");
   s.Key(kbTab).Key(kbDown).Key(kbTab).Key(kbDown).Key(kbEnter);  // random order, feedback at the end; saved
   Leave(s);
-  ASSERT_EQ(h.Run(std::move(s), {"/T"}).exitCode, 0);
-  EXPECT_EQ(status, (std::vector<std::string>{"F1-Помощь", "Esc-Меню", "F9-Настройки"}));
+  const auto run = h.Run(std::move(s), {"/T"});
+  ASSERT_EQ(run.exitCode, 0) << run.failure;
+  EXPECT_EQ(status, (std::vector<std::string>{"F1-Помощь", "Esc-Меню", "F2-Сохранить", "F9-Настройки"}));
   EXPECT_EQ(title, std::vector<std::string>{"Настройки контрольной 1"});
   EXPECT_EQ(shown, (std::vector<std::string>{"", "0", "0", "0", "", "", "", "", "1", "1"}));
   EXPECT_EQ(OldFiles(h.Data()), before);
@@ -127,7 +128,8 @@ TEST(TestSettingsFlow, TheDialogShowsAndSavesTheSettingsAndTheOldFilesKeepTheirB
   Clear(again).Key(kbTab);
   Clear(again).Key(kbEnter);
   Leave(again);
-  ASSERT_EQ(h.Run(std::move(again), {"/T"}).exitCode, 0);
+  const auto againRun = h.Run(std::move(again), {"/T"});
+  ASSERT_EQ(againRun.exitCode, 0) << againRun.failure;
   EXPECT_EQ(shown, (std::vector<std::string>{"Дроби", "20", "1", "3", "85", "65", "50", "5А", "2", "2"}));
   EXPECT_EQ(OldFiles(h.Data()), before);
   read = side::ReadTestSideFile(h.Folder(), 1);
@@ -200,7 +202,8 @@ TEST(TestSettingsFlow, ADamagedSideFileIsShownInTheEditorAndNeverWrittenOver) {
   TUiScript s = OpenEditor();
   s.Check(note).Key(kbEnter).Key(kbF9).Check(note).Key(kbEnter);
   Leave(s);
-  ASSERT_EQ(h.Run(std::move(s), {"/T"}).exitCode, 0);
+  const auto run = h.Run(std::move(s), {"/T"});
+  ASSERT_EQ(run.exitCode, 0) << run.failure;
   ASSERT_EQ(boxes.size(), 2u);
   for (const std::string& box : boxes) {
     EXPECT_NE(box.find("Test001.jsn"), std::string::npos) << box;

@@ -1,5 +1,7 @@
 #include "ui/ui_checks.h"
 
+#include <functional>
+
 namespace testing_support {
 
 std::vector<std::string> MenuRows(const TUiScreen& screen) {
@@ -18,6 +20,16 @@ int ListFocus(const TUiScreen& screen) {
   const TViewInfo modal = screen.Modal();
   const TViewInfo* list = FindView(modal, "list");
   return list ? list->Selected : -1;
+}
+
+std::vector<std::string> Memos(const TUiScreen& screen) {
+  std::vector<std::string> texts;
+  const std::function<void(const TViewInfo&)> walk = [&](const TViewInfo& view) {
+    if (view.Role == "memo") texts.push_back(TextUtf8(view));
+    for (const auto& child : view.Children) walk(child);
+  };
+  walk(screen.Modal());
+  return texts;
 }
 
 }  // namespace testing_support

@@ -15,5 +15,7 @@ std::vector<std::string> MenuRows(const TUiScreen& screen);
 std::vector<std::string> ListEntries(const TUiScreen& screen);
 // The focused entry of that list box, -1 when there is none.
 int ListFocus(const TUiScreen& screen);
+// The texts of the memos of the modal view (UTF-8), in the order of the tree.
+std::vector<std::string> Memos(const TUiScreen& screen);
 
 }  // namespace testing_support

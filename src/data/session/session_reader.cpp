@@ -25,10 +25,17 @@ TSessionList ReadSessions(std::string_view logBytes, std::uint8_t test, std::str
   return ReadSessionsWhere(logBytes, OfTestAndClass(test, currentClassName));
 }
 
-TSessionList LoadSessionsWhere(const platform::TDataFolder& folder, const TSessionWanted& wanted) {
-  TSessionScanner scanner(wanted);
-  const platform::TReadStatus status =
-      folder.ReadInPieces(kSessionLogName, [&](std::string_view piece) { return scanner.Take(piece); });
+namespace {
+
+// Reads the folder's log into `scanner`, calling `afterPiece` after each
+// piece; the list of what it read.
+TSessionList ScanLog(const platform::TDataFolder& folder, TSessionScanner& scanner,
+                     const std::function<void()>& afterPiece) {
+  const platform::TReadStatus status = folder.ReadInPieces(kSessionLogName, [&](std::string_view piece) {
+    const bool more = scanner.Take(piece);
+    afterPiece();
+    return more;
+  });
   if (status == platform::TReadStatus::kMissing) return {};
   if (status != platform::TReadStatus::kRead) {
     // There, but unreadable, not a file or too large: nothing can be listed.
@@ -38,6 +45,25 @@ TSessionList LoadSessionsWhere(const platform::TDataFolder& folder, const TSessi
     return list;
   }
   return scanner.Finish();
+}
+
+}  // namespace
+
+TSessionList LoadSessionsWhere(const platform::TDataFolder& folder, const TSessionWanted& wanted) {
+  TSessionScanner scanner(wanted);
+  return ScanLog(folder, scanner, [] {});
+}
+
+TSessionList StreamSessionsWhere(const platform::TDataFolder& folder, const TSessionWanted& wanted,
+                                 const TSessionTaker& take) {
+  TSessionScanner scanner(wanted);
+  const auto handOver = [&] {
+    for (TSessionRecord& session : scanner.TakeSessions()) take(std::move(session));
+  };
+  TSessionList list = ScanLog(folder, scanner, handOver);
+  for (TSessionRecord& session : list.Sessions) take(std::move(session));
+  list.Sessions.clear();
+  return list;
 }
 
 TSessionList LoadSessions(const platform::TDataFolder& folder, std::uint8_t test, std::string_view currentClassName) {

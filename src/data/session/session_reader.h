@@ -97,4 +97,11 @@ TSessionList ReadSessions(std::string_view logBytes, std::uint8_t test, std::str
 TSessionList LoadSessions(const platform::TDataFolder& folder, std::uint8_t test, std::string_view currentClassName);
 TSessionList LoadSessionsWhere(const platform::TDataFolder& folder, const TSessionWanted& wanted);
 
+// The same, handing each session to `take` as soon as it is read, in log
+// order, instead of keeping it: the list returned tells the damage and
+// holds no sessions, and the memory taken does not grow with the log.
+using TSessionTaker = std::function<void(TSessionRecord&& session)>;
+TSessionList StreamSessionsWhere(const platform::TDataFolder& folder, const TSessionWanted& wanted,
+                                 const TSessionTaker& take);
+
 }  // namespace session

@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "data/session/log_stamp.h"
 #include "data/session/session_reader.h"
@@ -29,6 +31,10 @@ class TSessionScanner {
   bool Take(std::string_view piece);
   // The log has ended: closes what is still open and hands the list over.
   TSessionList Finish();
+  // Hands over the sessions kept since the last call, which the list
+  // Finish returns then leaves out: a caller that takes them after every
+  // piece holds no more of the log than the sessions of one piece.
+  std::vector<TSessionRecord> TakeSessions() { return std::exchange(list_.Sessions, {}); }
 
  private:
   enum class TPlace { kBetweenSessions, kInSession, kDamaged, kStopped };

@@ -36,23 +36,26 @@ TSessionSides::TSessionSides(const session::TSessionList& list, TSideLog sideLog
 TSessionSides::TSessionSides(const session::TSessionList& list, const platform::TDataFolder& folder)
     : TSessionSides(list, ReadSideLog(folder)) {}
 
+TSidePairing::TSidePairing(const TSideLog& sideLog) {
+  for (const TSideRecord& record : sideLog.Records) byDigest_[record.Digest].first.push_back(&record);
+}
+
+const TSideRecord* TSidePairing::Next(const session::TSessionRecord& session) {
+  if (byDigest_.empty()) return nullptr;
+  const std::optional<std::string> bytes = SessionBytesOf(session);
+  if (!bytes) return nullptr;
+  const auto found = byDigest_.find(DigestOfSession(*bytes));
+  if (found == byDigest_.end()) return nullptr;
+  auto& [records, taken] = found->second;
+  while (taken < records.size() && records[taken]->LogBytes != bytes->size()) ++taken;
+  return taken < records.size() ? records[taken++] : nullptr;
+}
+
 void TSessionSides::Pair(const session::TSessionList& list) {
   first_ = list.Sessions.empty() ? nullptr : list.Sessions.data();
   of_.assign(list.Sessions.size(), nullptr);
-  if (sideLog_->Records.empty()) return;
-  // The records of each digest in side-log order, and how many of them the
-  // sessions of that digest have taken so far (as PairSideRecords).
-  std::map<TSessionDigest, std::pair<std::vector<const TSideRecord*>, std::size_t>> byDigest;
-  for (const TSideRecord& record : sideLog_->Records) byDigest[record.Digest].first.push_back(&record);
-  for (std::size_t i = 0; i < list.Sessions.size(); ++i) {
-    const std::optional<std::string> bytes = SessionBytesOf(list.Sessions[i]);
-    if (!bytes) continue;
-    const auto found = byDigest.find(DigestOfSession(*bytes));
-    if (found == byDigest.end()) continue;
-    auto& [records, taken] = found->second;
-    while (taken < records.size() && records[taken]->LogBytes != bytes->size()) ++taken;
-    if (taken < records.size()) of_[i] = records[taken++];
-  }
+  TSidePairing pairing(*sideLog_);
+  for (std::size_t i = 0; i < list.Sessions.size(); ++i) of_[i] = pairing.Next(list.Sessions[i]);
 }
 
 const TSideRecord* TSessionSides::Of(const session::TSessionRecord& session) const {

@@ -9,9 +9,11 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/session/session_reader.h"
@@ -23,6 +25,21 @@ namespace side {
 // The bytes the log holds of `session`, from its start record to its end
 // record; nothing for a damaged one.
 std::optional<std::string> SessionBytesOf(const session::TSessionRecord& session);
+
+// Pairs sessions with their side records one at a time, in log order, for
+// a reader that does not keep the sessions: each session is given once, and
+// gets the record a whole list of them would give it.
+class TSidePairing {
+ public:
+  explicit TSidePairing(const TSideLog& sideLog);
+  // The side record of the next session read, or none.
+  const TSideRecord* Next(const session::TSessionRecord& session);
+
+ private:
+  // The records of each digest in side-log order, and how many of them the
+  // sessions of that digest have taken so far.
+  std::map<TSessionDigest, std::pair<std::vector<const TSideRecord*>, std::size_t>> byDigest_;
+};
 
 class TSessionSides {
  public:

@@ -4,6 +4,7 @@
 
 #include "data/people/pupil_list.h"
 #include "data/session/session_journal.h"
+#include "data/side/folder_settings.h"
 
 namespace side {
 namespace {
@@ -67,7 +68,8 @@ std::optional<std::uint16_t> ClassOfPinFileName(std::string_view name) {
 
 bool IsSideFileName(std::string_view name) {
   return TestOfSideFileName(name).has_value() || SameIgnoringCase(name, kSideLogName) ||
-         SameIgnoringCase(name, kPinLogName) || ClassOfPinFileName(name).has_value();
+         SameIgnoringCase(name, kPinLogName) || ClassOfPinFileName(name).has_value() ||
+         SameIgnoringCase(name, kFolderSettingsName);
 }
 
 }  // namespace side

@@ -9,6 +9,7 @@
 //                       digits, 001 to 255), one JSON document per test
 //   Statist.jsl         the side log beside Statist.prn: one JSON line per
 //                       session, paired with its session in the log
+//   Zunta.jsn           the settings of the whole folder (folder_settings.h)
 //   .Statist.H.P.side   the companion of a running session's journal
 //                       .Statist.H.P.jnl: what the side log will get
 //   ClasN.pin           the PINs of class N, beside its pupil file ClasN.dat:
@@ -46,8 +47,8 @@ std::string PinFileName(std::uint16_t classNumber);
 // The class whose PIN file `name` is (any capitalisation), or nothing.
 std::optional<std::uint16_t> ClassOfPinFileName(std::string_view name);
 
-// True for a test side file, the side log, a PIN file or the log of refused
-// PINs, whatever the capitalisation.
+// True for a test side file, the side log, a PIN file, the log of refused
+// PINs or the folder settings, whatever the capitalisation.
 bool IsSideFileName(std::string_view name);
 
 }  // namespace side

@@ -108,5 +108,33 @@ TEST(SessionScanner, LoadSessionsReadsALongLogFromTheDisk) {
   EXPECT_EQ(LoadSessions(folder, 7, "5A").Sessions.size(), 3 * (log.size() / MixedLog().size()));
 }
 
+// Sessions handed over as they are read: the same sessions in the same
+// order, with damage in the middle of a log of many pieces; and the sessions
+// taken out after each piece are no longer in the scanner's list.
+TEST(SessionScanner, StreamedSessionsAreTheLoadedOnes) {
+  const std::string junk = Counted(RightText()) + std::string(5000, 'z') + "\x05\x1A";
+  std::string log;
+  while (log.size() < 300000) log += MixedLog();
+  log += junk + MixedLog() + StartRecord("Last", "5A", 7, LogStamp(21, 12, 1997, 11, 0, 0)) + RightRecord();
+  TempFolder temp;
+  temp.Write(std::string(kSessionLogName), log);
+  platform::TDiskFolder folder(temp.Path());
+  TSessionList streamed;
+  const TSessionList rest =
+      StreamSessionsWhere(folder, Of7And5A, [&](TSessionRecord&& session) { streamed.Sessions.push_back(session); });
+  EXPECT_TRUE(rest.Sessions.empty());
+  streamed.DataDamaged = rest.DataDamaged;
+  streamed.Damage = rest.Damage;
+  streamed.DamageAt = rest.DamageAt;
+  streamed.Stretches = rest.Stretches;
+  EXPECT_EQ(Describe(streamed), Describe(LoadSessions(folder, 7, "5A")));
+  EXPECT_TRUE(streamed.Sessions.back().Interrupted);
+
+  TSessionScanner scanner(Of7And5A);
+  scanner.Take(MixedLog() + StartRecord("Open", "5A", 7, LogStamp(21, 12, 1997, 11, 0, 0)) + RightRecord());
+  EXPECT_EQ(scanner.TakeSessions().size(), 3u);  // the fourth is still open
+  EXPECT_EQ(scanner.Finish().Sessions.size(), 1u);
+}
+
 }  // namespace
 }  // namespace session

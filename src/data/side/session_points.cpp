@@ -1,0 +1,78 @@
+#include "data/side/session_points.h"
+
+#include <set>
+
+#include "data/session/log_kinds.h"
+#include "data/side/session_sides.h"
+
+namespace side {
+namespace {
+
+// Whether each answer was right, oldest first.
+std::vector<bool> RightAnswers(const session::TSessionRecord& session) {
+  std::vector<bool> right;
+  bool endText = true;
+  for (const std::string_view text : session.Answers) {
+    if (endText) {
+      endText = false;
+      continue;
+    }
+    right.push_back(!text.empty() && text.front() == session::lmRight);
+  }
+  return {right.rbegin(), right.rend()};
+}
+
+// The points the item at `position` of the test carries now, when it is an answerable one.
+std::optional<std::uint64_t> PointsAt(const std::vector<TTestItem>& items, std::uint32_t position) {
+  for (const TTestItem& item : items)
+    if (item.Position == position && item.Answerable && item.Record) return item.Record->Points;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::uint64_t> SharePercent(const TPointsEarned& points) {
+  if (points.Possible == 0) return std::nullopt;
+  // Earned never exceeds possible in a session the program wrote; a record
+  // edited by hand gives at most 100.
+  const std::uint64_t earned = std::min(points.Earned, points.Possible);
+  return earned / points.Possible * 100 + earned % points.Possible * 100 / points.Possible;
+}
+
+std::vector<std::optional<TPointsEarned>> AnswerPoints(const session::TSessionRecord& session, const TSideRecord* side,
+                                                       const std::vector<TTestItem>& items) {
+  const std::vector<bool> right = RightAnswers(session);
+  std::vector<std::optional<TPointsEarned>> points(right.size());
+  if (side && side->Points.size() == right.size()) {
+    for (std::size_t k = 0; k < right.size(); ++k)
+      points[k] = TPointsEarned{side->Points[k].Earned, side->Points[k].Possible};
+    return points;
+  }
+  std::vector<const TTestItem*> answerable;
+  for (const TTestItem& item : items)
+    if (item.Answerable && item.Record) answerable.push_back(&item);
+  for (std::size_t k = 0; k < right.size() && k < answerable.size(); ++k) {
+    const std::uint64_t carried = answerable[k]->Record->Points;
+    points[k] = TPointsEarned{right[k] ? carried : 0, carried};
+  }
+  return points;
+}
+
+std::optional<TPointsEarned> SessionPoints(const session::TSessionRecord& session, const TSideRecord* side,
+                                           const std::vector<TTestItem>& items) {
+  TPointsEarned total;
+  for (const std::optional<TPointsEarned>& answer : AnswerPoints(session, side, items)) {
+    if (!answer) return std::nullopt;
+    total.Earned += answer->Earned;
+    total.Possible += answer->Possible;
+  }
+  if (TimeRanOut(side)) {
+    std::set<std::uint32_t> answered;
+    for (const TItemPoints& item : side->Points) answered.insert(item.Position);
+    for (const TDrawnItem& drawn : side->Drawn)
+      if (!answered.contains(drawn.Position)) total.Possible += PointsAt(items, drawn.Position).value_or(0);
+  }
+  return total;
+}
+
+}  // namespace side

@@ -1,0 +1,104 @@
+#include "results/designed_reports.h"
+
+#include <cstdio>
+
+#include "platform/cp866.h"
+#include "results/session_texts.h"
+
+namespace stats {
+namespace {
+
+std::string Utf8(std::string_view cp866Text) { return cp866::ToUtf8(cp866Text); }
+
+// A text of the item file for the document: UTF-8, lines split at '\n'.
+std::string ItemText(std::string_view cp866Text) {
+  std::string text;
+  for (const char byte : cp866Text)
+    if (byte != '\n') text += byte == '\r' ? '\n' : byte;
+  return Utf8(text);
+}
+
+std::optional<platform::TPointsShown> Shown(const std::optional<side::TPointsEarned>& points) {
+  if (!points) return std::nullopt;
+  return platform::TPointsShown{points->Earned, points->Possible};
+}
+
+platform::TDesignedReport Headed(const TReportHeading& heading, std::string_view title) {
+  platform::TDesignedReport report;
+  report.School = heading.School;
+  report.ClassName = Utf8(heading.ClassName);
+  report.Test = heading.Test;
+  report.TestTitle = Utf8(title);
+  char day[32];
+  std::snprintf(day, sizeof day, "%02u.%02u.%04u", static_cast<unsigned>(heading.Printed.Day),
+                static_cast<unsigned>(heading.Printed.Month), static_cast<unsigned>(heading.Printed.Year));
+  report.Printed = day;
+  return report;
+}
+
+// The sessions of the pupil of `line` among `lines` that the log holds before it, plus one.
+int AttemptOf(const TResultLines& lines, std::size_t at) {
+  const TResultLine& line = lines.At(at);
+  const std::string pupil = PupilOfLine(line);
+  int attempt = 1;
+  for (std::size_t i = 0; i < lines.Count(); ++i) {
+    const TResultLine& other = lines.At(i);
+    // The lines point into one list of sessions, in log order.
+    if (other.Session && other.Session < line.Session && PupilOfLine(other) == pupil) ++attempt;
+  }
+  return attempt;
+}
+
+}  // namespace
+
+std::string PupilOfLine(const TResultLine& line) {
+  std::string name = line.LineText.substr(0, std::min(line.LineText.size(), kNameColumnLength));
+  const std::size_t kept = name.find_last_not_of(' ');
+  return kept == std::string::npos ? std::string() : name.substr(0, kept + 1);
+}
+
+std::string SessionDate(const session::TSessionRecord& session) {
+  char date[32];
+  std::snprintf(date, sizeof date, "%02u.%02u.%02u", static_cast<unsigned>(session.Start.Day % 100),
+                static_cast<unsigned>(session.Start.Month % 100), static_cast<unsigned>(session.Start.Year % 100));
+  return date;
+}
+
+platform::TDesignedReport DesignedResults(const TReportHeading& heading, const TResultLines& lines,
+                                          const TTestSessions& sessions) {
+  platform::TDesignedReport report = Headed(heading, sessions.Title());
+  for (std::size_t i = 0; i < lines.Count(); ++i) {
+    const TResultLine& line = lines.At(i);
+    platform::TPupilRow row;
+    row.Pupil = Utf8(PupilOfLine(line));
+    if (line.Session) {
+      row.HasSession = true;
+      row.Date = SessionDate(*line.Session);
+      row.Points = Shown(sessions.ExtrasOf(*line.Session).Points);
+      const char sign = MarkSign(*line.Session);
+      if (sign != ' ') row.Mark = Utf8(std::string(1, sign));
+      row.Attempt = AttemptOf(lines, i);
+    }
+    report.Rows.push_back(std::move(row));
+  }
+  return report;
+}
+
+platform::TDesignedReport DesignedSession(const TReportHeading& heading, const TResultLine& line,
+                                          const TSessionExtras& extras, const std::vector<TAnswerDetail>& answers) {
+  platform::TDesignedReport report = Headed(heading, extras.TestTitle);
+  platform::TSessionAccount account;
+  account.Pupil = Utf8(PupilOfLine(line));
+  const auto part = [&](TSessionPart p) { return Utf8(SessionText(line, heading.ClassName, p, extras)); };
+  account.Start = part(TSessionPart::kStart);
+  account.End = part(TSessionPart::kEnd);
+  account.Result = part(TSessionPart::kResult);
+  account.Points = Shown(extras.Points);
+  for (const TAnswerDetail& answer : answers)
+    account.Items.push_back({answer.Number, ItemText(answer.ItemText), Utf8(answer.Entered), Utf8(answer.RightAnswer),
+                             answer.Right, Shown(answer.Points)});
+  report.Session = std::move(account);
+  return report;
+}
+
+}  // namespace stats

@@ -1,0 +1,52 @@
+// The sessions of one test as the statistics read them, with what the side
+// data and the bank add to each: the item each answer belongs to, whether
+// the time ran out, the points, and each answer's item text and right
+// answer (read from the item text file when asked).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/bank/item_index.h"
+#include "data/session/session_reader.h"
+#include "data/side/drawn_order.h"
+#include "data/side/session_points.h"
+#include "data/side/session_sides.h"
+#include "platform/data_folder.h"
+#include "results/session_texts.h"
+
+namespace stats {
+
+// One answer of a session, whole; texts cp866.
+struct TAnswerDetail {
+  std::uint32_t Number = 0;  // among the test's answerable items
+  bool Right = false;
+  std::string ItemText;     // lines separated by CR LF; empty when the item is no longer in the test
+  std::string Entered;      // what the pupil entered; empty for a right answer
+  std::string RightAnswer;  // empty when the item does not tell it
+  std::optional<side::TPointsEarned> Points;
+};
+
+class TTestSessions {
+ public:
+  // `sessions` of `test`, which must outlive this; `index` the items as
+  // they are now; `title` the test's (cp866).
+  TTestSessions(const session::TSessionList& sessions, const platform::TDataFolder& folder,
+                const bank::TItemIndex& index, std::uint8_t test, std::string title);
+
+  // What the side record of a session of the list adds to its texts.
+  TSessionExtras ExtrasOf(const session::TSessionRecord& session) const;
+  // Each answer of a session of the list, in answer order.
+  std::vector<TAnswerDetail> AnswerDetails(const session::TSessionRecord& session) const;
+  const std::string& Title() const { return title_; }
+
+ private:
+  const platform::TDataFolder& folder_;
+  side::TSessionSides sides_;
+  std::vector<side::TTestItem> items_;  // the test's items as they are now
+  std::string title_;
+};
+
+}  // namespace stats
