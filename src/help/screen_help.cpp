@@ -197,23 +197,22 @@ std::vector<TScreenHelp> MakeScreens() {
                      "both items begin with В: В or в moves the bar to the other one, Enter chooses",
                      "меню остаётся открытым"_cp, "the menu stays open"),
             {{"Закрыть окно"_cp, "то же, что \"Выход\""_cp, "Closing the window", "as \"Выход\" (exit)"}}})));
-  screens.push_back(Screen(
-      TTopic::kMainMenuTeacher, "Главное меню (режим учителя)"_cp, "Main menu (teacher mode)",
-      "\"Выполнять задания\" - пробное выполнение контрольной: ничего не записывается.\n\"Редактор вопросов\" - "
-      "вопросы контрольной и её настройки.\n\"Упаковка вопросов\" - убрать из файла вопросов старые копии "
-      "текстов.\n\"Редактор учащихся\" - классы и ученики.\n\"Статистика\" - результаты учеников, их "
-      "печать.\n\"Наблюдение\" - кто из учеников сейчас выполняет задания и как идёт их работа.\n\"Удаление "
-      "статистики\" - очистить журнал результатов (он остаётся копией Statist.bak).\n\"Выход\" - закончить "
-      "работу программы."_cp,
-      "\"Выполнять задания\" (take tests): try a test out; nothing is written.\n\"Редактор вопросов\" (item "
-      "editor): the items of a test and its settings.\n\"Упаковка вопросов\" (pack the items): remove the old "
-      "copies of the texts from the item file.\n\"Редактор учащихся\" (pupil editor): the classes and their "
-      "pupils.\n\"Статистика\" (statistics): the pupils' results, and printing them.\n\"Наблюдение\" (watch): "
-      "which pupils are taking tests now, and how their work goes.\n\"Удаление статистики\" "
-      "(delete the statistics): empty the session log (kept as the copy Statist.bak).\n\"Выход\" (exit): end the "
-      "program.",
-      Join({MenuKeys(kLetters, kLettersEnglish, "меню остаётся открытым"_cp, "the menu stays open"),
-            {{"Закрыть окно"_cp, "то же, что \"Выход\""_cp, "Closing the window", "as \"Выход\" (exit)"}}})));
+  screens.push_back(
+      Screen(TTopic::kMainMenuTeacher, "Главное меню (режим учителя)"_cp, "Main menu (teacher mode)",
+             "\"Выполнять задания\" - пробное выполнение контрольной: ничего не записывается.\n\"Редактор вопросов\" - "
+             "вопросы контрольной и её настройки.\n\"Упаковка вопросов\" - убрать из файла вопросов старые копии "
+             "текстов.\n\"Редактор учащихся\" - классы и ученики.\n\"Статистика\" - результаты учеников, их "
+             "печать.\n\"Удаление статистики\" - очистить журнал результатов (он остаётся копией Statist.bak).\n"
+             "\"Наблюдение\" - кто из учеников сейчас выполняет задания и как идёт их работа.\n\"Выход\" - закончить "
+             "работу программы."_cp,
+             "\"Выполнять задания\" (take tests): try a test out; nothing is written.\n\"Редактор вопросов\" (item "
+             "editor): the items of a test and its settings.\n\"Упаковка вопросов\" (pack the items): remove the old "
+             "copies of the texts from the item file.\n\"Редактор учащихся\" (pupil editor): the classes and their "
+             "pupils.\n\"Статистика\" (statistics): the pupils' results, and printing them.\n\"Удаление статистики\" "
+             "(delete the statistics): empty the session log (kept as the copy Statist.bak).\n\"Наблюдение\" (watch): "
+             "which pupils are taking tests now, and how their work goes.\n\"Выход\" (exit): end the program.",
+             Join({MenuKeys(kLetters, kLettersEnglish, "меню остаётся открытым"_cp, "the menu stays open"),
+                   {{"Закрыть окно"_cp, "то же, что \"Выход\""_cp, "Closing the window", "as \"Выход\" (exit)"}}})));
   screens.push_back(Screen(
       TTopic::kClassList, "Список классов"_cp, "Class list",
       "Выберите класс (группу). Перед контрольной за ним следует список учеников класса, в статистике - "
