@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -43,6 +44,7 @@ struct TScreenCase {
   TSteps reach;       // from the start of the program to the screen
   TSteps leave;       // from the screen out of the program
   std::vector<std::string> status = {"F1-Помощь", "Esc-Меню"};
+  std::map<std::string, std::string> files = {};  // put in the data folder before the start
   bool kindsSchool = false;  // the school of the new kinds of items (kinds_school.h) instead of the sample
 };
 
@@ -80,6 +82,17 @@ const TSteps kAbandon = Then(Keys({kbEsc, kbDown, kbEnter, kbEnter}), kQuit);
 // Teacher mode's statistics of 5А, test 1.
 const TSteps kResults = Then(kTeacher, Then(Typed("С"), Keys({kbEnter, kbEnter})));
 const TSteps kLeaveResults = Then(Keys({kbEsc, kbEnd, kbEnter, kbEsc, kbEsc}), kQuit);
+// Teacher mode's pupil editor, the pupils of 5А, F7: "Включить" PINs.
+const TSteps kSwitchPinsOn = Then(kTeacher, Then(Typed("Рр"), Keys({kbEnter, kbEnter, kbF7, kbEnter})));
+
+// The PINs of the sample's class 5А (class 1), each "1234" (its Argon2id
+// hash string at the PINs' cost, made once with libsodium).
+std::map<std::string, std::string> PinsOf5A() {
+  const std::string hash =
+      "$argon2id$v=19$m=4096,t=2,p=1$IqrsRB812omno7njX3U1iw$aJTmO94GmMVyBghgVJAHiT0WSrzotmtcwZw7scTj8H4";
+  return {{"Clas1.pin", R"({"format":1,"class":"5А","digits":4,"pins":{"Иванов И.":")" + hash + R"(","Петрова А.":")" +
+                            hash + R"(","Сидоров К.":")" + hash + "\"}}\n"}};
+}
 
 std::vector<TScreenCase> Screens() {
   return {
@@ -89,6 +102,13 @@ std::vector<TScreenCase> Screens() {
        Then(Keys({kbEsc, kbEsc}), kQuit)},
       {"Список контрольных", "Выберите контрольную.", false, Keys({kbEnter, kbEnter, kbEnter}),
        Then(Keys({kbEsc}), kQuit)},
+      {"PIN-код",
+       "У учеников этого класса есть PIN-коды",
+       false,
+       Keys({kbEnter, kbEnter, kbEnter}),
+       Then(Keys({kbEsc, kbEsc, kbEsc}), kQuit),
+       {"F1-Помощь", "Esc-Меню"},
+       PinsOf5A()},
       {"Пароль учителя", "Программа запущена в режиме учителя.", true, Keys({}), Then(kTeacher, kQuit)},
       {"Главное меню (режим учителя)", "\"Выполнять задания\" - пробное выполнение", true, kTeacher, kQuit},
       {"Текст-сообщение", "Текст, который нужно прочитать", true, Then(kTeacher, Keys({kbEnter, kbEnter})), kAbandon},
@@ -104,6 +124,7 @@ std::vector<TScreenCase> Screens() {
        Then(kTeacher, Keys({kbEnter, kbEnter})),
        kAbandon,
        {"F1-Помощь", "Esc-Меню"},
+       {},
        true},
       {"Вопрос с ответом-числом",
        "Наберите число и нажмите Enter",
@@ -111,6 +132,7 @@ std::vector<TScreenCase> Screens() {
        Then(Then(kTeacher, Keys({kbEnter, kbEnter})), Then(Typed(" "), Keys({kbEnter, kbEnter}))),
        kAbandon,
        {"F1-Помощь", "Esc-Меню"},
+       {},
        true},
       {"Вопрос на порядок",
        "Расставьте варианты в верном порядке",
@@ -119,6 +141,7 @@ std::vector<TScreenCase> Screens() {
             Then(Then(Typed("1"), Keys({kbEnter, kbEnter})), Then(Typed("x"), Keys({kbEnter, kbEnter})))),
        kAbandon,
        {"F1-Помощь", "Esc-Меню"},
+       {},
        true},
       {"Вопрос на соответствие",
        "Каждому левому элементу подберите пару",
@@ -128,6 +151,7 @@ std::vector<TScreenCase> Screens() {
                  Then(Typed("x"), Keys({kbEnter, kbEnter, kbEnter, kbEnter})))),
        kAbandon,
        {"F1-Помощь", "Esc-Меню"},
+       {},
        true},
       {"Меню контрольной", "\"Вернуться к заданию\" - продолжить работу.", true,
        Then(kTeacher, Keys({kbEnter, kbEnter, kbEsc})), Then(Keys({kbDown, kbEnter, kbEnter}), kQuit)},
@@ -148,8 +172,14 @@ std::vector<TScreenCase> Screens() {
        Then(kTestOne, Keys({kbPgDn})), kLeaveEditor, kEditorStatus},
       {"Редактор вопроса с набираемым ответом", "Вверху - текст вопроса, внизу - ответ (до 74 знаков)", true,
        Then(kTestOne, Keys({kbPgDn, kbPgDn})), kLeaveEditor, kEditorStatus},
-      {"Редактор вопроса нового вида", "Вверху - текст вопроса, под ним - части ответа", true, kTestOne, kLeaveEditor,
-       kEditorStatus, true},
+      {"Редактор вопроса нового вида",
+       "Вверху - текст вопроса, под ним - части ответа",
+       true,
+       kTestOne,
+       kLeaveEditor,
+       kEditorStatus,
+       {},
+       true},
       {"Меню редактора", "\"Сохранить задание\" (F2);", true, Then(kTestOne, Keys({kbEsc})), Then(Typed("В"), kQuit)},
       {"Баллы сложности", "Сколько баллов стоит вопрос: от 1 до 99.", true, Then(kTestOne, Keys({kbPgDn, kbF2})),
        Then(Keys({kbEnter}), Then(Typed("В"), kQuit))},
@@ -159,6 +189,12 @@ std::vector<TScreenCase> Screens() {
        Then(kTeacher, Then(Typed("У"), Keys({kbEnter}))), Then(Keys({kbEnter}), kQuit)},
       {"Удаление статистики", "Очищает журнал результатов Statist.prn", true,
        Then(kTeacher, Then(Typed("Уу"), Keys({kbEnter}))), Then(Keys({kbEsc}), kQuit)},
+      {"Наблюдение", "Сеансы, которые идут сейчас на этой папке данных", true, Then(kTeacher, Typed("Н")),
+       Then(Keys({kbEsc}), kQuit)},
+      {"Длина PIN-кодов", "Сколько цифр в PIN-кодах класса", true, kSwitchPinsOn,
+       Then(Keys({kbEsc, kbEsc, kbEsc}), kQuit)},
+      {"PIN-коды класса", "PIN-коды, только что выданные ученикам.", true, Then(kSwitchPinsOn, Keys({kbEnter})),
+       Then(Keys({kbEsc, kbEsc, kbEsc}), kQuit)},
       {"Результаты класса", "Каждый ученик класса с каждым своим", true, kResults, kLeaveResults},
       {"Меню статистики", "\"Печать\" (F5) печатает то, что показано", true, Then(kResults, Keys({kbEsc})),
        Then(Keys({kbEnd, kbEnter, kbEsc, kbEsc}), kQuit)},
@@ -186,6 +222,7 @@ TEST(HelpFlow, F1OnEveryScreenShowsItsHelpAndEscLeavesTheScreenAsItWas) {
       h.BuildSchool(SampleSchool());
       h.Data().Write("Statist.prn", LogOfOneSession());
     }
+    for (const auto& [name, bytes] : c.files) h.Data().Write(name, bytes);
     std::vector<std::string> before, after, statusBefore;
     std::string titleBefore, titleAfter;
     std::string helpTitle;
