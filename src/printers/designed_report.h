@@ -12,9 +12,25 @@
 namespace platform {
 
 struct TPointsShown {
-  std::uint64_t Earned = 0;
+  std::uint64_t Earned = 0;  // whole points, rounded down
   std::uint64_t Possible = 0;
+  // Partial credit earns shares of an item's points: the points earned in
+  // thousandths, at least Earned * 1000 (0: the whole points alone).
+  std::uint64_t EarnedThousandths = 0;
+  std::uint64_t Thousandths() const { return EarnedThousandths > Earned * 1000 ? EarnedThousandths : Earned * 1000; }
 };
+
+// The points earned as a report shows them: "8", "8,5", "0,667".
+inline std::string EarnedPointsText(const TPointsShown& points) {
+  const std::uint64_t thousandths = points.Thousandths();
+  std::string text = std::to_string(thousandths / 1000);
+  if (const std::uint64_t part = thousandths % 1000; part != 0) {
+    std::string digits = std::to_string(part + 1000).substr(1);
+    digits.erase(digits.find_last_not_of('0') + 1);
+    text.append(",").append(digits);
+  }
+  return text;
+}
 
 // One row of the class's table: a session of a pupil, or a pupil without one.
 struct TPupilRow {

@@ -60,13 +60,13 @@ std::string Decimal(double value) {
 }
 
 std::string PointsText(const TPointsShown& points) {
-  return std::to_string(points.Earned) + " из " + std::to_string(points.Possible);
+  return EarnedPointsText(points) + " из " + std::to_string(points.Possible);
 }
 
 std::string ShareText(const TPointsShown& points) {
   if (points.Possible == 0) return {};
-  const std::uint64_t earned = std::min(points.Earned, points.Possible);
-  return std::to_string(earned * 100 / points.Possible) + " %";
+  const std::uint64_t earned = std::min(points.Thousandths(), points.Possible * 1000);
+  return std::to_string(earned * 100 / (points.Possible * 1000)) + " %";
 }
 
 // Pages of one document: the free space left on the current page, the page

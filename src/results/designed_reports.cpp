@@ -20,7 +20,7 @@ std::string ItemText(std::string_view cp866Text) {
 
 std::optional<platform::TPointsShown> Shown(const std::optional<side::TPointsEarned>& points) {
   if (!points) return std::nullopt;
-  return platform::TPointsShown{points->Earned, points->Possible};
+  return platform::TPointsShown{points->Earned, points->Possible, points->Thousandths()};
 }
 
 platform::TDesignedReport Headed(const TReportHeading& heading, std::string_view title) {

@@ -133,16 +133,17 @@ TEST_F(DesignedPdf, TheSessionAccountShowsEachItemWhole) {
                       "Начало работы: 21.12.97  в 10:30",
                       "Конец работы:  21.12.97  в 10:41",
                       "Отметка за работу: 3",
-                      TPointsShown{3, 5},
+                      TPointsShown{3, 5, 3500},
                       {{1, "Сколько будет 2+2?", "", "4", true, TPointsShown{1, 1}},
-                       {2, longText, std::string(74, 'x') + "КОНЕЦ", "5/6", false, TPointsShown{0, 2}},
+                       // A share of the points (partial credit) in thousandths.
+                       {2, longText, std::string(74, 'x') + "КОНЕЦ", "5/6", false, TPointsShown{0, 2, 500}},
                        {3, "Столица России?\nНапишите одним словом.", "", "Москва", true, TPointsShown{2, 2}}}};
   const std::vector<PdfPageLines> pages = Pages(report, "designed_session.pdf");
   ASSERT_EQ(pages.size(), 1u);
   const PdfPageLines& page = pages[0];
   for (const char* text :
        {"Ход выполнения контрольной 7", "Петров", "Начало работы: 21.12.97 в 10:30", "Отметка за работу: 3",
-        "Баллы: 3 из 5 (60 %)", "Вопрос 1", "правильно, баллы: 1 из 1", "Вопрос 2", "неправильно, баллы: 0 из 2",
+        "Баллы: 3,5 из 5 (70 %)", "Вопрос 1", "правильно, баллы: 1 из 1", "Вопрос 2", "неправильно, баллы: 0,5 из 2",
         "Правильный ответ: 5/6", "КОНЕЦ", "Правильный ответ: Москва", "Напишите одним словом.", "засчитывается."})
     EXPECT_TRUE(Has(page, text)) << text;
   // The long text is wrapped inside the page: no line of it runs on to its end.
