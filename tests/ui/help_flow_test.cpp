@@ -331,7 +331,7 @@ TEST(HelpFlow, ThePupilListsPinEntriesWorkWhenClicked) {
   TZuntaHarness h;
   h.BuildSchool("class 5А\npupil Петрова А.\n");
   std::vector<std::string> status;
-  bool switchAsked = false, resetAsked = false;
+  bool switchAsked = false, resetAsked = false;  // the class has no PINs yet
   // From x = 8, 8 pixels a character and 16 between the entries: F7's
   // entry follows "F1-Помощь", "Esc-Меню", "Ins-Добавить" and "Del-Удалить".
   constexpr TPoint kF7{396, 470}, kF8{500, 470};
@@ -345,7 +345,7 @@ TEST(HelpFlow, ThePupilListsPinEntriesWorkWhenClicked) {
       .Check([&](const TUiScreen& screen) { switchAsked = screen.Shows("Включить PIN-коды для класса 5А?"); })
       .Key(kbEsc)
       .Click(kF8)
-      .Check([&](const TUiScreen& screen) { resetAsked = screen.Shows("Выдать ученику Петрова А. новый PIN-код?"); })
+      .Check([&](const TUiScreen& screen) { resetAsked = screen.Shows("У класса нет PIN-кодов: включите их клавишей F7."); })
       .Key(kbEsc)
       .Key(kbEsc)
       .Key(kbEsc);
