@@ -189,7 +189,7 @@ class TDataTool {
       ForEachSessionFacts(folder_, index, classes, [&](const TSessionFacts& facts) {
         if (left == 0) return;
         --left;
-        csv.Row(ResultsRow(facts, shape));
+        WriteResultsRow(csv, facts, shape);
       });
       return csv.Finish();
     });
@@ -215,7 +215,7 @@ class TDataTool {
       const TCsvRow header = ResultsHeader(shape);
       TCsvStream csv(sink, header.size());
       csv.Row(header);
-      for (const TSessionFacts& session : facts) csv.Row(ResultsRow(session, shape));
+      for (const TSessionFacts& session : facts) WriteResultsRow(csv, session, shape);
       return csv.Finish();
     });
     return written && !damaged ? kExitOk : kExitFailed;
