@@ -29,6 +29,10 @@ inline constexpr TCommand cmAddName{64117};
 inline constexpr TCommand cmDeleteName{64118};
 // The teacher's view of the sessions running on the data folder.
 inline constexpr TCommand cmMonitor{64119};
+// The pupil list's F7 (the class's PINs) and F8 (a new PIN for the focused
+// pupil), as their status-line entries send them.
+inline constexpr TCommand cmClassPins{64120};
+inline constexpr TCommand cmResetPin{64121};
 // The ordering view's buttons: move the focused entry up or down.
-inline constexpr TCommand cmEntryUp{64120};
-inline constexpr TCommand cmEntryDown{64121};
+inline constexpr TCommand cmEntryUp{64122};
+inline constexpr TCommand cmEntryDown{64123};

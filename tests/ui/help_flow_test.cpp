@@ -50,6 +50,8 @@ struct TScreenCase {
 
 const std::vector<std::string> kEditorStatus = {"F1-Помощь", "Esc-Меню", "F2-Сохранить", "F9-Настройки"};
 const std::vector<std::string> kListEditingStatus = {"F1-Помощь", "Esc-Меню", "Ins-Добавить", "Del-Удалить"};
+const std::vector<std::string> kPupilListEditingStatus = {"F1-Помощь",   "Esc-Меню",    "Ins-Добавить",
+                                                          "Del-Удалить", "F7-PIN-коды", "F8-Новый PIN"};
 
 TSteps Keys(std::vector<std::uint16_t> keys) {
   return [keys](TUiScript& s) {
@@ -159,7 +161,7 @@ std::vector<TScreenCase> Screens() {
        Then(kTeacher, Then(Typed("Рр"), Keys({kbEnter}))), Then(Keys({kbEsc}), kQuit), kListEditingStatus},
       {"Список учеников (редактор учащихся)", "Ученики класса, названного в заголовке", true,
        Then(kTeacher, Then(Typed("Рр"), Keys({kbEnter, kbEnter}))), Then(Keys({kbEsc, kbEsc}), kQuit),
-       kListEditingStatus},
+       kPupilListEditingStatus},
       {"Новый класс или ученик", "Наберите название класса (группы)", true,
        Then(kTeacher, Then(Typed("Рр"), Keys({kbEnter, kbIns}))), Then(Keys({kbEsc, kbEsc}), kQuit)},
       {"Номер контрольной", "Наберите номер контрольной, от 1 до 99", true, Then(kTeacherItemEditor, Keys({kbEnter})),
@@ -372,4 +374,37 @@ TEST(HelpFlow, TheStatusLineKeysOfTheListsWorkWhenClicked) {
   EXPECT_TRUE(prompted);
   EXPECT_TRUE(asked);
   EXPECT_EQ(h.Data().Read("Class.dat"), ClassRecordUtf8("5А", 1));
+}
+
+// The pupil list's "F7-PIN-коды" and "F8-Новый PIN" do what the keys do.
+TEST(HelpFlow, ThePupilListsPinEntriesWorkWhenClicked) {
+  TZuntaHarness h;
+  h.BuildSchool("class 5А\npupil Петрова А.\n");
+  std::vector<std::string> status;
+  bool switchAsked = false, resetAsked = false;  // the class has no PINs yet
+  // From x = 8, 8 pixels a character and 16 between the entries: F7's
+  // entry follows "F1-Помощь", "Esc-Меню", "Ins-Добавить" and "Del-Удалить".
+  constexpr TPoint kF7{396, 470}, kF8{500, 470};
+  TUiScript s;
+  kTeacher(s);
+  s.Type("Рр")
+      .Key(kbEnter)
+      .Key(kbEnter)
+      .Check([&](const TUiScreen& screen) { status = StatusEntries(screen); })
+      .Click(kF7)
+      .Check([&](const TUiScreen& screen) { switchAsked = screen.Shows("Включить PIN-коды для класса 5А?"); })
+      .Key(kbEsc)
+      .Click(kF8)
+      .Check([&](const TUiScreen& screen) {
+        resetAsked = screen.Shows("У класса нет PIN-кодов: включите их клавишей F7.");
+      })
+      .Key(kbEsc)
+      .Key(kbEsc)
+      .Key(kbEsc);
+  kQuit(s);
+  const TZuntaRun run = h.Run(std::move(s), {"/T"});
+  EXPECT_EQ(run.exitCode, 0) << run.failure;
+  EXPECT_EQ(status, kPupilListEditingStatus);
+  EXPECT_TRUE(switchAsked);
+  EXPECT_TRUE(resetAsked);
 }
