@@ -29,3 +29,5 @@ inline constexpr TCommand cmAddName{64117};
 inline constexpr TCommand cmDeleteName{64118};
 // The teacher's view of the sessions running on the data folder.
 inline constexpr TCommand cmMonitor{64119};
+// The results list saved as a workbook.
+inline constexpr TCommand cmSaveWorkbook{64120};

@@ -36,26 +36,7 @@ platform::TDesignedReport Headed(const TReportHeading& heading, std::string_view
   return report;
 }
 
-// The sessions of the pupil of `line` among `lines` that the log holds before it, plus one.
-int AttemptOf(const TResultLines& lines, std::size_t at) {
-  const TResultLine& line = lines.At(at);
-  const std::string pupil = PupilOfLine(line);
-  int attempt = 1;
-  for (std::size_t i = 0; i < lines.Count(); ++i) {
-    const TResultLine& other = lines.At(i);
-    // The lines point into one list of sessions, in log order.
-    if (other.Session && other.Session < line.Session && PupilOfLine(other) == pupil) ++attempt;
-  }
-  return attempt;
-}
-
 }  // namespace
-
-std::string PupilOfLine(const TResultLine& line) {
-  std::string name = line.LineText.substr(0, std::min(line.LineText.size(), kNameColumnLength));
-  const std::size_t kept = name.find_last_not_of(' ');
-  return kept == std::string::npos ? std::string() : name.substr(0, kept + 1);
-}
 
 std::string SessionDate(const session::TSessionRecord& session) {
   char date[32];

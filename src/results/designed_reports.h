@@ -29,8 +29,6 @@ platform::TDesignedReport DesignedResults(const TReportHeading& heading, const T
 platform::TDesignedReport DesignedSession(const TReportHeading& heading, const TResultLine& line,
                                           const TSessionExtras& extras, const std::vector<TAnswerDetail>& answers);
 
-// The pupil's name of a results line.
-std::string PupilOfLine(const TResultLine& line);
 // The session's date as the results list shows it, "05.03.24".
 std::string SessionDate(const session::TSessionRecord& session);
 

@@ -16,30 +16,59 @@ TSessionExtras TTestSessions::ExtrasOf(const session::TSessionRecord& session) c
           side::SessionPoints(session, side, items_)};
 }
 
-std::vector<TAnswerDetail> TTestSessions::AnswerDetails(const session::TSessionRecord& session) const {
-  const side::TSideRecord* side = sides_.Of(session);
-  const std::vector<std::uint32_t> numbers = side::AnsweredItemNumbers(session, side, items_);
-  const std::vector<std::optional<side::TPointsEarned>> points = side::AnswerPoints(session, side, items_);
+namespace {
+
+bool AnswerIsRight(const session::TSessionRecord& session, int answer) {
+  const std::optional<std::string_view> record = NthAnswer(session, answer);
+  return record && !record->empty() && record->front() == session::lmRight;
+}
+
+}  // namespace
+
+std::vector<TAnswerDetail> AnswerDetailsOf(const platform::TDataFolder& folder,
+                                           const std::vector<side::TTestItem>& items,
+                                           const session::TSessionRecord& session,
+                                           const std::vector<std::uint32_t>& numbers,
+                                           const std::vector<std::optional<side::TPointsEarned>>& points) {
   std::vector<const bank::TIndexRecord*> answerable;
-  for (const side::TTestItem& item : items_)
+  for (const side::TTestItem& item : items)
     if (item.Answerable) answerable.push_back(item.Record);
+  // The first text is the end record's; the answers follow it.
+  const std::size_t answers = session.Answers.empty() ? 0 : session.Answers.size() - 1;
+  const bool numbered = numbers.size() == answers;
   std::vector<TAnswerDetail> details;
-  for (std::size_t k = 0; k < numbers.size(); ++k) {
+  for (std::size_t k = 0; k < answers; ++k) {
     TAnswerDetail detail;
-    detail.Number = numbers[k];
+    detail.Number = numbered ? numbers[k] : static_cast<std::uint32_t>(k + 1);
     const int answer = static_cast<int>(k) + 1;
-    const std::optional<std::string_view> record = NthAnswer(session, answer);
-    detail.Right = record && !record->empty() && record->front() == session::lmRight;
+    detail.Right = AnswerIsRight(session, answer);
     detail.Entered = EnteredText(session, answer);
-    if (detail.Number >= 1 && detail.Number <= answerable.size()) {
+    if (detail.Number >= 1 && detail.Number <= answerable.size() && answerable[detail.Number - 1]) {
       const bank::TIndexRecord* item = answerable[detail.Number - 1];
-      detail.ItemText = bank::ReadBlock(folder_, item->TextPos);
-      detail.RightAnswer = bank::RightAnswerText(folder_, item);
+      detail.ItemText = bank::ReadBlock(folder, item->TextPos);
+      detail.RightAnswer = bank::RightAnswerText(folder, item);
     }
-    if (k < points.size()) detail.Points = points[k];
+    if (numbered && k < points.size()) detail.Points = points[k];
     details.push_back(std::move(detail));
   }
   return details;
+}
+
+std::vector<TAnswerDetail> TTestSessions::AnswerDetails(const session::TSessionRecord& session) const {
+  const side::TSideRecord* side = sides_.Of(session);
+  return AnswerDetailsOf(folder_, items_, session, side::AnsweredItemNumbers(session, side, items_),
+                         side::AnswerPoints(session, side, items_));
+}
+
+std::vector<TAnsweredItem> TTestSessions::AnsweredItems(const session::TSessionRecord& session) const {
+  const side::TSideRecord* side = sides_.Of(session);
+  const std::vector<std::uint32_t> numbers = side::AnsweredItemNumbers(session, side, items_);
+  const std::vector<std::optional<side::TPointsEarned>> points = side::AnswerPoints(session, side, items_);
+  std::vector<TAnsweredItem> answered;
+  for (std::size_t k = 0; k < numbers.size(); ++k)
+    answered.push_back({numbers[k], AnswerIsRight(session, static_cast<int>(k) + 1),
+                        k < points.size() ? points[k] : std::nullopt});
+  return answered;
 }
 
 }  // namespace stats

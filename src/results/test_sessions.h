@@ -29,6 +29,23 @@ struct TAnswerDetail {
   std::optional<side::TPointsEarned> Points;
 };
 
+// Each answer of `session`, whole, in answer order: `numbers` and `points`
+// as the side data tell them, one per answer (otherwise each answer is the
+// item of its own number, and its points are not known); `items` the test's
+// items as they are now, whose texts are read from the folder's item file.
+std::vector<TAnswerDetail> AnswerDetailsOf(const platform::TDataFolder& folder,
+                                           const std::vector<side::TTestItem>& items,
+                                           const session::TSessionRecord& session,
+                                           const std::vector<std::uint32_t>& numbers,
+                                           const std::vector<std::optional<side::TPointsEarned>>& points = {});
+
+// Of one answer, what a table of the class shows.
+struct TAnsweredItem {
+  std::uint32_t Number = 0;  // among the test's answerable items
+  bool Right = false;
+  std::optional<side::TPointsEarned> Points;
+};
+
 class TTestSessions {
  public:
   // `sessions` of `test`, which must outlive this; `index` the items as
@@ -40,6 +57,10 @@ class TTestSessions {
   TSessionExtras ExtrasOf(const session::TSessionRecord& session) const;
   // Each answer of a session of the list, in answer order.
   std::vector<TAnswerDetail> AnswerDetails(const session::TSessionRecord& session) const;
+  // The same without the texts, which are not read.
+  std::vector<TAnsweredItem> AnsweredItems(const session::TSessionRecord& session) const;
+  // How many answerable items the test has now.
+  std::uint32_t AnswerableCount() const { return side::AnswerableCount(items_); }
   const std::string& Title() const { return title_; }
 
  private:

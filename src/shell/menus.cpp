@@ -40,6 +40,10 @@ std::vector<TMenuItem> EditorMenuItems() {
   };
 }
 
-std::vector<TMenuItem> StatisticsMenuItems() {
-  return {TMenuItem::CommandItem("~П~ечать"_cp, cmPrint, "F5"), TMenuItem::CommandItem("~В~ыход"_cp, cmLeave)};
+std::vector<TMenuItem> StatisticsMenuItems(TStatisticsMenu menu) {
+  std::vector<TMenuItem> items{TMenuItem::CommandItem("~П~ечать"_cp, cmPrint, "F5")};
+  if (menu == TStatisticsMenu::kResults)
+    items.push_back(TMenuItem::CommandItem("~Т~аблица Excel"_cp, cmSaveWorkbook, "F2"));
+  items.push_back(TMenuItem::CommandItem("~В~ыход"_cp, cmLeave));
+  return items;
 }

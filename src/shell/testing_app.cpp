@@ -143,7 +143,9 @@ void TTestingApp::ShowSessionMenu() { ShowPopup(SessionMenuItems(), help::TTopic
 
 void TTestingApp::ShowEditorMenu() { ShowPopup(EditorMenuItems(), help::TTopic::kEditorMenu); }
 
-void TTestingApp::ShowStatisticsMenu() { ShowPopup(StatisticsMenuItems(), help::TTopic::kStatisticsMenu); }
+void TTestingApp::ShowStatisticsMenu(TStatisticsMenu menu) {
+  ShowPopup(StatisticsMenuItems(menu), help::TTopic::kStatisticsMenu);
+}
 
 bool TTestingApp::ShowHelp(std::uint16_t helpCtx) {
   // A box of its own says nothing of its screen: the activity it belongs to does.

@@ -41,7 +41,7 @@ std::string Centred(std::string text) { return TStaticText::kCenterMark + text; 
 
 TSessionDialog::TSessionDialog(TStatsContext& context, const stats::TResultLine& line, stats::TSessionExtras extras,
                                std::vector<stats::TAnswerDetail> answers)
-    : TStatisticsDialog(context, kWidth, kHeight,
+    : TStatisticsDialog(context, TStatisticsMenu::kSession, kWidth, kHeight,
                         stats::SessionText(line, context.Selection.CurrentClassName, stats::TSessionPart::kHeading)),
       line_(line),
       extras_(std::move(extras)),
