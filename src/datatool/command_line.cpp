@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "datatool/join.h"
+#include "platform/ascii_case.h"
 #include "platform/cp866.h"
 
 namespace datatool {
@@ -22,7 +23,9 @@ constexpr TCommandSpelling kCommands[] = {{TCommand::kResults, "results"},    {T
 // Every option the command may take, besides --dir and --help.
 bool Allowed(TCommand command, std::string_view option) {
   switch (command) {
-    case TCommand::kResults: return option == "--class" || option == "--test" || option == "--all" || option == "-o";
+    case TCommand::kResults:
+      return option == "--class" || option == "--test" || option == "--all" || option == "-o" ||
+             option == "--with-absent";
     case TCommand::kExport: return option == "--test" || option == "-o";
     case TCommand::kImport: return option == "--test";
     case TCommand::kCheck: return false;
@@ -69,6 +72,9 @@ class TParser {
         options.push_back(argument);
       } else if (argument == "--yes") {
         line_.Yes = true;
+        options.push_back(argument);
+      } else if (argument == "--with-absent") {
+        line_.WithAbsent = true;
         options.push_back(argument);
       } else if (argument == "--group") {
         if (auto group = value()) line_.Group = *group;
@@ -135,6 +141,9 @@ class TParser {
           Fail(std::string("--all выбирает все классы и контрольные: --class и --test с ним не нужны"_cp));
         else if (!line_.All && (!line_.ClassName || !line_.Test))
           Fail(std::string("укажите --class и --test или --all"_cp));
+        else if (line_.All && line_.Output && IsWorkbookName(*line_.Output))
+          Fail(std::string("таблица Excel (.xlsx) пишется для одного класса и одной контрольной: укажите --class и "
+                           "--test"_cp));
         break;
       case TCommand::kExport:
         if (!line_.Test) Fail(std::string("укажите --test"_cp));
@@ -168,6 +177,8 @@ class TParser {
 }  // namespace
 
 TDataCommandLine ParseDataCommandLine(const std::vector<std::string>& arguments) { return TParser().Parse(arguments); }
+
+bool IsWorkbookName(std::string_view name) { return platform::EndsIgnoringAsciiCase(name, ".xlsx"); }
 
 const char* CommandName(TCommand command) {
   for (const TCommandSpelling& spelling : kCommands)

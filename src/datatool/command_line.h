@@ -1,7 +1,8 @@
 // The command line of zunta-data: a command and its options, in any order,
 // with the data folder given by --dir (the current folder by default).
 //
-//   results  (--class NAME --test N | --all) [-o FILE]
+//   results  (--class NAME --test N | --all) [--with-absent] [-o FILE]
+//            (FILE.xlsx: a workbook, of one class and test)
 //   export   --test N [-o FILE]
 //   import   FILE --test N
 //   check
@@ -18,6 +19,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "datatool/settings_options.h"
@@ -36,6 +38,7 @@ struct TDataCommandLine {
   std::optional<std::string> Output;
   std::optional<std::string> File;
   bool Csv = false;
+  bool WithAbsent = false;  // results: rows for the pupils without a session too
   std::optional<std::string> Group;  // lab-setup: the pupils' group, as given
   std::optional<std::string> Pupil;  // forget: the pupil's name, in the terminal's encoding
   bool Yes = false;                  // forget: no question
@@ -46,6 +49,9 @@ struct TDataCommandLine {
 };
 
 TDataCommandLine ParseDataCommandLine(const std::vector<std::string>& arguments);
+
+// Whether the output file `name` is a workbook: it ends in ".xlsx" in any case.
+bool IsWorkbookName(std::string_view name);
 
 // The command's name as typed on the command line.
 const char* CommandName(TCommand command);

@@ -24,6 +24,14 @@ std::vector<std::size_t> ColumnsOfAnswers(const TSessionFacts& session) {
   return columns;
 }
 
+std::string ShareText(const std::optional<side::TPointsEarned>& points) {
+  const std::optional<std::uint64_t> share = points ? side::SharePercent(*points) : std::nullopt;
+  return share ? std::to_string(*share) : "";
+}
+
+// Where the status stands, without and with a column of titles.
+constexpr std::size_t kStatusColumn = 9;
+
 }  // namespace
 
 void TResultsShape::Learn(const TSessionFacts& session) {
@@ -32,7 +40,8 @@ void TResultsShape::Learn(const TSessionFacts& session) {
 }
 
 TCsvRow ResultsHeader(const TResultsShape& shape) {
-  TCsvRow header = {"Ученик", "Класс", "Контрольная", "Начало", "Конец", "Отметка", "Состояние", "Верных", "Неверных"};
+  TCsvRow header = {"Ученик", "Класс",   "Контрольная", "Начало",     "Конец",   "Отметка", "Баллы",
+                    "Из возможных", "Доля, %", "Состояние", "Верных", "Неверных"};
   // Only where a test has a title, so that tables of tests without settings
   // stay as they were.
   if (shape.Titled) header.insert(header.begin() + 3, "Название");
@@ -47,6 +56,9 @@ TCsvRow ResultsRow(const TSessionFacts& session, const TResultsShape& shape) {
                  StampText(session.Start),
                  session.End ? StampText(*session.End) : "",
                  session.Mark ? std::to_string(*session.Mark) : "",
+                 session.Points ? std::to_string(session.Points->Earned) : "",
+                 session.Points ? std::to_string(session.Points->Possible) : "",
+                 ShareText(session.Points),
                  cp866::ToUtf8(StatusText(session.Status)),
                  std::to_string(session.RightCount),
                  std::to_string(session.WrongCount)};
@@ -59,6 +71,17 @@ TCsvRow ResultsRow(const TSessionFacts& session, const TResultsShape& shape) {
     const TGivenAnswer& answer = session.Answers[k];
     row[first + columns[k]] = answer.Right ? "+" : cp866::ToUtf8(answer.Text);
   }
+  return row;
+}
+
+TCsvRow AbsentRow(std::string_view pupil, std::string_view className, std::optional<std::uint8_t> test,
+                  std::string_view title, const TResultsShape& shape) {
+  TCsvRow row(ResultsHeader(shape).size());
+  row[0] = cp866::ToUtf8(pupil);
+  row[1] = cp866::ToUtf8(className);
+  if (test) row[2] = std::to_string(*test);
+  if (shape.Titled) row[3] = cp866::ToUtf8(title);
+  row[kStatusColumn + (shape.Titled ? 1 : 0)] = "нет сеанса";
   return row;
 }
 

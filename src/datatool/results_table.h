@@ -1,7 +1,8 @@
 // The results of sessions as a table for a spreadsheet: a header row, then
 // one row per session in log order: pupil, class, test, start and end, mark
-// (empty when the session gave none), status, the numbers of right and of
-// wrong answers, then the answers ("+" for a right one, the answer typed or
+// (empty when the session gave none), the points earned and possible and the
+// share in whole percent (empty when not known), status, the numbers of
+// right and of wrong answers, then the answers ("+" for a right one, the answer typed or
 // the line chosen for a wrong one): column N holds the answer to the test's
 // N-th answerable item, so a session that drew some of the items, in any
 // order, leaves the others empty; without a side record each answer stands
@@ -10,6 +11,9 @@
 // number.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "datatool/csv_table.h"
@@ -32,5 +36,9 @@ TCsvRow ResultsHeader(const TResultsShape& shape);
 // The row of `session`, as wide as the header; an answer beyond the shape's
 // columns (a session the shape never learnt) is left out.
 TCsvRow ResultsRow(const TSessionFacts& session, const TResultsShape& shape);
+// The row of a pupil (cp866) without a session: name, class, the test when
+// one is meant, the title, and the status "нет сеанса".
+TCsvRow AbsentRow(std::string_view pupil, std::string_view className, std::optional<std::uint8_t> test,
+                  std::string_view title, const TResultsShape& shape);
 
 }  // namespace datatool

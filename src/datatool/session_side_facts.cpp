@@ -1,5 +1,6 @@
 #include "datatool/session_side_facts.h"
 
+#include "data/side/session_points.h"
 #include "data/side/test_side_file.h"
 
 namespace datatool {
@@ -15,6 +16,7 @@ void TSideFacts::Add(TSessionFacts& facts, const session::TSessionRecord& record
   }
   facts.Title = titles_[record.Test];
   const side::TSideRecord* sideRecord = pairing_.Next(record);
+  facts.Points = side::SessionPoints(record, sideRecord, items_[record.Test]);
   if (!sideRecord) return;
   if (sideRecord->Points.size() == facts.Answers.size()) {
     const std::vector<std::uint32_t> numbers = side::AnsweredItemNumbers(record, sideRecord, items_[record.Test]);
