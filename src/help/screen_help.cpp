@@ -356,8 +356,11 @@ std::vector<TScreenHelp> MakeScreens() {
             {
                 {"Enter"_cp, "ответы этого сеанса по одному"_cp, "Enter", "the answers of that session one by one"},
                 {"F5"_cp, "напечатать список"_cp, "F5", "print the list"},
-                {"Esc"_cp, "меню: \"Печать\" или \"Выход\" (к списку контрольных)"_cp, "Esc",
-                 "the menu: \"Печать\" (print) or \"Выход\" (back to the list of tests)"},
+                {"F2"_cp, "сохранить список таблицей Excel; окно скажет, в какой файл и папку"_cp, "F2",
+                 "save the list as an Excel workbook; a box says which file and folder"},
+                {"Esc"_cp, "меню: \"Печать\", \"Таблица Excel\" или \"Выход\" (к списку контрольных)"_cp, "Esc",
+                 "the menu: \"Печать\" (print), \"Таблица Excel\" (Excel workbook) or \"Выход\" (back to the list "
+                 "of tests)"},
             }})));
   screens.push_back(
       Screen(TTopic::kSessionAnswers, "Ответы сеанса"_cp, "Answers of a session",
@@ -374,10 +377,14 @@ std::vector<TScreenHelp> MakeScreens() {
   screens.push_back(
       Screen(TTopic::kStatisticsMenu, "Меню статистики"_cp, "Statistics menu",
              "\"Печать\" (F5) печатает то, что показано; если принтер не готов, окно просит подготовить его, "
-             "\"Отмена\" прекращает печать.\n\"Выход\" - назад."_cp,
+             "\"Отмена\" прекращает печать.\n\"Таблица Excel\" (F2, в результатах класса) сохраняет список в файл "
+             ".xlsx в папке таблиц (обычно \"Таблицы\" в папке данных).\n\"Выход\" - назад."_cp,
              "\"Печать\" (print, F5) prints what is shown; a printer that is not ready is asked for in a box, and "
-             "\"Отмена\" (cancel) ends the report.\n\"Выход\" (exit): back.",
-             MenuKeys("П - печать, В - выход (строчные тоже)"_cp, "П prints, В goes back (small letters too)",
+             "\"Отмена\" (cancel) ends the report.\n\"Таблица Excel\" (Excel workbook, F2, in the results of a "
+             "class) saves the list as an .xlsx file in the workbooks' folder (\"Таблицы\" in the data folder "
+             "unless set otherwise).\n\"Выход\" (exit): back.",
+             MenuKeys("П - печать, Т - таблица Excel, В - выход (строчные тоже)"_cp,
+                      "П prints, Т saves the workbook, В goes back (small letters too)",
                       "назад, ничего не выбирая"_cp, "back, choosing nothing")));
   screens.push_back(
       Screen(TTopic::kTestNumber, "Номер контрольной"_cp, "Test number",

@@ -90,7 +90,7 @@ TEST(DataTool, HelpForTheProgramAndEachCommand) {
   const struct {
     std::vector<std::string> arguments;
     const char* says;
-  } cases[] = {{{"results", "--help"}, "zunta-data results --class КЛАСС --test N [-o ФАЙЛ]"},
+  } cases[] = {{{"results", "--help"}, "zunta-data results --class КЛАСС --test N [--with-absent] [-o ФАЙЛ]"},
                {{"export", "-h"}, "zunta-data export --test N [-o ФАЙЛ]"},
                {{"import", "--help"}, "zunta-data import ФАЙЛ --test N"},
                {{"check", "--help"}, "Код завершения: 0 - неполадок нет, 1 - что-то найдено"},
