@@ -29,6 +29,7 @@
 #include "platform/byte_writer.h"
 #include "platform/cp866.h"
 #include "platform/data_folder.h"
+#include "support/picture_files.h"
 
 namespace {
 
@@ -300,7 +301,10 @@ TSeeds GiftReaderSeeds() {
           "Q {~%50%a ~b}\n",
           "Q {#1..5}\n",
           "Q {\n=a\n",
-          "[plain]Q {=x}\n"};
+          "[plain]Q {=x}\n",
+          "[html]<p>A&amp;b<br>c</p> {=a#yes ~[plain]<b> ####all}\n\n[markdown]**Q** {T#no}\n",
+          "Волга впадает в {~Чёрное =Каспийское} море.\n\n«Q» — … {#1822}\n\nQ {=a -> b =c -> d}\n\nQ {}\n",
+          "\xEF\xBB\xBFQ\r\n{\r\n~%100%a\r\n}\r\n\r\nPi {#3.14:0.01}.\n"};
 }
 
 TSeeds ClipboardPasteSeeds() {
@@ -354,6 +358,20 @@ TSeeds SideFileSeeds() {
           line + line + "garbage\n" + line.substr(0, 30)};
 }
 
+// Small pictures of either format, one with transparency, a progressive
+// JPEG, and cut ones.
+TSeeds PictureDecoderSeeds() {
+  const test_pictures::TPixelOf checker = test_pictures::Checker(0xFF3366CC, 0x80FFEE00, 3);
+  const std::string png = test_pictures::PngBytes(17, 9, checker, true);
+  const std::string jpeg = test_pictures::JpegBytes(64, 40, checker, 90, false);
+  return {png,
+          test_pictures::PngBytes(3, 70, checker),
+          jpeg,
+          test_pictures::JpegBytes(33, 17, checker, 50, true),
+          png.substr(0, png.size() / 2),
+          jpeg.substr(0, jpeg.size() * 2 / 3)};
+}
+
 bool WriteSeeds(const std::filesystem::path& root, std::string_view target, const TSeeds& seeds) {
   const std::filesystem::path directory = root / target;
   std::error_code error;
@@ -395,6 +413,7 @@ int main(int argc, char** argv) {
       {"report_layout_fuzz", ReportLayoutSeeds()},
       {"side_file_fuzz", SideFileSeeds()},
       {"pupil_sessions_fuzz", PupilSessionsSeeds()},
+      {"picture_decoder_fuzz", PictureDecoderSeeds()},
   };
   for (const auto& [target, seeds] : targets) {
     if (!WriteSeeds(root, target, seeds)) {

@@ -7,6 +7,7 @@
 #include "data/session/session_journal.h"
 #include "data/session/session_log.h"
 #include "data/session/session_log_reset.h"
+#include "data/side/item_picture.h"
 #include "data/side/side_file_names.h"
 #include "data/teacher_password.h"
 #include "platform/ascii_case.h"
@@ -17,7 +18,7 @@ bool IsDataFileName(std::string_view name) {
                                        bank::kNewTextFileName, people::kClassFileName, session::kSessionLogName,
                                        session::kSessionLogBackupName, shell::TTeacherPassword::kFileName})
     if (platform::SameIgnoringAsciiCase(name, known)) return true;
-  if (side::IsSideFileName(name)) return true;
+  if (side::IsSideFileName(name) || side::ParsePictureFileName(name)) return true;
   return people::PupilFileNumber(name).has_value();
 }
 

@@ -15,10 +15,10 @@ struct TCommandSpelling {
   const char* Name;
 };
 
-constexpr TCommandSpelling kCommands[] = {{TCommand::kResults, "results"},    {TCommand::kExport, "export"},
-                                          {TCommand::kImport, "import"},      {TCommand::kCheck, "check"},
-                                          {TCommand::kAnalysis, "analysis"},  {TCommand::kSettings, "settings"},
-                                          {TCommand::kLabSetup, "lab-setup"}, {TCommand::kForget, "forget"}};
+constexpr TCommandSpelling kCommands[] = {
+    {TCommand::kResults, "results"},    {TCommand::kExport, "export"},     {TCommand::kImport, "import"},
+    {TCommand::kCheck, "check"},        {TCommand::kAnalysis, "analysis"}, {TCommand::kSettings, "settings"},
+    {TCommand::kLabSetup, "lab-setup"}, {TCommand::kPicture, "picture"},   {TCommand::kForget, "forget"}};
 
 // Every option the command may take, besides --dir and --help.
 bool Allowed(TCommand command, std::string_view option) {
@@ -27,11 +27,12 @@ bool Allowed(TCommand command, std::string_view option) {
       return option == "--class" || option == "--test" || option == "--all" || option == "-o" ||
              option == "--with-absent";
     case TCommand::kExport: return option == "--test" || option == "-o";
-    case TCommand::kImport: return option == "--test";
+    case TCommand::kImport: return option == "--test" || option == "--skip-unsupported";
     case TCommand::kCheck: return false;
     case TCommand::kAnalysis: return option == "--class" || option == "--test" || option == "--csv";
     case TCommand::kSettings: return option == "--test" || IsSettingsOption(option);
     case TCommand::kLabSetup: return option == "--group";
+    case TCommand::kPicture: return option == "--test" || option == "--item" || option == "--remove";
     case TCommand::kForget: return option == "--class" || option == "--pupil" || option == "--yes";
     case TCommand::kNone: return false;
   }
@@ -86,14 +87,23 @@ class TParser {
         if (auto setting = value())
           if (auto fault = ReadSettingsOption(argument, *setting, line_.Settings)) Fail(*fault);
         options.push_back(argument);
+      } else if (argument == "--item") {
+        if (auto number = value()) ReadItem(*number);
+        options.push_back(argument);
+      } else if (argument == "--remove") {
+        line_.Remove = true;
+        options.push_back(argument);
       } else if (argument == "--all" || argument == "--csv") {
         (argument == "--all" ? line_.All : line_.Csv) = true;
+        options.push_back(argument);
+      } else if (argument == "--skip-unsupported") {
+        line_.SkipUnsupported = true;
         options.push_back(argument);
       } else if (argument.starts_with("-") && argument != "-") {
         Fail(Join("неизвестный параметр "_cp, Quoted(argument)));
       } else if (line_.Command == TCommand::kNone) {
         ReadCommand(argument);
-      } else if (line_.Command == TCommand::kImport && !line_.File) {
+      } else if ((line_.Command == TCommand::kImport || line_.Command == TCommand::kPicture) && !line_.File) {
         line_.File = argument;
       } else {
         Fail(Join("лишний параметр "_cp, Quoted(argument)));
@@ -133,6 +143,16 @@ class TParser {
     line_.Test = number;
   }
 
+  void ReadItem(const std::string& text) {
+    std::uint32_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || number < 1) {
+      Fail(Join("номер вопроса - число от 1, а не "_cp, Quoted(text)));
+      return;
+    }
+    line_.Item = number;
+  }
+
   void CheckComplete() {
     switch (line_.Command) {
       case TCommand::kNone: Fail(std::string("не указана команда"_cp)); break;
@@ -142,8 +162,9 @@ class TParser {
         else if (!line_.All && (!line_.ClassName || !line_.Test))
           Fail(std::string("укажите --class и --test или --all"_cp));
         else if (line_.All && line_.Output && IsWorkbookName(*line_.Output))
-          Fail(std::string("таблица Excel (.xlsx) пишется для одного класса и одной контрольной: укажите --class и "
-                           "--test"_cp));
+          Fail(
+              std::string("таблица Excel (.xlsx) пишется для одного класса и одной контрольной: укажите --class и "
+                          "--test"_cp));
         break;
       case TCommand::kExport:
         if (!line_.Test) Fail(std::string("укажите --test"_cp));
@@ -160,6 +181,12 @@ class TParser {
         break;
       case TCommand::kSettings:
         if (!line_.Test) Fail(std::string("укажите --test"_cp));
+        break;
+      case TCommand::kPicture:
+        if (!line_.Test || !line_.Item)
+          Fail(std::string("укажите --test и --item"_cp));
+        else if (line_.File.has_value() == line_.Remove)
+          Fail(std::string("укажите файл рисунка (PNG или JPEG) или --remove"_cp));
         break;
       case TCommand::kLabSetup:
         if (!line_.Group || line_.Group->empty()) Fail(std::string("укажите --group ГРУППА (группу учеников)"_cp));

@@ -13,6 +13,7 @@
 #include "data/people/name_list.h"
 #include "data/people/pupil_list.h"
 #include "data/session/session_reader.h"
+#include "data/side/picture_attach.h"
 #include "data/side/test_settings.h"
 #include "data/side/test_side_file.h"
 #include "datatool/analysis_report.h"
@@ -23,11 +24,13 @@
 #include "datatool/folder_check.h"
 #include "datatool/forget_command.h"
 #include "datatool/help_texts.h"
+#include "datatool/import_summary.h"
 #include "datatool/item_analysis.h"
 #include "datatool/join.h"
 #include "datatool/lab_setup.h"
 #include "datatool/log_facts.h"
 #include "datatool/output_file.h"
+#include "datatool/picture_command.h"
 #include "datatool/results_table.h"
 #include "datatool/session_facts.h"
 #include "datatool/session_side_facts.h"
@@ -39,6 +42,7 @@
 #include "platform/atomic_file.h"
 #include "platform/cp866.h"
 #include "platform/data_folder.h"
+#include "platform/random.h"
 #include "results/result_lines.h"
 #include "results/results_workbook.h"
 #include "results/test_sessions.h"
@@ -81,6 +85,7 @@ class TDataTool {
       case TCommand::kAnalysis: return Analysis();
       case TCommand::kSettings: return Settings();
       case TCommand::kLabSetup: return LabSetup();
+      case TCommand::kPicture: return Picture();
       case TCommand::kForget: return Forget();
       case TCommand::kNone: break;
     }
@@ -91,12 +96,17 @@ class TDataTool {
   void Say(std::string_view message) { io_.Err.WriteLine(Join("zunta-data: ", message)); }
 
   // A text of the command line in cp866, or nothing (said) when the
-  // terminal's text holds a character cp866 lacks; `where` names it.
+  // terminal's text holds a character that cp866 lacks and that has no
+  // nearest form there; `where` names it.
   std::optional<std::string> FromTerminal(const std::string& text, std::string_view where) {
     if (io_.ArgumentsInCp866) return text;
     const TConversion converted = Utf8ToCp866(text);
+    if (converted.Malformed) {
+      Say(Join(where, " есть байты не в кодировке UTF-8"_cp));
+      return std::nullopt;
+    }
     if (!converted.Ok()) {
-      Say(Join(where, " есть символ, которого нет в кодировке 866"_cp));
+      Say(Join(where, " есть символ "_cp, CodePointNames(converted.Unknown), ", которого нет в кодировке 866"_cp));
       return std::nullopt;
     }
     return converted.Text;
@@ -228,7 +238,8 @@ class TDataTool {
       for (const TSessionFacts& session : facts) csv.Row(ResultsRow(session, shape));
       if (line_.WithAbsent)
         for (const std::string& pupil : PupilsOf(*className))
-          if (!pupil.empty() && std::none_of(list.Sessions.begin(), list.Sessions.end(), [&](const session::TSessionRecord& record) {
+          if (!pupil.empty() &&
+              std::none_of(list.Sessions.begin(), list.Sessions.end(), [&](const session::TSessionRecord& record) {
                 return stats::IsSessionOf(record, pupil, *className);
               }))
             csv.Row(AbsentRow(pupil, *className, test, TitleOf(test), shape));
@@ -262,7 +273,8 @@ class TDataTool {
     const stats::TResultLines lines = stats::BuildResultLines(PupilsOf(className), list, className);
     if (lines.Empty()) Say("ни учеников, ни сеансов не найдено"_cp);
     std::string why;
-    const std::optional<std::string> bytes = stats::WorkbookBytes(stats::ResultsSheet(className, test, lines, sessions), why);
+    const std::optional<std::string> bytes =
+        stats::WorkbookBytes(stats::ResultsSheet(className, test, lines, sessions), why);
     if (!bytes) {
       Say(Join("не удалось составить таблицу: "_cp, cp866::FromUtf8(why)));
       return false;
@@ -306,17 +318,22 @@ class TDataTool {
     }
     bank::TItemIndex index;
     if (!LoadIndex(index)) return kExitFailed;
-    const TImportResult result = ImportGift(folder_, index, static_cast<std::uint8_t>(*line_.Test), gift);
+    const TImportMode mode = line_.SkipUnsupported ? TImportMode::kSkipUnsupported : TImportMode::kAllOrNothing;
+    const TImportResult result = ImportGift(folder_, index, static_cast<std::uint8_t>(*line_.Test), gift, mode);
+    const std::string file = Shown(*line_.File, io_.ArgumentsInCp866);
+    for (const TImportProblem& problem : result.Problems) Say(Join(file, ", ", problem.Text));
+    for (const std::string& warning : result.Warnings) Say(Join(file, ", ", warning));
+    if (!result.Error.empty()) Say(Join(file, ", ", result.Error));
     if (!result.Ok) {
-      Say(Join(Shown(*line_.File, io_.ArgumentsInCp866), ", ", result.Error));
-      Say("ничего не импортировано"_cp);
-      return kExitFailed;
+      if (result.Error.empty() && mode == TImportMode::kAllOrNothing && result.Importable > 0)
+        Say(Join("ничего не импортировано: можно импортировать "_cp, result.Importable, " из "_cp, result.Questions,
+                 "; с --skip-unsupported они будут импортированы, а остальные пропущены"_cp));
+      else
+        Say("ничего не импортировано"_cp);
     }
-    for (const std::string& warning : result.Warnings)
-      Say(Join(Shown(*line_.File, io_.ArgumentsInCp866), ", ", warning));
-    io_.Out.WriteLine(
-        Join("В контрольную "_cp, *line_.Test, " добавлено вопросов: "_cp, static_cast<int>(result.Imported)));
-    return kExitOk;
+    for (const std::string& line : ImportSummary(result, static_cast<std::uint8_t>(*line_.Test), mode))
+      io_.Out.WriteLine(line);
+    return result.Ok ? kExitOk : kExitFailed;
   }
 
   int Check() {
@@ -365,6 +382,30 @@ class TDataTool {
       request.Classes = side::SplitClassNames(*names);
     }
     const TSettingsRun run = RunSettings(folder_, request);
+    for (const std::string& message : run.Err) Say(message);
+    for (const std::string& line : run.Out) io_.Out.WriteLine(line);
+    return run.ExitCode;
+  }
+
+  int Picture() {
+    TPictureRequest request{static_cast<std::uint8_t>(*line_.Test), *line_.Item, std::nullopt, {}};
+    if (line_.File) {
+      std::string bytes, why;
+      if (!ReadWholeFile(*line_.File, picture::kMaxPictureBytes, bytes, why)) {
+        Say(Join(Shown(*line_.File, io_.ArgumentsInCp866), ": ",
+                 why == "too large" ? side::PictureProblem(picture::TDecodeState::kTooManyBytes)
+                                    : Join("не удалось прочитать файл: "_cp, cp866::FromUtf8(why))));
+        return kExitFailed;
+      }
+      request.Bytes = std::move(bytes);
+      request.FileShown = Shown(*line_.File, io_.ArgumentsInCp866);
+    }
+    if (const std::optional<std::string> refusal = WhyBankIsNotWritable(folder_)) {
+      Say(Join(*refusal, "; рисунок не изменён"_cp));
+      return kExitFailed;
+    }
+    platform::TRandom random(platform::SeedFromTimeOfDay());
+    const TPictureRun run = RunPicture(folder_, request, random);
     for (const std::string& message : run.Err) Say(message);
     for (const std::string& line : run.Out) io_.Out.WriteLine(line);
     return run.ExitCode;

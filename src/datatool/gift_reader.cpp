@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <charconv>
 #include <initializer_list>
+#include <utility>
 
 #include "data/bank/bank_files.h"
+#include "datatool/join.h"
+#include "datatool/markup_text.h"
 #include "platform/ascii_case.h"
 #include "platform/cp866.h"
 
 namespace datatool {
 namespace {
 
-// One character of a question after the escapes are taken: `escaped` marks
+// One character of a question after the escapes are taken: `Escaped` marks
 // one that a backslash made ordinary (and "\n"), which never has a meaning
 // in the format.
 struct TToken {
@@ -45,11 +48,16 @@ void TrimTokens(const TTokens& tokens, std::size_t& begin, std::size_t& end) {
   while (end > begin && IsBlank(tokens[end - 1])) --end;
 }
 
-std::string TextOf(const TTokens& tokens, std::size_t begin, std::size_t end) {
-  TrimTokens(tokens, begin, end);
+// The characters of the tokens [begin, end), blanks at the ends included.
+std::string RawText(const TTokens& tokens, std::size_t begin, std::size_t end) {
   std::string text;
   for (std::size_t i = begin; i < end; ++i) text.push_back(tokens[i].Byte);
   return text;
+}
+
+std::string TextOf(const TTokens& tokens, std::size_t begin, std::size_t end) {
+  TrimTokens(tokens, begin, end);
+  return RawText(tokens, begin, end);
 }
 
 std::size_t Find(const TTokens& tokens, char c, std::size_t from, std::size_t end) {
@@ -58,17 +66,388 @@ std::size_t Find(const TTokens& tokens, char c, std::size_t from, std::size_t en
   return end;
 }
 
-// "%50%", "%-25%", "%33.3%" at the start of an answer: a weight in percent.
-bool IsWeight(const TTokens& tokens, std::size_t begin, std::size_t end) {
-  if (begin >= end || !Is(tokens[begin], '%')) return false;
-  const std::size_t close = Find(tokens, '%', begin + 1, end);
-  if (close == end || close == begin + 1) return false;
-  for (std::size_t i = begin + 1; i < close; ++i) {
-    const char c = tokens[i].Byte;
-    if (!((c >= '0' && c <= '9') || c == '.' || (c == '-' && i == begin + 1))) return false;
-  }
-  return true;
+// Where "####", the general feedback, begins in [from, end).
+std::size_t FindGeneralFeedback(const TTokens& tokens, std::size_t from, std::size_t end) {
+  for (std::size_t i = from; i + 4 <= end; ++i)
+    if (Is(tokens[i], '#') && Is(tokens[i + 1], '#') && Is(tokens[i + 2], '#') && Is(tokens[i + 3], '#')) return i;
+  return end;
 }
+
+// A decimal number as GIFT writes one: "42", "-3.14", ".5", "6.02e23".
+bool IsNumber(std::string_view text) {
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  const auto digits = [&] {
+    const std::size_t from = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    return i - from;
+  };
+  std::size_t count = digits();
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    count += digits();
+  }
+  if (count == 0) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (digits() == 0) return false;
+  }
+  return i == text.size();
+}
+
+// A number that is zero however it is written ("0", "0.000", "-0").
+bool IsZero(std::string_view number) {
+  return std::all_of(number.begin(), number.end(), [](char c) { return c == '0' || c == '.' || c == '+' || c == '-'; });
+}
+
+// The text of a name or a message shortened to a line: at most this many
+// characters, never a UTF-8 sequence cut.
+std::string Shortened(std::string_view utf8) {
+  constexpr std::size_t kLongest = 60;
+  std::size_t pos = 0;
+  for (std::size_t characters = 0; pos < utf8.size() && characters < kLongest; ++characters)
+    cp866::DecodeUtf8(utf8, pos);
+  std::string shown(utf8.substr(0, pos));
+  for (char& c : shown)
+    if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+  if (pos < utf8.size()) shown.append("...");
+  return shown;
+}
+
+enum class TFormat { kMoodle, kPlain, kHtml, kMarkdown };
+
+// A format mark "[html]" at the start of `text`: the format, and the text
+// after the mark; the text as it is for none.
+std::pair<std::optional<TFormat>, std::string_view> FormatMark(std::string_view text) {
+  constexpr std::pair<std::string_view, TFormat> kMarks[] = {{"[moodle]", TFormat::kMoodle},
+                                                             {"[plain]", TFormat::kPlain},
+                                                             {"[html]", TFormat::kHtml},
+                                                             {"[markdown]", TFormat::kMarkdown}};
+  for (const auto& [mark, format] : kMarks)
+    if (platform::StartsIgnoringAsciiCase(text, mark)) return {format, text.substr(mark.size())};
+  return {std::nullopt, text};
+}
+
+std::string InPlainText(std::string_view text, TFormat format) {
+  switch (format) {
+    case TFormat::kHtml: return HtmlToPlainText(text);
+    case TFormat::kMarkdown: return MarkdownToPlainText(text);
+    case TFormat::kMoodle:
+    case TFormat::kPlain: break;
+  }
+  return std::string(text);
+}
+
+std::string_view FormatName(TFormat format) { return format == TFormat::kHtml ? "HTML" : "Markdown"; }
+
+// A fault of one question, before it is placed in the file.
+struct TFault {
+  std::size_t Line;
+  TSkipReason Reason;
+  std::string Message;
+};
+
+// One answer of a multiple choice, a short answer or a number, as written:
+// its mark, its weight, its text and whether feedback follows it.
+struct TAnswerPart {
+  char Mark = '=';  // '=' or '~'
+  std::size_t Line = 0;
+  std::optional<std::string> Weight;  // the percent between the "%" signs
+  std::string Text;                   // escapes taken, trimmed
+  bool Feedback = false;              // a text after "#"
+};
+
+// Reads the tokens of one question: each kind of GIFT is one case.
+class TQuestionReader {
+ public:
+  TQuestionReader(const TTokens& tokens, TGiftQuestion& question) : tokens_(tokens), question_(question) {}
+
+  std::optional<TFault> Read() {
+    std::size_t at = 0;
+    std::size_t end = tokens_.size();
+    TrimTokens(tokens_, at, end);
+    if (const std::optional<TFault> fault = ReadName(at, end)) return fault;
+    ReadFormat(at, end);
+
+    const std::size_t open = Find(tokens_, '{', at, end);
+    const std::size_t strayClose = Find(tokens_, '}', at, open);
+    if (strayClose < open) return Malformed(tokens_[strayClose].Line, "закрывающая скобка \"}\" без открывающей"_cp);
+    if (open == end) {
+      question_.Kind = TGiftKind::kDescription;
+      question_.Text = Finished(Plain(RawText(tokens_, at, end)));
+      if (Trimmed(question_.Text).empty()) return Malformed(question_.Line, "вопрос без текста"_cp);
+      return std::nullopt;
+    }
+    const std::size_t close = Find(tokens_, '}', open + 1, end);
+    const std::size_t inner = Find(tokens_, '{', open + 1, close);
+    if (inner < close)
+      return Malformed(tokens_[inner].Line, "фигурная скобка \"{\" внутри ответов: закройте ответы \"}\""_cp);
+    if (close == end) return Malformed(tokens_[open].Line, "фигурная скобка \"{\" не закрыта"_cp);
+    const std::size_t secondOpen = Find(tokens_, '{', close + 1, end);
+    const std::size_t secondClose = Find(tokens_, '}', close + 1, end);
+    if (std::min(secondOpen, secondClose) < end)
+      return Malformed(tokens_[std::min(secondOpen, secondClose)].Line,
+                       "второй блок ответов в фигурных скобках: у вопроса один блок ответов"_cp);
+
+    // Text after the answers: a missing word, shown as a blank in the text,
+    // the blanks around the answers kept around it.
+    std::size_t textEnd = open;
+    if (close + 1 == end) TrimTokens(tokens_, at, textEnd);
+    std::string text = Plain(RawText(tokens_, at, textEnd));
+    if (close + 1 < end) text.append(MissingWordBlank()).append(Plain(RawText(tokens_, close + 1, end)));
+    question_.Text = Finished(std::move(text));
+    return ReadAnswers(open + 1, close);
+  }
+
+ private:
+  std::optional<TFault> ReadName(std::size_t& at, std::size_t end) {
+    if (!(at + 1 < end && Is(tokens_[at], ':') && Is(tokens_[at + 1], ':'))) return std::nullopt;
+    std::size_t close = at + 2;
+    while (close + 1 < end && !(Is(tokens_[close], ':') && Is(tokens_[close + 1], ':'))) ++close;
+    if (close + 1 >= end) return Malformed(tokens_[at].Line, "название вопроса не закрыто знаками \"::\""_cp);
+    question_.Name = Shortened(TextOf(tokens_, at + 2, close));
+    at = close + 2;
+    while (at < end && IsBlank(tokens_[at])) ++at;
+    return std::nullopt;
+  }
+
+  void ReadFormat(std::size_t& at, std::size_t end) {
+    if (at >= end || !Is(tokens_[at], '[')) return;
+    const std::size_t close = Find(tokens_, ']', at, end);
+    if (close == end) return;
+    const std::string mark = RawText(tokens_, at, close + 1);
+    if (const std::optional<TFormat> format = FormatMark(mark).first) {
+      format_ = *format;
+      at = close + 1;
+    }
+  }
+
+  // A text of the question's format as plain text; a change is told once.
+  std::string Plain(std::string_view text, std::optional<TFormat> own = std::nullopt) {
+    const TFormat format = own.value_or(format_);
+    std::string plain = InPlainText(text, format);
+    if (plain != text && !markupWarned_) {
+      markupWarned_ = true;
+      Warn(question_.Line, Join("текст в формате "_cp, FormatName(format),
+                                " переведён в простой: разметка снята, проверьте, что он читается"_cp));
+    }
+    return plain;
+  }
+
+  // The question's text complete: markup may leave blanks at its ends,
+  // where a line break of plain text written as "\n" stays.
+  std::string Finished(std::string text) const {
+    if (format_ == TFormat::kHtml || format_ == TFormat::kMarkdown) return std::string(Trimmed(text));
+    return text;
+  }
+
+  void Warn(std::size_t line, std::string_view message) { question_.Warnings.push_back({line, std::string(message)}); }
+
+  static std::optional<TFault> Skip(std::size_t line, TSkipReason reason, std::string_view message) {
+    return TFault{line, reason, std::string(message)};
+  }
+  static std::optional<TFault> Malformed(std::size_t line, std::string_view message) {
+    return Skip(line, TSkipReason::kMalformed, message);
+  }
+
+  // The answers between the braces, [begin, end): which kind they make.
+  std::optional<TFault> ReadAnswers(std::size_t begin, std::size_t end) {
+    const std::size_t line = tokens_[begin - 1].Line;
+    const std::size_t general = FindGeneralFeedback(tokens_, begin, end);
+    if (general < end) {
+      if (!TextOf(tokens_, general + 4, end).empty()) feedbackLine_ = tokens_[general].Line;
+      end = general;
+    }
+    TrimTokens(tokens_, begin, end);
+    std::optional<TFault> fault;
+    if (begin == end) {
+      fault = Skip(line, TSkipReason::kEssay,
+                   "эссе (пустые скобки \"{}\"): ответа в свободной форме задания zunta не принимают"_cp);
+    } else if (Is(tokens_[begin], '#')) {
+      fault = ReadNumber(begin + 1, end);
+    } else if (Find(tokens_, '~', begin, end) < end) {
+      fault = ReadMultipleChoice(begin, end);
+    } else if (IsTrueFalse(begin, end)) {
+      fault = ReadTrueFalse(begin, end);
+    } else {
+      fault = ReadShortAnswer(begin, end);
+    }
+    if (!fault && feedbackLine_)
+      Warn(*feedbackLine_, "отзыв (после \"#\" или \"####\") отброшен: задания zunta отзывов не показывают"_cp);
+    return fault;
+  }
+
+  // The answers [begin, end) split where "=" or "~" begins one.
+  std::optional<TFault> SplitAnswers(std::size_t begin, std::size_t end, std::vector<TAnswerPart>& parts) {
+    if (!Is(tokens_[begin], '=') && !Is(tokens_[begin], '~'))
+      return Malformed(tokens_[begin].Line, "каждый ответ начинается с \"=\" (верный) или \"~\" (неверный)"_cp);
+    for (std::size_t at = begin; at < end;) {
+      std::size_t next = at + 1;
+      while (next < end && !Is(tokens_[next], '=') && !Is(tokens_[next], '~')) ++next;
+      parts.push_back(ReadPart(at, next));
+      at = next;
+    }
+    return std::nullopt;
+  }
+
+  // One answer, [at, end): its mark at `at`, an optional "%weight%", the
+  // text, an optional "#feedback".
+  TAnswerPart ReadPart(std::size_t at, std::size_t end) {
+    TAnswerPart part;
+    part.Mark = tokens_[at].Byte;
+    part.Line = tokens_[at].Line;
+    std::size_t text = at + 1;
+    while (text < end && IsBlank(tokens_[text])) ++text;
+    if (text < end && Is(tokens_[text], '%')) {
+      const std::size_t close = Find(tokens_, '%', text + 1, end);
+      std::string weight = RawText(tokens_, text + 1, close);
+      if (close < end && IsNumber(weight)) {
+        part.Weight = std::move(weight);
+        text = close + 1;
+      }
+    }
+    const std::size_t hash = Find(tokens_, '#', text, end);
+    if (hash < end && !TextOf(tokens_, hash + 1, end).empty()) {
+      part.Feedback = true;
+      if (!feedbackLine_) feedbackLine_ = tokens_[hash].Line;
+    }
+    part.Text = TextOf(tokens_, text, hash);
+    return part;
+  }
+
+  // The share of the points an answer gives: "=" all, "~" none, unless a
+  // weight says otherwise.
+  static std::string_view Share(const TAnswerPart& part) {
+    if (part.Weight) return *part.Weight;
+    return part.Mark == '=' ? "100" : "0";
+  }
+  static bool IsFull(std::string_view share) {
+    double value = 0;
+    return std::from_chars(share.data(), share.data() + share.size(), value).ec == std::errc() && value == 100;
+  }
+
+  bool IsTrueFalse(std::size_t begin, std::size_t end) const {
+    const std::size_t hash = Find(tokens_, '#', begin, end);
+    return IsOneOf(TextOf(tokens_, begin, hash), {"t", "true", "f", "false"});
+  }
+
+  // {T}, {FALSE#wrong#right}: a choice of "Верно" and "Неверно".
+  std::optional<TFault> ReadTrueFalse(std::size_t begin, std::size_t end) {
+    const std::size_t hash = Find(tokens_, '#', begin, end);
+    if (hash < end && !TextOf(tokens_, hash + 1, end).empty() && !feedbackLine_) feedbackLine_ = tokens_[hash].Line;
+    const bool isTrue = platform::AsciiLower(tokens_[begin].Byte) == 't';
+    question_.Kind = TGiftKind::kMultipleChoice;
+    question_.Answers = {{std::string(TrueAnswerText()), isTrue}, {std::string(FalseAnswerText()), !isTrue}};
+    return std::nullopt;
+  }
+
+  // {=right ~wrong ~wrong}: one right answer, or none.
+  std::optional<TFault> ReadMultipleChoice(std::size_t begin, std::size_t end) {
+    std::vector<TAnswerPart> parts;
+    if (std::optional<TFault> fault = SplitAnswers(begin, end, parts)) return fault;
+    std::size_t right = 0;
+    for (const TAnswerPart& part : parts) {
+      const std::string_view share = Share(part);
+      if (!IsFull(share) && !IsZero(share))
+        return Skip(part.Line, TSkipReason::kWeights,
+                    "ответ с весом в процентах (\"%50%\"): в заданиях zunta вариант либо верный, либо нет"_cp);
+      if (IsFull(share) && ++right == 2)
+        return Skip(part.Line, TSkipReason::kSeveralAnswers,
+                    "несколько верных вариантов: в заданиях zunta верный вариант один"_cp);
+    }
+    question_.Kind = TGiftKind::kMultipleChoice;
+    for (const TAnswerPart& part : parts) {
+      const auto [own, text] = FormatMark(part.Text);
+      std::string plain(Trimmed(Plain(text, own)));
+      if (plain.empty()) return Malformed(part.Line, "пустой ответ"_cp);
+      question_.Answers.push_back({std::move(plain), IsFull(Share(part))});
+    }
+    return std::nullopt;
+  }
+
+  // {=answer}: one answer to type; matching when there are several with "->".
+  std::optional<TFault> ReadShortAnswer(std::size_t begin, std::size_t end) {
+    std::vector<TAnswerPart> parts;
+    if (std::optional<TFault> fault = SplitAnswers(begin, end, parts)) return fault;
+    const bool arrows = std::any_of(parts.begin(), parts.end(),
+                                    [](const TAnswerPart& p) { return p.Text.find("->") != std::string::npos; });
+    if (parts.size() > 1 && arrows)
+      return Skip(tokens_[begin].Line, TSkipReason::kMatching,
+                  "вопрос на соответствие (\"->\"): таких заданий в zunta нет"_cp);
+    for (const TAnswerPart& part : parts)
+      if (part.Text.empty()) return Malformed(part.Line, "пустой ответ"_cp);
+    if (parts.size() > 1)
+      return Skip(parts[1].Line, TSkipReason::kSeveralAnswers,
+                  "несколько принимаемых ответов: в задании zunta с ответом верный ответ один"_cp);
+    if (!IsFull(Share(parts.front())))
+      return Skip(parts.front().Line, TSkipReason::kWeights,
+                  "ответ с весом в процентах (\"%50%\"): в заданиях zunta ответ либо верный, либо нет"_cp);
+    question_.Kind = TGiftKind::kShortAnswer;
+    question_.Answers = {{parts.front().Text, true}};
+    return std::nullopt;
+  }
+
+  // {#42}, {#3.14:0.01}, {#1..5}, {#=42 =%50%41:1}: an exact number is an
+  // answer to type.
+  std::optional<TFault> ReadNumber(std::size_t begin, std::size_t end) {
+    const std::size_t line = tokens_[begin - 1].Line;  // of the "#"
+    TrimTokens(tokens_, begin, end);
+    if (begin == end) return Malformed(line, "числовой вопрос без числа (\"{#}\")"_cp);
+    std::vector<TAnswerPart> parts;
+    if (Is(tokens_[begin], '=') || Is(tokens_[begin], '~')) {
+      if (std::optional<TFault> fault = SplitAnswers(begin, end, parts)) return fault;
+    } else {
+      // One number without a mark: what follows "#" is its text.
+      const std::size_t hash = Find(tokens_, '#', begin, end);
+      if (hash < end && !TextOf(tokens_, hash + 1, end).empty() && !feedbackLine_) feedbackLine_ = tokens_[hash].Line;
+      parts.push_back({'=', line, std::nullopt, TextOf(tokens_, begin, hash), false});
+    }
+    bool tolerance = false;
+    for (const TAnswerPart& part : parts) {
+      const std::string_view value = part.Text;
+      const std::size_t range = value.find("..");
+      const std::size_t colon = value.find(':');
+      if (range != std::string_view::npos) {
+        if (!IsNumber(value.substr(0, range)) || !IsNumber(value.substr(range + 2)))
+          return Malformed(part.Line,
+                           "в числовом вопросе не число: ожидается \"{#5}\", \"{#5:0.1}\" или \"{#4..6}\""_cp);
+        tolerance = true;
+      } else if (colon != std::string_view::npos) {
+        if (!IsNumber(value.substr(0, colon)) || !IsNumber(value.substr(colon + 1)))
+          return Malformed(part.Line,
+                           "в числовом вопросе не число: ожидается \"{#5}\", \"{#5:0.1}\" или \"{#4..6}\""_cp);
+        tolerance = tolerance || !IsZero(value.substr(colon + 1));
+      } else if (!IsNumber(value)) {
+        return Malformed(part.Line, "в числовом вопросе не число: ожидается \"{#5}\", \"{#5:0.1}\" или \"{#4..6}\""_cp);
+      }
+    }
+    if (tolerance)
+      return Skip(
+          line, TSkipReason::kNumberRange,
+          "число с допуском или диапазон (\"{#5:0.1}\", \"{#4..6}\"): задания zunta сверяют ответ в точности"_cp);
+    if (parts.size() > 1)
+      return Skip(parts[1].Line, TSkipReason::kSeveralAnswers,
+                  "несколько принимаемых чисел: в задании zunta с ответом верный ответ один"_cp);
+    if (!IsFull(Share(parts.front())))
+      return Skip(parts.front().Line, TSkipReason::kWeights,
+                  "число с весом в процентах (\"%50%\"): в заданиях zunta ответ либо верный, либо нет"_cp);
+    const std::string_view value = parts.front().Text;
+    std::string number(value.substr(0, value.find(':')));
+    if (number.find_first_not_of("0123456789") != std::string::npos)
+      Warn(line, Join("число сверяется как текст: верным будет только ответ \""_cp, number,
+                      "\", набранный в точности так"_cp));
+    question_.Kind = TGiftKind::kShortAnswer;
+    question_.Answers = {{std::move(number), true}};
+    return std::nullopt;
+  }
+
+  const TTokens& tokens_;
+  TGiftQuestion& question_;
+  TFormat format_ = TFormat::kMoodle;
+  bool markupWarned_ = false;
+  std::optional<std::size_t> feedbackLine_;  // where the first feedback stands
+};
 
 struct TLine {
   std::size_t Number = 0;
@@ -86,30 +465,34 @@ class TGiftParser {
   }
 
   TGiftFile Read() {
-    std::vector<TLine> block;
-    std::size_t blockBytes = 0;
-    for (TLine line; NextLine(line);) {
+    for (TLine line; NextLine(line) && !file_.Refusal;) {
       const std::string_view trimmed = Trimmed(line.Text);
       if (trimmed.starts_with("//")) {
-        if (!ReadComment(line.Number, trimmed)) return Failed();
+        ReadComment(line.Number, trimmed);
       } else if (trimmed.empty()) {
-        if (!Finish(block)) return Failed();
-        blockBytes = 0;
+        Finish();
       } else {
+        if (block_.empty() && !oversized_) firstLine_ = line.Number;
         // A question far longer than an item can hold is refused before it
-        // is taken apart, so that a huge file without blank lines costs no
-        // more memory than the file itself.
-        blockBytes += line.Text.size() + 1;
-        if (blockBytes > kLongestQuestion) {
-          Fail(block.empty() ? line.Number : block.front().Number,
-               "вопрос длиннее 64 КиБ: в задание столько не поместится (нет ли пропущенной пустой строки между "
-               "вопросами?)"_cp);
-          return Failed();
+        // is taken apart, and its lines are no longer kept, so that a huge
+        // file without blank lines costs no more memory than the file itself.
+        blockBytes_ += line.Text.size() + 1;
+        if (blockBytes_ > kLongestQuestion && !oversized_) {
+          oversized_ = true;
+          block_.clear();
+          block_.shrink_to_fit();
         }
-        block.push_back(line);
+        if (!oversized_) block_.push_back(line);
       }
     }
-    if (!Finish(block)) return Failed();
+    if (!file_.Refusal) Finish();
+    if (file_.Refusal) {
+      file_.Questions.clear();
+      file_.Faults.clear();
+    } else if (pendingFault_) {
+      file_.Warnings.push_back(
+          {pendingFault_->Line, std::string("строка баллов в конце файла не относится ни к одному вопросу"_cp)});
+    }
     return std::move(file_);
   }
 
@@ -135,42 +518,60 @@ class TGiftParser {
     return true;
   }
 
-  TGiftFile Failed() {
-    file_.Questions.clear();
-    return std::move(file_);
-  }
-
-  bool Fail(std::size_t line, std::string_view message) {
-    file_.Error = TGiftError{line, questionNumber_, std::string(message)};
-    return false;
-  }
-
   // "// points: N" sets the points of the question being read or the next
-  // one; every other comment is ignored.
-  bool ReadComment(std::size_t line, std::string_view comment) {
+  // one; every other comment is ignored. Points that are no number from 1
+  // to 99 are a fault of that question.
+  void ReadComment(std::size_t line, std::string_view comment) {
     std::string_view rest = Trimmed(comment.substr(2));
-    if (!platform::StartsIgnoringAsciiCase(rest, "points:")) return true;
+    if (!platform::StartsIgnoringAsciiCase(rest, "points:")) return;
     rest = Trimmed(rest.substr(7));
     int points = 0;
     const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), points);
-    if (error != std::errc() || end != rest.data() + rest.size() || points < 1 || points > 99)
-      return Fail(line, "баллы задаются числом от 1 до 99: \"// points: N\""_cp);
+    if (error != std::errc() || end != rest.data() + rest.size() || points < 1 || points > 99) {
+      pendingFault_ =
+          TFault{line, TSkipReason::kMalformed, std::string("баллы задаются числом от 1 до 99: \"// points: N\""_cp)};
+      pendingPoints_.reset();
+      return;
+    }
     pendingPoints_ = points;
-    return true;
+    pendingFault_.reset();
   }
 
-  // Reads the question gathered in `block` and empties it.
-  bool Finish(std::vector<TLine>& block) {
-    if (block.empty()) return true;
+  // Reads the question gathered in the block and empties it.
+  void Finish() {
     std::vector<TLine> lines;
-    lines.swap(block);
+    lines.swap(block_);
+    const bool oversized = std::exchange(oversized_, false);
+    blockBytes_ = 0;
     // A category line names a place in another system's question bank.
-    if (Trimmed(lines.front().Text).starts_with("$CATEGORY:")) lines.erase(lines.begin());
-    if (lines.empty()) return true;
-    if (questionNumber_ == kMaxQuestions)
-      return Fail(lines.front().Number, "в файле больше 65536 вопросов: в одном тесте столько заданий не бывает"_cp);
-    ++questionNumber_;
-    return ReadQuestion(lines);
+    if (!lines.empty() && Trimmed(lines.front().Text).starts_with("$CATEGORY:")) lines.erase(lines.begin());
+    if (lines.empty() && !oversized) return;
+    const std::size_t firstLine = oversized ? firstLine_ : lines.front().Number;
+    if (file_.QuestionCount == kMaxQuestions) {
+      file_.Refusal =
+          TGiftFault{firstLine, 0, "", TSkipReason::kMalformed,
+                     std::string("в файле больше 65536 вопросов: в одном тесте столько заданий не бывает"_cp)};
+      return;
+    }
+    TGiftQuestion question;
+    question.Number = ++file_.QuestionCount;
+    question.Line = firstLine;
+    question.Points = std::exchange(pendingPoints_, std::nullopt);
+    std::optional<TFault> fault = std::exchange(pendingFault_, std::nullopt);
+    if (oversized) {
+      fault = TFault{firstLine, TSkipReason::kItemLimits,
+                     std::string("вопрос длиннее 64 КиБ: в задание столько не поместится (нет ли пропущенной пустой "
+                                 "строки между вопросами?)"_cp)};
+    }
+    if (!fault) {
+      const TTokens tokens = Tokens(lines);
+      fault = TQuestionReader(tokens, question).Read();
+    }
+    if (fault) {
+      file_.Faults.push_back({fault->Line, question.Number, question.Name, fault->Reason, std::move(fault->Message)});
+      return;
+    }
+    file_.Questions.push_back(std::move(question));
   }
 
   static TTokens Tokens(const std::vector<TLine>& lines) {
@@ -198,128 +599,31 @@ class TGiftParser {
     return tokens;
   }
 
-  bool ReadQuestion(const std::vector<TLine>& lines) {
-    const TTokens tokens = Tokens(lines);
-    TGiftQuestion question;
-    question.Line = lines.front().Number;
-    question.Number = questionNumber_;
-    std::size_t at = 0;
-    const std::size_t end = tokens.size();
-    while (at < end && IsBlank(tokens[at])) ++at;
-
-    // ::name::
-    if (at + 1 < end && Is(tokens[at], ':') && Is(tokens[at + 1], ':')) {
-      std::size_t close = at + 2;
-      while (close + 1 < end && !(Is(tokens[close], ':') && Is(tokens[close + 1], ':'))) ++close;
-      if (close + 1 >= end) return Fail(tokens[at].Line, "название вопроса не закрыто знаками \"::\""_cp);
-      at = close + 2;
-      while (at < end && IsBlank(tokens[at])) ++at;
-    }
-    // [format]
-    if (at < end && Is(tokens[at], '[')) {
-      const std::size_t close = Find(tokens, ']', at, end);
-      const std::string format = TextOf(tokens, at + 1, close);
-      if (close < end && IsOneOf(format, {"moodle", "plain"})) {
-        at = close + 1;
-      } else if (close < end && IsOneOf(format, {"html", "markdown"})) {
-        return Fail(tokens[at].Line, "текст в формате HTML или Markdown не поддерживается, только простой текст"_cp);
-      }
-    }
-
-    const std::size_t open = Find(tokens, '{', at, end);
-    const std::size_t strayClose = Find(tokens, '}', at, open);
-    if (strayClose < open) return Fail(tokens[strayClose].Line, "закрывающая скобка \"}\" без открывающей"_cp);
-    question.Text = TextOf(tokens, at, open);
-    question.Points = pendingPoints_;
-    pendingPoints_.reset();
-    if (open == end) {
-      if (question.Text.empty()) return Fail(question.Line, "вопрос без текста"_cp);
-      question.Kind = TGiftKind::kDescription;
-      file_.Questions.push_back(std::move(question));
-      return true;
-    }
-    const std::size_t close = Find(tokens, '}', open + 1, end);
-    const std::size_t inner = Find(tokens, '{', open + 1, close);
-    if (inner < close)
-      return Fail(tokens[inner].Line, "фигурная скобка \"{\" внутри ответов: закройте ответы \"}\""_cp);
-    if (close == end) return Fail(tokens[open].Line, "фигурная скобка \"{\" не закрыта"_cp);
-    for (std::size_t i = close + 1; i < end; ++i)
-      if (!IsBlank(tokens[i]))
-        return Fail(
-            tokens[i].Line,
-            "текст после ответов (вопрос с пропущенным словом) не поддерживается: ответы ставятся в конце вопроса"_cp);
-    if (!ReadAnswers(tokens, open + 1, close, question)) return false;
-    file_.Questions.push_back(std::move(question));
-    return true;
-  }
-
-  bool ReadAnswers(const TTokens& tokens, std::size_t begin, std::size_t end, TGiftQuestion& question) {
-    const std::size_t line = tokens[begin - 1].Line;
-    TrimTokens(tokens, begin, end);
-    if (begin == end) return Fail(line, "вопрос-эссе (пустые скобки \"{}\") не поддерживается"_cp);
-    if (Is(tokens[begin], '#')) return Fail(tokens[begin].Line, "числовые вопросы (\"{#\") не поддерживаются"_cp);
-
-    const std::string whole = TextOf(tokens, begin, end);
-    if (IsOneOf(whole, {"t", "true", "f", "false"})) {
-      const bool isTrue = platform::AsciiLower(whole[0]) == 't';
-      question.Kind = TGiftKind::kMultipleChoice;
-      question.Answers = {{std::string(TrueAnswerText()), isTrue}, {std::string(FalseAnswerText()), !isTrue}};
-      return true;
-    }
-    if (Is(tokens[begin], 't') || Is(tokens[begin], 'T') || Is(tokens[begin], 'f') || Is(tokens[begin], 'F')) {
-      const std::size_t hash = Find(tokens, '#', begin, end);
-      if (hash < end && IsOneOf(TextOf(tokens, begin, hash), {"t", "true", "f", "false"}))
-        return Fail(tokens[hash].Line, "отзывы к ответам (\"#\") не поддерживаются"_cp);
-    }
-    if (!Is(tokens[begin], '=') && !Is(tokens[begin], '~'))
-      return Fail(tokens[begin].Line, "каждый ответ начинается с \"=\" (верный) или \"~\" (неверный)"_cp);
-
-    int rightCount = 0;
-    std::size_t secondRightLine = 0;
-    bool anyWrong = false;
-    std::size_t at = begin;
-    while (at < end) {
-      const bool right = Is(tokens[at], '=');
-      std::size_t next = at + 1;
-      while (next < end && !Is(tokens[next], '=') && !Is(tokens[next], '~')) ++next;
-      std::size_t textBegin = at + 1;
-      while (textBegin < next && IsBlank(tokens[textBegin])) ++textBegin;
-      if (IsWeight(tokens, textBegin, next))
-        return Fail(tokens[textBegin].Line, "веса ответов в процентах (\"%50%\") не поддерживаются"_cp);
-      const std::size_t hash = Find(tokens, '#', textBegin, next);
-      if (hash < next) return Fail(tokens[hash].Line, "отзывы к ответам (\"#\") не поддерживаются"_cp);
-      std::string text = TextOf(tokens, textBegin, next);
-      if (text.empty()) return Fail(tokens[at].Line, "пустой ответ"_cp);
-      if (right && rightCount == 1) secondRightLine = tokens[at].Line;
-      rightCount += right ? 1 : 0;
-      anyWrong = anyWrong || !right;
-      question.Answers.push_back({std::move(text), right});
-      at = next;
-    }
-    // Only right answers, one of them with an arrow: a matching question.
-    if (!anyWrong)
-      for (const TGiftAnswer& answer : question.Answers)
-        if (answer.Text.find("->") != std::string::npos)
-          return Fail(line, "вопросы на соответствие (\"->\") не поддерживаются"_cp);
-    if (rightCount > 1)
-      return Fail(secondRightLine, "несколько верных ответов не поддерживаются: верный ответ один"_cp);
-    question.Kind = anyWrong ? TGiftKind::kMultipleChoice : TGiftKind::kShortAnswer;
-    return true;
-  }
-
   std::string_view rest_;
   std::size_t lineNumber_ = 1;
   bool ended_ = false;
   TGiftFile file_;
+  std::vector<TLine> block_;
+  std::size_t blockBytes_ = 0;
+  std::size_t firstLine_ = 0;  // of the block being gathered
+  bool oversized_ = false;     // the block is past kLongestQuestion; its lines are not kept
   std::optional<int> pendingPoints_;
-  std::size_t questionNumber_ = 0;
+  std::optional<TFault> pendingFault_;  // of a points line, for the next question
 };
 
 }  // namespace
 
 std::string_view TrueAnswerText() { return "Верно"; }
 std::string_view FalseAnswerText() { return "Неверно"; }
+std::string_view MissingWordBlank() { return "_____"; }
 
 TGiftFile ReadGift(std::string_view utf8) { return TGiftParser(utf8).Read(); }
+
+bool BeginsWithWeight(std::string_view answerText) {
+  const std::string_view text = Trimmed(answerText);
+  if (!text.starts_with('%')) return false;
+  const std::size_t close = text.find('%', 1);
+  return close != std::string_view::npos && IsNumber(text.substr(1, close - 1));
+}
 
 }  // namespace datatool

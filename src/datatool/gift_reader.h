@@ -1,24 +1,37 @@
 // Reads questions in GIFT, the plain-text question format of other quiz
-// systems, as far as zunta's three item kinds reach:
+// systems. Each question is read as the kind its answers make it, each kind
+// one case of the reader; the kinds the items hold become questions, the
+// others are faults with their reason:
 //
-//   a question without answers            a description (a message item)
-//   Text{=right ~wrong ~wrong}            multiple choice with one right answer
-//   Text{~wrong ~wrong}                   multiple choice with no right answer
-//   Text{T} {F} {TRUE} {FALSE}            true/false, read as multiple choice
-//                                         "Верно"/"Неверно"
-//   Text{=answer}                         short answer with one answer
+//   Text                              description        a message item
+//   Text{=right ~wrong ~wrong}        multiple choice    a choice item with one right answer (or none)
+//   Text{T} {F} {TRUE} {FALSE}        true/false         a choice item "Верно"/"Неверно"
+//   Text{=answer}                     short answer       a fixed-answer item
+//   Text{#42}                         an exact number    a fixed-answer item "42"
+//   Text{=a =b}, Text{=a ~b =c}       several right answers        not held
+//   Text{~%50%a ~%50%b ~%-100%c}      answers with weights         not held
+//   Text{#3.14:0.01}, Text{#1..5}     a number with a tolerance,   not held
+//                                     a range, several numbers
+//   Text{=a -> 1 =b -> 2}             matching                     not held
+//   Text{}                            essay                        not held
 //
-// Questions are separated by blank lines; lines whose first non-blank
-// characters are "//" are comments, and "// points: N" gives the next
-// question's difficulty points. An optional "::name::" and a "[moodle]" or
-// "[plain]" format mark are skipped; "$CATEGORY:" lines are ignored. A
+// Text after the answers makes a missing-word question: the text shows
+// "_____" where the answers stood. Questions are separated by blank lines;
+// lines whose first non-blank characters are "//" are comments, and
+// "// points: N" gives the next question's difficulty points. "$CATEGORY:"
+// lines are ignored; a "::name::" is kept only to name the question in
+// messages. "[html]" and "[markdown]" texts become plain text
+// (markup_text.h) with a warning when that changes them; "[moodle]" and
+// "[plain]" texts are taken as written. The answers of a multiple choice
+// are in the question's format unless they carry a mark of their own; short
+// answers and numbers are always taken as written. Feedback, after "#" for
+// an answer and after "####" for the question, is dropped with a warning. A
 // backslash makes the next one of ~ = # { } : \ an ordinary character, and
-// "\n" is a line break. Line breaks inside a question's text are kept.
+// "\n" is a line break.
 //
-// Everything GIFT can say that the items cannot is refused with the line
-// where it stands: several right answers, weights in percent, feedback,
-// matching, numerical questions, essays, answers inside the text (missing
-// word), HTML or Markdown text, and a brace that is never closed.
+// A question the reader cannot take is a fault with its line, its name and
+// its reason, and the questions after it are read all the same; only a file
+// of more questions than a test holds is refused as a whole.
 #pragma once
 
 #include <cstddef>
@@ -30,6 +43,25 @@
 namespace datatool {
 
 enum class TGiftKind { kDescription, kMultipleChoice, kShortAnswer };
+
+// Why a question is not imported. The reader finds the first six, the
+// import the others; a summary counts the questions of each.
+enum class TSkipReason {
+  kSeveralAnswers,  // several right answers or several accepted ones
+  kWeights,         // answers weighted in percent other than 0 and 100
+  kNumberRange,     // a number with a tolerance, a range of numbers
+  kMatching,        // pairs to match
+  kEssay,           // an answer written freely
+  kMalformed,       // not written as the format says: a brace never closed, an answer without "=" or "~"
+  kItemLimits,      // beyond what an item holds: lengths, an answer over two lines
+  kCharacters,      // bytes that are no UTF-8, control characters, an answer no pupil can type
+};
+
+// Something taken that is likely not quite what the file meant.
+struct TGiftNote {
+  std::size_t Line = 0;
+  std::string Message;  // cp866, Russian
+};
 
 struct TGiftAnswer {
   std::string Text;  // UTF-8, may hold "\n" when the file put a line break in it
@@ -43,17 +75,25 @@ struct TGiftQuestion {
   std::optional<int> Points;         // from the last "// points: N" before it
   std::size_t Line = 0;              // where the question begins, from 1
   std::size_t Number = 0;            // its place among the questions, from 1
+  std::string Name;                  // UTF-8, from "::name::", shortened; empty when it has none
+  std::vector<TGiftNote> Warnings;
 };
 
-struct TGiftError {
-  std::size_t Line = 0;
-  std::size_t Question = 0;  // 0 when the fault is outside any question
-  std::string Message;       // cp866, Russian
+struct TGiftFault {
+  std::size_t Line = 0;      // where the fault stands
+  std::size_t Question = 0;  // its place among the questions, from 1; 0 outside any question
+  std::string Name;          // the question's, as TGiftQuestion::Name
+  TSkipReason Reason = TSkipReason::kMalformed;
+  std::string Message;  // cp866, Russian
 };
 
 struct TGiftFile {
-  std::vector<TGiftQuestion> Questions;
-  std::optional<TGiftError> Error;  // when set, Questions is not to be used
+  std::vector<TGiftQuestion> Questions;  // those that were taken
+  std::vector<TGiftFault> Faults;        // one for each question that was not, in file order
+  std::vector<TGiftNote> Warnings;       // of lines outside any question
+  std::size_t QuestionCount = 0;         // taken and not
+  // When set the file is refused as a whole: nothing of it is to be used.
+  std::optional<TGiftFault> Refusal;
 };
 
 // The questions of a GIFT text (UTF-8, with or without a byte-order mark).
@@ -62,5 +102,12 @@ TGiftFile ReadGift(std::string_view utf8);
 // The texts a true/false question's two answers get, UTF-8.
 std::string_view TrueAnswerText();
 std::string_view FalseAnswerText();
+
+// The blank a missing-word question's text shows where its answers stood.
+std::string_view MissingWordBlank();
+
+// Whether an answer's text begins as a weight does ("%50%..."), so that it
+// is read so unless a weight is written before it.
+bool BeginsWithWeight(std::string_view answerText);
 
 }  // namespace datatool

@@ -1,5 +1,7 @@
 #include "datatool/gift_writer.h"
 
+#include <algorithm>
+
 namespace datatool {
 namespace {
 
@@ -20,6 +22,25 @@ std::string QuestionText(std::string_view text) {
   if (escaped.starts_with("[") || escaped.starts_with("//") || escaped.starts_with("$CATEGORY"))
     escaped.insert(0, "[plain]");
   return escaped;
+}
+
+// One answer after its mark (which may hold a weight already): a weight
+// before a text that begins like one.
+std::string AnswerText(std::string_view text, bool right, bool weighted) {
+  std::string written = EscapeGift(Trimmed(text));
+  if (!weighted && BeginsWithWeight(written)) written.insert(0, right ? "%100%" : "%0%");
+  return written;
+}
+
+// One answer of a multiple choice, its mark included: a text that begins
+// like a format mark is marked plain, as a question's text. Only right
+// answers with "=" alone would read as a short answer, so the right one of
+// a choice without a wrong one is written "~%100%".
+std::string ChoiceAnswer(const TGiftAnswer& answer, bool anyWrong) {
+  const std::string_view mark = !answer.Right ? "~" : anyWrong ? "=" : "~%100%";
+  std::string written = AnswerText(answer.Text, answer.Right, mark.size() > 1);
+  if (written.starts_with("[")) written.insert(0, "[plain]");
+  return std::string(mark) + written;
 }
 
 }  // namespace
@@ -49,14 +70,17 @@ std::string WriteGift(const std::vector<TGiftQuestion>& questions, std::string_v
     switch (question.Kind) {
       case TGiftKind::kDescription: break;
       case TGiftKind::kShortAnswer:
-        out.append(" {=").append(EscapeGift(Trimmed(question.Answers.front().Text))).append("}");
+        out.append(" {=").append(AnswerText(question.Answers.front().Text, true, false)).append("}");
         break;
-      case TGiftKind::kMultipleChoice:
+      case TGiftKind::kMultipleChoice: {
+        const bool anyWrong = std::any_of(question.Answers.begin(), question.Answers.end(),
+                                          [](const TGiftAnswer& answer) { return !answer.Right; });
         out.append(" {\n");
         for (const TGiftAnswer& answer : question.Answers)
-          out.append("\t").append(answer.Right ? "=" : "~").append(EscapeGift(Trimmed(answer.Text))).append("\n");
+          out.append("\t").append(ChoiceAnswer(answer, anyWrong)).append("\n");
         out.append("}");
         break;
+      }
     }
     out.append("\n\n");
   }

@@ -1,8 +1,13 @@
-// Writes questions as GIFT text (UTF-8), in the form gift_reader.h reads:
-// a "// points: N" line before every answerable question, each question on
-// one line with its line breaks as "\n", the answers of a multiple choice
-// one per line, and a blank line after every question. The characters
-// ~ = # { } : and the backslash are escaped wherever they stand.
+// Writes questions as GIFT text (UTF-8), in the form gift_reader.h reads
+// back to the same questions: a "// points: N" line before every answerable
+// question, each question on one line with its line breaks as "\n", the
+// answers of a multiple choice one per line, and a blank line after every
+// question. The characters ~ = # { } : and the backslash are escaped
+// wherever they stand. Where a text would be read otherwise, it is written
+// with a mark: "[plain]" before a text that begins like a format mark, a
+// name or a comment, "%100%" or "%0%" before an answer that begins like a
+// weight, and "~%100%" for the right answer of a multiple choice without a
+// wrong one (which would read as a short answer).
 #pragma once
 
 #include <string>

@@ -40,8 +40,8 @@ void TResultsShape::Learn(const TSessionFacts& session) {
 }
 
 TCsvRow ResultsHeader(const TResultsShape& shape) {
-  TCsvRow header = {"Ученик", "Класс",   "Контрольная", "Начало",     "Конец",   "Отметка", "Баллы",
-                    "Из возможных", "Доля, %", "Состояние", "Верных", "Неверных"};
+  TCsvRow header = {"Ученик", "Класс",        "Контрольная", "Начало",    "Конец",  "Отметка",
+                    "Баллы",  "Из возможных", "Доля, %",     "Состояние", "Верных", "Неверных"};
   // Only where a test has a title, so that tables of tests without settings
   // stay as they were.
   if (shape.Titled) header.insert(header.begin() + 3, "Название");

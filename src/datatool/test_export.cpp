@@ -1,5 +1,7 @@
 #include "datatool/test_export.h"
 
+#include <algorithm>
+
 #include "data/bank/answer_list.h"
 #include "data/bank/answer_parsing.h"
 #include "data/bank/item_text_file.h"
@@ -9,6 +11,15 @@
 
 namespace datatool {
 namespace {
+
+// A text of the bank as GIFT. The no-break blank 0xFF is written as a plain
+// blank, which is what an import makes of it: an exported test imports and
+// exports again to the same text.
+std::string GiftText(std::string_view cp866Text) {
+  std::string text(cp866Text);
+  std::replace(text.begin(), text.end(), '\xFF', ' ');
+  return cp866::ToUtf8(text);
+}
 
 std::string ItemWarning(std::size_t position, std::string_view why) {
   std::string line("вопрос "_cp);
@@ -48,7 +59,7 @@ TExportedTest ExportTest(const platform::TDataFolder& folder, const bank::TItemI
               Join("вопрос "_cp, position, ": ни один ответ не отмечен верным - выгружен без верного ответа"_cp));
         for (std::size_t i = 0; i < list.Count(); ++i)
           question.Answers.push_back(
-              {cp866::ToUtf8(list.At(i)),
+              {GiftText(list.At(i)),
                data.ListData.Selection >= 0 && static_cast<std::size_t>(data.ListData.Selection) == i});
         break;
       }
@@ -59,11 +70,15 @@ TExportedTest ExportTest(const platform::TDataFolder& folder, const bank::TItemI
           continue;
         }
         question.Kind = TGiftKind::kShortAnswer;
-        question.Answers.push_back({cp866::ToUtf8(data.Answer), true});
+        question.Answers.push_back({GiftText(data.Answer), true});
+        if (data.Answer.find("->") != std::string::npos)
+          exported.Warnings.push_back(Join("вопрос "_cp, position,
+                                           ": в ответе есть \"->\" - другие системы тестирования прочтут такой "
+                                           "вопрос как вопрос на соответствие"_cp));
         break;
       default: exported.Warnings.push_back(ItemWarning(position, "неизвестный вид вопроса"_cp)); continue;
     }
-    question.Text = cp866::ToUtf8(data.Text);
+    question.Text = GiftText(data.Text);
     if (question.Kind != TGiftKind::kDescription) question.Points = item->Points;
     question.Number = position;
     exported.Questions.push_back(std::move(question));

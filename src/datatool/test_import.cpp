@@ -25,12 +25,19 @@ struct TNewItem {
   bank::ItemData Data;
 };
 
-std::string Where(std::size_t line, std::size_t question) {
-  std::string where("строка "_cp);
-  where.append(std::to_string(line));
-  if (question > 0) where.append(", вопрос "_cp).append(std::to_string(question));
+// "строка 7, вопрос 3 "Столица": " before a message about a question.
+std::string Where(std::size_t line, std::size_t question, std::string_view name = {}) {
+  std::string where = Join("строка "_cp, line);
+  if (question > 0) where.append(Join(", вопрос "_cp, question));
+  if (!name.empty()) where.append(Join(" \"", Utf8ToCp866(name).Text, "\""));
   return where.append(": ");
 }
+
+// Whether a cp866 text holds nothing but blanks and line breaks.
+bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+
+// Whether a text is one a pupil types, which must hold only what a keyboard gives.
+enum class TTyped { kNo, kYes };
 
 class TItemMaker {
  public:
@@ -38,27 +45,32 @@ class TItemMaker {
 
   std::optional<TNewItem> Make() {
     TNewItem item;
-    const std::optional<std::string> text = Cp866(question_.Text, "текст вопроса"_cp);
+    const std::optional<std::string> text = Cp866(question_.Text, "текст вопроса"_cp, TTyped::kNo);
     if (!text) return std::nullopt;
     item.Data.Text = *text;
     if (item.Data.Text.size() > bank::kMaxTextLength)
-      return Refuse(Join("текст вопроса длиннее "_cp, std::to_string(bank::kMaxTextLength), " байт ("_cp,
-                         std::to_string(item.Data.Text.size()), ")"));
+      return Refuse(TSkipReason::kItemLimits,
+                    Join("текст вопроса длиннее "_cp, bank::kMaxTextLength, " байт ("_cp, item.Data.Text.size(), ")"));
     switch (question_.Kind) {
-      case TGiftKind::kDescription: item.Kind = bank::kMessageItem; return item;
+      case TGiftKind::kDescription:
+        // Invisible characters and blanks alone leave nothing to show.
+        if (IsBlank(item.Data.Text)) return Refuse(TSkipReason::kMalformed, "вопрос без текста"_cp);
+        item.Kind = bank::kMessageItem;
+        return item;
       case TGiftKind::kMultipleChoice:
         item.Kind = bank::kChoiceItem;
         if (!MakeAnswers(item.Data.Answers)) return std::nullopt;
         break;
       case TGiftKind::kShortAnswer: {
         item.Kind = bank::kFixedAnswerItem;
-        const std::optional<std::string> answer = Cp866(question_.Answers.front().Text, "ответ"_cp);
+        const std::optional<std::string> answer = Cp866(question_.Answers.front().Text, "ответ"_cp, TTyped::kYes);
         if (!answer) return std::nullopt;
+        if (IsBlank(*answer)) return Refuse(TSkipReason::kMalformed, "пустой ответ"_cp);
         if (answer->find_first_of("\r\n") != std::string::npos)
-          return Refuse("ответ должен умещаться в одну строку"_cp);
+          return Refuse(TSkipReason::kItemLimits, "ответ должен умещаться в одну строку"_cp);
         if (answer->size() > bank::kMaxAnswerLength)
-          return Refuse(Join("ответ длиннее "_cp, std::to_string(bank::kMaxAnswerLength), " символов ("_cp,
-                             std::to_string(answer->size()), ")"));
+          return Refuse(TSkipReason::kItemLimits,
+                        Join("ответ длиннее "_cp, bank::kMaxAnswerLength, " символов ("_cp, answer->size(), ")"));
         item.Data.Answer = *answer;
         break;
       }
@@ -67,42 +79,44 @@ class TItemMaker {
     return item;
   }
 
-  const std::string& Error() const { return error_; }
+  const TImportProblem& Problem() const { return problem_; }
+  const std::vector<std::string>& Warnings() const { return warnings_; }
 
  private:
-  std::nullopt_t Refuse(std::string_view why) {
-    error_ = Where(question_.Line, question_.Number) + std::string(why);
+  std::nullopt_t Refuse(TSkipReason reason, std::string_view why) {
+    problem_ = {reason, Where(question_.Line, question_.Number, question_.Name) + std::string(why)};
     return std::nullopt;
   }
   // The same, for the checks that answer whether all is well.
-  bool Refused(std::string_view why) {
-    Refuse(why);
+  bool Refused(TSkipReason reason, std::string_view why) {
+    Refuse(reason, why);
     return false;
   }
 
   // The cp866 form of `utf8`, its line breaks as CR LF.
-  std::optional<std::string> Cp866(std::string_view utf8, std::string_view what) {
+  std::optional<std::string> Cp866(std::string_view utf8, std::string_view what, TTyped typed) {
     const TConversion converted = Utf8ToCp866(utf8);
-    if (!converted.Ok()) {
-      std::string why(what);
-      if (converted.Malformed) {
-        why.append(": байты не в кодировке UTF-8"_cp);
-      } else {
-        std::size_t pos = 0;
-        why.append(": символ "_cp)
-            .append(CodePointName(cp866::DecodeUtf8(converted.Refused, pos)))
-            .append(" нельзя записать в кодировке 866"_cp);
-      }
-      Refuse(why);
+    if (converted.Malformed) {
+      Refuse(TSkipReason::kCharacters, Join(what, ": байты не в кодировке UTF-8"_cp));
       return std::nullopt;
     }
+    if (!converted.Ok() && typed == TTyped::kYes) {
+      Refuse(TSkipReason::kCharacters, Join(what, ": символ "_cp, CodePointNames(converted.Unknown),
+                                            " нельзя записать в кодировке 866, такой ответ ученик не наберёт"_cp));
+      return std::nullopt;
+    }
+    if (!converted.Ok())
+      warnings_.push_back(Join(Where(question_.Line, question_.Number, question_.Name), what, ": символ "_cp,
+                               CodePointNames(converted.Unknown), " нельзя записать в кодировке 866, вместо него "_cp,
+                               cp866::kUnknownSign));
     std::string text;
     for (const char c : converted.Text) {
       // A control character (a tab, a bell, an escape, a zero byte) would
       // be drawn as a symbol no pupil can type: an answer holding one could
       // never be given right.
       if ((static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\r') || c == '\x7F') {
-        Refuse(Join(std::string(what), ": управляющий символ "_cp, CodePointName(static_cast<unsigned char>(c)),
+        Refuse(TSkipReason::kCharacters,
+               Join(what, ": управляющий символ "_cp, CodePointName(static_cast<unsigned char>(c)),
                     " (табуляция, звонок, Esc и подобные) не допускается"_cp));
         return std::nullopt;
       }
@@ -115,30 +129,70 @@ class TItemMaker {
   // The answers text: one line per answer, the right one after a "+".
   bool MakeAnswers(std::string& answers) {
     for (const TGiftAnswer& answer : question_.Answers) {
-      const std::optional<std::string> text = Cp866(answer.Text, "вариант ответа"_cp);
+      const std::optional<std::string> text = Cp866(answer.Text, "вариант ответа"_cp, TTyped::kNo);
       if (!text) return false;
+      if (IsBlank(*text)) return Refused(TSkipReason::kMalformed, "пустой вариант ответа"_cp);
       if (text->find_first_of("\r\n") != std::string::npos)
-        return Refused("вариант ответа должен умещаться в одну строку"_cp);
+        return Refused(TSkipReason::kItemLimits, "вариант ответа должен умещаться в одну строку"_cp);
       if (!answer.Right && text->starts_with('+'))
-        return Refused("неверный вариант не может начинаться с \"+\": так отмечается верный"_cp);
+        return Refused(TSkipReason::kItemLimits,
+                       "неверный вариант не может начинаться с \"+\": так отмечается верный"_cp);
       const std::string line = (answer.Right ? "+" : "") + *text;
       if (line.size() > bank::kMaxAnswerLineLength)
-        return Refused(Join("вариант ответа длиннее "_cp, std::to_string(bank::kMaxAnswerLineLength), " байт"_cp));
+        return Refused(TSkipReason::kItemLimits,
+                       Join("вариант ответа длиннее "_cp, bank::kMaxAnswerLineLength, " байт"_cp));
       if (!answers.empty()) answers.append("\r\n");
       answers.append(line);
     }
     if (answers.size() > bank::kMaxTextLength)
-      return Refused(Join("варианты ответа вместе длиннее "_cp, std::to_string(bank::kMaxTextLength), " байт ("_cp,
-                          std::to_string(answers.size()), ")"));
+      return Refused(TSkipReason::kItemLimits, Join("варианты ответа вместе длиннее "_cp, bank::kMaxTextLength,
+                                                    " байт ("_cp, answers.size(), ")"));
     return true;
   }
 
   const TGiftQuestion& question_;
-  std::string error_;
+  TImportProblem problem_;
+  std::vector<std::string> warnings_;
 };
 
-TImportResult Failure(std::string_view error) {
-  TImportResult result;
+// The questions of a file as items, with what keeps the others out and what
+// to warn of.
+struct TMadeItems {
+  std::vector<TNewItem> Items;
+  std::vector<std::pair<std::size_t, TImportProblem>> Problems;  // by question number
+  std::vector<std::string> Warnings;
+};
+
+TMadeItems MakeItems(const TGiftFile& file) {
+  TMadeItems made;
+  for (const TGiftFault& fault : file.Faults)
+    made.Problems.push_back(
+        {fault.Question, {fault.Reason, Where(fault.Line, fault.Question, fault.Name) + fault.Message}});
+  for (const TGiftQuestion& question : file.Questions) {
+    TItemMaker maker(question);
+    std::optional<TNewItem> item = maker.Make();
+    if (!item) {
+      made.Problems.push_back({question.Number, maker.Problem()});
+      continue;
+    }
+    for (const TGiftNote& note : question.Warnings)
+      made.Warnings.push_back(Where(note.Line, question.Number, question.Name) + note.Message);
+    made.Warnings.insert(made.Warnings.end(), maker.Warnings().begin(), maker.Warnings().end());
+    if (question.Kind == TGiftKind::kMultipleChoice &&
+        std::none_of(question.Answers.begin(), question.Answers.end(), [](const TGiftAnswer& a) { return a.Right; }))
+      made.Warnings.push_back(Where(question.Line, question.Number, question.Name) +
+                              std::string("ни один ответ не отмечен верным (\"=\"): ответить верно будет нельзя"_cp));
+    made.Items.push_back(std::move(*item));
+  }
+  for (const TGiftNote& note : file.Warnings) made.Warnings.push_back(Where(note.Line, 0) + note.Message);
+  std::stable_sort(made.Problems.begin(), made.Problems.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  return made;
+}
+
+TImportResult Failure(TImportResult result, std::string_view error) {
+  result.Ok = false;
+  result.Imported = 0;
   result.Error = std::string(error);
   return result;
 }
@@ -146,35 +200,31 @@ TImportResult Failure(std::string_view error) {
 }  // namespace
 
 TImportResult ImportGift(platform::TDataFolder& folder, bank::TItemIndex& index, std::uint8_t test,
-                         std::string_view giftUtf8) {
+                         std::string_view giftUtf8, TImportMode mode) {
+  TImportResult result;
   const TGiftFile file = ReadGift(giftUtf8);
-  if (file.Error) return Failure(Where(file.Error->Line, file.Error->Question) + file.Error->Message);
-  if (file.Questions.empty()) return Failure("в файле нет ни одного вопроса"_cp);
+  if (file.Refusal) return Failure(result, Where(file.Refusal->Line, 0) + file.Refusal->Message);
+  result.Questions = file.QuestionCount;
+  if (file.QuestionCount == 0) return Failure(result, "в файле нет ни одного вопроса"_cp);
 
-  std::vector<TNewItem> items;
-  std::vector<std::string> warnings;
-  for (const TGiftQuestion& question : file.Questions) {
-    if (question.Kind == TGiftKind::kMultipleChoice &&
-        std::none_of(question.Answers.begin(), question.Answers.end(), [](const TGiftAnswer& a) { return a.Right; }))
-      warnings.push_back(Where(question.Line, question.Number) +
-                         std::string("ни один ответ не отмечен верным (\"=\"): ответить верно будет нельзя"_cp));
-    TItemMaker maker(question);
-    std::optional<TNewItem> item = maker.Make();
-    if (!item) return Failure(maker.Error());
-    items.push_back(std::move(*item));
-  }
+  TMadeItems made = MakeItems(file);
+  for (auto& [number, problem] : made.Problems) result.Problems.push_back(std::move(problem));
+  result.Warnings = std::move(made.Warnings);
+  result.Importable = made.Items.size();
+  const std::vector<TNewItem>& items = made.Items;
+  if (items.empty() || (mode == TImportMode::kAllOrNothing && !result.Problems.empty())) return result;
 
-  if (!index.Readable()) return Failure("файл Indexes.Dat есть, но прочитать его нельзя"_cp);
+  if (!index.Readable()) return Failure(result, "файл Indexes.Dat есть, но прочитать его нельзя"_cp);
   // What the files can hold: a test's items are reached by 16-bit positions,
   // and the index has room for so many records in all.
   std::size_t inTest = 0;
   for (const bank::TIndexRecord* r = index.FirstOfTest(test); r; r = index.NextOfTest(r)) ++inTest;
   if (inTest + items.size() > bank::kMaxItemsPerTest)
-    return Failure(Join("в тесте "_cp, std::to_string(test), " уже "_cp, std::to_string(inTest),
-                        " заданий; вместе с новыми их было бы больше "_cp, std::to_string(bank::kMaxItemsPerTest),
-                        ", а больше в одном тесте не бывает"_cp));
+    return Failure(result, Join("в тесте "_cp, std::to_string(test), " уже "_cp, std::to_string(inTest),
+                                " заданий; вместе с новыми их было бы больше "_cp,
+                                std::to_string(bank::kMaxItemsPerTest), ", а больше в одном тесте не бывает"_cp));
   if (index.Count() + items.size() > bank::kMaxIndexFileSize / bank::kIndexRecordSize)
-    return Failure("файл Indexes.Dat стал бы больше, чем позволяет его формат"_cp);
+    return Failure(result, "файл Indexes.Dat стал бы больше, чем позволяет его формат"_cp);
   const std::uint64_t start = folder.SizeOf(bank::kTextFileName).value_or(0);
   std::string blocks;
   std::vector<std::unique_ptr<bank::TIndexRecord>> records;
@@ -187,25 +237,23 @@ TImportResult ImportGift(platform::TDataFolder& folder, bank::TItemIndex& index,
     if (item.Kind == bank::kChoiceItem) bank::AppendTextBlock(blocks, item.Data.Answers);
     if (item.Kind == bank::kFixedAnswerItem) bank::AppendAnswerString(blocks, item.Data.Answer);
     if (start + blocks.size() > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
-      return Failure("файл VOData.Dat стал бы слишком большим: сначала упакуйте вопросы"_cp);
+      return Failure(result, "файл VOData.Dat стал бы слишком большим: сначала упакуйте вопросы"_cp);
     record->TextPos = static_cast<std::int32_t>(textPos);
     if (item.Kind != bank::kMessageItem) record->AnswerPos = static_cast<std::int32_t>(answerPos);
     records.push_back(std::move(record));
   }
 
   if (!folder.Append(bank::kTextFileName, blocks))
-    return Failure("не удалось дописать тексты вопросов в VOData.Dat; ничего не импортировано"_cp);
+    return Failure(result, "не удалось дописать тексты вопросов в VOData.Dat; ничего не импортировано"_cp);
   std::vector<bank::TIndexRecord*> inserted;
   for (auto& record : records) inserted.push_back(index.InsertRecord(std::move(record), nullptr));
   if (!index.SaveIndex(folder)) {
     // The index in memory goes back to what the file still holds.
     for (bank::TIndexRecord* record : inserted) index.DeleteRecord(record);
-    return Failure("не удалось записать Indexes.Dat; ничего не импортировано"_cp);
+    return Failure(result, "не удалось записать Indexes.Dat; ничего не импортировано"_cp);
   }
-  TImportResult result;
   result.Ok = true;
   result.Imported = items.size();
-  result.Warnings = std::move(warnings);
   return result;
 }
 

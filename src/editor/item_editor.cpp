@@ -1,6 +1,8 @@
 #include "editor/item_editor.h"
 
 #include "data/bank/item_text_file.h"
+#include "data/side/item_ids.h"
+#include "data/side/picture_attach.h"
 #include "editor/difficulty_dialog.h"
 #include "editor/test_settings_dialog.h"
 #include "kit/commands.h"
@@ -189,10 +191,14 @@ void TItemEditor::ConfirmDelete() {
     // Kept to link back in at the same place when the file cannot be written.
     auto kept = std::make_unique<bank::TIndexRecord>(*Rec);
     const bank::TIndexRecord* successor = bank::TItemIndex::Next(Rec);
+    const std::optional<side::TItemId> id = side::TItemIdCensus(Context.Index).UniqueIdOf(*Rec);
     Context.Index.DeleteRecord(Rec);
     if (!Context.Index.SaveIndex(Context.Folder)) {
       Context.Index.InsertRecord(std::move(kept), successor);
       ReportFailure(kNotDeleted);
+    } else if (id) {
+      // Its picture goes with it.
+      side::ForgetItemPicture(Context.Folder, kept->Test, *id);
     }
   } else {
     // A new item was never stored: the index stays as it is, and as the file has it.

@@ -384,8 +384,8 @@ std::vector<TScreenHelp> MakeScreens() {
              "class) saves the list as an .xlsx file in the workbooks' folder (\"Таблицы\" in the data folder "
              "unless set otherwise).\n\"Выход\" (exit): back.",
              MenuKeys("П - печать, Т - таблица Excel, В - выход (строчные тоже)"_cp,
-                      "П prints, Т saves the workbook, В goes back (small letters too)",
-                      "назад, ничего не выбирая"_cp, "back, choosing nothing")));
+                      "П prints, Т saves the workbook, В goes back (small letters too)", "назад, ничего не выбирая"_cp,
+                      "back, choosing nothing")));
   screens.push_back(
       Screen(TTopic::kTestNumber, "Номер контрольной"_cp, "Test number",
              "Наберите номер контрольной, от 1 до 99, вопросы которой будете изменять; для новой контрольной - "

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "data/side/drawn_order.h"
 #include "monitor/monitor_rows.h"
 #include "platform/cp866.h"
-#include "data/side/drawn_order.h"
 #include "results/result_lines.h"
 #include "results/test_sessions.h"
 #include "stats/session_dialog.h"

@@ -70,7 +70,61 @@ constexpr char32_t DecodeUtf8(std::string_view text, std::size_t& pos) {
   return cp;
 }
 
-// UTF-8 to cp866; characters cp866 lacks are dropped.
+// The cp866 form of a character that cp866 lacks but texts from outside
+// often hold: typographic quotes and dashes, the ellipsis, the blanks of
+// typesetting and the invisible marks of word processors. The no-break space
+// is here although cp866 has one (0xFF): a typed answer is compared blank
+// for blank, and no pupil types 0xFF for the blank of "5 кг".
+struct TNearestForm {
+  char32_t CodePoint;
+  std::string_view Form;  // cp866, never longer than the character in UTF-8
+};
+
+inline constexpr TNearestForm kNearestForms[] = {
+    {0x00A0, " "},     // no-break space
+    {0x00AB, "\""},    // left guillemet
+    {0x00AD, ""},      // soft hyphen, shown only where a line breaks
+    {0x00BB, "\""},    // right guillemet
+    {0x00D7, "x"},     // multiplication sign
+    {0x2002, " "},     // en space
+    {0x2003, " "},     // em space
+    {0x2009, " "},     // thin space
+    {0x200A, " "},     // hair space
+    {0x200B, ""},      // zero-width space
+    {0x2010, "-"},     // hyphen
+    {0x2011, "-"},     // non-breaking hyphen
+    {0x2012, "-"},     // figure dash
+    {0x2013, "-"},     // en dash
+    {0x2014, "-"},     // em dash
+    {0x2015, "-"},     // horizontal bar
+    {0x2018, "'"},     // left single quotation mark
+    {0x2019, "'"},     // right single quotation mark, the apostrophe of word processors
+    {0x201A, "'"},     // single low quotation mark
+    {0x201C, "\""},    // left double quotation mark
+    {0x201D, "\""},    // right double quotation mark
+    {0x201E, "\""},    // double low quotation mark
+    {0x2022, "\xF9"},  // bullet: the bullet operator of cp866
+    {0x2026, "..."},   // horizontal ellipsis
+    {0x202F, " "},     // narrow no-break space
+    {0x2060, ""},      // word joiner
+    {0x2212, "-"},     // minus sign
+    {0xFEFF, ""},      // zero-width no-break space (a byte-order mark inside a text)
+};
+
+// What every other character cp866 lacks becomes: the black square 0xFE, a
+// sign that no text of the program uses, so that it is seen and not taken
+// for a character of the text.
+inline constexpr char kUnknownSign = '\xFE';
+
+// Appends what a character coming in from outside (typed, pasted, imported,
+// given on a command line) becomes in the program: its cp866 byte, its
+// nearest form, or kUnknownSign; false for the sign. One table lookup per
+// character. Control characters are appended as they are: each entry point
+// decides on them.
+bool AppendEntered(std::string& out, char32_t cp);
+
+// UTF-8 coming in from outside as cp866, character by character as
+// AppendEntered has it; malformed bytes become kUnknownSign too.
 std::string FromUtf8(std::string_view utf8);
 // cp866 to UTF-8.
 std::string ToUtf8(std::string_view text);

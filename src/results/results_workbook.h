@@ -32,8 +32,8 @@ struct TResultsSheet {
   std::string Name;   // UTF-8: the class and the test, as a sheet may be named
   std::string Title;  // UTF-8: the class, the test and its title
   std::vector<std::string> Header;
-  std::vector<TWorkbookRow> Rows;    // one per line of the list
-  std::vector<std::string> Legend;   // UTF-8, one line each
+  std::vector<TWorkbookRow> Rows;   // one per line of the list
+  std::vector<std::string> Legend;  // UTF-8, one line each
 };
 
 // The sheet of `lines`, the results of the class `className` (cp866) for

@@ -66,8 +66,8 @@ std::vector<TAnsweredItem> TTestSessions::AnsweredItems(const session::TSessionR
   const std::vector<std::optional<side::TPointsEarned>> points = side::AnswerPoints(session, side, items_);
   std::vector<TAnsweredItem> answered;
   for (std::size_t k = 0; k < numbers.size(); ++k)
-    answered.push_back({numbers[k], AnswerIsRight(session, static_cast<int>(k) + 1),
-                        k < points.size() ? points[k] : std::nullopt});
+    answered.push_back(
+        {numbers[k], AnswerIsRight(session, static_cast<int>(k) + 1), k < points.size() ? points[k] : std::nullopt});
   return answered;
 }
 

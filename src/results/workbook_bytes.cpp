@@ -91,7 +91,8 @@ lxw_error WriteCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const
         } else if constexpr (std::is_same_v<T, double>) {
           return worksheet_write_number(sheet, row, column, value, nullptr);
         } else if constexpr (std::is_same_v<T, TWorkbookDate>) {
-          lxw_datetime date{value.Year, value.Month, value.Day, value.Hour, value.Minute, static_cast<double>(value.Second)};
+          lxw_datetime date{value.Year, value.Month,  value.Day,
+                            value.Hour, value.Minute, static_cast<double>(value.Second)};
           return worksheet_write_datetime(sheet, row, column, &date, formats.Date);
         } else {
           return LXW_NO_ERROR;
@@ -122,7 +123,8 @@ lxw_error FillSheet(lxw_workbook* workbook, const TResultsSheet& content) {
     ++row;
   }
   ++row;
-  for (const std::string& line : content.Legend) note(worksheet_write_string(sheet, row++, 0, line.c_str(), formats.Legend));
+  for (const std::string& line : content.Legend)
+    note(worksheet_write_string(sheet, row++, 0, line.c_str(), formats.Legend));
   // The names wide, the dates as wide as they are shown; the header stays
   // in sight while the rows scroll.
   worksheet_set_column(sheet, 0, 0, 28, nullptr);

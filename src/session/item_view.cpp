@@ -1,16 +1,21 @@
 #include "session/item_view.h"
 
+#include "data/side/item_picture.h"
 #include "kit/commands.h"
+#include "kit/whole_picture_dialog.h"
 #include "platform/cp866.h"
 #include "text/program_texts.h"
 #include "toolkit/input_box.h"
 #include "toolkit/program.h"
+#include "toolkit/static_text.h"
 
 namespace {
 
 std::string TitleOf(std::uint8_t test) { return std::string(kTestWord) + std::to_string(test); }
 
 constexpr int kLabelWidth = 54, kLabelHeight = 13;
+// Between the text's frame and the picture's.
+constexpr int kPictureGap = 8;
 
 // The bounds of every item view: the desktop less its bottom 5 pixels.
 TRect ViewBounds(const TGroup& desktop) { return {0, 0, desktop.Width(), desktop.Height() - 5}; }
@@ -28,11 +33,34 @@ void TItemView::EndWith(TItemOutcome outcome, std::string text) {
 }
 
 TMemoViewer& TItemView::InsertTextMemo(const TRect& frame, const std::string& text) {
-  Insert(std::make_unique<TSunkenFrame>(frame));
+  textFrame_ = &Insert(std::make_unique<TSunkenFrame>(frame));
   auto memo = std::make_unique<TMemoViewer>(frame.Grown(-1, -1));
   memo->SetText(text);
   TextMemo = &Insert(std::move(memo));
   return *TextMemo;
+}
+
+void TItemView::ShowPicture(const std::string& name) {
+  if (!textFrame_ || !TextMemo || picture_) return;
+  const TRect text = textFrame_->Bounds();
+  const int middle = text.A.X + text.Width() / 2;
+  const TRect kept{text.A.X, text.A.Y, middle - kPictureGap / 2, text.B.Y};
+  textFrame_->SetBounds(kept);
+  TextMemo->SetBounds(kept.Grown(-1, -1));
+  // Room for the line under the picture that names the key.
+  const TRect area{middle + kPictureGap / 2, text.A.Y, text.B.X, text.B.Y - kCellHeight - 2};
+  pictureName_ = name;
+  picture_ = &Insert(std::make_unique<TPictureView>(
+      area, side::ReadPicture(Context.Folder, name, TPictureView::RoomWidth(area.Width()),
+                              TPictureView::RoomHeight(area.Height()))));
+  if (picture_->Reduced())
+    Insert(std::make_unique<TStaticText>(TRect{area.A.X, area.B.Y + 2, area.B.X, text.B.Y},
+                                         std::string("\x03<F3> - весь рисунок"_cp)));
+}
+
+void TItemView::OpenWholePicture() {
+  TGroup& desktop = Context.Program.Desktop();
+  ShowWholePicture(desktop, side::ReadPicture(Context.Folder, pictureName_, desktop.Width(), desktop.Height()));
 }
 
 TLabel& TItemView::InsertCentredLabel(int top, std::string_view text, TView* link) {
@@ -63,6 +91,11 @@ bool TItemView::HandleCommonEvent(TEvent& event) {
   if (up || down) {
     if (TextMemo) TextMemo->ScrollRows(up ? -1 : 1);
     ClearEvent(event);
+    return true;
+  }
+  if (event.IsKey(kbF3) && picture_) {
+    ClearEvent(event);
+    if (picture_->Available()) OpenWholePicture();
     return true;
   }
   if (event.IsKey(kbPgUp)) {

@@ -13,6 +13,11 @@
 // Keys pressed before the view was first on the screen, and an Enter that
 // repeats while held down, are dropped: they never answer an item the pupil
 // has not seen.
+//
+// An item with a picture shows it beside its text (ShowPicture): the text's
+// frame gives up its right half. When the picture is shown reduced, a line
+// under it names the key (F3) that opens it whole; F3 works in every view
+// with a picture.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +26,7 @@
 #include <string>
 
 #include "data/bank/item_index.h"
+#include "kit/picture_view.h"
 #include "session/item_answer.h"
 #include "session/session_context.h"
 #include "toolkit/label.h"
@@ -41,6 +47,10 @@ class TItemView : public TDialog {
   // Whether Page Up goes back: the item shown before this one is a message
   // (an answered item is never shown again).
   bool MayGoBack = false;
+
+  // Shows the picture file `name` of the data folder beside the item's text
+  // (after the view was built, once).
+  void ShowPicture(const std::string& name);
 
  protected:
   // Page Up and the command cmLeave, which every view treats alike, before
@@ -72,5 +82,11 @@ class TItemView : public TDialog {
   std::optional<std::uint32_t> FirstFrame;
 
  private:
+  // F3: the picture opened whole.
+  void OpenWholePicture();
+
   TItemAnswer givenAnswer_;
+  TView* textFrame_ = nullptr;
+  TPictureView* picture_ = nullptr;
+  std::string pictureName_;
 };

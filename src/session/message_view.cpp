@@ -28,10 +28,11 @@ void TMessageView::HandleEvent(TEvent& event) {
     return;
   }
   // A message view has nothing else to do: only Enter, Esc, Page Up, the
-  // keys and the wheel that scroll the text, and the session menu's cmLeave
+  // keys and the wheel that scroll the text, F3 for the picture, and the session menu's cmLeave
   // reach the view's handling.
   if (event.IsKey(kbEnter) || event.IsKey(kbEsc) || event.IsKey(kbPgUp) || event.IsKey(kbUp) || event.IsKey(kbDown) ||
-      event.IsKey(kbCtrlUp) || event.IsKey(kbCtrlDown) || event.What == evMouseWheel || event.IsCommand(cmLeave))
+      event.IsKey(kbCtrlUp) || event.IsKey(kbCtrlDown) || event.IsKey(kbF3) || event.What == evMouseWheel ||
+      event.IsCommand(cmLeave))
     TItemView::HandleEvent(event);
   ClearEvent(event);
 }

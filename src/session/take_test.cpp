@@ -10,6 +10,7 @@
 #include "data/session/session_journal.h"
 #include "data/session/session_log.h"
 #include "data/side/drawn_order.h"
+#include "data/side/item_picture.h"
 #include "data/side/mark_rule.h"
 #include "kit/shuffled_collection.h"
 #include "kit/test_chooser.h"
@@ -152,6 +153,7 @@ class TSession {
         test_(test),
         settings_(access.Settings),
         drawn_(side::DrawItems(side::TestItemsOf(context.Index, test), settings_, context.Random)),
+        pictures_(side::PicturesOfTest(context.Index, context.Sides.Get(context.Folder, test).File, test)),
         secondsAllowed_(access.SecondsAllowed),
         answered_(drawn_.size(), false),
         timer_(context.Program, Who(context), access.SecondsAllowed),
@@ -198,6 +200,8 @@ class TSession {
     if (!view) return {};  // an item of unknown kind is passed over
     view->SetTitle(ViewTitle(test_, settings_.Title));
     view->MayGoBack = at > 0 && !drawn_[at - 1].Answerable;
+    if (item.Id)
+      if (const auto picture = pictures_.find(*item.Id); picture != pictures_.end()) view->ShowPicture(picture->second);
     view->OnAnswer = [this, at, &item](const TItemAnswer& answer) {
       const bool right = answer.Outcome == TItemOutcome::kRight;
       answered_[at] = true;
@@ -213,6 +217,7 @@ class TSession {
   std::uint8_t test_;
   side::TTestSettings settings_;
   std::vector<side::TTestItem> drawn_;
+  side::TTestPictures pictures_;
   std::optional<std::uint64_t> secondsAllowed_;
   std::vector<bool> answered_;
   std::set<std::size_t> rightAt_;

@@ -39,8 +39,7 @@ void SaveResultsWorkbook(TStatsContext& context, const TResultsDialog& dialog) {
     SayNotSaved(program, why);
     return;
   }
-  const std::filesystem::path folder =
-      WorkbookFolderOf(disk->Directory(), side::ReadFolderSettings(context.Folder));
+  const std::filesystem::path folder = WorkbookFolderOf(disk->Directory(), side::ReadFolderSettings(context.Folder));
   const TWorkbookSaving saving =
       SaveWorkbookIn(folder, platform::ReportFileStem({className, dialog.Test()}, program.Clock().Today()), *bytes);
   if (saving.Path)

@@ -62,6 +62,18 @@ void TCanvas::Fill(const TRect& area, std::uint8_t color) {
   screen_->NoteCovered(r);
 }
 
+void TCanvas::TrueColors(TPoint at, int width, int height, const std::uint32_t* pixels) {
+  const TRect block{at.X, at.Y, at.X + width, at.Y + height};
+  const TRect r = block.Moved(origin_).Intersected(clip_);
+  if (r.Empty()) return;
+  const TPoint corner{at.X + origin_.X, at.Y + origin_.Y};
+  for (int y = r.A.Y; y < r.B.Y; ++y) {
+    const std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y - corner.Y) * width;
+    for (int x = r.A.X; x < r.B.X; ++x) screen_->SetTrueColor(x, y, row[x - corner.X]);
+  }
+  screen_->NoteCovered(r);
+}
+
 void TCanvas::HLine(int x1, int x2, int y, std::uint8_t color) {
   if (x1 > x2) std::swap(x1, x2);
   Fill({x1, y, x2 + 1, y + 1}, color);

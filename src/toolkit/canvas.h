@@ -45,6 +45,11 @@ class TCanvas {
   // A fill with a two-colour checker pattern, as the desktop background.
   void Pattern(const TRect& area, std::uint8_t first, std::uint8_t second);
 
+  // A block of true colours (0x00RRGGBB, `width` x `height`, row after row)
+  // with its top-left pixel at `at`, over the palette colours; what covers it
+  // later takes it back.
+  void TrueColors(TPoint at, int width, int height, const std::uint32_t* pixels);
+
   // Text in the 8 x 16 font; `at` is the top-left pixel of the first cell.
   // With a background colour the cells are filled first.
   void Text(TPoint at, std::string_view text, std::uint8_t color,

@@ -32,8 +32,7 @@ std::string ClipboardToProgram(std::string_view utf8) {
       continue;
     }
     if (cp < 0x20 || cp == 0x7F) continue;
-    const auto byte = cp866::FromUnicode(cp);
-    text += byte ? static_cast<char>(*byte) : '?';
+    cp866::AppendEntered(text, cp);
   }
   return text;
 }

@@ -10,7 +10,8 @@
 // line feed between lines.
 std::string ClipboardFromProgram(std::string_view cp866Text);
 
-// Clipboard text (UTF-8) as cp866: each character cp866 lacks becomes "?",
-// every line break (LF, CR LF or CR) becomes CR LF, a tab becomes a space
-// and other control characters are left out.
+// Clipboard text (UTF-8) as cp866: a character cp866 lacks becomes its
+// nearest form or the unknown sign (cp866::AppendEntered), every line break
+// (LF, CR LF or CR) becomes CR LF, a tab becomes a space and other control
+// characters are left out.
 std::string ClipboardToProgram(std::string_view utf8);

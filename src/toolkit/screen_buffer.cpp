@@ -2,6 +2,15 @@
 
 #include <algorithm>
 
+#include "toolkit/colors.h"
+
+std::uint32_t TScreenBuffer::ShownColor(int x, int y) const {
+  const std::uint8_t pixel = At(x, y);
+  if (pixel == kTrueColorPixel) return TrueColorAt(static_cast<std::size_t>(y * kScreenWidth + x));
+  const TRgb rgb = kVgaColors[pixel & 0x0F];
+  return static_cast<std::uint32_t>(rgb.R) << 16 | static_cast<std::uint32_t>(rgb.G) << 8 | rgb.B;
+}
+
 void TScreenBuffer::NoteText(TPoint where, std::string_view text, std::uint8_t color) {
   if (!text.empty()) runs_.push_back({where, std::string(text), color});
 }

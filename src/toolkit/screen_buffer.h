@@ -1,5 +1,8 @@
 // The 640 x 480 framebuffer of 16 palette indices, together with a record of
 // the text that is visible on it, so tests can read the screen back as text.
+// A pixel may also hold kTrueColorPixel: its colour is then a true colour
+// kept beside the palette pixels (pictures shown on the palette screen);
+// drawing a palette colour over it takes it back.
 #pragma once
 
 #include <array>
@@ -20,6 +23,9 @@ struct TTextRun {
   std::uint8_t Color = 0;
 };
 
+// A palette pixel of this value shows its true colour (TrueColorAt).
+inline constexpr std::uint8_t kTrueColorPixel = 0x10;
+
 class TScreenBuffer {
  public:
   using TPixels = std::array<std::uint8_t, kScreenWidth * kScreenHeight>;
@@ -32,6 +38,23 @@ class TScreenBuffer {
     return pixels_[static_cast<std::size_t>(y * kScreenWidth + x)];
   }
   const TPixels& AllPixels() const { return pixels_; }
+
+  // Puts the true colour `rgb` (0x00RRGGBB) at a pixel.
+  void SetTrueColor(int x, int y, std::uint32_t rgb) {
+    assert(x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight);
+    if (trueColors_.empty()) trueColors_.resize(pixels_.size());
+    const auto at = static_cast<std::size_t>(y * kScreenWidth + x);
+    pixels_[at] = kTrueColorPixel;
+    trueColors_[at] = rgb;
+  }
+  // Whether any pixel ever held a true colour (otherwise every pixel is a
+  // palette index).
+  bool HasTrueColors() const { return !trueColors_.empty(); }
+  // The true colour of the pixel at `index` (y * width + x), which holds
+  // kTrueColorPixel.
+  std::uint32_t TrueColorAt(std::size_t index) const { return trueColors_[index]; }
+  // The colour a pixel shows, 0x00RRGGBB, palette or true colour.
+  std::uint32_t ShownColor(int x, int y) const;
 
   // Starts a new frame: forgets the text of the previous one.
   void BeginFrame() {
@@ -51,6 +74,7 @@ class TScreenBuffer {
 
  private:
   TPixels pixels_;
+  std::vector<std::uint32_t> trueColors_;  // beside pixels_, once a picture was shown
   std::vector<TTextRun> runs_;
   std::vector<TTextRun> cut_;
 };

@@ -12,12 +12,31 @@ TEST(DataFileNames, AreTheProgramsFilesInAnyLetterCase) {
     const char* name;
     bool data;
   } cases[] = {
-      {"Indexes.Dat", true},   {"INDEXES.DAT", true},  {"VOData.Dat", true},     {"Class.dat", true},
-      {"Statist.prn", true},   {"statist.PRN", true},  {"Clas7.dat", true},      {"CLAS0.DAT", true},
-      {"Clas65535.dat", true}, {"Clas007.dat", false}, {"Clas65536.dat", false}, {"Clas99999.dat", false},
-      {"Clas.dat", false},     {"Clas7a.dat", false},  {"report.pdf", false},    {"Indexes.Dat~", false},
-      {"VOData.$$$", true},    {"Statist.bak", true},  {"teacher.pwd", true},    {"", false},
+      {"Indexes.Dat", true},
+      {"INDEXES.DAT", true},
+      {"VOData.Dat", true},
+      {"Class.dat", true},
+      {"Statist.prn", true},
+      {"statist.PRN", true},
+      {"Clas7.dat", true},
+      {"CLAS0.DAT", true},
+      {"Clas65535.dat", true},
+      {"Clas007.dat", false},
+      {"Clas65536.dat", false},
+      {"Clas99999.dat", false},
+      {"Clas.dat", false},
+      {"Clas7a.dat", false},
+      {"report.pdf", false},
+      {"Indexes.Dat~", false},
+      {"VOData.$$$", true},
+      {"Statist.bak", true},
+      {"teacher.pwd", true},
+      {"", false},
       {".zunta.lock", false},
+      {"Pic-1f2e3d4c5b6a7988-2.jpg", true},
+      {"PIC-1F2E3D4C5B6A7988-10.PNG", true},
+      {"Pic-1f2e3d4c5b6a7988.png", false},
+      {"Pic-1f2e3d4c5b6a79-1.png", false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsDataFileName(c.name), c.data) << c.name;
 }

@@ -51,7 +51,8 @@ constexpr std::string_view kEveryKind =
 
 TEST(GiftReader, ReadsEachKindItMaps) {
   const TGiftFile file = ReadGift(kEveryKind);
-  ASSERT_FALSE(file.Error) << file.Error->Message;
+  ASSERT_FALSE(file.Refusal) << file.Refusal->Message;
+  EXPECT_TRUE(file.Faults.empty());
   ASSERT_EQ(file.Questions.size(), 7u);
   const auto& q = file.Questions;
 
@@ -91,7 +92,7 @@ TEST(GiftReader, TakesTheEscapesAsOrdinaryCharacters) {
       "=yes \\= \\~ \\# \\{ \\} \\:\n"
       "~no\n"
       "}\n");
-  ASSERT_FALSE(file.Error) << file.Error->Message;
+  ASSERT_FALSE(file.Refusal) << file.Refusal->Message;
   ASSERT_EQ(file.Questions.size(), 1u);
   EXPECT_EQ(file.Questions[0].Text, "What is 2 = 1 \\+ 1 {really}: a ~ b # c \\ d?\nSecond line.");
   EXPECT_EQ(Answers(file.Questions[0]), (std::vector<TAnswerCase>{{"yes = ~ # { } :", true}, {"no", false}}));
@@ -99,7 +100,7 @@ TEST(GiftReader, TakesTheEscapesAsOrdinaryCharacters) {
 
 TEST(GiftReader, KeepsLineBreaksOfTheTextAndReadsAByteOrderMarkAndCrLf) {
   const TGiftFile file = ReadGift("\xEF\xBB\xBF// points: 12\r\nFirst line\r\n  second line {=ответ}\r\n");
-  ASSERT_FALSE(file.Error) << file.Error->Message;
+  ASSERT_FALSE(file.Refusal) << file.Refusal->Message;
   ASSERT_EQ(file.Questions.size(), 1u);
   EXPECT_EQ(file.Questions[0].Text, "First line\n  second line");
   EXPECT_EQ(Answers(file.Questions[0]), (std::vector<TAnswerCase>{{"ответ", true}}));
@@ -108,61 +109,194 @@ TEST(GiftReader, KeepsLineBreaksOfTheTextAndReadsAByteOrderMarkAndCrLf) {
 
 TEST(GiftReader, AFileOfCommentsAndCategoriesHasNoQuestions) {
   const TGiftFile file = ReadGift("// nothing here\n\n$CATEGORY: tom/dick/harry\n\n   \n");
-  EXPECT_FALSE(file.Error);
+  EXPECT_FALSE(file.Refusal);
+  EXPECT_TRUE(file.Faults.empty());
+  EXPECT_EQ(file.QuestionCount, 0u);
   EXPECT_TRUE(file.Questions.empty());
 }
 
-struct TRefusal {
+// A question the reader cannot take is a fault of that question alone: the
+// question after it is read all the same.
+struct TFaultCase {
   const char* name;
   std::string_view gift;
   std::size_t line;
   std::size_t question;
+  std::string_view questionName;  // UTF-8
+  TSkipReason reason;
   std::string_view says;  // part of the message, cp866
 };
 
-class GiftRefusal : public ::testing::TestWithParam<TRefusal> {};
+class GiftFault : public ::testing::TestWithParam<TFaultCase> {};
 
-TEST_P(GiftRefusal, NamesTheLineAndTheQuestion) {
-  const TRefusal& c = GetParam();
-  const TGiftFile file = ReadGift(c.gift);
-  ASSERT_TRUE(file.Error);
-  EXPECT_EQ(file.Error->Line, c.line);
-  EXPECT_EQ(file.Error->Question, c.question);
-  EXPECT_NE(file.Error->Message.find(c.says), std::string::npos) << cp866::ToUtf8(file.Error->Message);
-  EXPECT_TRUE(file.Questions.empty());
+TEST_P(GiftFault, NamesTheLineTheQuestionAndTheReasonAndReadsOn) {
+  const TFaultCase& c = GetParam();
+  const TGiftFile file = ReadGift(std::string(c.gift) + "\n\nAfter {=x}\n");
+  ASSERT_FALSE(file.Refusal);
+  ASSERT_EQ(file.Faults.size(), 1u);
+  const TGiftFault& fault = file.Faults[0];
+  EXPECT_EQ(fault.Line, c.line);
+  EXPECT_EQ(fault.Question, c.question);
+  EXPECT_EQ(fault.Name, c.questionName);
+  EXPECT_EQ(fault.Reason, c.reason);
+  EXPECT_NE(fault.Message.find(c.says), std::string::npos) << cp866::ToUtf8(fault.Message);
+  ASSERT_FALSE(file.Questions.empty());
+  EXPECT_EQ(file.Questions.back().Text, "After");
+  EXPECT_EQ(file.Questions.back().Number, c.question + 1);
+  EXPECT_EQ(file.QuestionCount, c.question + 1);
 }
 
+using enum TSkipReason;
+
 INSTANTIATE_TEST_SUITE_P(
-    Cases, GiftRefusal,
-    ::testing::Values(TRefusal{"UnclosedBrace", "Fine.{=a}\n\nWhere is it? {\n~here\n=there\n", 3, 2, "не закрыта"_cp},
-                      TRefusal{"BraceInsideAnswers", "Q {=a {~b}\n", 1, 1, "внутри ответов"_cp},
-                      TRefusal{"StrayClosingBrace", "Q } text {=a}\n", 1, 1, "без открывающей"_cp},
-                      TRefusal{"SeveralRightChoices", "Q {\n=a\n~b\n=c\n}\n", 4, 1, "несколько верных"_cp},
-                      TRefusal{"SeveralShortAnswers", "Two plus two equals {=four =4}\n", 1, 1, "несколько верных"_cp},
-                      TRefusal{"Weights", "Q {~%50%a ~%50%b ~c}\n", 1, 1, "веса"_cp},
-                      TRefusal{"Feedback", "Q {=a#Well done ~b}\n", 1, 1, "отзывы"_cp},
-                      TRefusal{"GeneralFeedback", "Q {=a ~b ####think again}\n", 1, 1, "отзывы"_cp},
-                      TRefusal{"TrueFalseFeedback", "Q {T#yes}\n", 1, 1, "отзывы"_cp},
-                      TRefusal{"Matching", "Match {\n=Canada -> Ottawa\n=Italy -> Rome\n}\n", 1, 1, "соответствие"_cp},
-                      TRefusal{"Numerical", "\n\nWhen was he born?{#1822:5}\n", 3, 1, "числовые"_cp},
-                      TRefusal{"NumericRange", "Q {#1..5}\n", 1, 1, "числовые"_cp},
-                      TRefusal{"Essay", "Write a story. {}\n", 1, 1, "эссе"_cp},
-                      TRefusal{"MissingWord", "Grant is {~buried =entombed ~living} in Grant's tomb.\n", 1, 1,
-                               "пропущенным словом"_cp},
-                      TRefusal{"Html", "[html]<b>Q</b> {=a}\n", 1, 1, "HTML"_cp},
-                      TRefusal{"UnclosedName", "::Q1 What? {=a}\n", 1, 1, "::"},
-                      TRefusal{"AnswerWithoutMarker", "Q {a =b}\n", 1, 1, "начинается с"_cp},
-                      TRefusal{"EmptyAnswer", "Q {= ~b}\n", 1, 1, "пустой ответ"_cp},
-                      TRefusal{"PointsOutOfRange", "// points: 100\nQ {=a}\n", 1, 0, "от 1 до 99"_cp},
-                      TRefusal{"PointsNotANumber", "Q1 {=a}\n\n// points: many\nQ2 {=b}\n", 3, 1, "от 1 до 99"_cp},
-                      TRefusal{"OnlyAName", "::Title::\n", 1, 1, "без текста"_cp}),
-    [](const ::testing::TestParamInfo<TRefusal>& testCase) { return std::string(testCase.param.name); });
+    Cases, GiftFault,
+    ::testing::Values(
+        TFaultCase{"UnclosedBrace", "Fine.{=a}\n\nWhere is it? {\n~here\n=there", 3, 2, "", kMalformed,
+                   "не закрыта"_cp},
+        TFaultCase{"BraceInsideAnswers", "Q {=a {~b}", 1, 1, "", kMalformed, "внутри ответов"_cp},
+        TFaultCase{"StrayClosingBrace", "Q } text {=a}", 1, 1, "", kMalformed, "без открывающей"_cp},
+        TFaultCase{"TwoAnswerBlocks", "Q {=a} and {=b}", 1, 1, "", kMalformed, "второй блок"_cp},
+        TFaultCase{"SeveralRightChoices", "::Реки:: Q {\n=a\n~b\n=c\n}", 4, 1, "Реки", kSeveralAnswers,
+                   "несколько верных"_cp},
+        TFaultCase{"SeveralShortAnswers", "Two plus two equals {=four =4}", 1, 1, "", kSeveralAnswers,
+                   "несколько принимаемых"_cp},
+        TFaultCase{"Weights", "Q {~%50%a ~%50%b ~%-100%c}", 1, 1, "", kWeights, "весом"_cp},
+        TFaultCase{"WeightedShortAnswer", "Q {=%50%half}", 1, 1, "", kWeights, "весом"_cp},
+        TFaultCase{"Matching", "::M:: Match {\n=Canada -> Ottawa\n=Italy -> Rome\n}", 2, 1, "M", kMatching,
+                   "соответствие"_cp},
+        TFaultCase{"NumberWithTolerance", "\n\nWhen was he born?{#1822:5}", 3, 1, "", kNumberRange, "допуском"_cp},
+        TFaultCase{"NumberFollowedByText", "Pi is {#3.1415:0.0005}.", 1, 1, "", kNumberRange, "допуском"_cp},
+        TFaultCase{"NumberRange", "Q {#1..5}", 1, 1, "", kNumberRange, "диапазон"_cp},
+        TFaultCase{"SeveralNumbers", "When? {#\n=1822:0\n=%50%1821:2\n}", 1, 1, "", kNumberRange, "допуском"_cp},
+        TFaultCase{"SeveralExactNumbers", "When? {#\n=1822\n=1823\n}", 3, 1, "", kSeveralAnswers,
+                   "несколько принимаемых чисел"_cp},
+        TFaultCase{"NotANumber", "Q {#many}", 1, 1, "", kMalformed, "не число"_cp},
+        TFaultCase{"EmptyNumber", "Q {#}", 1, 1, "", kMalformed, "без числа"_cp},
+        TFaultCase{"Essay", "::Рассказ:: Write a story. {}", 1, 1, "Рассказ", kEssay, "эссе"_cp},
+        TFaultCase{"UnclosedName", "::Q1 What? {=a}", 1, 1, "", kMalformed, "::"},
+        TFaultCase{"AnswerWithoutMark", "Q {a =b}", 1, 1, "", kMalformed, "начинается с"_cp},
+        TFaultCase{"EmptyAnswer", "Q {= ~b}", 1, 1, "", kMalformed, "пустой ответ"_cp},
+        TFaultCase{"PointsOutOfRange", "// points: 100\nQ {=a}", 1, 1, "", kMalformed, "от 1 до 99"_cp},
+        TFaultCase{"PointsNotANumber", "Q1 {=a}\n\n// points: many\nQ2 {=b}", 3, 2, "", kMalformed, "от 1 до 99"_cp},
+        TFaultCase{"OnlyAName", "::Title::", 1, 1, "Title", kMalformed, "без текста"_cp}),
+    [](const ::testing::TestParamInfo<TFaultCase>& testCase) { return std::string(testCase.param.name); });
 
-}  // namespace
-}  // namespace datatool
+// What the reader takes although the items have no place for all of it:
+// the question as it becomes, and what the warning says (nothing for none).
+struct TTakenCase {
+  const char* name;
+  std::string_view gift;
+  TGiftKind kind;
+  std::string_view text;
+  std::vector<TAnswerCase> answers;
+  std::string_view warning;  // part of the only warning, cp866; empty for none
+};
 
-namespace datatool {
-namespace {
+class GiftTaken : public ::testing::TestWithParam<TTakenCase> {};
+
+TEST_P(GiftTaken, AsTheItemsCanHoldIt) {
+  const TTakenCase& c = GetParam();
+  const TGiftFile file = ReadGift(c.gift);
+  ASSERT_TRUE(file.Faults.empty()) << cp866::ToUtf8(file.Faults[0].Message);
+  ASSERT_EQ(file.Questions.size(), 1u);
+  const TGiftQuestion& question = file.Questions[0];
+  EXPECT_EQ(question.Kind, c.kind);
+  EXPECT_EQ(question.Text, c.text);
+  EXPECT_EQ(Answers(question), c.answers);
+  if (c.warning.empty()) {
+    EXPECT_TRUE(question.Warnings.empty()) << cp866::ToUtf8(question.Warnings[0].Message);
+  } else {
+    ASSERT_EQ(question.Warnings.size(), 1u);
+    EXPECT_NE(question.Warnings[0].Message.find(c.warning), std::string::npos)
+        << cp866::ToUtf8(question.Warnings[0].Message);
+  }
+}
+
+using enum TGiftKind;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GiftTaken,
+    ::testing::Values(
+        TTakenCase{"MissingWordChoice",
+                   "Волга впадает в {~Чёрное =Каспийское ~Азовское} море.",
+                   kMultipleChoice,
+                   "Волга впадает в _____ море.",
+                   {{"Чёрное", false}, {"Каспийское", true}, {"Азовское", false}},
+                   ""},
+        TTakenCase{"MissingWordShortAnswer",
+                   "Столица России - {=Москва}, а не Петербург.",
+                   kShortAnswer,
+                   "Столица России - _____, а не Петербург.",
+                   {{"Москва", true}},
+                   ""},
+        TTakenCase{"MissingWordAtTheStart",
+                   "{=Волга} впадает в Каспийское море.",
+                   kShortAnswer,
+                   "_____ впадает в Каспийское море.",
+                   {{"Волга", true}},
+                   ""},
+        TTakenCase{
+            "AnswerFeedback", "Q {=a#Well done ~b#No}", kMultipleChoice, "Q", {{"a", true}, {"b", false}}, "отзыв"_cp},
+        TTakenCase{"GeneralFeedback",
+                   "Q {=a ~b ####think again}",
+                   kMultipleChoice,
+                   "Q",
+                   {{"a", true}, {"b", false}},
+                   "отзыв"_cp},
+        TTakenCase{"TrueFalseFeedback",
+                   "Q {FALSE#Wrong#Right}",
+                   kMultipleChoice,
+                   "Q",
+                   {{"Верно", false}, {"Неверно", true}},
+                   "отзыв"_cp},
+        TTakenCase{"EmptyFeedbackIsNone", "Q {T#}", kMultipleChoice, "Q", {{"Верно", true}, {"Неверно", false}}, ""},
+        TTakenCase{"ShortAnswerFeedback", "Q {=four#Right}", kShortAnswer, "Q", {{"four", true}}, "отзыв"_cp},
+        TTakenCase{"ExactNumber", "Year? {#1961}", kShortAnswer, "Year?", {{"1961", true}}, ""},
+        TTakenCase{"ExactNumberWithNoTolerance", "Year? {#=1961:0}", kShortAnswer, "Year?", {{"1961", true}}, ""},
+        TTakenCase{"FractionalNumber", "Pi? {#3.14}", kShortAnswer, "Pi?", {{"3.14", true}}, "как текст"_cp},
+        TTakenCase{"FullWeightIsRight", "Q {~%100%a ~%0%b}", kMultipleChoice, "Q", {{"a", true}, {"b", false}}, ""},
+        TTakenCase{"Html",
+                   "[html]<p>Q <b>bold</b></p><p>x &amp; y&nbsp;&laquo;z&raquo;</p> {=a ~<i>b</i>}",
+                   kMultipleChoice,
+                   "Q bold\nx & y\u00a0\u00abz\u00bb",
+                   {{"a", true}, {"b", false}},
+                   "HTML"},
+        TTakenCase{"HtmlLineBreaks",
+                   "[html]one<br>two<br/>three {=a}",
+                   kShortAnswer,
+                   "one\ntwo\nthree",
+                   {{"a", true}},
+                   "HTML"},
+        TTakenCase{"HtmlAnswersOfTheirOwnFormat",
+                   "Q {=[html]<b>a</b> ~[plain]<b>b</b>}",
+                   kMultipleChoice,
+                   "Q",
+                   {{"a", true}, {"<b>b</b>", false}},
+                   "HTML"},
+        TTakenCase{"HtmlWithoutMarkupNeedsNoWarning",
+                   "[html]Plain words {=a}",
+                   kShortAnswer,
+                   "Plain words",
+                   {{"a", true}},
+                   ""},
+        TTakenCase{"Markdown",
+                   "[markdown]**Bold** and _slanted_ and `code` {=a}",
+                   kShortAnswer,
+                   "Bold and slanted and code",
+                   {{"a", true}},
+                   "Markdown"},
+        TTakenCase{"MoodleAsWritten", "[moodle]a <b>b</b> {=a}", kShortAnswer, "a <b>b</b>", {{"a", true}}, ""},
+        TTakenCase{"PlainAsWritten", "[plain]**a** {=a}", kShortAnswer, "**a**", {{"a", true}}, ""},
+        TTakenCase{
+            "NameAndCategory", "$CATEGORY: $course$/Реки\n::Волга::Q {=a}", kShortAnswer, "Q", {{"a", true}}, ""},
+        TTakenCase{"DescriptionWithAName", "::Начало::\nRead on.", kDescription, "Read on.", {}, ""}),
+    [](const ::testing::TestParamInfo<TTakenCase>& testCase) { return std::string(testCase.param.name); });
+
+TEST(GiftReader, KeepsTheNameForTheMessages) {
+  const TGiftFile file = ReadGift("::Столица\\: Франция:: Q {=Париж}\n");
+  ASSERT_EQ(file.Questions.size(), 1u);
+  EXPECT_EQ(file.Questions[0].Name, "Столица: Франция");
+}
 
 // A question longer than any item can hold is refused at its first line
 // before it is taken apart: a file without blank lines costs no more memory
@@ -171,10 +305,13 @@ TEST(GiftReader, RefusesAQuestionFarLongerThanAnItem) {
   std::string gift = "Short {=a}\n\n";
   for (int i = 0; i < 70000; ++i) gift += "line without end\n";
   const TGiftFile file = ReadGift(gift);
-  ASSERT_TRUE(file.Error);
-  EXPECT_EQ(file.Error->Line, 3u);
-  EXPECT_NE(file.Error->Message.find("64 КиБ"_cp), std::string::npos) << cp866::ToUtf8(file.Error->Message);
-  EXPECT_TRUE(file.Questions.empty());
+  ASSERT_FALSE(file.Refusal);
+  ASSERT_EQ(file.Faults.size(), 1u);
+  EXPECT_EQ(file.Faults[0].Line, 3u);
+  EXPECT_EQ(file.Faults[0].Reason, TSkipReason::kItemLimits);
+  EXPECT_NE(file.Faults[0].Message.find("64 КиБ"_cp), std::string::npos) << cp866::ToUtf8(file.Faults[0].Message);
+  ASSERT_EQ(file.Questions.size(), 1u);
+  EXPECT_EQ(file.Questions[0].Text, "Short");
 }
 
 TEST(GiftReader, ReadsAsManyQuestionsAsATestHoldsAndNoMore) {
@@ -183,9 +320,11 @@ TEST(GiftReader, ReadsAsManyQuestionsAsATestHoldsAndNoMore) {
   EXPECT_EQ(ReadGift(gift).Questions.size(), 65536u);
   gift += "One too many\n";
   const TGiftFile file = ReadGift(gift);
-  ASSERT_TRUE(file.Error);
-  EXPECT_EQ(file.Error->Line, 65536u * 2 + 1);
-  EXPECT_NE(file.Error->Message.find("65536"), std::string::npos);
+  ASSERT_TRUE(file.Refusal);
+  EXPECT_EQ(file.Refusal->Line, 65536u * 2 + 1);
+  EXPECT_NE(file.Refusal->Message.find("65536"), std::string::npos);
+  EXPECT_TRUE(file.Questions.empty());
+  EXPECT_TRUE(file.Faults.empty());
 }
 
 }  // namespace

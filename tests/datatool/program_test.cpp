@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/bank/bank_editing.h"
@@ -102,16 +103,86 @@ TEST(DataTool, HelpForTheProgramAndEachCommand) {
   }
 }
 
-TEST(DataTool, ImportNamesTheFileTheLineAndTheQuestionAndImportsNothing) {
+// A file as another quiz system writes it: a category, names, HTML,
+// feedback, typographic characters and kinds the items do not hold.
+constexpr std::string_view kForeignGift =
+    "$CATEGORY: $course$/География\n"
+    "\n"
+    "::Q1::[html]<p>Столица <b>Франции</b>?</p>{=Париж#Верно! ~Лион}\n"
+    "\n"
+    "::Q2:: Волга впадает в {~Чёрное =Каспийское ~Азовское} море.\n"
+    "\n"
+    "::Q3:: Сопоставьте {=Канада -> Оттава =Италия -> Рим}\n"
+    "\n"
+    "::Q4:: Число «пи» — это {#3.1415:0.0005}.\n"
+    "\n"
+    "::Q5:: Напишите эссе. {}\n"
+    "\n"
+    "::Q6:: Земля круглая.{TRUE#Да}\n";
+
+// Every problem of the file in one run, each with its line, its question and
+// its name, then the warnings of what is taken.
+std::string ForeignGiftMessages(const std::string& file) {
+  const std::string where = "zunta-data: " + file + ", строка ";
+  return where + "7, вопрос 3 \"Q3\": вопрос на соответствие (\"->\"): таких заданий в zunta нет\n" + where +
+         "9, вопрос 4 \"Q4\": число с допуском или диапазон (\"{#5:0.1}\", \"{#4..6}\"): задания zunta сверяют "
+         "ответ в точности\n" +
+         where +
+         "11, вопрос 5 \"Q5\": эссе (пустые скобки \"{}\"): ответа в свободной форме задания zunta не "
+         "принимают\n" +
+         where +
+         "3, вопрос 1 \"Q1\": текст в формате HTML переведён в простой: разметка снята, проверьте, что он "
+         "читается\n" +
+         where +
+         "3, вопрос 1 \"Q1\": отзыв (после \"#\" или \"####\") отброшен: задания zunta отзывов не показывают\n" +
+         where +
+         "13, вопрос 6 \"Q6\": отзыв (после \"#\" или \"####\") отброшен: задания zunta отзывов не показывают\n";
+}
+
+TEST(DataTool, ImportListsEveryProblemAndWithoutSkippingImportsNothing) {
   TempFolder temp;
-  temp.Write("test.gift", "Q1 {=a}\n\nQ2 {=b =c}\n");
+  temp.Write("test.gift", kForeignGift);
   const TRun run = RunTool({"--dir", temp.Path().string(), "import", temp.PathOf("test.gift"), "--test", "4"});
   EXPECT_EQ(run.code, kExitFailed);
-  EXPECT_EQ(run.err, "zunta-data: " + temp.PathOf("test.gift") +
-                         ", строка 3, вопрос 2: несколько верных ответов не поддерживаются: верный ответ один\n"
-                         "zunta-data: ничего не импортировано\n");
+  EXPECT_EQ(run.err, ForeignGiftMessages(temp.PathOf("test.gift")) +
+                         "zunta-data: ничего не импортировано: можно импортировать 3 из 6; с --skip-unsupported они "
+                         "будут импортированы, а остальные пропущены\n");
+  EXPECT_EQ(run.out,
+            "Нельзя импортировать по причинам:\n"
+            "  числа с допуском или диапазоны: 1\n"
+            "  вопросы на соответствие: 1\n"
+            "  эссе: 1\n"
+            "В контрольную 4 импортировано вопросов: 0 из 6, нельзя импортировать: 3, предупреждений: 3.\n");
   EXPECT_FALSE(temp.Has("Indexes.Dat"));
   EXPECT_FALSE(temp.Has("VOData.Dat"));
+}
+
+TEST(DataTool, ImportSkippingTakesWhatItCanAndCountsWhatItLeftOut) {
+  TempFolder temp;
+  temp.Write("test.gift", kForeignGift);
+  const TRun run =
+      RunTool({"--dir", temp.Path().string(), "import", "--skip-unsupported", temp.PathOf("test.gift"), "--test", "4"});
+  EXPECT_EQ(run.code, kExitOk);
+  EXPECT_EQ(run.err, ForeignGiftMessages(temp.PathOf("test.gift")));
+  EXPECT_EQ(run.out,
+            "Пропущено по причинам:\n"
+            "  числа с допуском или диапазоны: 1\n"
+            "  вопросы на соответствие: 1\n"
+            "  эссе: 1\n"
+            "В контрольную 4 импортировано вопросов: 3 из 6, пропущено: 3, предупреждений: 3.\n");
+  const std::string q1 = TextBlock(Cp866("Столица Франции?")), a1 = TextBlock(Cp866("+Париж\r\nЛион"));
+  const std::string q2 = TextBlock(Cp866("Волга впадает в _____ море."));
+  const std::string a2 = TextBlock(Cp866("Чёрное\r\n+Каспийское\r\nАзовское"));
+  const std::string q3 = TextBlock(Cp866("Земля круглая.")), a3 = TextBlock(Cp866("+Верно\r\nНеверно"));
+  EXPECT_EQ(temp.Read("VOData.Dat"), q1 + a1 + q2 + a2 + q3 + a3);
+  std::uint32_t at = 0;
+  const auto next = [&](const std::string& block) {
+    return std::exchange(at, at + static_cast<std::uint32_t>(block.size()));
+  };
+  const std::uint32_t q1At = next(q1), a1At = next(a1), q2At = next(q2), a2At = next(a2), q3At = next(q3),
+                      a3At = next(a3);
+  EXPECT_EQ(temp.Read("Indexes.Dat"),
+            IndexRecord(4, 1, 1, q1At, a1At) + IndexRecord(4, 1, 1, q2At, a2At) + IndexRecord(4, 1, 1, q3At, a3At));
 }
 
 TEST(DataTool, ImportThenExportToAFile) {
@@ -119,7 +190,7 @@ TEST(DataTool, ImportThenExportToAFile) {
   temp.Write("test.gift", "// points: 2\nQ {=a}\n");
   const TRun imported = RunTool({"import", temp.PathOf("test.gift"), "--test", "4", "--dir", temp.Path().string()});
   EXPECT_EQ(imported.code, kExitOk);
-  EXPECT_EQ(imported.out, "В контрольную 4 добавлено вопросов: 1\n");
+  EXPECT_EQ(imported.out, "В контрольную 4 импортировано вопросов: 1 из 1, пропущено: 0, предупреждений: 0.\n");
   const TRun exported =
       RunTool({"--dir", temp.Path().string(), "export", "--test", "4", "-o", temp.PathOf("out.gift")});
   EXPECT_EQ(exported.code, kExitOk);

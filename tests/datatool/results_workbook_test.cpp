@@ -36,14 +36,14 @@ void WriteSchool(const TempFolder& temp) {
   temp.Write("Class.dat", ClassRecordUtf8("5А", 3) + ClassRecordUtf8("6Б", 4));
   temp.Write("Clas3.dat", PupilFileUtf8({"Петров", "Сидоров", "Иванов"}));
   temp.Write("Clas4.dat", PupilFileUtf8({"Орлова", "Зайцев"}));
-  temp.Write("Statist.prn",
-             StartRecordUtf8("Петров", "5А", 7, LogStamp(21, 12, 1997, 10, 30, 5)) + RightRecord() +
-                 WrongRecordUtf8("=1+1") + RightRecord() + MarkRecord('3', LogStamp(21, 12, 1997, 10, 41, 0)) +
-                 StartRecordUtf8("Петров", "5А", 7, LogStamp(5, 3, 1998, 9, 0, 0)) + WrongRecordUtf8("5") +
-                 AbortRecord(LogStamp(5, 3, 1998, 9, 5, 0)) +
-                 StartRecordUtf8("Орлова", "6Б", 2, LogStamp(6, 3, 1998, 9, 0, 0)) + RightRecord() +
-                 MarkRecord('5', LogStamp(6, 3, 1998, 9, 1, 0)) +
-                 StartRecordUtf8("Сидоров", "5А", 7, LogStamp(22, 12, 1997, 8, 1, 2)) + RightRecord());
+  temp.Write("Statist.prn", StartRecordUtf8("Петров", "5А", 7, LogStamp(21, 12, 1997, 10, 30, 5)) + RightRecord() +
+                                WrongRecordUtf8("=1+1") + RightRecord() +
+                                MarkRecord('3', LogStamp(21, 12, 1997, 10, 41, 0)) +
+                                StartRecordUtf8("Петров", "5А", 7, LogStamp(5, 3, 1998, 9, 0, 0)) +
+                                WrongRecordUtf8("5") + AbortRecord(LogStamp(5, 3, 1998, 9, 5, 0)) +
+                                StartRecordUtf8("Орлова", "6Б", 2, LogStamp(6, 3, 1998, 9, 0, 0)) + RightRecord() +
+                                MarkRecord('5', LogStamp(6, 3, 1998, 9, 1, 0)) +
+                                StartRecordUtf8("Сидоров", "5А", 7, LogStamp(22, 12, 1997, 8, 1, 2)) + RightRecord());
 }
 
 constexpr const char* kHeader =
@@ -66,8 +66,9 @@ TEST(ResultsColumns, PointsShareAndThePupilsWithoutASession) {
        std::string(kHeader) + kPetrov + kSidorov + "Иванов;5А;7;;;;;;;нет сеанса;;;;;\r\n"},
       // Every session in log order, then whoever of every class has none at all.
       {{"--all", "--with-absent"},
-       std::string(kHeader) + kPetrov + "Орлова;6Б;2;1998-03-06 09:00:00;1998-03-06 09:01:00;5;;;;завершён;1;0;+;;\r\n" +
-           kSidorov + "Иванов;5А;;;;;;;;нет сеанса;;;;;\r\nЗайцев;6Б;;;;;;;;нет сеанса;;;;;\r\n"},
+       std::string(kHeader) + kPetrov +
+           "Орлова;6Б;2;1998-03-06 09:00:00;1998-03-06 09:01:00;5;;;;завершён;1;0;+;;\r\n" + kSidorov +
+           "Иванов;5А;;;;;;;;нет сеанса;;;;;\r\nЗайцев;6Б;;;;;;;;нет сеанса;;;;;\r\n"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> arguments = {"--dir", temp.Path().string(), "results"};

@@ -118,6 +118,17 @@ TEST(SettingsCommand, TakesNamesFromACp866Terminal) {
   EXPECT_EQ(settings["classes"], nlohmann::json::array({"5А"}));
 }
 
+// Quotes, dashes and the ellipsis of a word processor have no cp866 byte;
+// a title typed with them is stored with their nearest forms.
+TEST(SettingsCommand, TakesTypographicCharactersAsTheirNearestForms) {
+  const TSchool school;
+  const TRun run = school.Settings({"--title", "«Дроби» — 5\u00a0класс…"});
+  ASSERT_EQ(run.code, kExitOk) << run.err;
+  const nlohmann::json settings = nlohmann::json::parse(school.dir.Read("Test005.jsn"))["settings"];
+  EXPECT_EQ(settings["title"], "\"Дроби\" - 5 класс...");
+  EXPECT_NE(run.out.find("  название:          \"Дроби\" - 5 класс...\n"), std::string::npos) << run.out;
+}
+
 TEST(SettingsCommand, WarnsOfAPoolLargerThanTheTestAndOfATestWithoutItems) {
   const TSchool school;
   const TRun larger = school.Settings({"--pool", "7"});
@@ -212,9 +223,9 @@ INSTANTIATE_TEST_SUITE_P(
                  kExitUsage,
                  "zunta-data: --title: название длиннее 60 знаков"},
         TRefusal{"TitleNotCp866",
-                 {"--title", "A — B"},
+                 {"--title", "A € B"},
                  kExitUsage,
-                 "zunta-data: в названии (--title) есть символ, которого нет в кодировке 866"},
+                 "zunta-data: в названии (--title) есть символ U+20AC, которого нет в кодировке 866"},
         TRefusal{"TitleTwoLines",
                  {"--title", "a\nb"},
                  kExitUsage,

@@ -1,9 +1,13 @@
 // Importing GIFT into the bank and exporting it again.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/bank/item_index.h"
+#include "datatool/import_summary.h"
 #include "datatool/test_export.h"
 #include "datatool/test_import.h"
 #include "platform/cp866.h"
@@ -37,11 +41,12 @@ constexpr std::string_view kHandWritten =
     "\n"
     "Сколько будет 2\\+2?\\nОтвет числом.{=4}\n";
 
-TImportResult Import(TempFolder& temp, std::string_view gift, std::uint8_t test = 5) {
+TImportResult Import(TempFolder& temp, std::string_view gift, std::uint8_t test = 5,
+                     TImportMode mode = TImportMode::kAllOrNothing) {
   platform::TDiskFolder folder(temp.Path());
   bank::TItemIndex index;
   index.LoadIndex(folder);
-  return ImportGift(folder, index, test, gift);
+  return ImportGift(folder, index, test, gift, mode);
 }
 
 std::string Export(const TempFolder& temp, std::uint8_t test = 5) {
@@ -132,6 +137,43 @@ TEST(GiftTransfer, EscapesSurviveTheRoundTrip) {
   EXPECT_EQ(second.Read("Indexes.Dat"), first.Read("Indexes.Dat"));
 }
 
+// Texts that would read otherwise if written as they are: line breaks at
+// the ends, a text that begins like a comment, a category, a name or a
+// format mark, answers that begin like a weight or a format mark, a choice
+// whose only line is the right one, a fixed answer like true/false or with
+// an arrow.
+TEST(GiftTransfer, EveryKindReadsBackAsItWasStored) {
+  TempFolder first, second;
+  const std::vector<std::pair<std::string, std::string>> items = {
+      {TextBlock("\r\nRead on.\r\n"), ""},
+      {TextBlock("// not a comment"), TextBlock("+%50%a\r\n[html]b")},
+      {TextBlock("$CATEGORY: not one"), TextBlock("+%100%only")},
+      {TextBlock("::not a name:: [plain]x"), AnswerString("%5%")},
+      {TextBlock("[markdown]*kept*"), AnswerString("true")},
+      {TextBlock("T"), AnswerString("a -> b")},
+      {TextBlock("a\\"), TextBlock("x\r\n+\\ y")},
+  };
+  const std::uint8_t kinds[] = {0, 1, 1, 2, 2, 2, 1};
+  std::string text, index;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const auto at = [&] { return static_cast<std::uint32_t>(text.size()); };
+    const std::uint32_t textAt = at();
+    text += items[i].first;
+    const std::uint32_t answerAt = kinds[i] == 0 ? 0 : at();
+    text += items[i].second;
+    index += IndexRecord(2, kinds[i], kinds[i] == 0 ? 0 : 3, textAt, answerAt);
+  }
+  first.Write("VOData.Dat", text);
+  first.Write("Indexes.Dat", index);
+  const std::string exported = Export(first, 2);
+  const TImportResult result = Import(second, exported, 2);
+  ASSERT_TRUE(result.Ok) << (result.Problems.empty() ? cp866::ToUtf8(result.Error)
+                                                     : cp866::ToUtf8(result.Problems[0].Text));
+  EXPECT_EQ(second.Read("VOData.Dat"), text) << exported;
+  EXPECT_EQ(second.Read("Indexes.Dat"), index);
+  EXPECT_EQ(Export(second, 2), exported);
+}
+
 struct TLimitCase {
   const char* name;
   std::string gift;
@@ -143,12 +185,24 @@ class GiftLimits : public ::testing::TestWithParam<TLimitCase> {};
 TEST_P(GiftLimits, RefuseWithTheLineAndImportNothing) {
   TempFolder temp;
   // A sound question first: all or nothing keeps it out too.
-  const TImportResult result = Import(temp, "Good {=yes}\n\n\n" + GetParam().gift);
+  const std::string gift = "Good {=yes}\n\n\n" + GetParam().gift;
+  const TImportResult result = Import(temp, gift);
   EXPECT_FALSE(result.Ok);
-  EXPECT_EQ(result.Error.rfind("строка 4, вопрос 2: "_cp, 0), 0u) << cp866::ToUtf8(result.Error);
-  EXPECT_NE(result.Error.find(GetParam().says), std::string::npos) << cp866::ToUtf8(result.Error);
+  EXPECT_EQ(result.Imported, 0u);
+  EXPECT_EQ(result.Importable, 1u);
+  ASSERT_EQ(result.Problems.size(), 1u);
+  const std::string& problem = result.Problems[0].Text;
+  EXPECT_EQ(problem.rfind("строка 4, вопрос 2: "_cp, 0), 0u) << cp866::ToUtf8(problem);
+  EXPECT_NE(problem.find(GetParam().says), std::string::npos) << cp866::ToUtf8(problem);
   EXPECT_FALSE(temp.Has("VOData.Dat"));
   EXPECT_FALSE(temp.Has("Indexes.Dat"));
+
+  // Skipping, the sound question is imported alone.
+  const TImportResult skipping = Import(temp, gift, 5, TImportMode::kSkipUnsupported);
+  EXPECT_TRUE(skipping.Ok);
+  EXPECT_EQ(skipping.Imported, 1u);
+  EXPECT_EQ(skipping.Problems.size(), 1u);
+  EXPECT_EQ(temp.Read("VOData.Dat"), TextBlock("Good") + AnswerString("yes"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -163,18 +217,125 @@ INSTANTIATE_TEST_SUITE_P(
                    "Q {=" + std::string(250, 'a') + " ~" + std::string(250, 'b') + " ~" + std::string(250, 'c') + " ~" +
                        std::string(250, 'd') + " ~" + std::string(250, 'e') + "}\n",
                    "1024"},
-        TLimitCase{"CharacterCp866Lacks", "Price in € ? {=5}\n", "U+20AC"},
+        TLimitCase{"AnswerWithACharacterCp866Lacks", "Price? {=5 €}\n", "U+20AC"},
         TLimitCase{"BytesThatAreNoUtf8", "Q \xFF? {=5}\n", "UTF-8"},
         TLimitCase{"WrongAnswerBeginningWithPlus", "Q {=a ~+b}\n", "\"+\""},
         TLimitCase{"AnswerOverTwoLines", "Q {=one\\ntwo}\n", "одну строку"_cp},
         TLimitCase{"ChoiceLineWithACarriageReturn", "Q {=one\rtwo ~three}\n", "одну строку"_cp},
-        TLimitCase{"ARefusedKind", "Q {#5}\n", "числовые"_cp}, TLimitCase{"TabInAFixedAnswer", "Q {=a\tb}\n", "U+0009"},
+        TLimitCase{"ARefusedKind", "Q {#5:1}\n", "допуском"_cp},
+        TLimitCase{"TabInAFixedAnswer", "Q {=a\tb}\n", "U+0009"},
         TLimitCase{"BellInTheText", "Ring\a? {=5}\n", "U+0007"},
         TLimitCase{"EscapeInAChoice", "Q {=a ~b\x1B}\n", "U+001B"},
         TLimitCase{"ZeroByteInAnAnswer", std::string("Q {=a\0b}\n", 9), "U+0000"},
         TLimitCase{"DeleteInTheText", "Q\x7F {=a}\n", "U+007F"},
+        TLimitCase{"TextOfInvisibleCharactersOnly", "\u200B\u00A0\n", "без текста"_cp},
+        TLimitCase{"AnswerOfANoBreakSpaceOnly", "Q {=\u00A0}\n", "пустой ответ"_cp},
+        TLimitCase{"ChoiceOfAZeroWidthSpaceOnly", "Q {=a ~\u200B}\n", "пустой вариант"_cp},
         TLimitCase{"OverlongSlash", "Q \xC0\xAF {=5}\n", "UTF-8"}),
     [](const ::testing::TestParamInfo<TLimitCase>& testCase) { return std::string(testCase.param.name); });
+
+// Each construct of the format as its documentation writes it, with what
+// the bank holds after it: the item's blocks, or the reason it is skipped.
+struct TConstructCase {
+  const char* name;
+  std::string gift;    // one question; the file goes on with a sound one
+  std::string stored;  // VOData.Dat blocks of the question; empty when skipped
+  std::optional<TSkipReason> skipped;
+  std::size_t warnings = 0;
+};
+
+class GiftConstruct : public ::testing::TestWithParam<TConstructCase> {};
+
+TEST_P(GiftConstruct, ImportsAsTheItemsHoldItUnderBothModes) {
+  const TConstructCase& c = GetParam();
+  const std::string gift = c.gift + "\n\nGood {=yes}\n";
+  const std::string good = TextBlock("Good") + AnswerString("yes");
+  for (const TImportMode mode : {TImportMode::kAllOrNothing, TImportMode::kSkipUnsupported}) {
+    SCOPED_TRACE(mode == TImportMode::kAllOrNothing ? "all or nothing" : "skipping");
+    TempFolder temp;
+    const TImportResult result = Import(temp, gift, 5, mode);
+    EXPECT_EQ(result.Questions, 2u);
+    EXPECT_EQ(result.Importable, c.skipped ? 1u : 2u);
+    EXPECT_EQ(result.Warnings.size(), c.warnings) << (result.Warnings.empty() ? "" : cp866::ToUtf8(result.Warnings[0]));
+    ASSERT_EQ(result.Problems.size(), c.skipped ? 1u : 0u) << cp866::ToUtf8(result.Problems[0].Text);
+    if (c.skipped) {
+      EXPECT_EQ(result.Problems[0].Reason, *c.skipped);
+      EXPECT_EQ(result.Problems[0].Text.rfind("строка 1, вопрос 1"_cp, 0), 0u)
+          << cp866::ToUtf8(result.Problems[0].Text);
+    }
+    if (c.skipped && mode == TImportMode::kAllOrNothing) {
+      EXPECT_FALSE(result.Ok);
+      EXPECT_EQ(result.Imported, 0u);
+      EXPECT_FALSE(temp.Has("VOData.Dat"));
+      EXPECT_FALSE(temp.Has("Indexes.Dat"));
+    } else {
+      EXPECT_TRUE(result.Ok) << cp866::ToUtf8(result.Error);
+      EXPECT_EQ(result.Imported, c.skipped ? 1u : 2u);
+      EXPECT_EQ(temp.Read("VOData.Dat"), c.stored + good);
+    }
+  }
+}
+
+TConstructCase Taken(const char* name, std::string gift, std::string stored, std::size_t warnings = 0) {
+  return {name, std::move(gift), std::move(stored), std::nullopt, warnings};
+}
+TConstructCase Skipped(const char* name, std::string gift, TSkipReason reason) {
+  return {name, std::move(gift), "", reason, 0};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GiftConstruct,
+    ::testing::Values(
+        Taken("MultipleChoice", "Who's buried in Grant's tomb?{=Grant ~no one ~Napoleon}",
+              TextBlock("Who's buried in Grant's tomb?") + TextBlock("+Grant\r\nno one\r\nNapoleon")),
+        Taken("MissingWord", "Волга впадает в {~Чёрное =Каспийское ~Азовское} море.",
+              TextBlock(Cp866("Волга впадает в _____ море.")) + TextBlock(Cp866("Чёрное\r\n+Каспийское\r\nАзовское"))),
+        Taken("TrueFalse", "Grant was buried in a tomb in New York City.{T}",
+              TextBlock("Grant was buried in a tomb in New York City.") + TextBlock(Cp866("+Верно\r\nНеверно"))),
+        Taken("TrueFalseWithFeedback", "The sun rises in the west.{FALSE#Not in the west.#Right.}",
+              TextBlock("The sun rises in the west.") + TextBlock(Cp866("Верно\r\n+Неверно")), 1),
+        Taken("ShortAnswer", "Who's buried in Grant's tomb?{=Grant}",
+              TextBlock("Who's buried in Grant's tomb?") + AnswerString("Grant")),
+        Skipped("SeveralShortAnswers", "Who's buried in Grant's tomb?{=Grant =Ulysses S. Grant =Ulysses Grant}",
+                TSkipReason::kSeveralAnswers),
+        Taken("AnswerFeedback", "What's the answer?{=yes#Right ~no#Wrong}",
+              TextBlock("What's the answer?") + TextBlock("+yes\r\nno"), 1),
+        Taken("GeneralFeedback", "What's the answer?{=yes ~no ####Think of the question.}",
+              TextBlock("What's the answer?") + TextBlock("+yes\r\nno"), 1),
+        Skipped("Weights", "Two of the three: {~%50%one ~%50%two ~%-100%three}", TSkipReason::kWeights),
+        Skipped("SeveralRightVariants", "Which are prime? {=2 =3 ~4}", TSkipReason::kSeveralAnswers),
+        Taken("ExactNumber", "When was Ulysses S. Grant born?{#1822}",
+              TextBlock("When was Ulysses S. Grant born?") + AnswerString("1822")),
+        Skipped("NumberWithTolerance", "When was Ulysses S. Grant born?{#1822:5}", TSkipReason::kNumberRange),
+        Skipped("NumberRange", "What is a number from 1 to 5? {#1..5}", TSkipReason::kNumberRange),
+        Skipped("NumberFollowedByText", "What is the value of pi (to 3 decimal places)? {#3.1415:0.0005}.",
+                TSkipReason::kNumberRange),
+        Skipped("Matching", "Match the countries with their capitals. {=Canada -> Ottawa =Italy -> Rome}",
+                TSkipReason::kMatching),
+        Skipped("Essay", "Write a short biography of Dag Hammarskjöld. {}", TSkipReason::kEssay),
+        Taken("CategoryAndName", "$CATEGORY: $course$/Grant\n\n::Grant's tomb::Who's buried there?{=Grant}",
+              TextBlock("Who's buried there?") + AnswerString("Grant")),
+        Taken("Escapes", "Which answer equals 5? {=\\=5 ~\\# 5 ~\\{5\\} ~5\\: \\~ \\\\}",
+              TextBlock("Which answer equals 5?") + TextBlock("+=5\r\n# 5\r\n{5}\r\n5: ~ \\")),
+        Taken("LineBreakEscape", "First line\\nsecond line {=a}",
+              TextBlock("First line\r\nsecond line") + AnswerString("a")),
+        Taken("Html", "[html]<p>Who is <b>buried</b> here?</p><p>Tom&amp;Jerry&nbsp;&laquo;1&raquo;</p>{=Grant}",
+              TextBlock("Who is buried here?\r\nTom&Jerry \"1\"") + AnswerString("Grant"), 1),
+        Taken("Markdown", "[markdown]Who is **buried** in _Grant's_ tomb?{=Grant}",
+              TextBlock("Who is buried in Grant's tomb?") + AnswerString("Grant"), 1),
+        Taken("Moodle", "[moodle]Who is <b>buried</b> here?{=Grant}",
+              TextBlock("Who is <b>buried</b> here?") + AnswerString("Grant")),
+        Taken("CrLf", "// points: 2\r\nFirst line\r\nsecond line {\r\n=a\r\n~b\r\n}",
+              TextBlock("First line\r\nsecond line") + TextBlock("+a\r\nb")),
+        Taken("ByteOrderMark", "\xEF\xBB\xBFWho? {=Grant}", TextBlock("Who?") + AnswerString("Grant")),
+        Taken("TypographicCharacters", "«Война и мир» — роман… {=Толстой}",
+              TextBlock(Cp866("\"Война и мир\" - роман...")) + AnswerString(Cp866("Толстой"))),
+        Taken("TypographicCharactersInAnAnswer", "Who wrote it? {=Л.\u00a0Н.\u00a0Толстой ~«Пушкин»}",
+              TextBlock("Who wrote it?") + TextBlock(Cp866("+Л. Н. Толстой\r\n\"Пушкин\""))),
+        Taken("ACharacterCp866LacksInTheText", "Price in €? {=5}", TextBlock("Price in \xFE?") + AnswerString("5"), 1),
+        Skipped("ACharacterCp866LacksInAFixedAnswer", "Price? {=5 €}", TSkipReason::kCharacters),
+        Skipped("UnclosedBrace", "Who? {=Grant", TSkipReason::kMalformed)),
+    [](const ::testing::TestParamInfo<TConstructCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST(GiftImport, AcceptsTheLimitsExactly) {
   TempFolder temp;
@@ -303,6 +464,48 @@ TEST(GiftImport, NeverGivesATestMoreItemsThanItsPositionsReach) {
       EXPECT_FALSE(temp.Has("VOData.Dat"));
     }
   }
+}
+
+}  // namespace
+}  // namespace datatool
+
+namespace datatool {
+namespace {
+
+std::vector<std::string> Lines(std::initializer_list<std::string_view> lines) { return {lines.begin(), lines.end()}; }
+
+// The lines zunta-data import ends with: the questions of each reason, then
+// what was imported, left out and warned of.
+TEST(GiftImportSummary, CountsEachReasonAndSaysWhatWasImported) {
+  constexpr std::string_view kGift = "Q1 {#1:1}\n\nQ2 {}\n\nQ3 {#1..2}\n\nQ4 {=a#feedback}\n\nQ5 {=a =b}\n\nQ6 {=a}\n";
+  testing_support::TempFolder all, skipping;
+  const TImportResult refused = Import(all, kGift);
+  EXPECT_EQ(ImportSummary(refused, 5, TImportMode::kAllOrNothing),
+            Lines({
+                "Нельзя импортировать по причинам:"_cp,
+                "  несколько верных ответов: 1"_cp,
+                "  числа с допуском или диапазоны: 2"_cp,
+                "  эссе: 1"_cp,
+                "В контрольную 5 импортировано вопросов: 0 из 6, нельзя импортировать: 4, предупреждений: 1."_cp,
+            }));
+  const TImportResult taken = Import(skipping, kGift, 5, TImportMode::kSkipUnsupported);
+  EXPECT_EQ(ImportSummary(taken, 5, TImportMode::kSkipUnsupported),
+            Lines({
+                "Пропущено по причинам:"_cp,
+                "  несколько верных ответов: 1"_cp,
+                "  числа с допуском или диапазоны: 2"_cp,
+                "  эссе: 1"_cp,
+                "В контрольную 5 импортировано вопросов: 2 из 6, пропущено: 4, предупреждений: 1."_cp,
+            }));
+  // The problems in file order, each with its line and question.
+  ASSERT_EQ(taken.Problems.size(), 4u);
+  EXPECT_EQ(taken.Problems[0].Text.rfind("строка 1, вопрос 1: "_cp, 0), 0u);
+  EXPECT_EQ(taken.Problems[1].Text.rfind("строка 3, вопрос 2: "_cp, 0), 0u);
+  EXPECT_EQ(taken.Problems[2].Text.rfind("строка 5, вопрос 3: "_cp, 0), 0u);
+  EXPECT_EQ(taken.Problems[3].Text.rfind("строка 9, вопрос 5: "_cp, 0), 0u);
+  const TImportResult clean = Import(skipping, "Q7 {=a}\n");
+  EXPECT_EQ(ImportSummary(clean, 5, TImportMode::kAllOrNothing),
+            Lines({"В контрольную 5 импортировано вопросов: 1 из 1, пропущено: 0, предупреждений: 0."_cp}));
 }
 
 }  // namespace

@@ -105,9 +105,10 @@ for size in "${sizes[@]}"; do
 done
 
 # 3. What zunta loads: the printing libraries (cairo, libcups) only through
-# its module, when a report needs them; the PNG writer of the tests never.
+# its module, when a report needs them (libpng it links for the pictures of
+# items, never for the PNG writer of the tests).
 libraries=$(ldd "$tree/bin/zunta") || fail "ldd cannot read $tree/bin/zunta"
-for library in libcairo libcups libpng libfontconfig libgnutls; do
+for library in libcairo libcups libfontconfig libgnutls; do
   grep -q "^[[:space:]]*$library[.-]" <<<"$libraries" && fail "zunta loads $library at start-up: $libraries"
 done
 libraries=$(ldd "$tree/$module") || fail "ldd cannot read $tree/$module"

@@ -72,8 +72,9 @@ expect_result() {
 start_probe window ZUNTA_FULLSCREEN=
 # On a 1600 x 1200 desktop the first window is the picture enlarged twice.
 expect_size 1280x960 "first window"
-# Typed text: ASCII, Cyrillic, and a character cp866 lacks (not typed).
-xdotool type --delay 120 'abc Привет€'
+# Typed text: ASCII, Cyrillic, a character cp866 lacks (typed as the
+# unknown sign 0xFE) and a dash (typed as its nearest form "-").
+xdotool type --delay 120 'abc Привет€—'
 # Keys the toolkit names; Ctrl+A and Alt+X are chords that type nothing.
 xdotool key --delay 120 Left shift+Tab ctrl+Left shift+F3 F5 ctrl+a alt+x
 # Alt+Enter switches to full screen and back and is never delivered itself.
@@ -94,7 +95,7 @@ sleep 0.3
 xdotool key Return
 typed=$(printf 'abc Привет' | iconv -f UTF-8 -t CP866 | od -An -tx1 | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
 expect_result window "result 10
-text $typed
+text $typed fe 2d
 keys Left ShiftTab CtrlLeft ShiftF3 F5 F6@full Enter
 clicks 320,240 200,200"
 

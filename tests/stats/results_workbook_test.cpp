@@ -35,12 +35,12 @@ void WriteSchool(TStatsWorld& w) {
   w.data.Write("Indexes.Dat", index);
   w.index.LoadIndex(w.folder);
   w.data.Write("Clas3.dat", PupilFileUtf8({"Петров", "Сидоров", "Иванов"}));
-  w.data.Write("Statist.prn",
-               StartRecordUtf8("Петров", "5А", 7, LogStamp(21, 12, 1997, 10, 30, 5)) + RightRecord() +
-                   WrongRecordUtf8("=1+1") + RightRecord() + MarkRecord('3', LogStamp(21, 12, 1997, 10, 41, 0)) +
-                   StartRecordUtf8("Петров", "5А", 7, LogStamp(5, 3, 1998, 9, 0, 0)) + WrongRecordUtf8("5") +
-                   AbortRecord(LogStamp(5, 3, 1998, 9, 5, 0)) +
-                   StartRecordUtf8("Сидоров", "5А", 7, LogStamp(22, 12, 1997, 8, 1, 2)) + RightRecord());
+  w.data.Write("Statist.prn", StartRecordUtf8("Петров", "5А", 7, LogStamp(21, 12, 1997, 10, 30, 5)) + RightRecord() +
+                                  WrongRecordUtf8("=1+1") + RightRecord() +
+                                  MarkRecord('3', LogStamp(21, 12, 1997, 10, 41, 0)) +
+                                  StartRecordUtf8("Петров", "5А", 7, LogStamp(5, 3, 1998, 9, 0, 0)) +
+                                  WrongRecordUtf8("5") + AbortRecord(LogStamp(5, 3, 1998, 9, 5, 0)) +
+                                  StartRecordUtf8("Сидоров", "5А", 7, LogStamp(22, 12, 1997, 8, 1, 2)) + RightRecord());
 }
 
 // What the box in front shows.
@@ -106,9 +106,9 @@ TEST(ResultsWorkbook, TheFolderOfTheSettingsIsUsedAndOneThatCannotBeMadeIsSaidIn
     std::string Box;  // empty: saved there
   } cases[] = {
       {(elsewhere.Path() / "school/results").string(), ""},
-      {(elsewhere.Path() / "blocked/results").string(),
-       "Таблица не сохранена.\rне удалось создать папку " + (elsewhere.Path() / "blocked/results").string() +
-           ": Not a directory."},
+      {(elsewhere.Path() / "blocked/results").string(), "Таблица не сохранена.\rне удалось создать папку " +
+                                                            (elsewhere.Path() / "blocked/results").string() +
+                                                            ": Not a directory."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Setting);

@@ -115,8 +115,10 @@ TEST(TextEditing, MemoSelectionAndClipboardKeys) {
                    "Zc", "Z"});
   cases.push_back(
       {"pasted line feeds become CR LF", M, "", "a\nb\r\nc\rd", Keys({kbCtrlV}), "a\r\nb\r\nc\r\nd", "a\nb\r\nc\rd"});
-  cases.push_back({"pasted Cyrillic becomes cp866, what cp866 lacks becomes ?", M, "", "Ёж €5 → x", Keys({kbCtrlV}),
-                   std::string("Ёж ?5 ? x"_cp), "Ёж €5 → x"});
+  cases.push_back({"pasted Cyrillic becomes cp866, what cp866 lacks becomes the unknown sign", M, "", "Ёж €5 → x",
+                   Keys({kbCtrlV}), std::string("Ёж "_cp) + "\xFE" + "5 \xFE x", "Ёж €5 → x"});
+  cases.push_back({"pasted typographic characters become their nearest forms", M, "", "«Ёж» — „x“…\u00a0",
+                   Keys({kbCtrlV}), std::string("\"Ёж\" - \"x\"... "_cp), "«Ёж» — „x“…\u00a0"});
   cases.push_back({"a pasted tab is a space, other control characters are dropped", M, "",
                    "a\tb\x07"
                    "c",
@@ -187,7 +189,11 @@ TEST(TextEditing, InputLineClipboard) {
   cases.push_back({"Ctrl+Ins copies", L, "abc", "", Keys({kbShiftEnd, kbCtrlIns}), "abc", "abc"});
   cases.push_back(
       {"a paste stops at the maximum length", L, "ab", "cdefgh", Keys({kbEnd, kbCtrlV}), "abcde", "cdefgh", 5});
-  cases.push_back({"what cp866 lacks becomes ?", L, "", "a€b", Keys({kbCtrlV}), "a?b", "a€b"});
+  cases.push_back({"what cp866 lacks becomes the unknown sign", L, "", "a€b", Keys({kbCtrlV}),
+                   "a\xFE"
+                   "b",
+                   "a€b"});
+  cases.push_back({"a pasted dash and quotes become - and \"", L, "", "«a»–b", Keys({kbCtrlV}), "\"a\"-b", "«a»–b"});
   RunCases(cases);
 }
 
@@ -291,11 +297,13 @@ TEST(ClipboardText, ConversionsBetweenTheDesktopAndTheProgram) {
       {"Cyrillic and box drawing", "Ёлка ═", std::string("Ёлка ═"_cp)},
       {"LF, CR LF and CR each become CR LF", "a\nb\r\nc\rd\n", "a\r\nb\r\nc\r\nd\r\n"},
       {"two line feeds are two breaks", "a\n\nb", "a\r\n\r\nb"},
-      {"characters cp866 lacks become ?", "€ → 😀", "? ? ?"},
-      {"malformed UTF-8 becomes ?",
+      {"characters cp866 lacks become the unknown sign", "€ → 😀", "\xFE \xFE \xFE"},
+      {"typographic characters become their nearest forms", "«a» „b“ ”c” — – …\u00a0", "\"a\" \"b\" \"c\" - - ... "},
+      {"malformed UTF-8 becomes the unknown sign",
        std::string("a\xFF"
                    "b"),
-       "a?b"},
+       "a\xFE"
+       "b"},
       {"a tab becomes a space", "a\tb", "a b"},
       {"other control characters are dropped",
        std::string("a\x01\x7F"

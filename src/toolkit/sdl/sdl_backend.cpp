@@ -210,9 +210,18 @@ void TSdlBackend::Present(const TScreenBuffer& screen, const TProgram&) {
   int pitch = 0;
   if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
   const std::uint8_t* source = screen.AllPixels().data();
+  const bool trueColors = screen.HasTrueColors();
   for (int y = 0; y < kScreenHeight; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
-    for (int x = 0; x < kScreenWidth; ++x) row[x] = kTexturePalette[*source++ & 0x0F];
+    if (!trueColors) {
+      for (int x = 0; x < kScreenWidth; ++x) row[x] = kTexturePalette[*source++ & 0x0F];
+      continue;
+    }
+    // The pictures' pixels in their own colours, over the palette screen.
+    const auto first = static_cast<std::size_t>(y * kScreenWidth);
+    for (int x = 0; x < kScreenWidth; ++x, ++source)
+      row[x] = *source == kTrueColorPixel ? 0xFF000000u | screen.TrueColorAt(first + static_cast<std::size_t>(x))
+                                          : kTexturePalette[*source & 0x0F];
   }
   SDL_UnlockTexture(texture_);
   hasFrame_ = true;

@@ -102,8 +102,9 @@ TKeyAction MapKeyDown(std::int32_t sdlKey, std::uint16_t sdlModifiers, std::int3
 // command chord rather than typing (Ctrl or Alt without AltGr), so is dropped.
 bool SuppressesTypedText(std::uint16_t sdlModifiers);
 
-// The cp866 characters of typed UTF-8 text, one byte per character, in order.
-// Characters cp866 lacks and control characters are left out.
+// The cp866 characters of typed UTF-8 text, in order: a character cp866
+// lacks becomes its nearest form or the unknown sign (cp866::AppendEntered);
+// control characters are left out.
 std::string TypedCharacters(std::string_view utf8);
 
 // Where the picture goes in a drawing area of the given size: enlarged by the

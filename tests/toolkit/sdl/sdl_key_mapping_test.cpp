@@ -223,12 +223,17 @@ TEST(SdlTypedText, ConvertsToCp866CharacterByCharacter) {
       {"Yo and yo", "Ёё", std::string("Ёё"_cp)},
       {"Ukrainian letters cp866 has", "ЄєЇїЎў", std::string("ЄєЇїЎў"_cp)},
       {"box drawing and signs", "░╬№°", std::string("░╬№°"_cp)},
-      {"no-break space", "\u00A0", "\xFF"},
-      {"mixed with characters cp866 lacks", "a€bÿc😀д", "abc" + std::string("д"_cp)},
-      {"only characters cp866 lacks", "€ß", ""},
+      {"no-break space, typed as a blank", "\u00A0", " "},
+      {"typographic quotes, dashes and the ellipsis", "«»„“”—–…", "\"\"\"\"\"--..."},
+      {"mixed with characters cp866 lacks", "a€bÿc😀д",
+       "a\xFE"
+       "b\xFE"
+       "c\xFE" +
+           std::string("д"_cp)},
+      {"only characters cp866 lacks", "€ß", "\xFE\xFE"},
       {"control characters", "a\tb\rc\x7F", "abc"},
-      {"malformed UTF-8", "a\xD0", "a"},
-      {"lone continuation byte", "\x80x", "x"},
+      {"malformed UTF-8", "a\xD0", "a\xFE"},
+      {"lone continuation byte", "\x80x", "\xFEx"},
       {"empty", "", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(TypedCharacters(c.Utf8), c.Expected) << c.Name;
