@@ -555,8 +555,9 @@ TEST(SessionSettingsFlow, ZuntaDataKnowsWhichItemEachAnswerBelongsTo) {
   const auto rows = CsvRows(Tool({"--dir", dir, "results", "--class", "5A", "--test", "1"}, code));
   EXPECT_EQ(code, 0);
   ASSERT_EQ(rows.size(), 2u);
-  const std::size_t first = 10;  // the columns before the answers, the title's included
+  const std::size_t first = 13;  // the columns before the answers, the title's and the points' included
   EXPECT_EQ(rows[0][3], "Название");
+  EXPECT_EQ(rows[0][7], "Баллы");
   EXPECT_EQ(rows[1][3], "Дроби");
   ASSERT_EQ(rows[0].size(), first + static_cast<std::size_t>(std::max(drawn[0], drawn[1])));
   for (std::size_t column = first; column < rows[0].size(); ++column) {
