@@ -85,12 +85,12 @@ lxw_error WriteCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const
                     const TFormats& formats) {
   return std::visit(
       [&](const auto& value) -> lxw_error {
-        using T = std::decay_t<decltype(value)>;
-        if constexpr (std::is_same_v<T, std::string>) {
+        using TValue = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<TValue, std::string>) {
           return worksheet_write_string(sheet, row, column, value.c_str(), nullptr);
-        } else if constexpr (std::is_same_v<T, double>) {
+        } else if constexpr (std::is_same_v<TValue, double>) {
           return worksheet_write_number(sheet, row, column, value, nullptr);
-        } else if constexpr (std::is_same_v<T, TWorkbookDate>) {
+        } else if constexpr (std::is_same_v<TValue, TWorkbookDate>) {
           lxw_datetime date{value.Year, value.Month,  value.Day,
                             value.Hour, value.Minute, static_cast<double>(value.Second)};
           return worksheet_write_datetime(sheet, row, column, &date, formats.Date);
