@@ -1,5 +1,6 @@
 // The item bank's heavy moments, each against a plain read of the file it
-// works on: loading an index of 1 000 000 records, and packing a text file of
+// works on: loading an index of 1 000 000 records (again in one process, and
+// first in a fresh process as zunta does), and packing a text file of
 // 10 000 items (half of it dead space), beside copying that file; and
 // building the test chooser's list over 100 000 records.
 #include <benchmark/benchmark.h>
@@ -16,6 +17,7 @@
 #include "data/bank/text_blocks.h"
 #include "plain_read.h"
 #include "platform/data_folder.h"
+#include "probe_process.h"
 #include "support/layout_bytes.h"
 #include "support/temp_folder.h"
 
@@ -97,6 +99,27 @@ void BM_LoadIndex(benchmark::State& state) {
   bench_support::SetBaseline(state, "BM_PlainRead_IndexFile");
 }
 BENCHMARK(BM_LoadIndex)->Unit(benchmark::kMillisecond);
+
+// The first load in a fresh process, as zunta loads its index at start-up,
+// against a plain read of the file in a fresh process: each round starts
+// index_load_probe, which times only the load or the read.
+void FreshProcess(benchmark::State& state, const char* what) {
+  const std::string folder = IndexFolder().Path().string();
+  for (auto _ : state) {
+    const auto took = bench_support::RunProbe(ZUNTA_INDEX_LOAD_PROBE, {what, folder});
+    if (!took) return state.SkipWithError("the probe failed");
+    state.SetIterationTime(static_cast<double>(*took) * 1e-9);
+  }
+}
+
+void BM_FreshProcess_PlainRead_IndexFile(benchmark::State& state) { FreshProcess(state, "read"); }
+BENCHMARK(BM_FreshProcess_PlainRead_IndexFile)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_FreshProcess_LoadIndex(benchmark::State& state) {
+  FreshProcess(state, "load");
+  bench_support::SetBaseline(state, "BM_FreshProcess_PlainRead_IndexFile");
+}
+BENCHMARK(BM_FreshProcess_LoadIndex)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_BuildTestList(benchmark::State& state) {
   testing_support::TempFolder temp;

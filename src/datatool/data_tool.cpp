@@ -202,7 +202,7 @@ class TDataTool {
       ForEachSessionFacts(folder_, index, classes, [&](const TSessionFacts& facts) {
         if (left == 0) return;
         --left;
-        csv.Row(ResultsRow(facts, shape));
+        WriteResultsRow(csv, facts, shape);
       });
       if (line_.WithAbsent)
         for (const people::TClassItem& item : classes)
@@ -235,7 +235,7 @@ class TDataTool {
       const TCsvRow header = ResultsHeader(shape);
       TCsvStream csv(sink, header.size());
       csv.Row(header);
-      for (const TSessionFacts& session : facts) csv.Row(ResultsRow(session, shape));
+      for (const TSessionFacts& session : facts) WriteResultsRow(csv, session, shape);
       if (line_.WithAbsent)
         for (const std::string& pupil : PupilsOf(*className))
           if (!pupil.empty() &&
@@ -354,13 +354,17 @@ class TDataTool {
     bank::TItemIndex index;
     if (!LoadIndex(index)) return kExitFailed;
     const auto test = static_cast<std::uint8_t>(*line_.Test);
-    const session::TSessionList list = session::LoadSessions(folder_, test, *className);
+    // The sessions are taken as they are read, none of them kept.
+    TTestAnalyser analyser(folder_, index, test);
+    TSideFacts sideFacts(folder_, index);
+    const session::TSessionList list =
+        session::StreamSessions(folder_, test, *className, [&](session::TSessionRecord&& record) {
+          TSessionFacts facts = FactsOfClassSession(record, *className);
+          sideFacts.Add(facts, record);
+          analyser.Add(facts);
+        });
     const bool damaged = ReportLogDamage(list);
-    std::vector<TSessionFacts> facts;
-    for (const session::TSessionRecord& record : list.Sessions)
-      facts.push_back(FactsOfClassSession(record, *className));
-    AddSideData(facts, list, folder_, index);
-    const TTestAnalysis analysis = AnalyseTest(folder_, index, test, facts);
+    const TTestAnalysis analysis = analyser.Result();
     if (analysis.Items.empty()) {
       Say(Join("в контрольной "_cp, *line_.Test, " нет вопросов с выбором или с ответом"_cp));
       return kExitFailed;

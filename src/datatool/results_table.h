@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "datatool/csv_stream.h"
 #include "datatool/csv_table.h"
 #include "datatool/session_facts.h"
 
@@ -36,6 +37,8 @@ TCsvRow ResultsHeader(const TResultsShape& shape);
 // The row of `session`, as wide as the header; an answer beyond the shape's
 // columns (a session the shape never learnt) is left out.
 TCsvRow ResultsRow(const TSessionFacts& session, const TResultsShape& shape);
+// The same row written cell by cell into `csv`, whose width is the header's.
+void WriteResultsRow(TCsvStream& csv, const TSessionFacts& session, const TResultsShape& shape);
 // The row of a pupil (cp866) without a session: name, class, the test when
 // one is meant, the title, and the status "нет сеанса".
 TCsvRow AbsentRow(std::string_view pupil, std::string_view className, std::optional<std::uint8_t> test,

@@ -19,6 +19,7 @@ enum class TTopic : std::uint16_t {
   kPupilList,
   kPupilListEditing,
   kNamePrompt,
+  kPinEntry,
   kTestChooser,
   kMessageView,
   kChoiceView,
@@ -37,6 +38,9 @@ enum class TTopic : std::uint16_t {
   kTestSettings,
   kPacking,
   kDeletingStatistics,
+  kMonitor,
+  kPinLength,
+  kPinSheet,
   kHelp,
 };
 
