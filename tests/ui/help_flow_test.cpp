@@ -345,7 +345,9 @@ TEST(HelpFlow, ThePupilListsPinEntriesWorkWhenClicked) {
       .Check([&](const TUiScreen& screen) { switchAsked = screen.Shows("Включить PIN-коды для класса 5А?"); })
       .Key(kbEsc)
       .Click(kF8)
-      .Check([&](const TUiScreen& screen) { resetAsked = screen.Shows("У класса нет PIN-кодов: включите их клавишей F7."); })
+      .Check([&](const TUiScreen& screen) {
+        resetAsked = screen.Shows("У класса нет PIN-кодов: включите их клавишей F7.");
+      })
       .Key(kbEsc)
       .Key(kbEsc)
       .Key(kbEsc);
