@@ -450,6 +450,10 @@ int RunDataTool(const std::vector<std::string>& arguments, TDataToolIo& io, cons
     WriteLines(io.Out, HelpText(line.Command));
     return kExitOk;
   }
+  if (line.Version) {
+    WriteLines(io.Out, VersionText());
+    return kExitOk;
+  }
   if (!line.Usable() || line.Command == TCommand::kNone) {
     io.Err.WriteLine(Join("zunta-data: ", line.Usable() ? std::string("не указана команда"_cp) : line.Error));
     io.Err.WriteLine(line.Command == TCommand::kNone
