@@ -35,6 +35,7 @@ enum class TTopic : std::uint16_t {
   kEditorMenu,
   kDifficulty,
   kTestSettings,
+  kItemPicture,
   kPacking,
   kDeletingStatistics,
   kHelp,

@@ -29,3 +29,5 @@ inline constexpr TCommand cmAddName{64117};
 inline constexpr TCommand cmDeleteName{64118};
 // The teacher's view of the sessions running on the data folder.
 inline constexpr TCommand cmMonitor{64119};
+// The item editor's picture of the item shown: attach, replace, remove.
+inline constexpr TCommand cmItemPicture{64124};
