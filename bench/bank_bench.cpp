@@ -1,5 +1,6 @@
 // The item bank's heavy moments, each against a plain read of the file it
-// works on: loading an index of 1 000 000 records, and packing a text file of
+// works on: loading an index of 1 000 000 records (again in one process, and
+// first in a fresh process as zunta does), and packing a text file of
 // 10 000 items (half of it dead space), beside copying that file; and
 // building the test chooser's list over 100 000 records.
 #include <benchmark/benchmark.h>
@@ -16,6 +17,7 @@
 #include "data/bank/text_blocks.h"
 #include "plain_read.h"
 #include "platform/data_folder.h"
+#include "probe_process.h"
 #include "support/layout_bytes.h"
 #include "support/temp_folder.h"
 
@@ -98,6 +100,27 @@ void BM_LoadIndex(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadIndex)->Unit(benchmark::kMillisecond);
 
+// The first load in a fresh process, as zunta loads its index at start-up,
+// against a plain read of the file in a fresh process: each round starts
+// index_load_probe, which times only the load or the read.
+void FreshProcess(benchmark::State& state, const char* what) {
+  const std::string folder = IndexFolder().Path().string();
+  for (auto _ : state) {
+    const auto took = bench_support::RunProbe(ZUNTA_INDEX_LOAD_PROBE, {what, folder});
+    if (!took) return state.SkipWithError("the probe failed");
+    state.SetIterationTime(static_cast<double>(*took) * 1e-9);
+  }
+}
+
+void BM_FreshProcess_PlainRead_IndexFile(benchmark::State& state) { FreshProcess(state, "read"); }
+BENCHMARK(BM_FreshProcess_PlainRead_IndexFile)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_FreshProcess_LoadIndex(benchmark::State& state) {
+  FreshProcess(state, "load");
+  bench_support::SetBaseline(state, "BM_FreshProcess_PlainRead_IndexFile");
+}
+BENCHMARK(BM_FreshProcess_LoadIndex)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 void BM_BuildTestList(benchmark::State& state) {
   testing_support::TempFolder temp;
   temp.Write("Indexes.Dat", MakeIndexFile(100'000));
@@ -149,6 +172,28 @@ void BM_PlainRead_TextFile(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainRead_TextFile)->Unit(benchmark::kMillisecond);
 
+// What `cp` does with the text file: reads it in 128 KiB pieces into a new
+// file, without syncing it.
+void BM_Cp_TextFile(benchmark::State& state) {
+  const std::string from = TextFolder().PathOf("VOData.Dat");
+  const std::string to = TextFolder().PathOf("VOData.cp");
+  std::vector<char> buffer(128 * 1024);
+  for (auto _ : state) {
+    state.PauseTiming();
+    ::unlink(to.c_str());
+    state.ResumeTiming();
+    const int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    const int target = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    ssize_t got = 0;
+    while ((got = ::read(source, buffer.data(), buffer.size())) > 0)
+      if (::write(target, buffer.data(), static_cast<std::size_t>(got)) != got) return state.SkipWithError("cp failed");
+    ::close(target);
+    ::close(source);
+  }
+  ::unlink(to.c_str());
+}
+BENCHMARK(BM_Cp_TextFile)->Unit(benchmark::kMillisecond);
+
 void BM_CopyTextFile(benchmark::State& state) {
   platform::TDiskFolder folder(TextFolder().Path());
   for (auto _ : state) benchmark::DoNotOptimize(folder.Replace("VOData.Cpy", folder.ReadAll("VOData.Dat").Bytes));
@@ -171,7 +216,7 @@ void BM_PackItemTexts(benchmark::State& state) {
     if (bank::PackItemTexts(folder, index) != bank::TPackOutcome::kPacked) state.SkipWithError("packing failed");
   }
   state.counters["packed bytes"] = static_cast<double>(*folder.SizeOf("VOData.Dat"));
-  bench_support::SetBaseline(state, "BM_PlainRead_TextFile");
+  bench_support::SetBaseline(state, "BM_Cp_TextFile");
 }
 BENCHMARK(BM_PackItemTexts)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 // korvel's one pass over a 1 GiB file, with neither sequence, with the
 // patched one at its end and with the unpatched one at its end, each against
-// a plain read of the same file through a buffer of korvel's read size. The
+// a plain read of the same file in pieces of korvel's system reads (128 KiB,
+// as `cat` reads). The
 // whole process against `cat` is timed by bench/korvel-against-cat.
 //
 // The file is made afresh in the temporary directory and removed when the
@@ -53,11 +54,13 @@ class TBigFile {
  private:
   // Pseudo-random bytes, so the sequences' first byte turns up about every
   // 256 bytes as in real code; 0xB9 is left out, so neither sequence can
-  // occur but where a benchmark puts it. Read once more after writing, so
-  // that every benchmark starts warm.
+  // occur but where a benchmark puts it. Written in pieces of 4 KiB, as a
+  // copy or a download writes a file, so that the page cache holds it in
+  // pages of 4 KiB. Read once more after writing, so that every benchmark
+  // starts warm.
   bool Make() const {
-    std::FILE* out = std::fopen(path_.c_str(), "wb");
-    if (out == nullptr) return false;
+    const int out = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (out < 0) return false;
     std::vector<std::uint8_t> chunk(std::size_t{1} << 20);
     std::uint64_t state = 0x9E3779B97F4A7C15u;
     bool written = true;
@@ -69,12 +72,15 @@ class TBigFile {
         byte = static_cast<std::uint8_t>(state >> 56);
         if (byte == 0xB9) byte = 0xB8;
       }
-      written = std::fwrite(chunk.data(), 1, chunk.size(), out) == chunk.size();
+      for (std::size_t at = 0; at < chunk.size() && written; at += kWritePiece)
+        written = ::write(out, chunk.data() + at, kWritePiece) == static_cast<ssize_t>(kWritePiece);
     }
-    written = std::fclose(out) == 0 && written;
+    written = ::close(out) == 0 && written;
     std::vector<char> buffer(std::size_t{1} << 20);
     return written && bench_support::ReadWholeFile(path_, buffer) == kFileSize;
   }
+
+  static constexpr std::size_t kWritePiece = 4096;
 
   std::string path_;
   bool ready_ = false;
@@ -92,7 +98,7 @@ void BM_PlainRead(benchmark::State& state) {
   if (!BigFile().Ready()) return state.SkipWithError("cannot make the test file");
   bench_support::PlainRead(state, BigFile().Path(), static_cast<std::size_t>(state.range(0)));
 }
-BENCHMARK(BM_PlainRead)->Arg(patcher::kReadBufferSize)->Arg(131072)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlainRead)->Arg(patcher::kSystemReadSize)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The scan of a whole run, with `tail` at the end of the file. Opening the
 // file is part of each round, as it is of the plain read.
@@ -107,7 +113,7 @@ void KorvelScan(benchmark::State& state, const patcher::TSequence& tail, patcher
     benchmark::DoNotOptimize(result);
   }
   state.SetBytesProcessed(state.iterations() * kFileSize);
-  bench_support::SetBaseline(state, "BM_PlainRead/" + std::to_string(patcher::kReadBufferSize));
+  bench_support::SetBaseline(state, "BM_PlainRead/" + std::to_string(patcher::kSystemReadSize));
 }
 
 void BM_KorvelScan_Neither(benchmark::State& state) { KorvelScan(state, kFiller, patcher::TScanOutcome::kNeither); }

@@ -20,7 +20,12 @@
 #include "data/bank/text_blocks.h"
 #include "data/people/class_list.h"
 #include "data/people/pupil_list.h"
+#include "data/session/journal_names.h"
 #include "data/session/session_log.h"
+#include "data/side/pin_refusals.h"
+#include "data/side/pupil_pins.h"
+#include "data/side/side_file_names.h"
+#include "data/side/side_journal.h"
 #include "data/side/side_log.h"
 #include "data/side/test_side_file.h"
 #include "kit/commands.h"
@@ -358,6 +363,86 @@ TSeeds SideFileSeeds() {
           line + line + "garbage\n" + line.substr(0, 30)};
 }
 
+// PIN files as the teacher's program writes them (with a field of a later
+// version), one of another class, damaged ones.
+TSeeds PinFileSeeds() {
+  const auto hash = [](std::string_view pin) {
+    std::string record =
+        PasswordRecord(pin, side::kPinHashCost.Passes, static_cast<std::size_t>(side::kPinHashCost.MemoryBytes));
+    if (!record.empty()) record.pop_back();  // the line break
+    return record;
+  };
+  const std::string pins = R"({"Иванов И.": ")" + hash("1234") + R"(", "Петрова А.": ")" + hash("9876") + "\"}";
+  const std::string file = R"({"format": 1, "class": "5А", "digits": 4, "future": [1], "pins": )" + pins + "}\n";
+  return {
+      file,
+      R"({"format": 1, "class": "6Б", "digits": 5, "pins": )" + pins + "}",
+      R"({"format": 1, "class": "5А", "digits": 7, "pins": {}})",
+      R"({"format": 1, "class": "5А", "digits": 4, "pins": {"Иванов И.": "$argon2id$v=19$m=999999,t=9,p=1$AA$AA"}})",
+      R"({"format": 2})",
+      file.substr(0, file.size() / 2),
+      ""};
+}
+
+// Logs of refused PINs: notes, a repeat, a bad line, a later format, a line
+// cut short without its break.
+TSeeds PinRefusalSeeds() {
+  const std::string first =
+      side::PinRefusalLine({std::string("5А"_cp), std::string("Иванов И."_cp), "pc07", {14, 5, 2026, 10, 21, 5}});
+  const std::string second =
+      side::PinRefusalLine({std::string("6Б"_cp), std::string("Петрова А."_cp), "pc12", {14, 5, 2026, 11, 2, 40}});
+  return {first + second,
+          first + "garbage\n" + first +
+              R"({"format":2,"refused":{}})"
+              "\n" +
+              second,
+          first + second.substr(0, second.size() / 2), "\r\n\n" + first, ""};
+}
+
+// The lab target's input: the flags, the journal, its companion and note,
+// then the log's end (lab_watch_fuzz.cpp).
+std::string LabInput(std::uint8_t flags, std::string_view journal, std::string_view companion, std::string_view note,
+                     std::string_view log) {
+  std::string input(1, static_cast<char>(flags));
+  for (const std::string_view piece : {journal, companion, note}) {
+    AppendUint16Le(input, static_cast<std::uint16_t>(piece.size()));
+    input.append(piece);
+  }
+  return input.append(log);
+}
+
+// A session under way with its timed companion, held by its program or
+// stopped; one ended in its journal; one on its way to the log; a journal
+// cut inside a record beside a log cut inside its last session, after a
+// long log or not.
+TSeeds LabWatchSeeds() {
+  constexpr std::uint8_t kJournal = 1, kCompanion = 2, kLoggedNote = 4, kHeld = 8, kRejected = 16, kLongLog = 32;
+  const session::TLogInfo start{.Test = 1, .PupilName = "Петров Иван"_cp, .ClassName = "7А"_cp};
+  const std::string running =
+      LogRecord(session::lmStart, start) + LogRecord(session::lmRight) + LogRecord(session::lmWrong, {.Text = "12"});
+  const std::string ended = running + LogRecord(session::lmMark, {.Text = "4"});
+  const std::string journalName = session::JournalName("pc1", 7, 0x1234);
+  fuzzing::TMemoryFolder folder;
+  side::TSideJournal companion(folder, journalName);
+  companion.Open({1, {{0, std::nullopt}, {1, 0x51}, {2, std::nullopt}}}, 1200);
+  companion.RecordAnswer({0, std::nullopt, 1, 1}, 30);
+  companion.RecordAnswer({1, 0x51, 0, 2}, 75);
+  const std::string lines = FileOf(folder, companion.Name());
+  companion.RecordEnd(side::TSessionEnd::kMark, 4, 90);
+  const std::string endedLines = FileOf(folder, companion.Name());
+  const std::string log = ended + LogRecord(session::lmStart, start) + LogRecord(session::lmAbort) + ended;
+  return {LabInput(kJournal | kCompanion | kHeld, running, lines, "", log),
+          LabInput(kJournal | kCompanion, running, lines, "", log),
+          LabInput(kJournal | kCompanion | kHeld, ended, endedLines, "", log),
+          LabInput(kJournal | kLoggedNote | kHeld, ended, "", "0", log),
+          LabInput(kJournal | kLoggedNote, ended, lines, "0", log),
+          LabInput(kJournal | kCompanion | kRejected, running.substr(0, running.size() - 2), lines, "",
+                   log.substr(0, log.size() - 5)),
+          LabInput(kJournal | kCompanion | kHeld | kLongLog, running, lines.substr(0, lines.size() - 9), "",
+                   log.substr(0, log.size() - 5)),
+          LabInput(kLongLog, "", "", "", "\x0c" + log)};
+}
+
 // Small pictures of either format, one with transparency, a progressive
 // JPEG, and cut ones.
 TSeeds PictureDecoderSeeds() {
@@ -413,6 +498,9 @@ int main(int argc, char** argv) {
       {"report_layout_fuzz", ReportLayoutSeeds()},
       {"side_file_fuzz", SideFileSeeds()},
       {"pupil_sessions_fuzz", PupilSessionsSeeds()},
+      {"pin_file_fuzz", PinFileSeeds()},
+      {"pin_refusal_fuzz", PinRefusalSeeds()},
+      {"lab_watch_fuzz", LabWatchSeeds()},
       {"picture_decoder_fuzz", PictureDecoderSeeds()},
   };
   for (const auto& [target, seeds] : targets) {

@@ -74,4 +74,17 @@ bool TMemoryFolder::Rename(std::string_view from, std::string_view to) {
   return true;
 }
 
+std::vector<std::string> TMemoryFolder::NamesStartingWith(std::string_view prefix) const {
+  std::vector<std::string> names;
+  for (const auto& file : files_)
+    if (file.first.starts_with(prefix)) names.push_back(file.first);
+  return names;
+}
+
+std::optional<std::vector<bool>> TMemoryFolder::LocksHeld(const std::vector<std::string>& names) const {
+  std::vector<bool> held;
+  for (const std::string& name : names) held.push_back(held_.contains(name));
+  return held;
+}
+
 }  // namespace fuzzing

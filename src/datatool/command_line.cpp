@@ -57,6 +57,8 @@ class TParser {
       };
       if (argument == "--help" || argument == "-h") {
         line_.Help = true;
+      } else if (argument == "--version") {
+        line_.Version = true;
       } else if (argument == "--dir") {
         if (auto dir = value()) line_.Dir = *dir;
       } else if (argument == "--class") {
@@ -106,7 +108,7 @@ class TParser {
         Fail(Join("лишний параметр "_cp, Quoted(argument)));
       }
     }
-    if (!line_.Usable() || line_.Help) return line_;
+    if (!line_.Usable() || line_.Help || line_.Version) return line_;
     for (const std::string& option : options)
       if (line_.Usable() && !Allowed(line_.Command, option))
         Fail(line_.Command == TCommand::kNone

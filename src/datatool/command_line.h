@@ -31,6 +31,7 @@ enum class TCommand { kNone, kResults, kExport, kImport, kCheck, kAnalysis, kSet
 struct TDataCommandLine {
   TCommand Command = TCommand::kNone;
   bool Help = false;
+  bool Version = false;  // --version: the program's version and licence
   std::string Dir = ".";
   std::optional<std::string> ClassName;  // as given, in the terminal's encoding
   std::optional<int> Test;               // 1 to 99

@@ -1,5 +1,7 @@
 #include "datatool/csv_stream.h"
 
+#include <charconv>
+#include <iterator>
 #include <utility>
 
 namespace datatool {
@@ -17,6 +19,39 @@ TCsvStream::TCsvStream(TByteSink sink, std::size_t width) : sink_(std::move(sink
 void TCsvStream::Row(const TCsvRow& row) {
   if (failed_) return;
   AppendCsvRow(pending_, row, width_);
+  if (pending_.size() >= kPieceSize) Flush();
+}
+
+bool TCsvStream::NextCell() {
+  if (cellsInRow_ == width_) return false;
+  if (cellsInRow_++ > 0) pending_.push_back(';');
+  return true;
+}
+
+void TCsvStream::Cell(std::string_view text) {
+  if (NextCell()) AppendCsvCell(pending_, text);
+}
+
+void TCsvStream::Cp866Cell(std::string_view text) {
+  if (NextCell()) AppendCp866CsvCell(pending_, text);
+}
+
+void TCsvStream::NumberCell(long long number) {
+  if (!NextCell()) return;
+  char digits[24];
+  pending_.append(digits, std::to_chars(std::begin(digits), std::end(digits), number).ptr);
+}
+
+void TCsvStream::EmptyCells(std::size_t count) {
+  for (std::size_t i = 0; i < count && NextCell(); ++i) {
+  }
+}
+
+void TCsvStream::EndRow() {
+  while (cellsInRow_ < width_) NextCell();
+  cellsInRow_ = 0;
+  pending_.append("\r\n");
+  if (failed_) pending_.clear();
   if (pending_.size() >= kPieceSize) Flush();
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/cp866.h"
+
 namespace datatool {
 namespace {
 
@@ -39,28 +41,39 @@ bool LooksLikeFormula(std::string_view text) {
   }
 }
 
-}  // namespace
-
-namespace {
-
-// Appends `text` as the file holds it: neutralised and quoted where needed.
-void AppendCsvCell(std::string& bytes, std::string_view text) {
+// Appends `text`, neutralised and quoted where needed, each piece of it
+// through `append`. The marks that decide both are ASCII, the same bytes in
+// cp866 as in UTF-8, so a cell in either is judged on its own bytes.
+template <typename TAppend>
+void AppendCellWith(std::string& bytes, std::string_view text, TAppend append) {
   const bool formula = LooksLikeFormula(text);
-  if (text.find_first_of(";\"\r\n") == std::string_view::npos) {
+  std::size_t quote = text.find_first_of(";\"\r\n");
+  if (quote == std::string_view::npos) {
     if (formula) bytes.push_back('\'');
-    bytes.append(text);
+    append(bytes, text);
     return;
   }
   bytes.push_back('"');
   if (formula) bytes.push_back('\'');
-  for (const char c : text) {
-    if (c == '"') bytes.push_back('"');
-    bytes.push_back(c);
+  // Each quote doubled: the text up to and with it, then the quote again.
+  for (quote = text.find('"'); quote != std::string_view::npos; quote = text.find('"')) {
+    append(bytes, text.substr(0, quote + 1));
+    bytes.push_back('"');
+    text.remove_prefix(quote + 1);
   }
+  append(bytes, text);
   bytes.push_back('"');
 }
 
 }  // namespace
+
+void AppendCsvCell(std::string& bytes, std::string_view text) {
+  AppendCellWith(bytes, text, [](std::string& out, std::string_view piece) { out.append(piece); });
+}
+
+void AppendCp866CsvCell(std::string& bytes, std::string_view text) {
+  AppendCellWith(bytes, text, [](std::string& out, std::string_view piece) { cp866::AppendAsUtf8(out, piece); });
+}
 
 std::string CsvCell(std::string_view text) {
   std::string cell;

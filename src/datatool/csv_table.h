@@ -28,5 +28,9 @@ void AppendCsvRow(std::string& bytes, const TCsvRow& row, std::size_t width);
 
 // One cell as the file holds it: neutralised and quoted where needed.
 std::string CsvCell(std::string_view text);
+// The same appended to `bytes`: of a cell in UTF-8, and of one in cp866,
+// which goes into the file as UTF-8.
+void AppendCsvCell(std::string& bytes, std::string_view text);
+void AppendCp866CsvCell(std::string& bytes, std::string_view text);
 
 }  // namespace datatool

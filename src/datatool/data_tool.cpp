@@ -190,7 +190,7 @@ class TDataTool {
       ForEachSessionFacts(folder_, index, classes, [&](const TSessionFacts& facts) {
         if (left == 0) return;
         --left;
-        csv.Row(ResultsRow(facts, shape));
+        WriteResultsRow(csv, facts, shape);
       });
       return csv.Finish();
     });
@@ -216,7 +216,7 @@ class TDataTool {
       const TCsvRow header = ResultsHeader(shape);
       TCsvStream csv(sink, header.size());
       csv.Row(header);
-      for (const TSessionFacts& session : facts) csv.Row(ResultsRow(session, shape));
+      for (const TSessionFacts& session : facts) WriteResultsRow(csv, session, shape);
       return csv.Finish();
     });
     return written && !damaged ? kExitOk : kExitFailed;
@@ -318,13 +318,17 @@ class TDataTool {
     bank::TItemIndex index;
     if (!LoadIndex(index)) return kExitFailed;
     const auto test = static_cast<std::uint8_t>(*line_.Test);
-    const session::TSessionList list = session::LoadSessions(folder_, test, *className);
+    // The sessions are taken as they are read, none of them kept.
+    TTestAnalyser analyser(folder_, index, test);
+    TSideFacts sideFacts(folder_, index);
+    const session::TSessionList list =
+        session::StreamSessions(folder_, test, *className, [&](session::TSessionRecord&& record) {
+          TSessionFacts facts = FactsOfClassSession(record, *className);
+          sideFacts.Add(facts, record);
+          analyser.Add(facts);
+        });
     const bool damaged = ReportLogDamage(list);
-    std::vector<TSessionFacts> facts;
-    for (const session::TSessionRecord& record : list.Sessions)
-      facts.push_back(FactsOfClassSession(record, *className));
-    AddSideData(facts, list, folder_, index);
-    const TTestAnalysis analysis = AnalyseTest(folder_, index, test, facts);
+    const TTestAnalysis analysis = analyser.Result();
     if (analysis.Items.empty()) {
       Say(Join("в контрольной "_cp, *line_.Test, " нет вопросов с выбором или с ответом"_cp));
       return kExitFailed;
@@ -408,6 +412,10 @@ int RunDataTool(const std::vector<std::string>& arguments, TDataToolIo& io, cons
   const TDataCommandLine line = ParseDataCommandLine(arguments);
   if (line.Help) {
     WriteLines(io.Out, HelpText(line.Command));
+    return kExitOk;
+  }
+  if (line.Version) {
+    WriteLines(io.Out, VersionText());
     return kExitOk;
   }
   if (!line.Usable() || line.Command == TCommand::kNone) {

@@ -1,6 +1,7 @@
 #include "datatool/help_texts.h"
 
 #include "platform/cp866.h"
+#include "version.h"
 
 namespace datatool {
 namespace {
@@ -26,6 +27,7 @@ constexpr std::string_view kProgramHelp =
 Общие параметры:
   --dir ПАПКА  папка данных zunta (по умолчанию текущая)
   --help, -h   эта справка; "zunta-data КОМАНДА --help" - справка по команде
+  --version    версия программы и её лицензия
 
 Коды завершения: 0 - успешно (для check: неполадок нет), 1 - ошибка
 или найдены неполадки (для results и analysis - и когда журнал сеансов
@@ -276,6 +278,12 @@ std::string_view HelpText(TCommand command) {
     case TCommand::kForget: return kForgetHelp;
   }
   return kProgramHelp;
+}
+
+std::string_view VersionText() {
+  static constexpr std::string_view kText =
+      "zunta-data " ZUNTA_VERSION "\nzunta-data распространяется по лицензии MIT."_cp;
+  return kText;
 }
 
 }  // namespace datatool

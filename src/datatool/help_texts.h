@@ -10,5 +10,7 @@ namespace datatool {
 
 // The program's help for TCommand::kNone, a command's otherwise.
 std::string_view HelpText(TCommand command);
+// "zunta-data VERSION" and the licence line, cp866.
+std::string_view VersionText();
 
 }  // namespace datatool

@@ -3,118 +3,135 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "data/bank/answer_list.h"
 #include "data/bank/item_text_file.h"
 
 namespace datatool {
-namespace {
 
+// What the analysis of one item gathers as sessions come: sums, not the
+// answers, so that it does not grow with the log.
 struct TItemAnswers {
-  std::vector<std::pair<bool, int>> Marked;  // right or not, and the session's mark
-  std::vector<std::string> WrongInOrder;
-  std::set<std::string> Lines;  // a choice item's answer lines
+  // Of the answers of sessions with a mark: how many, how many right, and
+  // the sums of those sessions' marks (of all, of their squares, of the right).
+  int Marked = 0;
+  int MarkedRight = 0;
+  double MarkSum = 0, MarkSquares = 0, RightMarkSum = 0;
+  // Each wrong answer given: how often, and when it was first given.
+  std::map<std::string, std::pair<int, std::size_t>, std::less<>> Wrong;
+  std::set<std::string, std::less<>> Lines;  // a choice item's answer lines
 };
 
-std::optional<double> PointBiserial(const std::vector<std::pair<bool, int>>& answers) {
-  const double n = static_cast<double>(answers.size());
-  if (answers.size() < 2) return std::nullopt;
-  double sum = 0, sumSquares = 0, sumRight = 0;
-  int right = 0;
-  for (const auto& [isRight, mark] : answers) {
-    sum += mark;
-    sumSquares += static_cast<double>(mark) * mark;
-    if (isRight) {
-      sumRight += mark;
-      ++right;
-    }
-  }
-  const int wrong = static_cast<int>(answers.size()) - right;
-  const double mean = sum / n;
-  const double variance = sumSquares / n - mean * mean;
+namespace {
+
+std::optional<double> PointBiserial(const TItemAnswers& answers) {
+  const double n = answers.Marked;
+  if (answers.Marked < 2) return std::nullopt;
+  const int right = answers.MarkedRight;
+  const int wrong = answers.Marked - right;
+  const double mean = answers.MarkSum / n;
+  const double variance = answers.MarkSquares / n - mean * mean;
   if (right == 0 || wrong == 0 || variance <= 1e-12) return std::nullopt;
-  const double meanRight = sumRight / right;
-  const double meanWrong = (sum - sumRight) / wrong;
+  const double meanRight = answers.RightMarkSum / right;
+  const double meanWrong = (answers.MarkSum - answers.RightMarkSum) / wrong;
   const double p = right / n;
   return (meanRight - meanWrong) / std::sqrt(variance) * std::sqrt(p * (1 - p));
 }
 
-std::vector<std::pair<std::string, int>> MostFrequent(const std::vector<std::string>& inOrder) {
-  std::vector<std::pair<std::string, int>> counted;
-  std::map<std::string, std::size_t> at;
-  for (const std::string& answer : inOrder) {
-    const auto [found, fresh] = at.emplace(answer, counted.size());
-    if (fresh) counted.emplace_back(answer, 0);
-    ++counted[found->second].second;
-  }
-  std::stable_sort(counted.begin(), counted.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
-  if (counted.size() > kFrequentWrongAnswers) counted.resize(kFrequentWrongAnswers);
-  return counted;
+// More frequent first; of equal counts the one given first.
+std::vector<std::pair<std::string, int>> MostFrequent(const TItemAnswers& answers) {
+  std::vector<std::pair<std::string, std::pair<int, std::size_t>>> counted(answers.Wrong.begin(), answers.Wrong.end());
+  std::sort(counted.begin(), counted.end(), [](const auto& a, const auto& b) {
+    return a.second.first != b.second.first ? a.second.first > b.second.first : a.second.second < b.second.second;
+  });
+  std::vector<std::pair<std::string, int>> frequent;
+  for (std::size_t i = 0; i < counted.size() && i < kFrequentWrongAnswers; ++i)
+    frequent.emplace_back(std::move(counted[i].first), counted[i].second.first);
+  return frequent;
 }
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find_first_of("\r\n")); }
 
 }  // namespace
 
-TTestAnalysis AnalyseTest(const platform::TDataFolder& folder, const bank::TItemIndex& index, std::uint8_t test,
-                          const std::vector<TSessionFacts>& sessions) {
-  TTestAnalysis analysis;
-  std::vector<TItemAnswers> answers;
+TTestAnalyser::TTestAnalyser(const platform::TDataFolder& folder, const bank::TItemIndex& index, std::uint8_t test) {
   std::size_t position = 0;
   for (const bank::TIndexRecord* item = index.FirstOfTest(test); item; item = index.NextOfTest(item)) {
     ++position;
     if (item->Kind != bank::kChoiceItem && item->Kind != bank::kFixedAnswerItem) continue;
     TItemFigures figures;
-    figures.Number = analysis.Items.size() + 1;
+    figures.Number = analysis_.Items.size() + 1;
     figures.Position = position;
     figures.Kind = item->Kind;
     bank::ItemData data;
-    TItemAnswers itemAnswers;
+    auto itemAnswers = std::make_unique<TItemAnswers>();
     if (item->Kind == bank::kChoiceItem) {
       bank::TAppendingAnswerList list;
       data.ListData.List = &list;
       bank::ReadItem(folder, item, data, bank::kChoiceViewMode);
-      for (std::size_t i = 0; i < list.Count(); ++i) itemAnswers.Lines.insert(list.At(i));
+      for (std::size_t i = 0; i < list.Count(); ++i) itemAnswers->Lines.insert(list.At(i));
     } else {
       bank::ReadItem(folder, item, data, bank::kMessageViewMode);
     }
     figures.Text = FirstLine(data.Text);
-    analysis.Items.push_back(std::move(figures));
-    answers.push_back(std::move(itemAnswers));
+    analysis_.Items.push_back(std::move(figures));
+    answers_.push_back(std::move(itemAnswers));
   }
+}
 
-  for (const TSessionFacts& session : sessions) {
-    ++analysis.Sessions;
-    if (session.Mark) ++analysis.MarkedSessions;
-    if (!session.ItemsKnown) {
-      if (session.Answers.size() > analysis.Items.size()) ++analysis.SessionsWithMoreAnswers;
-      if (session.Mark && session.Answers.size() < analysis.Items.size()) ++analysis.FinishedWithFewerAnswers;
+TTestAnalyser::~TTestAnalyser() = default;
+
+void TTestAnalyser::Add(const TSessionFacts& session) {
+  ++analysis_.Sessions;
+  if (session.Mark) ++analysis_.MarkedSessions;
+  if (!session.ItemsKnown) {
+    if (session.Answers.size() > analysis_.Items.size()) ++analysis_.SessionsWithMoreAnswers;
+    if (session.Mark && session.Answers.size() < analysis_.Items.size()) ++analysis_.FinishedWithFewerAnswers;
+  }
+  for (const TGivenAnswer& given : session.Answers) {
+    if (given.Item == 0 || given.Item > analysis_.Items.size()) continue;
+    const std::size_t k = given.Item - 1;
+    TItemFigures& figures = analysis_.Items[k];
+    TItemAnswers& itemAnswers = *answers_[k];
+    ++figures.Answered;
+    if (given.Right) {
+      ++figures.Right;
+    } else {
+      itemAnswers.Wrong.try_emplace(given.Text, 0, wrongGiven_++).first->second.first += 1;
+      if (figures.Kind == bank::kChoiceItem && !itemAnswers.Lines.contains(given.Text))
+        ++analysis_.AnswersNotAmongLines;
     }
-    for (const TGivenAnswer& given : session.Answers) {
-      if (given.Item == 0 || given.Item > analysis.Items.size()) continue;
-      const std::size_t k = given.Item - 1;
-      TItemFigures& figures = analysis.Items[k];
-      TItemAnswers& itemAnswers = answers[k];
-      ++figures.Answered;
+    if (session.Mark) {
+      const double mark = *session.Mark;
+      ++itemAnswers.Marked;
+      itemAnswers.MarkSum += mark;
+      itemAnswers.MarkSquares += mark * mark;
       if (given.Right) {
-        ++figures.Right;
-      } else {
-        itemAnswers.WrongInOrder.push_back(given.Text);
-        if (figures.Kind == bank::kChoiceItem && !itemAnswers.Lines.contains(given.Text))
-          ++analysis.AnswersNotAmongLines;
+        ++itemAnswers.MarkedRight;
+        itemAnswers.RightMarkSum += mark;
       }
-      if (session.Mark) itemAnswers.Marked.emplace_back(given.Right, *session.Mark);
     }
   }
+}
 
+TTestAnalysis TTestAnalyser::Result() const {
+  TTestAnalysis analysis = analysis_;
   for (std::size_t k = 0; k < analysis.Items.size(); ++k) {
     TItemFigures& figures = analysis.Items[k];
     if (figures.Answered > 0) figures.RightShare = static_cast<double>(figures.Right) / figures.Answered;
-    figures.Discrimination = PointBiserial(answers[k].Marked);
-    figures.FrequentWrong = MostFrequent(answers[k].WrongInOrder);
+    figures.Discrimination = PointBiserial(*answers_[k]);
+    figures.FrequentWrong = MostFrequent(*answers_[k]);
   }
   return analysis;
+}
+
+TTestAnalysis AnalyseTest(const platform::TDataFolder& folder, const bank::TItemIndex& index, std::uint8_t test,
+                          const std::vector<TSessionFacts>& sessions) {
+  TTestAnalyser analyser(folder, index, test);
+  for (const TSessionFacts& session : sessions) analyser.Add(session);
+  return analyser.Result();
 }
 
 }  // namespace datatool

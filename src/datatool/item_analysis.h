@@ -23,6 +23,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -63,6 +64,30 @@ struct TTestAnalysis {
   }
 };
 
+struct TItemAnswers;
+
+// The analysis taken as the sessions come, one at a time in log order: what
+// it holds grows with the test's items and the different wrong answers
+// given, never with the number of sessions.
+class TTestAnalyser {
+ public:
+  // Reads the test's items; `index` need not outlive this.
+  TTestAnalyser(const platform::TDataFolder& folder, const bank::TItemIndex& index, std::uint8_t test);
+  ~TTestAnalyser();
+  TTestAnalyser(const TTestAnalyser&) = delete;
+  TTestAnalyser& operator=(const TTestAnalyser&) = delete;
+
+  void Add(const TSessionFacts& session);
+  // The analysis of the sessions added so far.
+  TTestAnalysis Result() const;
+
+ private:
+  TTestAnalysis analysis_;
+  std::vector<std::unique_ptr<TItemAnswers>> answers_;
+  std::size_t wrongGiven_ = 0;  // wrong answers counted so far, for their order
+};
+
+// The same over sessions held at once.
 TTestAnalysis AnalyseTest(const platform::TDataFolder& folder, const bank::TItemIndex& index, std::uint8_t test,
                           const std::vector<TSessionFacts>& sessions);
 

@@ -8,26 +8,48 @@
 namespace datatool {
 namespace {
 
-// The answer column (from 0) of each answer: its item's, when no two answers
-// share an item; otherwise the answer's own place.
+// Whether each answer stands in its item's column: when no two answers
+// share an item; otherwise each stands in the column of its own place.
+bool AnswersByItem(const TSessionFacts& session) {
+  const auto& answers = session.Answers;
+  // Most often the items are the answers' own places, which share none.
+  bool inOrder = true;
+  for (std::size_t k = 0; k < answers.size() && inOrder; ++k) inOrder = answers[k].Item == k + 1;
+  if (inOrder) return true;
+  std::vector<std::uint32_t> items;
+  items.reserve(answers.size());
+  for (const TGivenAnswer& answer : answers) {
+    if (answer.Item == 0) return false;
+    items.push_back(answer.Item);
+  }
+  std::sort(items.begin(), items.end());
+  return std::adjacent_find(items.begin(), items.end()) == items.end();
+}
+
+// The answer column (from 0) of each answer.
 std::vector<std::size_t> ColumnsOfAnswers(const TSessionFacts& session) {
+  const bool byItem = AnswersByItem(session);
   std::vector<std::size_t> columns;
   columns.reserve(session.Answers.size());
-  for (const TGivenAnswer& answer : session.Answers) columns.push_back(answer.Item - std::size_t{1});
-  std::vector<std::size_t> sorted = columns;
-  std::sort(sorted.begin(), sorted.end());
-  const bool shared = std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end();
-  const bool unknown = std::any_of(session.Answers.begin(), session.Answers.end(),
-                                   [](const TGivenAnswer& answer) { return answer.Item == 0; });
-  if (shared || unknown)
-    for (std::size_t k = 0; k < columns.size(); ++k) columns[k] = k;
+  for (std::size_t k = 0; k < session.Answers.size(); ++k)
+    columns.push_back(byItem ? session.Answers[k].Item - std::size_t{1} : k);
   return columns;
+}
+
+void WriteAnswerCell(TCsvStream& csv, const TGivenAnswer& answer) {
+  if (answer.Right) {
+    csv.Cell("+");
+  } else {
+    csv.Cp866Cell(answer.Text);
+  }
 }
 
 }  // namespace
 
 void TResultsShape::Learn(const TSessionFacts& session) {
-  for (const std::size_t column : ColumnsOfAnswers(session)) AnswerColumns = std::max(AnswerColumns, column + 1);
+  const bool byItem = AnswersByItem(session);
+  for (std::size_t k = 0; k < session.Answers.size(); ++k)
+    AnswerColumns = std::max(AnswerColumns, byItem ? std::size_t{session.Answers[k].Item} : k + 1);
   Titled = Titled || !session.Title.empty();
 }
 
@@ -60,6 +82,50 @@ TCsvRow ResultsRow(const TSessionFacts& session, const TResultsShape& shape) {
     row[first + columns[k]] = answer.Right ? "+" : cp866::ToUtf8(answer.Text);
   }
   return row;
+}
+
+void WriteResultsRow(TCsvStream& csv, const TSessionFacts& session, const TResultsShape& shape) {
+  csv.Cp866Cell(session.Pupil);
+  csv.Cp866Cell(session.ClassName);
+  csv.NumberCell(session.Test);
+  if (shape.Titled) csv.Cp866Cell(session.Title);
+  csv.Cell(StampChars(session.Start).View());
+  if (session.End) {
+    csv.Cell(StampChars(*session.End).View());
+  } else {
+    csv.EmptyCells(1);
+  }
+  if (session.Mark) {
+    csv.NumberCell(*session.Mark);
+  } else {
+    csv.EmptyCells(1);
+  }
+  csv.Cp866Cell(StatusText(session.Status));
+  csv.NumberCell(session.RightCount);
+  csv.NumberCell(session.WrongCount);
+  // The answers in the order of their columns: as given where each stands
+  // in its own place's column, else placed first.
+  const auto& answers = session.Answers;
+  const bool byItem = AnswersByItem(session);
+  bool inOrder = true;
+  for (std::size_t k = 0; k < answers.size() && inOrder; ++k) inOrder = !byItem || answers[k].Item == k + 1;
+  if (inOrder) {
+    const std::size_t shown = std::min(answers.size(), shape.AnswerColumns);
+    for (std::size_t k = 0; k < shown; ++k) WriteAnswerCell(csv, answers[k]);
+    csv.EmptyCells(shape.AnswerColumns - shown);
+  } else {
+    std::vector<const TGivenAnswer*> inColumn(shape.AnswerColumns, nullptr);
+    for (const TGivenAnswer& answer : answers)
+      if (answer.Item - std::size_t{1} < shape.AnswerColumns) inColumn[answer.Item - 1] = &answer;
+    for (const TGivenAnswer* answer : inColumn) {
+      if (answer) {
+        WriteAnswerCell(csv, *answer);
+      } else {
+        csv.EmptyCells(1);
+      }
+    }
+  }
+  csv.EndRow();
 }
 
 std::vector<TCsvRow> ResultsTable(const std::vector<TSessionFacts>& sessions) {

@@ -12,6 +12,7 @@
 
 #include <vector>
 
+#include "datatool/csv_stream.h"
 #include "datatool/csv_table.h"
 #include "datatool/session_facts.h"
 
@@ -32,5 +33,7 @@ TCsvRow ResultsHeader(const TResultsShape& shape);
 // The row of `session`, as wide as the header; an answer beyond the shape's
 // columns (a session the shape never learnt) is left out.
 TCsvRow ResultsRow(const TSessionFacts& session, const TResultsShape& shape);
+// The same row written cell by cell into `csv`, whose width is the header's.
+void WriteResultsRow(TCsvStream& csv, const TSessionFacts& session, const TResultsShape& shape);
 
 }  // namespace datatool

@@ -1,8 +1,5 @@
 #include "datatool/session_facts.h"
 
-#include <cstdio>
-#include <iterator>
-
 #include "data/session/log_kinds.h"
 #include "data/session/mark.h"
 #include "data/session/session_log.h"
@@ -21,16 +18,18 @@ TSessionFacts FactsWithClass(const session::TSessionRecord& record, std::string_
   facts.Start = record.Start;
 
   // The texts come newest first: the end record's, then the answers back to
-  // the first one.
-  std::vector<std::string_view> texts(record.Answers.begin(), record.Answers.end());
-  const std::string_view endText = texts.empty() ? std::string_view() : texts.front();
-  for (auto text = texts.rbegin(); text != texts.rend() && std::next(text) != texts.rend(); ++text) {
-    TGivenAnswer answer;
-    answer.Right = !text->empty() && text->front() == session::lmRight;
-    if (!answer.Right) answer.Text = !text->empty() && text->front() == session::lmWrong ? text->substr(1) : *text;
+  // the first one, which are put in place from the last.
+  const std::string_view endText = record.Answers.empty() ? std::string_view() : record.Answers.front();
+  facts.Answers.resize(record.Answers.empty() ? 0 : record.Answers.size() - 1);
+  std::size_t place = facts.Answers.size();
+  for (auto text = record.Answers.begin(); place > 0 && text != record.Answers.end();) {
+    const std::string_view answerText = *++text;
+    TGivenAnswer& answer = facts.Answers[--place];
+    answer.Right = !answerText.empty() && answerText.front() == session::lmRight;
+    if (!answer.Right)
+      answer.Text = !answerText.empty() && answerText.front() == session::lmWrong ? answerText.substr(1) : answerText;
     (answer.Right ? facts.RightCount : facts.WrongCount) += 1;
-    answer.Item = static_cast<std::uint32_t>(facts.Answers.size() + 1);
-    facts.Answers.push_back(std::move(answer));
+    answer.Item = static_cast<std::uint32_t>(place + 1);
   }
 
   if (record.Damaged) {
@@ -73,12 +72,30 @@ TSessionFacts FactsOfSession(const session::TSessionRecord& record, const people
   return FactsWithClass(record, "", 0);
 }
 
-std::string StampText(const session::TLogStamp& stamp) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%04u-%02u-%02u %02u:%02u:%02u", unsigned{stamp.Year}, unsigned{stamp.Month},
-                unsigned{stamp.Day}, unsigned{stamp.Hour}, unsigned{stamp.Minute}, unsigned{stamp.Second});
+TStampChars StampChars(const session::TLogStamp& stamp) {
+  TStampChars text;
+  // Each field with at least `width` digits, zeros in front.
+  const auto put = [&text](unsigned value, std::size_t width, char after) {
+    char digits[8];
+    std::size_t count = 0;
+    do {
+      digits[count++] = static_cast<char>('0' + value % 10);
+      value /= 10;
+    } while (value > 0);
+    while (count < width) digits[count++] = '0';
+    while (count > 0) text.Chars[text.Size++] = digits[--count];
+    if (after != '\0') text.Chars[text.Size++] = after;
+  };
+  put(stamp.Year, 4, '-');
+  put(stamp.Month, 2, '-');
+  put(stamp.Day, 2, ' ');
+  put(stamp.Hour, 2, ':');
+  put(stamp.Minute, 2, ':');
+  put(stamp.Second, 2, '\0');
   return text;
 }
+
+std::string StampText(const session::TLogStamp& stamp) { return std::string(StampChars(stamp).View()); }
 
 std::string_view StatusText(TSessionStatus status) {
   switch (status) {

@@ -61,6 +61,13 @@ TSessionFacts FactsOfSession(const session::TSessionRecord& record, const people
 
 // "2024-03-05 09:07:00".
 std::string StampText(const session::TLogStamp& stamp);
+// The same text held in place, for writing it without a string of its own.
+struct TStampChars {
+  char Chars[40];
+  std::size_t Size = 0;
+  std::string_view View() const { return {Chars, Size}; }
+};
+TStampChars StampChars(const session::TLogStamp& stamp);
 
 // The status as the results table writes it, cp866.
 std::string_view StatusText(TSessionStatus status);

@@ -19,6 +19,7 @@ enum class TTopic : std::uint16_t {
   kPupilList,
   kPupilListEditing,
   kNamePrompt,
+  kPinEntry,
   kTestChooser,
   kMessageView,
   kChoiceView,
@@ -38,6 +39,9 @@ enum class TTopic : std::uint16_t {
   kItemPicture,
   kPacking,
   kDeletingStatistics,
+  kMonitor,
+  kPinLength,
+  kPinSheet,
   kHelp,
 };
 

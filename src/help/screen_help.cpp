@@ -203,21 +203,22 @@ std::vector<TScreenHelp> MakeScreens() {
                      "both items begin with В: В or в moves the bar to the other one, Enter chooses",
                      "меню остаётся открытым"_cp, "the menu stays open"),
             {{"Закрыть окно"_cp, "то же, что \"Выход\""_cp, "Closing the window", "as \"Выход\" (exit)"}}})));
-  screens.push_back(Screen(
-      TTopic::kMainMenuTeacher, "Главное меню (режим учителя)"_cp, "Main menu (teacher mode)",
-      "\"Выполнять задания\" - пробное выполнение контрольной: ничего не записывается.\n\"Редактор вопросов\" - "
-      "вопросы контрольной и её настройки.\n\"Упаковка вопросов\" - убрать из файла вопросов старые копии "
-      "текстов.\n\"Редактор учащихся\" - классы и ученики.\n\"Статистика\" - результаты учеников, их "
-      "печать.\n\"Удаление статистики\" - очистить журнал результатов (он остаётся копией Statist.bak).\n"
-      "\"Выход\" - закончить работу программы."_cp,
-      "\"Выполнять задания\" (take tests): try a test out; nothing is written.\n\"Редактор вопросов\" (item "
-      "editor): the items of a test and its settings.\n\"Упаковка вопросов\" (pack the items): remove the old "
-      "copies of the texts from the item file.\n\"Редактор учащихся\" (pupil editor): the classes and their "
-      "pupils.\n\"Статистика\" (statistics): the pupils' results, and printing them.\n\"Удаление статистики\" "
-      "(delete the statistics): empty the session log (kept as the copy Statist.bak).\n\"Выход\" (exit): end the "
-      "program.",
-      Join({MenuKeys(kLetters, kLettersEnglish, "меню остаётся открытым"_cp, "the menu stays open"),
-            {{"Закрыть окно"_cp, "то же, что \"Выход\""_cp, "Closing the window", "as \"Выход\" (exit)"}}})));
+  screens.push_back(
+      Screen(TTopic::kMainMenuTeacher, "Главное меню (режим учителя)"_cp, "Main menu (teacher mode)",
+             "\"Выполнять задания\" - пробное выполнение контрольной: ничего не записывается.\n\"Редактор вопросов\" - "
+             "вопросы контрольной и её настройки.\n\"Упаковка вопросов\" - убрать из файла вопросов старые копии "
+             "текстов.\n\"Редактор учащихся\" - классы и ученики.\n\"Статистика\" - результаты учеников, их "
+             "печать.\n\"Удаление статистики\" - очистить журнал результатов (он остаётся копией Statist.bak).\n"
+             "\"Наблюдение\" - кто из учеников сейчас выполняет задания и как идёт их работа.\n\"Выход\" - закончить "
+             "работу программы."_cp,
+             "\"Выполнять задания\" (take tests): try a test out; nothing is written.\n\"Редактор вопросов\" (item "
+             "editor): the items of a test and its settings.\n\"Упаковка вопросов\" (pack the items): remove the old "
+             "copies of the texts from the item file.\n\"Редактор учащихся\" (pupil editor): the classes and their "
+             "pupils.\n\"Статистика\" (statistics): the pupils' results, and printing them.\n\"Удаление статистики\" "
+             "(delete the statistics): empty the session log (kept as the copy Statist.bak).\n\"Наблюдение\" (watch): "
+             "which pupils are taking tests now, and how their work goes.\n\"Выход\" (exit): end the program.",
+             Join({MenuKeys(kLetters, kLettersEnglish, "меню остаётся открытым"_cp, "the menu stays open"),
+                   {{"Закрыть окно"_cp, "то же, что \"Выход\""_cp, "Closing the window", "as \"Выход\" (exit)"}}})));
   screens.push_back(Screen(
       TTopic::kClassList, "Список классов"_cp, "Class list",
       "Выберите класс (группу). Перед контрольной за ним следует список учеников класса, в статистике - "
@@ -252,32 +253,40 @@ std::vector<TScreenHelp> MakeScreens() {
                    }})));
   screens.push_back(Screen(
       TTopic::kPupilList, "Список учеников"_cp, "Pupil list",
-      "Выберите свою фамилию; класс - в заголовке. Если список пуст, учеников этого класса ещё нет: их "
-      "добавляет учитель в режиме учителя."_cp,
-      "Pick your name; the class is in the title. An empty list has no pupils of the class yet: the teacher adds "
-      "them in teacher mode.",
+      "Выберите свою фамилию; класс - в заголовке. Если у класса есть PIN-коды, затем спрашивается свой PIN-код. "
+      "Если список пуст, учеников этого класса ещё нет: их добавляет учитель в режиме учителя."_cp,
+      "Pick your name; the class is in the title. When the class has PINs, your PIN is asked for next. An empty "
+      "list has no pupils of the class yet: the teacher adds them in teacher mode.",
       Join({ListKeys(),
             {
                 {"Enter"_cp, "выбрать фамилию под полосой и перейти к списку контрольных (также двойной щелчок)"_cp,
                  "Enter", "pick the name under the bar and go on to the list of tests (a double click alike)"},
                 {"Esc"_cp, "назад к списку классов"_cp, "Esc", "back to the class list"},
             }})));
-  screens.push_back(
-      Screen(TTopic::kPupilListEditing, "Список учеников (редактор учащихся)"_cp, "Pupil list (pupil editor)",
-             "Ученики класса, названного в заголовке: учитель добавляет и удаляет их."_cp,
-             "The pupils of the class named in the title: the teacher adds and deletes them.",
-             Join({ListKeys(),
-                   {
-                       {"Ins"_cp, "добавить ученика: набрать фамилию и инициалы (до 25 знаков) и нажать Enter"_cp,
-                        "Ins", "add a pupil: type the surname and initials (up to 25 characters) and press Enter"},
-                       {"Del"_cp,
-                        "удалить ученика под полосой, после вопроса (он открывается на \"Отмена\"); его результаты в "
-                        "журнале остаются"_cp,
-                        "Del",
-                        "delete the pupil under the bar, after a question that opens on \"Отмена\" (cancel); the "
-                        "pupil's results stay in the log"},
-                       {"Enter, Esc"_cp, "назад к списку классов"_cp, "Enter, Esc", "back to the class list"},
-                   }})));
+  screens.push_back(Screen(
+      TTopic::kPupilListEditing, "Список учеников (редактор учащихся)"_cp, "Pupil list (pupil editor)",
+      "Ученики класса, названного в заголовке: учитель добавляет и удаляет их и даёт им PIN-коды, которые "
+      "ученик набирает после своей фамилии."_cp,
+      "The pupils of the class named in the title: the teacher adds and deletes them and gives them PINs, "
+      "which a pupil types after picking the name.",
+      Join({ListKeys(),
+            {
+                {"Ins"_cp, "добавить ученика: набрать фамилию и инициалы (до 25 знаков) и нажать Enter"_cp, "Ins",
+                 "add a pupil: type the surname and initials (up to 25 characters) and press Enter"},
+                {"Del"_cp,
+                 "удалить ученика под полосой, после вопроса (он открывается на \"Отмена\"); его результаты в "
+                 "журнале остаются"_cp,
+                 "Del",
+                 "delete the pupil under the bar, after a question that opens on \"Отмена\" (cancel); the "
+                 "pupil's results stay in the log"},
+                {"F7"_cp, "PIN-коды класса: включить (каждый ученик получит свой), выдать всем новые или выключить"_cp,
+                 "F7",
+                 "the class's PINs: switch them on (each pupil gets one), give all new ones, or switch "
+                 "them off"},
+                {"F8"_cp, "выдать ученику под полосой новый PIN-код, когда у класса есть PIN-коды"_cp, "F8",
+                 "give the pupil under the bar a new PIN, when the class has PINs"},
+                {"Enter, Esc"_cp, "назад к списку классов"_cp, "Enter, Esc", "back to the class list"},
+            }})));
   screens.push_back(
       Screen(TTopic::kNamePrompt, "Новый класс или ученик"_cp, "A new class or pupil",
              "Наберите название класса (группы) или фамилию и инициалы ученика, до 25 знаков. Название, которое в "
@@ -290,6 +299,24 @@ std::vector<TScreenHelp> MakeScreens() {
                        {"Влево, Вправо"_cp, "здесь не двигают курсор"_cp, "Left, Right", "do not move the cursor here"},
                    },
                    LineEditingKeys()})));
+  screens.push_back(Screen(
+      TTopic::kPinEntry, "PIN-код"_cp, "PIN",
+      "У учеников этого класса есть PIN-коды: наберите свой, который дал учитель (от 4 до 6 цифр; вместо цифр "
+      "видны звёздочки). После трёх неверных PIN-кодов программа возвращается к списку учеников, и учитель видит "
+      "это в \"Наблюдении\". Забытый PIN-код учитель выдаёт заново."_cp,
+      "The pupils of this class have PINs: type yours, the one the teacher gave you (4 to 6 digits; the screen "
+      "shows an asterisk for each). After three wrong PINs the program goes back to the list of pupils, and the "
+      "teacher sees it in \"Наблюдение\" (watch). The teacher gives a forgotten PIN anew.",
+      Join({{
+                {"Цифры"_cp, "набрать PIN-код; другие знаки не набираются"_cp, "Digits",
+                 "type the PIN; other characters are not taken"},
+                {"Enter"_cp, "проверить PIN-код: верный ведёт к списку контрольных"_cp, "Enter",
+                 "check the PIN: the right one leads on to the list of tests"},
+                {"Esc"_cp, "назад к списку учеников"_cp, "Esc", "back to the list of pupils"},
+                {"Backspace, Del"_cp, "стереть цифру перед курсором или под ним"_cp, "Backspace, Del",
+                 "delete the digit before or at the cursor"},
+            },
+            LineArrowKeys()})));
   screens.push_back(Screen(
       TTopic::kTestChooser, "Список контрольных"_cp, "List of tests",
       "Выберите контрольную. В списке - контрольные, в которых есть вопросы, с их названиями. Контрольная, "
@@ -533,6 +560,50 @@ std::vector<TScreenHelp> MakeScreens() {
                   "\"Да\" or \"Нет\" at once (small letters too)"},
                  {"Esc"_cp, "не удалять"_cp, "Esc", "delete nothing"},
              }));
+  screens.push_back(Screen(
+      TTopic::kMonitor, "Наблюдение"_cp, "Watching the lab",
+      "Сеансы, которые идут сейчас на этой папке данных: компьютер, ученик, класс, контрольная, вопрос, на котором "
+      "ученик (из скольких), сколько ответов верно, время работы и сколько его осталось, если время ограничено. "
+      "\"стоп\" - программа ученика остановилась (компьютер выключен или программа закрыта аварийно); такой сеанс "
+      "примет следующий запуск zunta.\nНиже - сеансы, закончившиеся за последний час, с отметками, и неверные "
+      "PIN-коды. Списки обновляются каждую секунду; наблюдение ничего не записывает и учеников не задерживает."_cp,
+      "The sessions running on this data folder now: the PC, pupil, class, test, the item the pupil is at (of how "
+      "many), how many answers are right, the time used and, with a time limit, the time left. \"стоп\" (stopped): "
+      "the pupil's program stopped (the PC switched off, the program crashed); the next start of zunta takes such "
+      "a session in.\nBelow: the sessions that ended in the last hour, with their marks, and the wrong PINs. The "
+      "lists are looked at again every second; watching writes nothing and keeps no pupil waiting.",
+      Join({ListKeys(),
+            {
+                {"Tab, Shift+Tab"_cp, "к другому списку"_cp, "Tab, Shift+Tab", "to the other list"},
+                {"Enter"_cp, "ответы сеанса под полосой, как в статистике (также двойной щелчок)"_cp, "Enter",
+                 "the answers of the session under the bar, as the statistics show them (a double click alike)"},
+                {"Esc"_cp, "в главное меню"_cp, "Esc", "back to the main menu"},
+            }})));
+  screens.push_back(Screen(
+      TTopic::kPinLength, "Длина PIN-кодов"_cp, "Length of the PINs",
+      "Сколько цифр в PIN-кодах класса: от 4 до 6; пустая строка - 4. Каждый ученик класса получит новый случайный "
+      "PIN-код, а их список покажут один раз."_cp,
+      "How many digits the class's PINs have: 4 to 6; an empty line gives 4. Every pupil of the class gets a new "
+      "random PIN, and their list is shown once.",
+      Join({{
+          {"Цифра"_cp, "набрать длину; другие знаки не набираются"_cp, "A digit",
+           "type the length; other characters are not taken"},
+          {"Enter"_cp, "выдать PIN-коды такой длины"_cp, "Enter", "give PINs of that length"},
+          {"Esc"_cp, "не выдавать: PIN-коды класса остаются как были"_cp, "Esc",
+           "give none: the class's PINs stay as they were"},
+          {"Backspace, Del"_cp, "стереть цифру"_cp, "Backspace, Del", "delete the digit"},
+      }})));
+  screens.push_back(Screen(
+      TTopic::kPinSheet, "PIN-коды класса"_cp, "The class's PINs",
+      "PIN-коды, только что выданные ученикам. Больше их не покажут: программа хранит только их хеши. Напечатайте "
+      "листки для учеников или перепишите коды; забытый PIN-код выдаётся заново клавишей F8 в списке учеников."_cp,
+      "The PINs just given to the pupils. They are not shown again: the program keeps only their hashes. Print "
+      "the slips for the pupils or write the PINs down; a forgotten PIN is given anew with F8 in the pupil list.",
+      Join({ListKeys(),
+            {
+                {"F5"_cp, "напечатать листки, по одному на ученика"_cp, "F5", "print the slips, one per pupil"},
+                {"Esc"_cp, "закрыть"_cp, "Esc", "close it"},
+            }})));
   screens.push_back(Screen(TTopic::kHelp, "Помощь"_cp, "Help",
                            "Помощь по экрану, на котором нажата F1. Экран под ней не меняется."_cp,
                            "The help on the screen F1 was pressed on. The screen beneath stays as it was.",

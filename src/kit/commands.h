@@ -29,5 +29,9 @@ inline constexpr TCommand cmAddName{64117};
 inline constexpr TCommand cmDeleteName{64118};
 // The teacher's view of the sessions running on the data folder.
 inline constexpr TCommand cmMonitor{64119};
+// The pupil list's F7 (the class's PINs) and F8 (a new PIN for the focused
+// pupil), as their status-line entries send them.
+inline constexpr TCommand cmClassPins{64120};
+inline constexpr TCommand cmResetPin{64121};
 // The item editor's picture of the item shown: attach, replace, remove.
 inline constexpr TCommand cmItemPicture{64124};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kit/help_topic.h"
 #include "monitor/monitor_rows.h"
 #include "platform/cp866.h"
 #include "results/result_lines.h"
@@ -33,6 +34,7 @@ TMonitorDialog::TMonitorDialog(TStatsContext& context)
     : TDialog(kClientWidth, kClientHeight, std::string("Наблюдение за работой учеников"_cp)),
       context_(context),
       watch_(context.Folder, context.Index, context.Sides) {
+  SetHelpTopic(*this, help::TTopic::kMonitor);
   Insert(std::make_unique<TStaticText>(kHeading, monitor::RunningHeading()));
   Insert(std::make_unique<TSunkenFrame>(Framed(kRunningList)));
   runningList_ = &Insert(std::make_unique<TListBox>(kRunningList));

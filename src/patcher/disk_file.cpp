@@ -1,36 +1,41 @@
 #include "patcher/disk_file.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <new>
 
 namespace patcher {
 
-TDiskFile::TDiskFile(int descriptor) : descriptor_(descriptor) {}
+TDiskFile::TDiskFile(int descriptor, std::int64_t size)
+    : descriptor_(descriptor),
+      sizeAtOpen_(size),
+      read_(new (std::nothrow) TSystemRead) {}  // NOLINT(cppcoreguidelines-owning-memory)
 
-TDiskFile::~TDiskFile() {
-  if (mapping_ != nullptr) ::munmap(const_cast<std::uint8_t*>(mapping_), mappedSize_);
-  ::close(descriptor_);
-}
-
-void TDiskFile::Map(std::size_t size) {
-  if (mapping_ != nullptr || size == 0) return;
-  void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, descriptor_, 0);
-  if (mapped == MAP_FAILED) return;
-  mapping_ = static_cast<const std::uint8_t*>(mapped);
-  mappedSize_ = size;
-}
+TDiskFile::~TDiskFile() { ::close(descriptor_); }
 
 std::optional<std::span<const std::uint8_t>> TDiskFile::ReadPiece(std::int64_t position, TReadBuffer& buffer) {
-  if (mapping_ == nullptr) return TPatchTarget::ReadPiece(position, buffer);
+  if (!read_) return TPatchTarget::ReadPiece(position, buffer);
   if (position < 0) return std::nullopt;
-  const std::size_t start = std::min(mappedSize_, static_cast<std::size_t>(position));
-  return std::span<const std::uint8_t>(mapping_ + start, std::min(buffer.size(), mappedSize_ - start));
+  // The last system read holds the piece when the piece starts inside it and
+  // ends inside it too, or that read reached the end of the file.
+  const std::int64_t offset = position - readStart_;
+  const auto count = static_cast<std::int64_t>(readCount_);
+  const bool reachedEnd = readCount_ < read_->size();
+  const bool held = readStart_ >= 0 && offset >= 0 && offset <= count &&
+                    (reachedEnd || offset + static_cast<std::int64_t>(buffer.size()) <= count);
+  if (!held) {
+    const auto got = ReadAt(position, *read_);
+    if (!got) return std::nullopt;
+    readStart_ = position;
+    readCount_ = *got;
+  }
+  const auto start = static_cast<std::size_t>(position - readStart_);
+  return std::span<const std::uint8_t>(read_->data() + start, std::min(buffer.size(), readCount_ - start));
 }
 
 std::optional<std::size_t> TDiskFile::ReadAt(std::int64_t position, std::span<std::uint8_t> buffer) {
@@ -48,11 +53,14 @@ std::optional<std::size_t> TDiskFile::ReadAt(std::int64_t position, std::span<st
     if (got == 0) break;
     filled += static_cast<std::size_t>(got);
   }
+  if (filled < buffer.size() && position + static_cast<std::int64_t>(filled) < sizeAtOpen_) return std::nullopt;
   return filled;
 }
 
 bool TDiskFile::WriteAt(std::int64_t position, std::span<const std::uint8_t> bytes) {
   if (position < 0) return false;
+  readCount_ = 0;  // what was read no longer shows the file
+  readStart_ = -1;
   std::size_t written = 0;
   while (written < bytes.size()) {
     const ssize_t put = ::pwrite(descriptor_, bytes.data() + written, bytes.size() - written,
@@ -85,14 +93,16 @@ std::unique_ptr<TPatchTarget> OpenForPatching(const std::string& name) {
   // refused below anyway.
   const int descriptor = ::open(name.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (descriptor < 0) return nullptr;
-  auto file = std::make_unique<TDiskFile>(descriptor);
   struct stat status {};
-  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return nullptr;
+  if (::fstat(descriptor, &status) != 0) {
+    ::close(descriptor);
+    return nullptr;
+  }
+  auto file = std::make_unique<TDiskFile>(descriptor, static_cast<std::int64_t>(status.st_size));
+  if (!S_ISREG(status.st_mode)) return nullptr;
   if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return nullptr;
   const int flags = ::fcntl(descriptor, F_GETFL);
   if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) return nullptr;
-  if (status.st_size > 0 && static_cast<std::uintmax_t>(status.st_size) <= SIZE_MAX)
-    file->Map(static_cast<std::size_t>(status.st_size));
   return file;
 }
 

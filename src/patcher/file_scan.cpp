@@ -4,7 +4,6 @@
 #include <optional>
 #include <span>
 
-#include "patcher/bus_error_guard.h"
 #include "patcher/find_sequence.h"
 
 namespace patcher {
@@ -49,7 +48,9 @@ TReadScan ScanRead(std::span<const std::uint8_t> piece) {
   return scan;
 }
 
-TScanResult ScanPieces(TPatchTarget& file, TReadBuffer& buffer) {
+}  // namespace
+
+TScanResult ScanForRepair(TPatchTarget& file, TReadBuffer& buffer) {
   std::optional<std::int64_t> firstPatched;
   std::int64_t readPosition = 0;
   while (true) {
@@ -67,16 +68,6 @@ TScanResult ScanPieces(TPatchTarget& file, TReadBuffer& buffer) {
   }
   if (firstPatched) return {TScanOutcome::kPatched, *firstPatched};
   return {TScanOutcome::kNeither, 0};
-}
-
-}  // namespace
-
-TScanResult ScanForRepair(TPatchTarget& file, TReadBuffer& buffer) {
-  TScanResult result;
-  auto scan = [&] { result = ScanPieces(file, buffer); };
-  // A mapped file cut short under the scan loses the bytes it would read.
-  if (!RunCatchingBusErrors(scan)) return {TScanOutcome::kReadFailed, 0};
-  return result;
 }
 
 }  // namespace patcher

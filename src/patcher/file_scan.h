@@ -22,13 +22,12 @@ struct TScanResult {
 };
 
 // Reads `file` from its start in pieces of the buffer's size (read into it,
-// or shown in place by a mapped file), each after the first starting
+// or shown where the file holds them already), each after the first starting
 // kReadOverlap bytes before the end of the previous one, and stops at the
 // first unpatched sequence. On the way it remembers the first
 // patched sequence, which counts only when the whole file holds no unpatched
 // one; so the file is read once whatever it holds. A failed read ends the
-// scan as ReadFailed, never as one of the other outcomes; so do mapped bytes
-// lost because another program cut the file short during the scan.
+// scan as ReadFailed, never as one of the other outcomes.
 TScanResult ScanForRepair(TPatchTarget& file, TReadBuffer& buffer);
 
 }  // namespace patcher

@@ -1,5 +1,6 @@
 #include "people/pupil_list_dialog.h"
 
+#include "kit/commands.h"
 #include "people/name_prompt.h"
 #include "platform/cp866.h"
 
@@ -34,9 +35,11 @@ bool TPupilListDialog::Delete(std::size_t index) {
 }
 
 void TPupilListDialog::HandleEvent(TEvent& event) {
-  if (pins_ && context_.Modes.TeacherMode && (event.IsKey(kbF7) || event.IsKey(kbF8))) {
+  const bool classPins = event.IsKey(kbF7) || event.IsCommand(cmClassPins);
+  const bool resetPin = event.IsKey(kbF8) || event.IsCommand(cmResetPin);
+  if (pins_ && context_.Modes.TeacherMode && (classPins || resetPin)) {
     const int focused = FocusedIndex();
-    if (event.IsKey(kbF7))
+    if (classPins)
       pins_->ClassPins();
     else if (focused >= 0)
       pins_->ResetPin(entries_.At(static_cast<std::size_t>(focused)));

@@ -63,6 +63,9 @@ void TClassPinsEditor::SwitchOff() {
 void TClassPinsEditor::ResetPin(const std::string& pupil) {
   TProgram& program = printing_.Program;
   const TCurrentSelection& selection = people_.Selection;
+  // Nothing to ask about when the class has no PINs to give.
+  if (!side::ReadClassPins(people_.Folder, selection.CurrentClassNumber, selection.CurrentClassName).InForce())
+    return TellNotDone(program, side::TPinChange::kNotOn);
   if (MessageBox(program, FormatStr("Выдать ученику %s новый PIN-код?"_cp, {pupil}),
                  mfConfirmation | mfYesCancel | mfLastIsDefault) != cmYes)
     return;

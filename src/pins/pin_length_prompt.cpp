@@ -1,6 +1,7 @@
 #include "pins/pin_length_prompt.h"
 
 #include "data/side/pupil_pins.h"
+#include "kit/help_topic.h"
 #include "kit/prompt_layout.h"
 #include "platform/cp866.h"
 #include "toolkit/window.h"
@@ -10,6 +11,7 @@ namespace {
 class TPinLengthPrompt final : public TDialog {
  public:
   TPinLengthPrompt() : TDialog(360, 70, std::string("PIN-КОДЫ"_cp), wfClose) {
+    SetHelpTopic(*this, help::TTopic::kPinLength);
     const TRect box{300, 21, 330, 38};
     line_ =
         &InsertPromptLine(*this, {20, 25, 295, 45}, "Сколько цифр (4-6, Enter - 4)"_cp, box, MakeDigitsLine(box, 1));

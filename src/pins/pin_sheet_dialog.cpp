@@ -1,5 +1,6 @@
 #include "pins/pin_sheet_dialog.h"
 
+#include "kit/help_topic.h"
 #include "pins/pin_slips.h"
 #include "platform/cp866.h"
 #include "stats/print_reports.h"
@@ -20,6 +21,7 @@ TPinSheetDialog::TPinSheetDialog(TStatsContext& context, std::string className, 
       context_(context),
       className_(std::move(className)),
       issued_(std::move(issued)) {
+  SetHelpTopic(*this, help::TTopic::kPinSheet);
   std::vector<std::string> rows;
   for (const side::TIssuedPin& pin : issued_) rows.push_back(FormatStr("%-30s %s", {pin.Pupil, pin.Pin}));
   Insert(std::make_unique<TSunkenFrame>(kList.Grown(4, 3)));

@@ -94,9 +94,13 @@ std::string FromUtf8(std::string_view utf8) {
 
 std::string ToUtf8(std::string_view text) {
   std::string out;
-  out.reserve(text.size() * 2);
-  for (const char c : text) AppendUtf8(out, ToUnicode(static_cast<std::uint8_t>(c)));
+  AppendAsUtf8(out, text);
   return out;
+}
+
+void AppendAsUtf8(std::string& out, std::string_view text) {
+  out.reserve(out.size() + text.size() * 2);
+  for (const char c : text) AppendUtf8(out, ToUnicode(static_cast<std::uint8_t>(c)));
 }
 
 }  // namespace cp866

@@ -128,6 +128,8 @@ bool AppendEntered(std::string& out, char32_t cp);
 std::string FromUtf8(std::string_view utf8);
 // cp866 to UTF-8.
 std::string ToUtf8(std::string_view text);
+// The same appended to `out`.
+void AppendAsUtf8(std::string& out, std::string_view text);
 // Appends the UTF-8 form of one code point.
 void AppendUtf8(std::string& out, char32_t cp);
 

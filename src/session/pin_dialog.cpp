@@ -1,6 +1,7 @@
 #include "session/pin_dialog.h"
 
 #include "data/side/pupil_pins.h"
+#include "kit/help_topic.h"
 #include "kit/prompt_layout.h"
 #include "platform/cp866.h"
 #include "text/formatter.h"
@@ -29,6 +30,7 @@ class TPinLine final : public TInputLine {
 
 TPinDialog::TPinDialog(const std::string& pupil, int triesLeft)
     : TDialog(360, 100, std::string("PIN-КОД"_cp), wfClose) {
+  SetHelpTopic(*this, help::TTopic::kPinEntry);
   Insert(std::make_unique<TStaticText>(TRect{20, 10, 340, 26}, pupil));
   const TRect box{205, 35, 270, 52};
   line_ = &InsertPromptLine(*this, {20, 39, 200, 55}, "Наберите свой PIN-код"_cp, box,

@@ -66,6 +66,9 @@ bool PrintReport(TStatsContext& context, const platform::TReportInfo& report, co
         completed = false;
         break;
       }
+    // The port may still hold the last lines: the teacher is asked, as between
+    // lines, until it took them.
+    if (completed) completed = printer.Finish();
   }
   const platform::TReportOutcome outcome = context.Printer.EndReport(completed);
   if (!outcome.Failed()) {

@@ -22,6 +22,7 @@
 #include "support/temp_folder.h"
 #include "support/test_accounts.h"
 #include "tool_runs.h"
+#include "version.h"
 
 extern char** environ;
 
@@ -80,6 +81,16 @@ TEST(DataTool, AMissingDataFolderIsWrongUsage) {
   const TRun run = RunTool({"--dir", "/no/such/folder", "check"});
   EXPECT_EQ(run.code, kExitUsage);
   EXPECT_EQ(run.err, "zunta-data: папка данных /no/such/folder не найдена\n");
+}
+
+TEST(DataTool, VersionNamesTheProgramsVersionAndItsLicence) {
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--version"}, std::vector<std::string>{"results", "--version"}}) {
+    const TRun run = RunTool(arguments);
+    EXPECT_EQ(run.code, kExitOk);
+    EXPECT_EQ(run.out, "zunta-data " ZUNTA_VERSION "\nzunta-data распространяется по лицензии MIT.\n");
+    EXPECT_EQ(run.err, "");
+  }
 }
 
 TEST(DataTool, HelpForTheProgramAndEachCommand) {

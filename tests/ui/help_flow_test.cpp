@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -42,10 +43,13 @@ struct TScreenCase {
   TSteps reach;       // from the start of the program to the screen
   TSteps leave;       // from the screen out of the program
   std::vector<std::string> status = {"F1-Помощь", "Esc-Меню"};
+  std::map<std::string, std::string> files = {};  // put in the data folder before the start
 };
 
 const std::vector<std::string> kEditorStatus = {"F1-Помощь", "Esc-Меню", "F2-Сохранить", "F4-Рисунок", "F9-Настройки"};
 const std::vector<std::string> kListEditingStatus = {"F1-Помощь", "Esc-Меню", "Ins-Добавить", "Del-Удалить"};
+const std::vector<std::string> kPupilListEditingStatus = {"F1-Помощь",   "Esc-Меню",    "Ins-Добавить",
+                                                          "Del-Удалить", "F7-PIN-коды", "F8-Новый PIN"};
 
 TSteps Keys(std::vector<std::uint16_t> keys) {
   return [keys](TUiScript& s) {
@@ -78,6 +82,17 @@ const TSteps kAbandon = Then(Keys({kbEsc, kbDown, kbEnter, kbEnter}), kQuit);
 // Teacher mode's statistics of 5А, test 1.
 const TSteps kResults = Then(kTeacher, Then(Typed("С"), Keys({kbEnter, kbEnter})));
 const TSteps kLeaveResults = Then(Keys({kbEsc, kbEnd, kbEnter, kbEsc, kbEsc}), kQuit);
+// Teacher mode's pupil editor, the pupils of 5А, F7: "Включить" PINs.
+const TSteps kSwitchPinsOn = Then(kTeacher, Then(Typed("Рр"), Keys({kbEnter, kbEnter, kbF7, kbEnter})));
+
+// The PINs of the sample's class 5А (class 1), each "1234" (its Argon2id
+// hash string at the PINs' cost, made once with libsodium).
+std::map<std::string, std::string> PinsOf5A() {
+  const std::string hash =
+      "$argon2id$v=19$m=4096,t=2,p=1$IqrsRB812omno7njX3U1iw$aJTmO94GmMVyBghgVJAHiT0WSrzotmtcwZw7scTj8H4";
+  return {{"Clas1.pin", R"({"format":1,"class":"5А","digits":4,"pins":{"Иванов И.":")" + hash + R"(","Петрова А.":")" +
+                            hash + R"(","Сидоров К.":")" + hash + "\"}}\n"}};
+}
 
 std::vector<TScreenCase> Screens() {
   return {
@@ -87,6 +102,13 @@ std::vector<TScreenCase> Screens() {
        Then(Keys({kbEsc, kbEsc}), kQuit)},
       {"Список контрольных", "Выберите контрольную.", false, Keys({kbEnter, kbEnter, kbEnter}),
        Then(Keys({kbEsc}), kQuit)},
+      {"PIN-код",
+       "У учеников этого класса есть PIN-коды",
+       false,
+       Keys({kbEnter, kbEnter, kbEnter}),
+       Then(Keys({kbEsc, kbEsc, kbEsc}), kQuit),
+       {"F1-Помощь", "Esc-Меню"},
+       PinsOf5A()},
       {"Пароль учителя", "Программа запущена в режиме учителя.", true, Keys({}), Then(kTeacher, kQuit)},
       {"Главное меню (режим учителя)", "\"Выполнять задания\" - пробное выполнение", true, kTeacher, kQuit},
       {"Текст-сообщение", "Текст, который нужно прочитать", true, Then(kTeacher, Keys({kbEnter, kbEnter})), kAbandon},
@@ -101,7 +123,7 @@ std::vector<TScreenCase> Screens() {
        Then(kTeacher, Then(Typed("Рр"), Keys({kbEnter}))), Then(Keys({kbEsc}), kQuit), kListEditingStatus},
       {"Список учеников (редактор учащихся)", "Ученики класса, названного в заголовке", true,
        Then(kTeacher, Then(Typed("Рр"), Keys({kbEnter, kbEnter}))), Then(Keys({kbEsc, kbEsc}), kQuit),
-       kListEditingStatus},
+       kPupilListEditingStatus},
       {"Новый класс или ученик", "Наберите название класса (группы)", true,
        Then(kTeacher, Then(Typed("Рр"), Keys({kbEnter, kbIns}))), Then(Keys({kbEsc, kbEsc}), kQuit)},
       {"Номер контрольной", "Наберите номер контрольной, от 1 до 99", true, Then(kTeacherItemEditor, Keys({kbEnter})),
@@ -125,6 +147,12 @@ std::vector<TScreenCase> Screens() {
        Then(kTeacher, Then(Typed("У"), Keys({kbEnter}))), Then(Keys({kbEnter}), kQuit)},
       {"Удаление статистики", "Очищает журнал результатов Statist.prn", true,
        Then(kTeacher, Then(Typed("Уу"), Keys({kbEnter}))), Then(Keys({kbEsc}), kQuit)},
+      {"Наблюдение", "Сеансы, которые идут сейчас на этой папке данных", true, Then(kTeacher, Typed("Н")),
+       Then(Keys({kbEsc}), kQuit)},
+      {"Длина PIN-кодов", "Сколько цифр в PIN-кодах класса", true, kSwitchPinsOn,
+       Then(Keys({kbEsc, kbEsc, kbEsc}), kQuit)},
+      {"PIN-коды класса", "PIN-коды, только что выданные ученикам.", true, Then(kSwitchPinsOn, Keys({kbEnter})),
+       Then(Keys({kbEsc, kbEsc, kbEsc}), kQuit)},
       {"Результаты класса", "Каждый ученик класса с каждым своим", true, kResults, kLeaveResults},
       {"Меню статистики", "\"Печать\" (F5) печатает то, что показано", true, Then(kResults, Keys({kbEsc})),
        Then(Keys({kbEnd, kbEnter, kbEsc, kbEsc}), kQuit)},
@@ -148,6 +176,7 @@ TEST(HelpFlow, F1OnEveryScreenShowsItsHelpAndEscLeavesTheScreenAsItWas) {
     TZuntaHarness h;
     h.BuildSchool(SampleSchool());
     h.Data().Write("Statist.prn", LogOfOneSession());
+    for (const auto& [name, bytes] : c.files) h.Data().Write(name, bytes);
     std::vector<std::string> before, after, statusBefore;
     std::string titleBefore, titleAfter;
     std::string helpTitle;
@@ -297,4 +326,37 @@ TEST(HelpFlow, TheStatusLineKeysOfTheListsWorkWhenClicked) {
   EXPECT_TRUE(prompted);
   EXPECT_TRUE(asked);
   EXPECT_EQ(h.Data().Read("Class.dat"), ClassRecordUtf8("5А", 1));
+}
+
+// The pupil list's "F7-PIN-коды" and "F8-Новый PIN" do what the keys do.
+TEST(HelpFlow, ThePupilListsPinEntriesWorkWhenClicked) {
+  TZuntaHarness h;
+  h.BuildSchool("class 5А\npupil Петрова А.\n");
+  std::vector<std::string> status;
+  bool switchAsked = false, resetAsked = false;  // the class has no PINs yet
+  // From x = 8, 8 pixels a character and 16 between the entries: F7's
+  // entry follows "F1-Помощь", "Esc-Меню", "Ins-Добавить" and "Del-Удалить".
+  constexpr TPoint kF7{396, 470}, kF8{500, 470};
+  TUiScript s;
+  kTeacher(s);
+  s.Type("Рр")
+      .Key(kbEnter)
+      .Key(kbEnter)
+      .Check([&](const TUiScreen& screen) { status = StatusEntries(screen); })
+      .Click(kF7)
+      .Check([&](const TUiScreen& screen) { switchAsked = screen.Shows("Включить PIN-коды для класса 5А?"); })
+      .Key(kbEsc)
+      .Click(kF8)
+      .Check([&](const TUiScreen& screen) {
+        resetAsked = screen.Shows("У класса нет PIN-кодов: включите их клавишей F7.");
+      })
+      .Key(kbEsc)
+      .Key(kbEsc)
+      .Key(kbEsc);
+  kQuit(s);
+  const TZuntaRun run = h.Run(std::move(s), {"/T"});
+  EXPECT_EQ(run.exitCode, 0) << run.failure;
+  EXPECT_EQ(status, kPupilListEditingStatus);
+  EXPECT_TRUE(switchAsked);
+  EXPECT_TRUE(resetAsked);
 }

@@ -160,6 +160,52 @@ TEST(ShellFlow, TheSharedLetterVeMovesTheBarBetweenItsTwoItemsInEitherCase) {
   EXPECT_EQ(title, "Список");  // teacher mode asks for no class and no pupil
 }
 
+// The teacher's menu: a letter that several items share moves the bar on
+// to the next of them and round, in either case; a letter of one item alone
+// opens it at once, in either case.
+TEST(ShellFlow, EveryHotLetterOfTheTeachersMenuMovesTheBarOrOpensItsItem) {
+  struct TCase {
+    const char* Typed;
+    std::vector<std::string> Bars;  // the item under the bar after each letter
+    const char* Opened;             // the screen in front at the end, "" for the menu
+  };
+  const std::vector<TCase> cases = {
+      {"ВвВ", {"Выход", "Выполнять задания", "Выход"}, ""},
+      {"РрР", {"Редактор вопросов", "Редактор учащихся", "Редактор вопросов"}, ""},
+      {"уУу", {"Упаковка вопросов", "Удаление статистики ", "Упаковка вопросов"}, ""},
+      {"Н", {}, "Наблюдение за работой учеников"},
+      {"н", {}, "Наблюдение за работой учеников"},
+      {"С", {}, "Классы (группы)"},
+      {"с", {}, "Классы (группы)"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Typed);
+    TZuntaHarness h;
+    std::vector<std::string> bars;
+    std::string opened;
+    TUiScript s;
+    s.Key(kbEnter);  // empty password
+    const std::string typed = c.Typed;
+    for (std::size_t at = 0; at < typed.size(); at += 2) {
+      s.Type(typed.substr(at, 2));
+      if (c.Bars.empty()) continue;
+      s.Check([&](const TUiScreen& screen) {
+        const TViewInfo modal = screen.Modal();
+        const TViewInfo* menu = FindView(modal, "menu");
+        ASSERT_NE(menu, nullptr);
+        bars.push_back(ItemsUtf8(*menu).at(static_cast<std::size_t>(menu->Selected)));
+      });
+    }
+    s.Check([&](const TUiScreen& screen) { opened = FindView(screen.Modal(), "menu") ? "" : screen.ModalTitle(); });
+    if (*c.Opened) s.Key(kbEsc);
+    Leave(s);
+    const TZuntaRun run = h.Run(std::move(s), {"/T"});
+    EXPECT_EQ(run.exitCode, 0) << run.failure;
+    EXPECT_EQ(bars, c.Bars);
+    EXPECT_EQ(opened, c.Opened);
+  }
+}
+
 TEST(ShellFlow, DeletingTheStatisticsAsksFirst) {
   auto deleteStatistics = [](TZuntaHarness& h, std::vector<std::uint16_t> answerKeys) {
     TUiScript s;

@@ -10,6 +10,7 @@
 #include "data/bank/bank_creation.h"
 #include "data/bank/bank_files.h"
 #include "platform/byte_writer.h"
+#include "platform/page_population.h"
 
 namespace bank {
 namespace {
@@ -95,7 +96,14 @@ void TItemIndex::LoadIndex(const platform::TDataFolder& folder) {
   // Made for all records at once: the block never moves, so the nodes keep
   // their addresses. A file that grows while it is read is cut to that size.
   const std::size_t count = size && *size <= kMaxIndexFileSize ? static_cast<std::size_t>(*size) / kIndexRecordSize : 0;
-  if (count > 0) loaded_.reset(static_cast<TIndexRecord*>(::operator new(count * sizeof(TIndexRecord))));
+  if (count > 0) {
+    const std::size_t bytes = count * sizeof(TIndexRecord);
+    void* const block = ::operator new(bytes);
+    // The block is written whole right away; most of zunta's start-up with a
+    // large bank went to its pages' faults.
+    platform::PopulatePages(block, bytes);
+    loaded_.reset(static_cast<TIndexRecord*>(block));
+  }
   // The file is read piece by piece; a record cut by the end of a piece is
   // put together in `carried`.
   std::array<unsigned char, kIndexRecordSize> carried{};

@@ -70,4 +70,9 @@ TSessionList LoadSessions(const platform::TDataFolder& folder, std::uint8_t test
   return LoadSessionsWhere(folder, OfTestAndClass(test, currentClassName));
 }
 
+TSessionList StreamSessions(const platform::TDataFolder& folder, std::uint8_t test, std::string_view currentClassName,
+                            const TSessionTaker& take) {
+  return StreamSessionsWhere(folder, OfTestAndClass(test, currentClassName), take);
+}
+
 }  // namespace session

@@ -103,5 +103,8 @@ TSessionList LoadSessionsWhere(const platform::TDataFolder& folder, const TSessi
 using TSessionTaker = std::function<void(TSessionRecord&& session)>;
 TSessionList StreamSessionsWhere(const platform::TDataFolder& folder, const TSessionWanted& wanted,
                                  const TSessionTaker& take);
+// The sessions of `test` whose start text ends with ClassTag(currentClassName), so.
+TSessionList StreamSessions(const platform::TDataFolder& folder, std::uint8_t test, std::string_view currentClassName,
+                            const TSessionTaker& take);
 
 }  // namespace session
