@@ -26,8 +26,8 @@ bool Allowed(TCommand command, std::string_view option) {
     case TCommand::kResults:
       return option == "--class" || option == "--test" || option == "--all" || option == "-o" ||
              option == "--with-absent";
-    case TCommand::kExport: return option == "--test" || option == "-o";
-    case TCommand::kImport: return option == "--test" || option == "--skip-unsupported";
+    case TCommand::kExport: return option == "--test" || option == "-o" || option == "--media";
+    case TCommand::kImport: return option == "--test" || option == "--skip-unsupported" || option == "--media";
     case TCommand::kCheck: return false;
     case TCommand::kAnalysis: return option == "--class" || option == "--test" || option == "--csv";
     case TCommand::kSettings: return option == "--test" || IsSettingsOption(option);
@@ -81,6 +81,9 @@ class TParser {
         options.push_back(argument);
       } else if (argument == "--group") {
         if (auto group = value()) line_.Group = *group;
+        options.push_back(argument);
+      } else if (argument == "--media") {
+        if (auto folder = value()) line_.Media = *folder;
         options.push_back(argument);
       } else if (argument == "-o" || argument == "--output") {
         if (auto file = value()) line_.Output = *file;

@@ -43,6 +43,7 @@ struct TDataCommandLine {
   bool Csv = false;
   bool SkipUnsupported = false;       // import: leave out what cannot be imported, import the rest
   bool WithAbsent = false;            // results: rows for the pupils without a session too
+  std::optional<std::string> Media;   // export, import: the folder of the pictures beside the GIFT file
   std::optional<std::string> Group;   // lab-setup: the pupils' group, as given
   std::optional<std::uint32_t> Item;  // picture: the item's number in the test, from 1
   bool Remove = false;                // picture: take it away

@@ -29,6 +29,7 @@
 #include "datatool/join.h"
 #include "datatool/lab_setup.h"
 #include "datatool/log_facts.h"
+#include "datatool/media_folder.h"
 #include "datatool/output_file.h"
 #include "datatool/picture_command.h"
 #include "datatool/results_table.h"
@@ -290,9 +291,31 @@ class TDataTool {
       Say(Join("в контрольной "_cp, *line_.Test, " нет вопросов"_cp));
       return kExitFailed;
     }
-    const TExportedTest exported = ExportTest(folder_, index, test);
+    TExportedTest exported = ExportTest(folder_, index, test);
     for (const std::string& warning : exported.Warnings) Say(warning);
+    if (!ExportPictures(exported)) return kExitFailed;
     return Deliver(ExportTestText(exported, test)) ? kExitOk : kExitFailed;
+  }
+
+  // With --media the pictures go to that folder and the questions refer to
+  // them; without it the questions are written as text alone, which is
+  // said once. False when a picture could not be written.
+  bool ExportPictures(TExportedTest& exported) {
+    if (!line_.Media) {
+      std::size_t withPictures = 0;
+      for (TGiftQuestion& question : exported.Questions)
+        if (!question.Pictures.empty()) {
+          question.Pictures.clear();
+          ++withPictures;
+        }
+      if (withPictures > 0)
+        Say(Join("рисунки не выгружены (вопросов с рисунками: "_cp, withPictures,
+                 "); папку для них называет параметр --media ПАПКА"_cp));
+      return true;
+    }
+    const TMediaWrite written = WriteMediaPictures(folder_, exported, *line_.Media);
+    for (const std::string& message : written.Messages) Say(message);
+    return written.Written;
   }
 
   int Import() {
@@ -319,7 +342,9 @@ class TDataTool {
     bank::TItemIndex index;
     if (!LoadIndex(index)) return kExitFailed;
     const TImportMode mode = line_.SkipUnsupported ? TImportMode::kSkipUnsupported : TImportMode::kAllOrNothing;
-    const TImportResult result = ImportGift(folder_, index, static_cast<std::uint8_t>(*line_.Test), gift, mode);
+    const std::optional<std::filesystem::path> media =
+        line_.Media ? std::optional<std::filesystem::path>(*line_.Media) : std::nullopt;
+    const TImportResult result = ImportGift(folder_, index, static_cast<std::uint8_t>(*line_.Test), gift, mode, media);
     const std::string file = Shown(*line_.File, io_.ArgumentsInCp866);
     for (const TImportProblem& problem : result.Problems) Say(Join(file, ", ", problem.Text));
     for (const std::string& warning : result.Warnings) Say(Join(file, ", ", warning));

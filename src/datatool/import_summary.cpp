@@ -9,9 +9,9 @@ namespace datatool {
 namespace {
 
 // Every reason, in the order the summary lists them.
-constexpr std::array kReasons = {TSkipReason::kSeveralAnswers, TSkipReason::kWeights,   TSkipReason::kNumberRange,
-                                 TSkipReason::kMatching,       TSkipReason::kEssay,     TSkipReason::kMalformed,
-                                 TSkipReason::kItemLimits,     TSkipReason::kCharacters};
+constexpr std::array kReasons = {TSkipReason::kSeveralAnswers, TSkipReason::kWeights,    TSkipReason::kNumberRange,
+                                 TSkipReason::kMatching,       TSkipReason::kEssay,      TSkipReason::kMalformed,
+                                 TSkipReason::kItemLimits,     TSkipReason::kCharacters, TSkipReason::kPicture};
 
 }  // namespace
 
@@ -25,6 +25,7 @@ std::string_view SkipReasonLabel(TSkipReason reason) {
     case TSkipReason::kMalformed: return "ошибки записи GIFT"_cp;
     case TSkipReason::kItemLimits: return "не умещаются в задание"_cp;
     case TSkipReason::kCharacters: return "недопустимые символы"_cp;
+    case TSkipReason::kPicture: return "рисунки, которых нет или которые не годятся"_cp;
   }
   return {};
 }

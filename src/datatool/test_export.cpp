@@ -5,6 +5,9 @@
 #include "data/bank/answer_list.h"
 #include "data/bank/answer_parsing.h"
 #include "data/bank/item_text_file.h"
+#include "data/side/item_ids.h"
+#include "data/side/item_picture.h"
+#include "data/side/test_side_file.h"
 #include "datatool/gift_writer.h"
 #include "datatool/join.h"
 #include "platform/cp866.h"
@@ -31,6 +34,10 @@ std::string ItemWarning(std::size_t position, std::string_view why) {
 
 TExportedTest ExportTest(const platform::TDataFolder& folder, const bank::TItemIndex& index, std::uint8_t test) {
   TExportedTest exported;
+  const side::TSideFileRead side = side::ReadTestSideFile(folder, test);
+  const side::TTestPictures pictures =
+      side.State == side::TSideFileState::kRead ? side::PicturesOfTest(index, side.File, test) : side::TTestPictures{};
+  const side::TItemIdCensus census(index);
   std::size_t position = 0;
   for (const bank::TIndexRecord* item = index.FirstOfTest(test); item; item = index.NextOfTest(item)) {
     ++position;
@@ -81,6 +88,8 @@ TExportedTest ExportTest(const platform::TDataFolder& folder, const bank::TItemI
     question.Text = GiftText(data.Text);
     if (question.Kind != TGiftKind::kDescription) question.Points = item->Points;
     question.Number = position;
+    if (const std::optional<side::TItemId> id = census.UniqueIdOf(*item))
+      if (const auto picture = pictures.find(*id); picture != pictures.end()) question.Pictures = {picture->second};
     exported.Questions.push_back(std::move(question));
   }
   return exported;

@@ -35,3 +35,5 @@ inline constexpr TCommand cmClassPins{64120};
 inline constexpr TCommand cmResetPin{64121};
 // The results list saved as a workbook.
 inline constexpr TCommand cmSaveWorkbook{64122};
+// The item editor's picture of the item shown: attach, replace, remove.
+inline constexpr TCommand cmItemPicture{64124};

@@ -1,7 +1,10 @@
 #include "results/designed_reports.h"
 
 #include <cstdio>
+#include <memory>
 
+#include "data/side/item_picture.h"
+#include "picture/picture_fit.h"
 #include "platform/cp866.h"
 #include "results/session_texts.h"
 
@@ -65,8 +68,27 @@ platform::TDesignedReport DesignedResults(const TReportHeading& heading, const T
   return report;
 }
 
+namespace {
+
+// The picture file `name`, at most kReportPictureSide pixels along a side;
+// none when it cannot be read.
+std::shared_ptr<const platform::TReportPicture> ReportPicture(const platform::TDataFolder& folder,
+                                                              const std::string& name) {
+  if (name.empty()) return nullptr;
+  picture::TDecoded decoded = side::ReadPicture(folder, name, kReportPictureSide, kReportPictureSide);
+  if (!decoded.Decoded() || decoded.Image.Empty()) return nullptr;
+  picture::TImage image = std::move(decoded.Image);
+  const picture::TFit fit = picture::FitInto(image.Width, image.Height, kReportPictureSide, kReportPictureSide);
+  if (fit.Reduced) image = picture::Resized(image, fit.Width, fit.Height);
+  return std::make_shared<const platform::TReportPicture>(
+      platform::TReportPicture{image.Width, image.Height, std::move(image.Pixels)});
+}
+
+}  // namespace
+
 platform::TDesignedReport DesignedSession(const TReportHeading& heading, const TResultLine& line,
-                                          const TSessionExtras& extras, const std::vector<TAnswerDetail>& answers) {
+                                          const TSessionExtras& extras, const std::vector<TAnswerDetail>& answers,
+                                          const platform::TDataFolder& folder) {
   platform::TDesignedReport report = Headed(heading, extras.TestTitle);
   platform::TSessionAccount account;
   account.Pupil = Utf8(PupilOfLine(line));
@@ -77,7 +99,7 @@ platform::TDesignedReport DesignedSession(const TReportHeading& heading, const T
   account.Points = Shown(extras.Points);
   for (const TAnswerDetail& answer : answers)
     account.Items.push_back({answer.Number, ItemText(answer.ItemText), Utf8(answer.Entered), Utf8(answer.RightAnswer),
-                             answer.Right, Shown(answer.Points)});
+                             answer.Right, Shown(answer.Points), ReportPicture(folder, answer.Picture)});
   report.Session = std::move(account);
   return report;
 }

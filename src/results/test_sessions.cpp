@@ -3,12 +3,26 @@
 #include "data/bank/item_text_file.h"
 #include "data/bank/right_answer.h"
 #include "data/session/log_kinds.h"
+#include "data/side/test_side_file.h"
 
 namespace stats {
+namespace {
+
+side::TTestPictures PicturesOf(const platform::TDataFolder& folder, const bank::TItemIndex& index, std::uint8_t test) {
+  const side::TSideFileRead read = side::ReadTestSideFile(folder, test);
+  if (read.State != side::TSideFileState::kRead) return {};
+  return side::PicturesOfTest(index, read.File, test);
+}
+
+}  // namespace
 
 TTestSessions::TTestSessions(const session::TSessionList& sessions, const platform::TDataFolder& folder,
                              const bank::TItemIndex& index, std::uint8_t test, std::string title)
-    : folder_(folder), sides_(sessions, folder), items_(side::TestItemsOf(index, test)), title_(std::move(title)) {}
+    : folder_(folder),
+      sides_(sessions, folder),
+      items_(side::TestItemsOf(index, test)),
+      pictures_(PicturesOf(folder, index, test)),
+      title_(std::move(title)) {}
 
 TSessionExtras TTestSessions::ExtrasOf(const session::TSessionRecord& session) const {
   const side::TSideRecord* side = sides_.Of(session);
@@ -29,10 +43,11 @@ std::vector<TAnswerDetail> AnswerDetailsOf(const platform::TDataFolder& folder,
                                            const std::vector<side::TTestItem>& items,
                                            const session::TSessionRecord& session,
                                            const std::vector<std::uint32_t>& numbers,
-                                           const std::vector<std::optional<side::TPointsEarned>>& points) {
-  std::vector<const bank::TIndexRecord*> answerable;
+                                           const std::vector<std::optional<side::TPointsEarned>>& points,
+                                           const side::TTestPictures& pictures) {
+  std::vector<const side::TTestItem*> answerable;
   for (const side::TTestItem& item : items)
-    if (item.Answerable) answerable.push_back(item.Record);
+    if (item.Answerable) answerable.push_back(&item);
   // The first text is the end record's; the answers follow it.
   const std::size_t answers = session.Answers.empty() ? 0 : session.Answers.size() - 1;
   const bool numbered = numbers.size() == answers;
@@ -43,10 +58,12 @@ std::vector<TAnswerDetail> AnswerDetailsOf(const platform::TDataFolder& folder,
     const int answer = static_cast<int>(k) + 1;
     detail.Right = AnswerIsRight(session, answer);
     detail.Entered = EnteredText(session, answer);
-    if (detail.Number >= 1 && detail.Number <= answerable.size() && answerable[detail.Number - 1]) {
-      const bank::TIndexRecord* item = answerable[detail.Number - 1];
-      detail.ItemText = bank::ReadBlock(folder, item->TextPos);
-      detail.RightAnswer = bank::RightAnswerText(folder, item);
+    if (detail.Number >= 1 && detail.Number <= answerable.size() && answerable[detail.Number - 1]->Record) {
+      const side::TTestItem& item = *answerable[detail.Number - 1];
+      detail.ItemText = bank::ReadBlock(folder, item.Record->TextPos);
+      detail.RightAnswer = bank::RightAnswerText(folder, item.Record);
+      if (item.Id)
+        if (const auto picture = pictures.find(*item.Id); picture != pictures.end()) detail.Picture = picture->second;
     }
     if (numbered && k < points.size()) detail.Points = points[k];
     details.push_back(std::move(detail));
@@ -57,7 +74,7 @@ std::vector<TAnswerDetail> AnswerDetailsOf(const platform::TDataFolder& folder,
 std::vector<TAnswerDetail> TTestSessions::AnswerDetails(const session::TSessionRecord& session) const {
   const side::TSideRecord* side = sides_.Of(session);
   return AnswerDetailsOf(folder_, items_, session, side::AnsweredItemNumbers(session, side, items_),
-                         side::AnswerPoints(session, side, items_));
+                         side::AnswerPoints(session, side, items_), pictures_);
 }
 
 std::vector<TAnsweredItem> TTestSessions::AnsweredItems(const session::TSessionRecord& session) const {

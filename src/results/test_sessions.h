@@ -1,7 +1,7 @@
 // The sessions of one test as the statistics read them, with what the side
 // data and the bank add to each: the item each answer belongs to, whether
-// the time ran out, the points, and each answer's item text and right
-// answer (read from the item text file when asked).
+// the time ran out, the points, and each answer's item text, right answer
+// (read from the item text file when asked) and picture.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "data/bank/item_index.h"
 #include "data/session/session_reader.h"
 #include "data/side/drawn_order.h"
+#include "data/side/item_picture.h"
 #include "data/side/session_points.h"
 #include "data/side/session_sides.h"
 #include "platform/data_folder.h"
@@ -27,6 +28,7 @@ struct TAnswerDetail {
   std::string Entered;      // what the pupil entered; empty for a right answer
   std::string RightAnswer;  // empty when the item does not tell it
   std::optional<side::TPointsEarned> Points;
+  std::string Picture;  // the item's picture file in the data folder; empty when it has none
 };
 
 // Each answer of `session`, whole, in answer order: `numbers` and `points`
@@ -37,7 +39,8 @@ std::vector<TAnswerDetail> AnswerDetailsOf(const platform::TDataFolder& folder,
                                            const std::vector<side::TTestItem>& items,
                                            const session::TSessionRecord& session,
                                            const std::vector<std::uint32_t>& numbers,
-                                           const std::vector<std::optional<side::TPointsEarned>>& points = {});
+                                           const std::vector<std::optional<side::TPointsEarned>>& points = {},
+                                           const side::TTestPictures& pictures = {});
 
 // Of one answer, what a table of the class shows.
 struct TAnsweredItem {
@@ -67,6 +70,7 @@ class TTestSessions {
   const platform::TDataFolder& folder_;
   side::TSessionSides sides_;
   std::vector<side::TTestItem> items_;  // the test's items as they are now
+  side::TTestPictures pictures_;        // their pictures
   std::string title_;
 };
 

@@ -35,6 +35,7 @@ std::vector<TMenuItem> EditorMenuItems() {
       TMenuItem::CommandItem("~С~ледующее задание "_cp, cmNextItem, "Pg Dn"),
       TMenuItem::CommandItem("~П~редыдущее задание"_cp, cmPrevItem, "Pg Up"),
       TMenuItem::CommandItem("~У~далить задание   "_cp, cmDeleteItem, "F8"),
+      TMenuItem::CommandItem("~Р~исунок вопроса   "_cp, cmItemPicture, "F4"),
       TMenuItem::CommandItem("Настройки ~к~онтрольной"_cp, cmTestSettings, "F9"),
       TMenuItem::CommandItem("~В~ыход"_cp, cmLeave),
   };

@@ -75,6 +75,7 @@ std::unique_ptr<TStatusLine> TTestingApp::InitStatusLine(const TRect& bounds) {
            {help,
             menu,
             {std::string("~F2~-Сохранить"_cp), kbF2, cmSaveItem},
+            {std::string("~F4~-Рисунок"_cp), kbF4, cmItemPicture},
             {std::string("~F9~-Настройки"_cp), kbF9, cmTestSettings},
             close}},
           {{HelpCtx(TTopic::kClassListEditing)},

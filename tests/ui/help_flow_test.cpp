@@ -46,7 +46,7 @@ struct TScreenCase {
   std::map<std::string, std::string> files = {};  // put in the data folder before the start
 };
 
-const std::vector<std::string> kEditorStatus = {"F1-Помощь", "Esc-Меню", "F2-Сохранить", "F9-Настройки"};
+const std::vector<std::string> kEditorStatus = {"F1-Помощь", "Esc-Меню", "F2-Сохранить", "F4-Рисунок", "F9-Настройки"};
 const std::vector<std::string> kListEditingStatus = {"F1-Помощь", "Esc-Меню", "Ins-Добавить", "Del-Удалить"};
 const std::vector<std::string> kPupilListEditingStatus = {"F1-Помощь",   "Esc-Меню",    "Ins-Добавить",
                                                           "Del-Удалить", "F7-PIN-коды", "F8-Новый PIN"};
@@ -140,6 +140,8 @@ std::vector<TScreenCase> Screens() {
       {"Баллы сложности", "Сколько баллов стоит вопрос: от 1 до 99.", true, Then(kTestOne, Keys({kbPgDn, kbF2})),
        Then(Keys({kbEnter}), Then(Typed("В"), kQuit))},
       {"Настройки контрольной", "Название; время на работу в минутах", true, Then(kTestOne, Keys({kbF9})),
+       Then(Keys({kbEsc}), kLeaveEditor)},
+      {"Рисунок вопроса", "Вверху - какой рисунок у вопроса сейчас.", true, Then(kTestOne, Keys({kbF4})),
        Then(Keys({kbEsc}), kLeaveEditor)},
       {"Упаковка вопросов", "Каждое сохранение вопроса дописывает", true,
        Then(kTeacher, Then(Typed("У"), Keys({kbEnter}))), Then(Keys({kbEnter}), kQuit)},
