@@ -179,7 +179,7 @@ class TQuestionReader {
     if (strayClose < open) return Malformed(tokens_[strayClose].Line, "закрывающая скобка \"}\" без открывающей"_cp);
     if (open == end) {
       question_.Kind = TGiftKind::kDescription;
-      question_.Text = Finished(Plain(RawText(tokens_, at, end)));
+      question_.Text = Finished(QuestionPlain(RawText(tokens_, at, end)));
       if (Trimmed(question_.Text).empty()) return Malformed(question_.Line, "вопрос без текста"_cp);
       return std::nullopt;
     }
@@ -198,8 +198,8 @@ class TQuestionReader {
     // the blanks around the answers kept around it.
     std::size_t textEnd = open;
     if (close + 1 == end) TrimTokens(tokens_, at, textEnd);
-    std::string text = Plain(RawText(tokens_, at, textEnd));
-    if (close + 1 < end) text.append(MissingWordBlank()).append(Plain(RawText(tokens_, close + 1, end)));
+    std::string text = QuestionPlain(RawText(tokens_, at, textEnd));
+    if (close + 1 < end) text.append(MissingWordBlank()).append(QuestionPlain(RawText(tokens_, close + 1, end)));
     question_.Text = Finished(std::move(text));
     return ReadAnswers(open + 1, close);
   }
@@ -237,6 +237,14 @@ class TQuestionReader {
                                 " переведён в простой: разметка снята, проверьте, что он читается"_cp));
     }
     return plain;
+  }
+
+  // A part of the question's text as plain text, the pictures of an HTML
+  // text noted.
+  std::string QuestionPlain(std::string_view text) {
+    if (format_ == TFormat::kHtml)
+      for (std::string& source : HtmlImageSources(text)) question_.Pictures.push_back(std::move(source));
+    return Plain(text);
   }
 
   // The question's text complete: markup may leave blanks at its ends,

@@ -30,7 +30,8 @@
 // lines are ignored; a "::name::" is kept only to name the question in
 // messages. "[html]" and "[markdown]" texts become plain text
 // (markup_text.h) with a warning when that changes them; "[moodle]" and
-// "[plain]" texts are taken as written. The answers of a multiple choice
+// "[plain]" texts are taken as written; the sources of the pictures of an
+// "[html]" question text (<img src="...">) are kept as written. The answers of a multiple choice
 // are in the question's format unless they carry a mark of their own; short
 // answers and numbers are always taken as written. Feedback, after "#" for
 // an answer and after "####" for the question, is dropped with a warning. A
@@ -69,6 +70,7 @@ enum class TSkipReason {
   kMalformed,       // not written as the format says: a brace never closed, an answer without "=" or "~"
   kItemLimits,      // beyond what an item holds: lengths, an answer over two lines
   kCharacters,      // bytes that are no UTF-8, control characters, an answer no pupil can type
+  kPicture,         // a picture outside the media folder, missing there, or no good picture file
 };
 
 // Something taken that is likely not quite what the file meant.
@@ -104,6 +106,9 @@ struct TGiftQuestion {
   std::string Tolerance;                // a number's, as written ("0.01"); empty: none
   std::string RangeEnd;                 // a number range's end; empty: no range
   std::optional<TGiftCompare> Compare;  // accepted answers, from the comment
+  // The pictures of the text, UTF-8: read, the "src" of each <img> of an
+  // "[html]" text in order; written, the file names the text refers to.
+  std::vector<std::string> Pictures;
 };
 
 struct TGiftFault {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "datatool/markup_text.h"
+
 namespace datatool {
 namespace {
 
@@ -16,10 +18,20 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
+// The text of a question with pictures: HTML, the pictures first, so that
+// other quiz systems show them above the text.
+std::string HtmlQuestionText(const TGiftQuestion& question) {
+  std::string html = "[html]";
+  for (const std::string& name : question.Pictures)
+    html.append("<img src=\"").append(PlainTextToHtml(name)).append("\" alt=\"\">");
+  return EscapeGift(html + PlainTextToHtml(Trimmed(question.Text)));
+}
+
 // A question's text. One that would begin like a name, a format mark or a
 // comment is given an explicit plain-text mark, so it reads back as text.
-std::string QuestionText(std::string_view text) {
-  std::string escaped = EscapeGift(Trimmed(text));
+std::string QuestionText(const TGiftQuestion& question) {
+  if (!question.Pictures.empty()) return HtmlQuestionText(question);
+  std::string escaped = EscapeGift(Trimmed(question.Text));
   if (escaped.starts_with("[") || escaped.starts_with("//") || escaped.starts_with("$CATEGORY"))
     escaped.insert(0, "[plain]");
   return escaped;
@@ -36,12 +48,15 @@ std::string AnswerText(std::string_view text, bool right, bool weighted) {
 // One answer of a multiple choice, its mark included: a text that begins
 // like a format mark is marked plain, as a question's text. Only right
 // answers with "=" alone would read as a short answer, so the right one of
-// a choice without a wrong one is written "~%100%".
-std::string ChoiceAnswer(const TGiftAnswer& answer, bool anyWrong) {
+// a choice without a wrong one is written "~%100%". The answers of an HTML
+// question are all marked plain, or they would be read as HTML.
+std::string ChoiceAnswer(const TGiftAnswer& answer, bool anyWrong, bool html) {
   const std::string_view mark = !answer.Right ? "~" : anyWrong ? "=" : "~%100%";
-  std::string written = AnswerText(answer.Text, answer.Right, mark.size() > 1);
-  if (written.starts_with("[")) written.insert(0, "[plain]");
-  return std::string(mark) + written;
+  std::string written = EscapeGift(Trimmed(answer.Text));
+  // A format mark stands after the weight.
+  const std::string_view weight = mark.size() == 1 && BeginsWithWeight(written) ? answer.Right ? "%100%" : "%0%" : "";
+  if (html || written.starts_with("[")) written.insert(0, "[plain]");
+  return std::string(mark) + std::string(weight) + written;
 }
 
 // A weight as GIFT writes one: at most five places after the point.
@@ -119,7 +134,7 @@ std::string WriteGift(const std::vector<TGiftQuestion>& questions, std::string_v
     if (question.Kind != TGiftKind::kDescription && question.Points)
       out.append("// points: ").append(std::to_string(*question.Points)).append("\n");
     AppendComments(out, question);
-    out.append(QuestionText(question.Text));
+    out.append(QuestionText(question));
     switch (question.Kind) {
       case TGiftKind::kDescription: break;
       case TGiftKind::kShortAnswer:
@@ -130,7 +145,7 @@ std::string WriteGift(const std::vector<TGiftQuestion>& questions, std::string_v
                                           [](const TGiftAnswer& answer) { return !answer.Right; });
         out.append(" {\n");
         for (const TGiftAnswer& answer : question.Answers)
-          out.append("\t").append(ChoiceAnswer(answer, anyWrong)).append("\n");
+          out.append("\t").append(ChoiceAnswer(answer, anyWrong, !question.Pictures.empty())).append("\n");
         out.append("}");
         break;
       }

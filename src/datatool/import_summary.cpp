@@ -10,7 +10,8 @@ namespace {
 
 // Every reason, in the order the summary lists them.
 constexpr std::array kReasons = {TSkipReason::kSeveralAnswers, TSkipReason::kWeights,    TSkipReason::kEssay,
-                                 TSkipReason::kMalformed,      TSkipReason::kItemLimits, TSkipReason::kCharacters};
+                                 TSkipReason::kMalformed,      TSkipReason::kItemLimits, TSkipReason::kCharacters,
+                                 TSkipReason::kPicture};
 
 }  // namespace
 
@@ -22,6 +23,7 @@ std::string_view SkipReasonLabel(TSkipReason reason) {
     case TSkipReason::kMalformed: return "ошибки записи GIFT"_cp;
     case TSkipReason::kItemLimits: return "не умещаются в задание"_cp;
     case TSkipReason::kCharacters: return "недопустимые символы"_cp;
+    case TSkipReason::kPicture: return "рисунки, которых нет или которые не годятся"_cp;
   }
   return {};
 }

@@ -12,6 +12,7 @@
 #include "data/people/class_list.h"
 #include "data/session/log_stamp.h"
 #include "data/session/session_reader.h"
+#include "data/side/session_points.h"
 
 namespace datatool {
 
@@ -52,10 +53,9 @@ struct TSessionFacts {
   // the test's, in any order).
   bool ItemsKnown = false;
   std::string Title;  // the test's, cp866; empty: none
-  // The points earned over the answers, in thousandths, and the points
-  // possible, when the side record tells them for every answer.
-  std::optional<std::uint64_t> EarnedThousandths = std::nullopt;
-  std::uint64_t Possible = 0;
+  // The points earned of those possible, as the mark was given of them;
+  // none when not known (an item no longer in the test).
+  std::optional<side::TPointsEarned> Points;
 };
 
 // The facts of `record`, a session of the class `className` (its start text

@@ -8,6 +8,7 @@
 #include "data/bank/item_text_file.h"
 #include "data/side/item_ids.h"
 #include "data/side/item_kind_fit.h"
+#include "data/side/item_picture.h"
 #include "data/side/test_side_file.h"
 #include "datatool/gift_writer.h"
 #include "datatool/join.h"
@@ -67,6 +68,9 @@ std::optional<TGiftQuestion> NewKindQuestion(const side::TItemKind& kind) {
 TExportedTest ExportTest(const platform::TDataFolder& folder, const bank::TItemIndex& index, std::uint8_t test) {
   TExportedTest exported;
   const side::TSideFileRead sideFile = side::ReadTestSideFile(folder, test);
+  const side::TTestPictures pictures = sideFile.State == side::TSideFileState::kRead
+                                           ? side::PicturesOfTest(index, sideFile.File, test)
+                                           : side::TTestPictures{};
   const side::TItemIdCensus census(index);
   std::size_t position = 0;
   for (const bank::TIndexRecord* item = index.FirstOfTest(test); item; item = index.NextOfTest(item)) {
@@ -132,6 +136,8 @@ TExportedTest ExportTest(const platform::TDataFolder& folder, const bank::TItemI
     question.Text = GiftText(data.Text);
     if (question.Kind != TGiftKind::kDescription) question.Points = item->Points;
     question.Number = position;
+    if (const std::optional<side::TItemId> id = census.UniqueIdOf(*item))
+      if (const auto picture = pictures.find(*id); picture != pictures.end()) question.Pictures = {picture->second};
     exported.Questions.push_back(std::move(question));
   }
   return exported;

@@ -13,9 +13,11 @@
 #include "data/side/item_downgrade.h"
 #include "data/side/item_ids.h"
 #include "data/side/item_kind.h"
+#include "data/side/picture_attach.h"
 #include "data/side/test_side_file.h"
 #include "datatool/gift_reader.h"
 #include "datatool/join.h"
+#include "datatool/media_folder.h"
 #include "datatool/text_encoding.h"
 #include "platform/cp866.h"
 #include "platform/random.h"
@@ -31,6 +33,8 @@ struct TNewItem {
   // An item of a new kind: its definition for the side file, the old item
   // it stands for in Data.
   std::optional<side::TItemKind> Definition;
+  std::string Picture;  // the bytes of its picture; empty for none
+  std::string Where;    // the question, for a message about the picture
 };
 
 // "строка 7, вопрос 3 "Столица": " before a message about a question.
@@ -267,7 +271,33 @@ struct TMadeItems {
   std::vector<std::string> Warnings;
 };
 
-TMadeItems MakeItems(const TGiftFile& file) {
+// The picture of a question with one, from the media folder: false (with
+// the problem) when it cannot be taken.
+bool TakePicture(const TGiftQuestion& question, const std::optional<std::filesystem::path>& media, TNewItem& item,
+                 TMadeItems& made) {
+  if (question.Pictures.empty()) return true;
+  const std::string where = Where(question.Line, question.Number, question.Name);
+  const std::string source = Utf8ToCp866(question.Pictures.front()).Text;
+  if (!media) {
+    made.Warnings.push_back(
+        Join(where, "рисунок \""_cp, source, "\" не взят: папку с рисунками называет параметр --media ПАПКА"_cp));
+    return true;
+  }
+  TMediaPicture picture = ReadMediaPicture(*media, question.Pictures.front());
+  if (!picture.Problem.empty()) {
+    made.Problems.push_back(
+        {question.Number, {TSkipReason::kPicture, Join(where, "рисунок \""_cp, source, "\": "_cp, picture.Problem)}});
+    return false;
+  }
+  if (question.Pictures.size() > 1)
+    made.Warnings.push_back(Join(where, "у задания один рисунок: взят \""_cp, source, "\", остальные ("_cp,
+                                 question.Pictures.size() - 1, ") пропущены"_cp));
+  item.Picture = std::move(picture.Bytes);
+  item.Where = where;
+  return true;
+}
+
+TMadeItems MakeItems(const TGiftFile& file, const std::optional<std::filesystem::path>& media) {
   TMadeItems made;
   for (const TGiftFault& fault : file.Faults)
     made.Problems.push_back(
@@ -279,6 +309,7 @@ TMadeItems MakeItems(const TGiftFile& file) {
       made.Problems.push_back({question.Number, maker.Problem()});
       continue;
     }
+    if (!TakePicture(question, media, *item, made)) continue;
     for (const TGiftNote& note : question.Warnings)
       made.Warnings.push_back(Where(note.Line, question.Number, question.Name) + note.Message);
     made.Warnings.insert(made.Warnings.end(), maker.Warnings().begin(), maker.Warnings().end());
@@ -304,14 +335,15 @@ TImportResult Failure(TImportResult result, std::string_view error) {
 }  // namespace
 
 TImportResult ImportGift(platform::TDataFolder& folder, bank::TItemIndex& index, std::uint8_t test,
-                         std::string_view giftUtf8, TImportMode mode) {
+                         std::string_view giftUtf8, TImportMode mode,
+                         const std::optional<std::filesystem::path>& media) {
   TImportResult result;
   const TGiftFile file = ReadGift(giftUtf8);
   if (file.Refusal) return Failure(result, Where(file.Refusal->Line, 0) + file.Refusal->Message);
   result.Questions = file.QuestionCount;
   if (file.QuestionCount == 0) return Failure(result, "в файле нет ни одного вопроса"_cp);
 
-  TMadeItems made = MakeItems(file);
+  TMadeItems made = MakeItems(file, media);
   for (auto& [number, problem] : made.Problems) result.Problems.push_back(std::move(problem));
   result.Warnings = std::move(made.Warnings);
   result.Importable = made.Items.size();
@@ -372,6 +404,12 @@ TImportResult ImportGift(platform::TDataFolder& folder, bank::TItemIndex& index,
   }
   result.Ok = true;
   result.Imported = items.size();
+  // The pictures once the items are stored, each under the item's new id.
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i].Picture.empty()) continue;
+    const side::TPictureChange change = side::AttachPicture(folder, index, *inserted[i], items[i].Picture, random);
+    if (!change.Done) result.Warnings.push_back(Join(items[i].Where, "рисунок не прикреплён: "_cp, change.Message));
+  }
   return result;
 }
 

@@ -4,6 +4,7 @@
 #include "data/side/item_ids.h"
 #include "data/side/picture_attach.h"
 #include "editor/difficulty_dialog.h"
+#include "editor/item_picture_dialog.h"
 #include "editor/item_side_update.h"
 #include "editor/test_settings_dialog.h"
 #include "kit/commands.h"
@@ -18,6 +19,8 @@ constexpr std::string_view kDeleteQuestion = "Действительно хот�
 constexpr std::string_view kNotSaved = "Сохранить задание не удалось; банк вопросов остался прежним."_cp;
 constexpr std::string_view kNotDeleted = "Удалить задание не удалось; банк вопросов остался прежним."_cp;
 constexpr std::string_view kSaveChanges = "\x03Сохранить изменения?"_cp;
+constexpr std::string_view kSaveBeforePicture =
+    "Рисунок прикрепляется к сохранённому вопросу: сначала сохраните его (F2)."_cp;
 
 TRect EditorBounds(const TGroup& desktop, int bottomCut) {
   return {0, 0, desktop.Width(), desktop.Height() - bottomCut};
@@ -42,6 +45,7 @@ TItemEditor::TItemEditor(TEditorContext& context, std::uint8_t test, bank::TInde
                          const bank::TIndexRecord* following, std::uint8_t kind, std::string title, int bottomCut)
     : TDialog(EditorBounds(context.Program.Desktop(), bottomCut), std::move(title)),
       Context(context),
+      baseTitle_(Title()),
       Rec(current),
       NextRec(following),
       InIndex(current != nullptr) {
@@ -58,6 +62,7 @@ void TItemEditor::LoadItem() {
     bank::ItemData data;
     ReadInto(data);
     DistributeData(data);
+    ShowPictureInTitle();
   }
   // As the controls hold them: a text cut to what a control takes is no change.
   kept_ = CollectData();
@@ -118,6 +123,7 @@ void TItemEditor::HandleEvent(TEvent& event) {
       case kbPgDn: event = TEvent::CommandEvent(cmNextItem); break;
       case kbF2: event = TEvent::CommandEvent(cmSaveItem); break;
       case kbF8: event = TEvent::CommandEvent(cmDeleteItem); break;
+      case kbF4: event = TEvent::CommandEvent(cmItemPicture); break;
       default: break;
     }
   }
@@ -135,6 +141,9 @@ void TItemEditor::HandleEvent(TEvent& event) {
   } else if (command == cmTestSettings) {
     ClearEvent(event);
     TTestSettingsDialog::Edit(Context.Program, Context.Folder, Rec->Test);
+  } else if (command == cmItemPicture) {
+    ClearEvent(event);
+    EditPicture();
   } else if (command == cmNextItem || command == cmPrevItem || command == cmNewItem || command == cmLeave) {
     ClearEvent(event);
     if (MayLeave()) EndModal(command);
@@ -216,6 +225,19 @@ void TItemEditor::ConfirmDelete() {
     Context.Index.SaveIndex(Context.Folder);
   }
   EndModal(cmDeleteItem);
+}
+
+void TItemEditor::EditPicture() {
+  if (!InIndex) {
+    MessageBox(Context.Program, kSaveBeforePicture, mfInformation | mfOKButton);
+    return;
+  }
+  if (TItemPictureDialog::Run(Context, *Rec)) ShowPictureInTitle();
+}
+
+void TItemEditor::ShowPictureInTitle() {
+  const std::optional<std::string> name = side::PictureOfItem(Context.Folder, Context.Index, *Rec);
+  SetTitle(name ? baseTitle_ + " - " + TItemPictureDialog::Describe(Context.Folder, *name, false) : baseTitle_);
 }
 
 void TItemEditor::ReportFailure(std::string_view text) { MessageBox(Context.Program, text, mfError | mfOKButton); }

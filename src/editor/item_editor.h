@@ -7,7 +7,9 @@
 // whose choice comes back as a command; F2 saves and F8 deletes. These keys
 // are taken before the controls see them, so PgUp and PgDn never page a memo.
 // The menu's settings entry (F9, in the status line while the editor runs)
-// opens the settings of the test (test_settings_dialog.h).
+// opens the settings of the test (test_settings_dialog.h); its picture
+// entry (F4) the picture of the item (item_picture_dialog.h), and the title
+// says which picture a stored item has.
 // Saving does not end the run. Leaving an item whose texts changed since it
 // was shown or saved asks first whether to save them: Yes (the default)
 // saves and leaves, No leaves without them, Cancel stays. The difficulty
@@ -120,11 +122,16 @@ class TItemEditor : public TDialog {
   // Writes the item; false (with the record as it was) when that failed.
   bool StoreItem(const bank::ItemData& data);
   void ReportFailure(std::string_view text);
+  // F4: the picture of a stored item; a new one must be saved first.
+  void EditPicture();
+  // The title, with what picture the item has.
+  void ShowPictureInTitle();
 
   std::vector<TBinding> bindings_;
   // The texts as the controls showed them after loading or the last save.
   bank::ItemData kept_;
   std::string keptOptions_;
+  std::string baseTitle_;
 
   bank::TIndexRecord* Rec;
   const bank::TIndexRecord* NextRec;

@@ -36,6 +36,7 @@ enum class TTopic : std::uint16_t {
   kEditorMenu,
   kDifficulty,
   kTestSettings,
+  kItemPicture,
   kPacking,
   kDeletingStatistics,
   kMonitor,

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,13 @@ struct TPupilRow {
   int Attempt = 0;                     // 1 for the pupil's first session of the test
 };
 
+// An item's picture, decoded: rows of pixels top to bottom, each 0x00RRGGBB.
+struct TReportPicture {
+  int Width = 0;
+  int Height = 0;
+  std::vector<std::uint32_t> Pixels;  // Width * Height
+};
+
 // One answer of a session.
 struct TAnsweredItem {
   std::uint32_t Number = 0;  // among the test's answerable items
@@ -50,6 +58,7 @@ struct TAnsweredItem {
   std::string RightAnswer;   // empty when the item no longer tells it
   bool Right = false;
   std::optional<TPointsShown> Points;
+  std::shared_ptr<const TReportPicture> Picture;  // none: the item has none, or it cannot be read
 };
 
 struct TSessionAccount {

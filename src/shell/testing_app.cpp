@@ -75,6 +75,7 @@ std::unique_ptr<TStatusLine> TTestingApp::InitStatusLine(const TRect& bounds) {
                                             {help,
                                              menu,
                                              {std::string("~F2~-Сохранить"_cp), kbF2, cmSaveItem},
+                                             {std::string("~F4~-Рисунок"_cp), kbF4, cmItemPicture},
                                              {std::string("~F9~-Настройки"_cp), kbF9, cmTestSettings},
                                              close}},
                                            {{HelpCtx(TTopic::kClassListEditing)},
@@ -151,7 +152,9 @@ void TTestingApp::ShowSessionMenu() { ShowPopup(SessionMenuItems(), help::TTopic
 
 void TTestingApp::ShowEditorMenu() { ShowPopup(EditorMenuItems(), help::TTopic::kEditorMenu); }
 
-void TTestingApp::ShowStatisticsMenu() { ShowPopup(StatisticsMenuItems(), help::TTopic::kStatisticsMenu); }
+void TTestingApp::ShowStatisticsMenu(TStatisticsMenu menu) {
+  ShowPopup(StatisticsMenuItems(menu), help::TTopic::kStatisticsMenu);
+}
 
 bool TTestingApp::ShowHelp(std::uint16_t helpCtx) {
   // A box of its own says nothing of its screen: the activity it belongs to does.

@@ -224,11 +224,9 @@ TEST(ItemAnalysis, AnItemOfANewKindCountsItsSharesOfPoints) {
       "variants": [{"text": "2", "right": true}, {"text": "3"}, {"text": "4", "right": true}]}}})");
   std::vector<TSessionFacts> facts(2);
   facts[0].Answers = {{false, "2", 1, 1500, 3}};
-  facts[0].EarnedThousandths = 1500;
-  facts[0].Possible = 3;
+  facts[0].Points = side::TPointsEarned{1, 3, 1500};
   facts[1].Answers = {{true, "", 1, 3000, 3}};
-  facts[1].EarnedThousandths = 3000;
-  facts[1].Possible = 3;
+  facts[1].Points = side::TPointsEarned{3, 3, 3000};
   for (TSessionFacts& session : facts) {
     session.Test = 3;
     session.ItemsKnown = true;
@@ -255,12 +253,14 @@ TEST(ItemAnalysis, AnItemOfANewKindCountsItsSharesOfPoints) {
       lines.end());
 
   const std::vector<TCsvRow> results = ResultsTable(facts);
-  EXPECT_EQ(std::vector<std::string>(results[0].begin() + 7, results[0].end()),
-            (std::vector<std::string>{"Верных", "Неверных", "Баллы", "Из возможных", "Ответ 1"}));
-  EXPECT_EQ(std::vector<std::string>(results[1].begin() + 9, results[1].end()),
-            (std::vector<std::string>{"1,5", "3", "2"}));
-  EXPECT_EQ(std::vector<std::string>(results[2].begin() + 9, results[2].end()),
-            (std::vector<std::string>{"3", "3", "+"}));
+  EXPECT_EQ(std::vector<std::string>(results[0].begin() + 6, results[0].begin() + 9),
+            (std::vector<std::string>{"Баллы", "Из возможных", "Доля, %"}));
+  EXPECT_EQ(std::vector<std::string>(results[1].begin() + 6, results[1].begin() + 9),
+            (std::vector<std::string>{"1,5", "3", "50"}));
+  EXPECT_EQ(std::vector<std::string>(results[2].begin() + 6, results[2].begin() + 9),
+            (std::vector<std::string>{"3", "3", "100"}));
+  EXPECT_EQ(results[1].back(), "2");
+  EXPECT_EQ(results[2].back(), "+");
 }
 
 }  // namespace

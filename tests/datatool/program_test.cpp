@@ -102,7 +102,7 @@ TEST(DataTool, HelpForTheProgramAndEachCommand) {
   const struct {
     std::vector<std::string> arguments;
     const char* says;
-  } cases[] = {{{"results", "--help"}, "zunta-data results --class КЛАСС --test N [-o ФАЙЛ]"},
+  } cases[] = {{{"results", "--help"}, "zunta-data results --class КЛАСС --test N [--with-absent] [-o ФАЙЛ]"},
                {{"export", "-h"}, "zunta-data export --test N [-o ФАЙЛ]"},
                {{"import", "--help"}, "zunta-data import ФАЙЛ --test N"},
                {{"check", "--help"}, "Код завершения: 0 - неполадок нет, 1 - что-то найдено"},
@@ -262,14 +262,15 @@ TEST(DataTool, ResultsOfALongLogAreWrittenWhole) {
   for (int i = 0; i < kSessions; ++i) {
     const std::string pupil = "P" + std::to_string(i);
     log += StartRecord(pupil, "5", 1, start) + RightRecord() + WrongRecord("x;y") + MarkRecord("4", end);
-    rows += pupil + ";5;1;2024-09-01 08:30:00;2024-09-01 08:45:10;4;завершён;1;1;+;\"x;y\";\r\n";
+    rows += pupil + ";5;1;2024-09-01 08:30:00;2024-09-01 08:45:10;4;;;;завершён;1;1;+;\"x;y\";\r\n";
   }
   log += StartRecord("Last", "5", 1, start) + RightRecord() + RightRecord() + RightRecord() + AbortRecord(end);
-  rows += "Last;5;1;2024-09-01 08:30:00;2024-09-01 08:45:10;;прерван учеником;3;0;+;+;+\r\n";
+  rows += "Last;5;1;2024-09-01 08:30:00;2024-09-01 08:45:10;;;;;прерван учеником;3;0;+;+;+\r\n";
   ASSERT_GT(log.size(), std::size_t{1} << 20);
   temp.Write("Statist.prn", log);
   const std::string expected =
-      "\xEF\xBB\xBFУченик;Класс;Контрольная;Начало;Конец;Отметка;Состояние;Верных;Неверных;Ответ 1;Ответ 2;Ответ "
+      "\xEF\xBB\xBFУченик;Класс;Контрольная;Начало;Конец;Отметка;Баллы;Из возможных;Доля, "
+      "%;Состояние;Верных;Неверных;Ответ 1;Ответ 2;Ответ "
       "3\r\n" +
       rows;
   const TRun out = RunTool({"--dir", temp.Path().string(), "results", "--all"});
@@ -357,9 +358,9 @@ TEST(DataTool, ResultsOfADamagedLogSaySoAndFail) {
   EXPECT_NE(run.err.find("журнал сеансов Statist.prn повреждён"), std::string::npos);
   EXPECT_EQ(run.written,
             "\xEF\xBB\xBF"
-            "Ученик;Класс;Контрольная;Начало;Конец;Отметка;Состояние;Верных;Неверных\r\n"
-            "A;5;1;2024-09-01 08:30:00;2024-09-01 08:30:00;;завершён без отметки;0;0\r\n"
-            "B;5;1;2024-09-01 08:30:00;;;повреждён;0;0\r\n");
+            "Ученик;Класс;Контрольная;Начало;Конец;Отметка;Баллы;Из возможных;Доля, %;Состояние;Верных;Неверных\r\n"
+            "A;5;1;2024-09-01 08:30:00;2024-09-01 08:30:00;;0;0;;завершён без отметки;0;0\r\n"
+            "B;5;1;2024-09-01 08:30:00;;;0;0;;повреждён;0;0\r\n");
 }
 
 // The real program, with its output going to files.

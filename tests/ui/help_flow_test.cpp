@@ -48,7 +48,7 @@ struct TScreenCase {
   bool kindsSchool = false;  // the school of the new kinds of items (kinds_school.h) instead of the sample
 };
 
-const std::vector<std::string> kEditorStatus = {"F1-Помощь", "Esc-Меню", "F2-Сохранить", "F9-Настройки"};
+const std::vector<std::string> kEditorStatus = {"F1-Помощь", "Esc-Меню", "F2-Сохранить", "F4-Рисунок", "F9-Настройки"};
 const std::vector<std::string> kListEditingStatus = {"F1-Помощь", "Esc-Меню", "Ins-Добавить", "Del-Удалить"};
 const std::vector<std::string> kPupilListEditingStatus = {"F1-Помощь",   "Esc-Меню",    "Ins-Добавить",
                                                           "Del-Удалить", "F7-PIN-коды", "F8-Новый PIN"};
@@ -186,6 +186,8 @@ std::vector<TScreenCase> Screens() {
       {"Баллы сложности", "Сколько баллов стоит вопрос: от 1 до 99.", true, Then(kTestOne, Keys({kbPgDn, kbF2})),
        Then(Keys({kbEnter}), Then(Typed("В"), kQuit))},
       {"Настройки контрольной", "Название; время на работу в минутах", true, Then(kTestOne, Keys({kbF9})),
+       Then(Keys({kbEsc}), kLeaveEditor)},
+      {"Рисунок вопроса", "Вверху - какой рисунок у вопроса сейчас.", true, Then(kTestOne, Keys({kbF4})),
        Then(Keys({kbEsc}), kLeaveEditor)},
       {"Упаковка вопросов", "Каждое сохранение вопроса дописывает", true,
        Then(kTeacher, Then(Typed("У"), Keys({kbEnter}))), Then(Keys({kbEnter}), kQuit)},

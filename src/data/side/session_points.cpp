@@ -22,6 +22,11 @@ std::vector<bool> RightAnswers(const session::TSessionRecord& session) {
   return {right.rbegin(), right.rend()};
 }
 
+bool EndedWithMark(const session::TSessionRecord& session) {
+  return !session.Answers.empty() && !session.Answers.front().empty() &&
+         session.Answers.front().front() == session::lmMark;
+}
+
 // The points the item at `position` of the test carries now, when it is an answerable one.
 std::optional<std::uint64_t> PointsAt(const std::vector<TTestItem>& items, std::uint32_t position) {
   for (const TTestItem& item : items)
@@ -69,11 +74,24 @@ std::optional<TPointsEarned> SessionPoints(const session::TSessionRecord& sessio
     total.Possible += answer->Possible;
   }
   total.Earned = total.EarnedThousandths / 1000;
-  if (TimeRanOut(side)) {
+  // A session that ended without its mark (left, out of time, stopped)
+  // still owes the items it never reached: its share is of the whole test,
+  // not of the answers given.
+  if (EndedWithMark(session) && !TimeRanOut(side)) return total;
+  if (side && side->Points.size() == RightAnswers(session).size() && !side->Drawn.empty()) {
     std::set<std::uint32_t> answered;
     for (const TItemPoints& item : side->Points) answered.insert(item.Position);
     for (const TDrawnItem& drawn : side->Drawn)
       if (!answered.contains(drawn.Position)) total.Possible += PointsAt(items, drawn.Position).value_or(0);
+    return total;
+  }
+  std::size_t skipped = RightAnswers(session).size();
+  for (const TTestItem& item : items) {
+    if (!item.Answerable || !item.Record) continue;
+    if (skipped > 0)
+      --skipped;
+    else
+      total.Possible += item.Record->Points;
   }
   return total;
 }

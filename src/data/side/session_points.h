@@ -2,11 +2,14 @@
 // earned and possible, as the mark was given of them.
 //
 // A session with a side record that holds one item per answer counts its
-// points as recorded; when its time ran out, every drawn answerable item it
-// did not answer counts as answered wrong, with the points the item carries
-// now. A session without one (the old program's) answered the test's
-// answerable items in order, one each: each answer has the points of the
-// item of its number as the index holds it now, earned when it was right.
+// points as recorded. A session without one (the old program's) answered the
+// test's answerable items in order, one each: each answer has the points of
+// the item of its number as the index holds it now, earned when it was right.
+// A session that did not end with its mark (its time ran out, the pupil left,
+// the program stopped) also owes the items it never reached, with the points
+// they carry now: the drawn ones it did not answer, or the test's answerable
+// items after the answered ones; so its share is of the test, not of the
+// answers given.
 #pragma once
 
 #include <algorithm>
