@@ -1,6 +1,7 @@
 #include "editor/choice_item_editor.h"
 
 #include "data/bank/answer_parsing.h"
+#include "editor/kind_item_store.h"
 #include "kit/help_topic.h"
 #include "platform/cp866.h"
 #include "toolkit/message_box.h"
@@ -20,13 +21,15 @@ std::size_t MarkedLines(std::string_view answers) {
   }
 }
 
-std::string MarksQuestion(std::size_t marked) {
-  if (marked == 0)
-    return std::string(
-        "Ни один вариант ответа не начинается со знака \"+\": на этот вопрос нельзя будет ответить "
-        "правильно.\r\x03Сохранить его так?"_cp);
+constexpr std::string_view kNoMarkQuestion =
+    "Ни один вариант ответа не начинается со знака \"+\": на этот вопрос нельзя будет ответить "
+    "правильно.\r\x03Сохранить его так?"_cp;
+
+std::string SeveralMarksQuestion(std::size_t marked) {
   return std::string("Знак \"+\" стоит в начале нескольких вариантов ответа ("_cp) + std::to_string(marked) +
-         std::string("): правильным будет считаться только последний из них.\r\x03Сохранить вопрос так?"_cp);
+         std::string(
+             "). Сделать вопрос с несколькими верными ответами?\r\rНет - сохранить как есть: верным "
+             "будет считаться только последний из них."_cp);
 }
 
 }  // namespace
@@ -49,7 +52,29 @@ TChoiceItemEditor::TChoiceItemEditor(TEditorContext& context, std::uint8_t test,
 
 bool TChoiceItemEditor::ConfirmSave(const bank::ItemData& data) {
   const std::size_t marked = MarkedLines(data.Answers);
+  makeSeveral_ = false;
   if (marked == 1) return true;
   // "Нет" is the default: the item stays in the editor to be mended.
-  return MessageBox(Context.Program, MarksQuestion(marked), mfConfirmation | mfYesNo | mfLastIsDefault) == cmYes;
+  if (marked == 0)
+    return MessageBox(Context.Program, kNoMarkQuestion, mfConfirmation | mfYesNo | mfLastIsDefault) == cmYes;
+  switch (MessageBox(Context.Program, SeveralMarksQuestion(marked),
+                     mfConfirmation | mfYesButton | mfNoButton | mfCancelButton)) {
+    case cmYes: makeSeveral_ = true; return true;
+    case cmNo: return true;
+    default: return false;  // Cancel, or Esc: nothing is stored
+  }
+}
+
+bool TChoiceItemEditor::PrepareStore(bank::ItemData& data) {
+  several_.reset();
+  if (!makeSeveral_) return true;
+  several_ = PrepareKindStore(Context, Record(), side::TNewKind::kSeveral, side::TKindOptions{}, data);
+  return several_.has_value();
+}
+
+void TChoiceItemEditor::AfterStore() {
+  if (several_)
+    StoreKindDefinition(Context, Record(), *several_);
+  else
+    TItemEditor::AfterStore();
 }

@@ -1,12 +1,9 @@
 #include "editor/kind_item_editor.h"
 
 #include "data/bank/item_text_file.h"
-#include "data/side/item_downgrade.h"
-#include "data/side/item_ids.h"
-#include "editor/item_side_update.h"
+#include "editor/kind_item_store.h"
 #include "kit/help_topic.h"
 #include "platform/cp866.h"
-#include "toolkit/message_box.h"
 
 namespace {
 
@@ -98,30 +95,12 @@ void TKindItemEditor::ReadInto(bank::ItemData& data) {
 }
 
 bool TKindItemEditor::PrepareStore(bank::ItemData& data) {
-  std::variant<side::TItemKind, std::string> made = side::KindFromLines(kind_, data.Answers, Options());
-  if (const std::string* fault = std::get_if<std::string>(&made)) {
-    MessageBox(Context.Program, std::string("Вопрос не сохранён: "_cp) + *fault + ".", mfError | mfOKButton);
-    return false;
-  }
-  side::TItemKind& kind = std::get<side::TItemKind>(made);
-  const std::optional<side::TStoredForm> form = side::StoredFormOf(kind);
-  if (!form) {
-    MessageBox(Context.Program,
-               "Вопрос не сохранён: он не помещается в файлы вопросов (строка варианта длиннее 255 знаков, все "
-               "варианты вместе - длиннее 1024 знаков, или вариант начинается со знака \"+\")."_cp,
-               mfError | mfOKButton);
-    return false;
-  }
-  Record().Kind = form->Kind;
-  data.Answers.clear();
-  (form->Kind == bank::kChoiceItem ? data.Answers : data.Answer) = form->AnswerPart;
-  if (!side::ItemIdOf(Record())) side::GiveFreshItemId(Context.Index, Record(), Context.Random);
-  definition_ = std::move(kind);
+  std::optional<side::TItemKind> made = PrepareKindStore(Context, Record(), kind_, Options(), data);
+  if (!made) return false;
+  definition_ = std::move(made);
   return true;
 }
 
 void TKindItemEditor::AfterStore() {
-  if (!definition_) return;
-  if (const std::optional<std::string> fault = StoreItemKind(Context.Folder, Record(), *definition_))
-    MessageBox(Context.Program, *fault, mfError | mfOKButton);
+  if (definition_) StoreKindDefinition(Context, Record(), *definition_);
 }

@@ -504,11 +504,15 @@ std::vector<TScreenHelp> MakeScreens() {
   screens.push_back(Screen(
       TTopic::kChoiceEditor, "Редактор вопроса с выбором ответа"_cp, "Choice item editor",
       WithSaveQuestion("Вверху - текст вопроса, внизу - варианты ответа, по одному в строке; правильный "
-                       "начинается со знака \"+\". Если ни одна строка не начинается с \"+\" или таких строк "
-                       "несколько, сохранение спрашивает, сохранить ли так."_cp,
+                       "начинается со знака \"+\". Если ни одна строка не начинается с \"+\", сохранение "
+                       "спрашивает, сохранить ли так. Если таких строк несколько, оно предлагает сделать вопрос "
+                       "с несколькими верными ответами (все или ничего; частичный зачёт - в его редакторе); "
+                       "\"Нет\" сохраняет как есть, и верным считается последний."_cp,
                        kSaveQuestion),
       WithSaveQuestion("Above, the item's text; below, the answers, one per line, the right one beginning with "
-                       "\"+\". When no line begins with \"+\", or several do, saving asks whether to save it so.",
+                       "\"+\". When no line begins with \"+\", saving asks whether to save it so. When several "
+                       "do, it offers to make it an item of several right answers (all or nothing; partial credit "
+                       "in its editor); \"Нет\" saves it as it is, the last one counting.",
                        kSaveQuestionEnglish),
       Join(
           {EditorKeys(true, "перейти между текстом вопроса и вариантами"_cp, "between the item's text and the answers"),

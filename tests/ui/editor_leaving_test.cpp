@@ -1,11 +1,13 @@
 // What the item editors ask before work is lost or saved so that no pupil
 // could answer right: leaving an item changed since it was saved asks
 // "Сохранить изменения?" (Да keeps the work, Нет drops it, Отмена stays), and
-// saving choice variants with no "+" line or several asks first. The bank's
-// bytes afterwards are built from the layouts (support/layout_bytes.h).
+// saving choice variants with no "+" line asks first, with several offers an
+// item of several right variants. The bank's bytes and the side file
+// afterwards are built from the layouts (support/layout_bytes.h).
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -161,9 +163,9 @@ TEST(EditorLeaving, NoQuestionWhenNothingWouldBeLost) {
   }
 }
 
-// Answer variants with no line a session takes as right, or several, ask
-// before they are stored ("Нет", the default, goes back to the editor);
-// exactly one asks nothing.
+// Answer variants with no line a session takes as right ask before they are
+// stored ("Нет", the default, goes back to the editor); exactly one asks
+// nothing.
 TEST(EditorLeaving, SavingChoiceVariantsWithoutOneRightLineAsksFirst) {
   struct TCase {
     const char* name;
@@ -173,7 +175,6 @@ TEST(EditorLeaving, SavingChoiceVariantsWithoutOneRightLineAsksFirst) {
   const TCase cases[] = {
       {"no + line", "a\nb", "Ни один вариант ответа не начинается со знака \"+\""},
       {"a + not at the start", "a+\n b", "Ни один вариант ответа не начинается со знака \"+\""},
-      {"two + lines", "+a\n+b\nc", "Знак \"+\" стоит в начале нескольких вариантов ответа (2)"},
       {"one + line", "a\n+b", nullptr},
   };
   for (const TCase& c : cases) {
@@ -224,5 +225,83 @@ TEST(EditorLeaving, SavingChoiceVariantsWithoutOneRightLineAsksFirst) {
         EXPECT_FALSE(h.Data().Has(kTexts)) << name;
       }
     }
+  }
+}
+
+// Several "+" lines offer the several-right-variants kind. "Да" (the
+// default) stores the item as that kind stores it, the old files holding the
+// first right variant and the side file the definition, all or nothing, and
+// it opens again in the kind's editor; "Нет" stores the variants as typed,
+// the last marked counting; "Отмена" and Esc go back to the editor with
+// nothing stored.
+TEST(EditorLeaving, SeveralRightLinesOfferAnItemOfSeveralRightVariants) {
+  const std::string typed = "+a\r\n+b\r\nc";
+  struct TCase {
+    const char* name;
+    std::function<void(TUiScript&)> answer;
+    enum { kSeveral, kAsTyped, kNothing } stored;
+  };
+  const TCase cases[] = {
+      {"Да", [](TUiScript& s) { s.Key(kbEnter); }, TCase::kSeveral},
+      {"Нет", [](TUiScript& s) { s.Type("Н"); }, TCase::kAsTyped},
+      {"Отмена", [](TUiScript& s) { s.Key(kbRight).Key(kbRight).Key(kbEnter); }, TCase::kNothing},
+      {"Esc", [](TUiScript& s) { s.Key(kbEsc); }, TCase::kNothing},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TZuntaHarness h;
+    TUiScript s = OpenEditor();
+    s.Key(kbEnter).Type("Q").Key(kbTab).Type("+a").Key(kbEnter).Type("+b").Key(kbEnter).Type("c").Key(kbF2);
+    s.Check([&](const TUiScreen& screen) {
+      EXPECT_EQ(screen.ModalTitle(), "Подтверждение");
+      EXPECT_TRUE(screen.Shows("Знак \"+\" стоит в начале нескольких вариантов ответа (2)"));
+      EXPECT_TRUE(screen.Shows("несколькими верными ответами?"));
+      EXPECT_TRUE(screen.Shows("Нет - сохранить как есть: верным будет считаться только последний из них."));
+      EXPECT_EQ(FocusedButton(screen), "Да");
+    });
+    c.answer(s);
+    if (c.stored == TCase::kNothing) {
+      s.Check([&](const TUiScreen& screen) {
+        EXPECT_EQ(screen.ModalTitle(), "Редактор вопросов");
+        EXPECT_EQ(Memos(screen), (std::vector<std::string>{"Q", typed}));
+      });
+      s.Key(kbEsc).Type("В").Type("Н");
+    } else {
+      s.Type("2").Key(kbEnter).Key(kbEsc).Key(kbEsc).Type("В");
+    }
+    s.Key(kbEnd).Key(kbEnter);
+    RunTeacher(h, std::move(s), c.name);
+
+    if (c.stored == TCase::kNothing) {
+      EXPECT_FALSE(h.Data().Has(kTexts));
+      EXPECT_FALSE(h.Data().Has("Test001.jsn"));
+      continue;
+    }
+    const bool several = c.stored == TCase::kSeveral;
+    EXPECT_EQ(h.Data().Read(kTexts), TextBlock("Q") + TextBlock(several ? "+a\r\nb\r\nc" : typed));
+    const std::string index = h.Data().Read(kIndex);
+    ASSERT_EQ(index.size(), 19u);
+    EXPECT_EQ(index.substr(0, 11), IndexRecord(1, 1, 2, 0, 3).substr(0, 11));
+    if (!several) {
+      EXPECT_EQ(index, IndexRecord(1, 1, 2, 0, 3));
+      EXPECT_FALSE(h.Data().Has("Test001.jsn"));
+      continue;
+    }
+    const std::string id = IdTextAt(index, 0);
+    EXPECT_NE(id, "0000000000000000");
+    const auto side = nlohmann::json::parse(h.Data().Read("Test001.jsn"));
+    EXPECT_EQ(side["items"][id], nlohmann::json::parse(R"({"kind":"several","variants":[{"text":"a","right":true},)"
+                                                       R"({"text":"b","right":true},{"text":"c"}],"scoring":"all"})"));
+
+    // Opened again, in the kind's editor: both right variants marked, all
+    // or nothing chosen beside the choice of partial credit.
+    TUiScript again = OpenEditor();
+    again.Check([&](const TUiScreen& screen) {
+      EXPECT_EQ(Memos(screen), (std::vector<std::string>{"Q", typed}));
+      EXPECT_TRUE(screen.Shows("верных может быть несколько"));
+      EXPECT_TRUE(screen.Shows("Частичный зачёт (доля баллов)"));
+    });
+    again.Key(kbEsc).Type("В").Key(kbEnd).Key(kbEnter);
+    RunTeacher(h, std::move(again), "again");
   }
 }

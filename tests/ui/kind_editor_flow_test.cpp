@@ -36,15 +36,6 @@ TUiScript& OpenEditor(TUiScript& s) { return s.Key(kbEnter).Key(kbDown).Key(kbEn
 // From an editor: the editor menu's "~В~ыход", then the main menu's exit.
 TUiScript& Leave(TUiScript& s) { return s.Key(kbEsc).Type("В").Key(kbEnd).Key(kbEnter); }
 
-std::string IdTextAt(const std::string& index, std::size_t record) {
-  std::uint64_t id = 0;
-  for (int b = 7; b >= 0; --b)
-    id = id << 8 | static_cast<unsigned char>(index[19 * record + 11 + static_cast<std::size_t>(b)]);
-  char text[17];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(id));
-  return text;
-}
-
 struct TKindCase {
   const char* name;
   int downs;                                // in the kind prompt, from "Выбор ответа"

@@ -1,5 +1,7 @@
 #include "ui/ui_checks.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <functional>
 
 namespace testing_support {
@@ -30,6 +32,15 @@ std::vector<std::string> Memos(const TUiScreen& screen) {
   };
   walk(screen.Modal());
   return texts;
+}
+
+std::string IdTextAt(const std::string& index, std::size_t record) {
+  std::uint64_t id = 0;
+  for (int b = 7; b >= 0; --b)
+    id = id << 8 | static_cast<unsigned char>(index.at(19 * record + 11 + static_cast<std::size_t>(b)));
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(id));
+  return text;
 }
 
 }  // namespace testing_support

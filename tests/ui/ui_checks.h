@@ -1,6 +1,7 @@
 // Small checks on what the screen shows, shared by the flow tests.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,5 +18,8 @@ std::vector<std::string> ListEntries(const TUiScreen& screen);
 int ListFocus(const TUiScreen& screen);
 // The texts of the memos of the modal view (UTF-8), in the order of the tree.
 std::vector<std::string> Memos(const TUiScreen& screen);
+// The item id in record `record` (from 0) of the bytes of Indexes.Dat, as
+// the side file names it: 16 lower-case hex digits.
+std::string IdTextAt(const std::string& index, std::size_t record);
 
 }  // namespace testing_support
