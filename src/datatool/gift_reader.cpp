@@ -24,7 +24,9 @@ struct TToken {
 };
 using TTokens = std::vector<TToken>;
 
-constexpr std::string_view kEscapable = "~=#{}:\\";
+// ">" too, so that an answer to type can hold "->" (written "-\>") without
+// making its question a matching.
+constexpr std::string_view kEscapable = "~=#{}:\\>";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool IsBlank(const TToken& t) { return !t.Escaped && IsBlank(t.Byte); }
@@ -156,6 +158,9 @@ struct TAnswerPart {
   std::optional<std::string> Weight;  // the percent between the "%" signs
   std::string Text;                   // escapes taken, trimmed
   bool Feedback = false;              // a text after "#"
+  // Where in Text the first arrow "->" begins that no backslash made
+  // ordinary; npos when there is none.
+  std::size_t Arrow = std::string::npos;
 };
 
 // Reads the tokens of one question: each kind of GIFT is one case.
@@ -324,7 +329,11 @@ class TQuestionReader {
       part.Feedback = true;
       if (!feedbackLine_) feedbackLine_ = tokens_[hash].Line;
     }
-    part.Text = TextOf(tokens_, text, hash);
+    std::size_t textEnd = hash;
+    TrimTokens(tokens_, text, textEnd);
+    part.Text = RawText(tokens_, text, textEnd);
+    for (std::size_t i = text; i + 1 < textEnd && part.Arrow == std::string::npos; ++i)
+      if (Is(tokens_[i], '-') && Is(tokens_[i + 1], '>')) part.Arrow = i - text;
     return part;
   }
 
@@ -390,8 +399,8 @@ class TQuestionReader {
   std::optional<TFault> ReadShortAnswer(std::size_t begin, std::size_t end) {
     std::vector<TAnswerPart> parts;
     if (std::optional<TFault> fault = SplitAnswers(begin, end, parts)) return fault;
-    const bool arrows = std::any_of(parts.begin(), parts.end(),
-                                    [](const TAnswerPart& p) { return p.Text.find("->") != std::string::npos; });
+    const bool arrows =
+        std::any_of(parts.begin(), parts.end(), [](const TAnswerPart& p) { return p.Arrow != std::string::npos; });
     if (parts.size() > 1 && arrows) return ReadMatching(parts);
     for (const TAnswerPart& part : parts) {
       if (part.Text.empty()) return Malformed(part.Line, "пустой ответ"_cp);
@@ -412,7 +421,7 @@ class TQuestionReader {
       if (!IsFull(Share(part)))
         return Skip(part.Line, TSkipReason::kWeights,
                     "пара с весом в процентах (\"%50%\"): в заданиях zunta пара либо верная, либо нет"_cp);
-      const std::size_t arrow = part.Text.find("->");
+      const std::size_t arrow = part.Arrow;
       if (arrow == std::string::npos)
         return Malformed(part.Line, "в вопросе на соответствие каждая пара пишется \"=левое -> правое\""_cp);
       std::string left(Trimmed(std::string_view(part.Text).substr(0, arrow)));

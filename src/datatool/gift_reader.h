@@ -35,8 +35,8 @@
 // are in the question's format unless they carry a mark of their own; short
 // answers and numbers are always taken as written. Feedback, after "#" for
 // an answer and after "####" for the question, is dropped with a warning. A
-// backslash makes the next one of ~ = # { } : \ an ordinary character, and
-// "\n" is a line break.
+// backslash makes the next one of ~ = # { } : \ > an ordinary character,
+// and "\n" is a line break; an arrow "-\>" so written makes no matching.
 //
 // A question the reader cannot take is a fault with its line, its name and
 // its reason, and the questions after it are read all the same; only a file

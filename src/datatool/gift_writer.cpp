@@ -59,6 +59,15 @@ std::string ChoiceAnswer(const TGiftAnswer& answer, bool anyWrong, bool html) {
   return std::string(mark) + std::string(weight) + written;
 }
 
+// An accepted answer: an arrow "->" in it is written "-\>", or the
+// question would read as a matching.
+std::string AcceptedAnswerText(std::string_view text) {
+  std::string written = AnswerText(text, true, false);
+  for (std::size_t at = written.find("->"); at != std::string::npos; at = written.find("->", at + 3))
+    written.insert(at + 1, "\\");
+  return written;
+}
+
 // A weight as GIFT writes one: at most five places after the point.
 std::string Weight(double percent) {
   char text[32];
@@ -74,7 +83,8 @@ std::string Weight(double percent) {
 // 100/R percent, each wrong one -100/W (R right, W wrong variants), as
 // other quiz systems count such a question. Without a wrong variant the
 // weights are written in either case ("=" alone would read as accepted
-// answers), and the comment before the question tells all or nothing.
+// answers), and the comment before the question tells all or nothing. The
+// answers of an HTML question are marked plain, as a multiple choice's.
 void AppendSeveralRight(std::string& out, const TGiftQuestion& question) {
   const auto rights = static_cast<std::size_t>(std::count_if(question.Answers.begin(), question.Answers.end(),
                                                              [](const TGiftAnswer& answer) { return answer.Right; }));
@@ -86,9 +96,11 @@ void AppendSeveralRight(std::string& out, const TGiftQuestion& question) {
     if (!weights) mark = answer.Right ? "=" : "~";
     if (weights && answer.Right) mark = "~%" + Weight(100.0 / static_cast<double>(rights)) + "%";
     if (weights && !answer.Right) mark = "~%-" + Weight(100.0 / static_cast<double>(wrongs)) + "%";
-    std::string written = AnswerText(answer.Text, answer.Right, weights);
-    if (written.starts_with("[")) written.insert(0, "[plain]");
-    out.append("\t").append(mark).append(written).append("\n");
+    // As in a multiple choice, a format mark stands after the weight.
+    std::string written = EscapeGift(Trimmed(answer.Text));
+    const std::string_view weight = !weights && BeginsWithWeight(written) ? answer.Right ? "%100%" : "%0%" : "";
+    if (!question.Pictures.empty() || written.starts_with("[")) written.insert(0, "[plain]");
+    out.append("\t").append(mark).append(weight).append(written).append("\n");
   }
   out.append("}");
 }
@@ -154,7 +166,7 @@ std::string WriteGift(const std::vector<TGiftQuestion>& questions, std::string_v
         // One answer compared as a short answer is written as one.
         out.append(" {");
         for (const TGiftAnswer& answer : question.Answers)
-          out.append(&answer == &question.Answers.front() ? "=" : " =").append(AnswerText(answer.Text, true, false));
+          out.append(&answer == &question.Answers.front() ? "=" : " =").append(AcceptedAnswerText(answer.Text));
         out.append("}");
         break;
       case TGiftKind::kNumber: {

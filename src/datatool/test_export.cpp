@@ -72,6 +72,13 @@ TExportedTest ExportTest(const platform::TDataFolder& folder, const bank::TItemI
                                            ? side::PicturesOfTest(index, sideFile.File, test)
                                            : side::TTestPictures{};
   const side::TItemIdCensus census(index);
+  // The picture of `item`, as the question's one picture.
+  const auto picturesOf = [&](const bank::TIndexRecord& item) {
+    std::vector<std::string> names;
+    if (const std::optional<side::TItemId> id = census.UniqueIdOf(item))
+      if (const auto picture = pictures.find(*id); picture != pictures.end()) names.push_back(picture->second);
+    return names;
+  };
   std::size_t position = 0;
   for (const bank::TIndexRecord* item = index.FirstOfTest(test); item; item = index.NextOfTest(item)) {
     ++position;
@@ -84,6 +91,13 @@ TExportedTest ExportTest(const platform::TDataFolder& folder, const bank::TItemI
         asked->Text = GiftText(data.Text);
         asked->Points = item->Points;
         asked->Number = position;
+        asked->Pictures = picturesOf(*item);
+        if (asked->Kind == TGiftKind::kAcceptedAnswers &&
+            std::any_of(asked->Answers.begin(), asked->Answers.end(),
+                        [](const TGiftAnswer& answer) { return answer.Text.find("->") != std::string::npos; }))
+          exported.Warnings.push_back(Join("вопрос "_cp, position,
+                                           ": в принимаемом ответе есть \"->\" - записан как \"-\\>\", и другие "
+                                           "системы тестирования могут оставить в ответе обратную косую черту"_cp));
         exported.Questions.push_back(std::move(*asked));
         continue;
       }
@@ -136,8 +150,7 @@ TExportedTest ExportTest(const platform::TDataFolder& folder, const bank::TItemI
     question.Text = GiftText(data.Text);
     if (question.Kind != TGiftKind::kDescription) question.Points = item->Points;
     question.Number = position;
-    if (const std::optional<side::TItemId> id = census.UniqueIdOf(*item))
-      if (const auto picture = pictures.find(*id); picture != pictures.end()) question.Pictures = {picture->second};
+    question.Pictures = picturesOf(*item);
     exported.Questions.push_back(std::move(question));
   }
   return exported;

@@ -125,6 +125,60 @@ TEST(GiftMedia, ExportWritesThePicturesAndImportTakesThemBack) {
   EXPECT_EQ(WithoutNames(again.Read("t5.gift")), WithoutNames(gift));
 }
 
+// Test 6: an item of several right variants ("x &amp; y" and c of three;
+// all or nothing), stored as the choice item it stands for, with a picture.
+// The export writes its picture as it does an old item's, its variants
+// marked plain in the HTML question; imported, it is that kind again with
+// the picture, and exported again the same text.
+TEST(GiftMedia, AnItemOfANewKindTakesItsPictureAlong) {
+  TempFolder data, media, copy;
+  const std::string text = TextBlock("Q"), variants = TextBlock("+x &amp; y\r\nb\r\nc");
+  data.Write("VOData.Dat", text + variants);
+  data.Write("Indexes.Dat",
+             IndexRecord(6, 1, 2, 0, static_cast<std::uint32_t>(text.size()), {0xB6, 0, 0, 0, 0, 0, 0, 0}));
+  data.Write("Test006.jsn", R"({"format": 1, "items": {"00000000000000b6": {"kind": "several", "scoring": "all",
+      "variants": [{"text": "x &amp; y", "right": true}, {"text": "b"}, {"text": "c", "right": true}]}}})");
+  data.Write("face.png", kPng);
+  ASSERT_EQ(Tool(data, {"picture", "--test", "6", "--item", "1", data.PathOf("face.png")}).code, 0);
+  const std::vector<std::string> names = PictureFiles(data.Path());
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_TRUE(names[0].starts_with("Pic-00000000000000b6-")) << names[0];
+
+  const TRun exported =
+      Tool(data, {"export", "--test", "6", "-o", media.PathOf("t6.gift"), "--media", media.PathOf("")});
+  ASSERT_EQ(exported.code, 0) << exported.err;
+  EXPECT_EQ(exported.err, "");
+  EXPECT_EQ(media.Read(names[0]), kPng);
+  const std::string gift = media.Read("t6.gift");
+  EXPECT_EQ(gift,
+            "// Контрольная 6\n\n"
+            "// points: 2\n"
+            "[html]<img src\\=\"" +
+                names[0] +
+                "\" alt\\=\"\">Q {\n"
+                "\t=[plain]x &amp; y\n"
+                "\t~[plain]b\n"
+                "\t=[plain]c\n"
+                "}\n\n");
+
+  const TRun imported = Tool(copy, {"import", media.PathOf("t6.gift"), "--test", "6", "--media", media.PathOf("")});
+  ASSERT_EQ(imported.code, 0) << imported.err;
+  EXPECT_EQ(copy.Read("VOData.Dat"), text + variants);
+  const std::vector<std::string> copied = PictureFiles(copy.Path());
+  ASSERT_EQ(copied.size(), 1u);
+  EXPECT_EQ(copy.Read(copied[0]), kPng);
+  const std::string index = copy.Read("Indexes.Dat");
+  ASSERT_EQ(index.size(), 19u);
+  EXPECT_EQ(index.substr(0, 11), IndexRecord(6, 1, 2, 0, static_cast<std::uint32_t>(text.size())).substr(0, 11));
+  std::uint64_t id = 0;
+  for (std::size_t i = 8; i-- > 0;) id = id << 8 | static_cast<std::uint8_t>(index[11 + i]);
+  EXPECT_TRUE(copied[0].starts_with("Pic-" + side::ItemIdText(id) + "-")) << copied[0];
+
+  TempFolder again;
+  ASSERT_EQ(Tool(copy, {"export", "--test", "6", "-o", again.PathOf("t6.gift"), "--media", again.PathOf("")}).code, 0);
+  EXPECT_EQ(WithoutNames(again.Read("t6.gift")), WithoutNames(gift));
+}
+
 struct TRefusedSource {
   const char* src;
   const char* reason;  // in what the import says

@@ -134,6 +134,8 @@ TEST(GiftTransfer, EachNewKindGoesRoundExactly) {
        R"({"kind":"several","variants":[{"text":"a","right":true},{"text":"b","right":true}],"scoring":"all"})"},
       {"accepted answers", "Столица? {=Москва =Moscow}",
        R"({"kind":"answers","answers":["Москва","Moscow"],"ignore_case":true,"ignore_blanks":true,"yo_as_e":false})"},
+      {"accepted answers with an arrow", "Q {=a -\\> b =c}",
+       R"({"kind":"answers","answers":["a -> b","c"],"ignore_case":true,"ignore_blanks":true,"yo_as_e":false})"},
       {"accepted answers compared exactly", "// compare: case blanks yo\nЁж? {=Ёж}",
        R"({"kind":"answers","answers":["Ёж"],"ignore_case":false,"ignore_blanks":false,"yo_as_e":true})"},
       {"number within a tolerance", "Пи? {#3.14:0.01}", R"({"kind":"number","value":"3.14","tolerance":"0.01"})"},
@@ -163,6 +165,25 @@ TEST(GiftTransfer, EachNewKindGoesRoundExactly) {
     EXPECT_EQ(side["items"][idText], nlohmann::json::parse(c.definition));
     EXPECT_EQ(Export(temp), gift);
   }
+}
+
+// An arrow in an accepted answer goes out escaped, which other quiz systems
+// may keep in the answer: the export says so.
+TEST(GiftExport, AnArrowInAnAcceptedAnswerIsEscapedAndSaid) {
+  TempFolder temp;
+  temp.Write("VOData.Dat", TextBlock("Q") + AnswerString("a -> b"));
+  temp.Write("Indexes.Dat", IndexRecord(5, 2, 2, 0, 3, {0xA1, 0, 0, 0, 0, 0, 0, 0}));
+  temp.Write("Test005.jsn", R"({"format": 1, "items": {"00000000000000a1": {"kind": "answers",
+      "answers": ["a -> b", "c->d->e"]}}})");
+  platform::TDiskFolder folder(temp.Path());
+  bank::TItemIndex index;
+  index.LoadIndex(folder);
+  const TExportedTest exported = ExportTest(folder, index, 5);
+  ASSERT_EQ(exported.Warnings.size(), 1u);
+  EXPECT_NE(exported.Warnings[0].find("вопрос 1: в принимаемом ответе есть \"->\" - записан как \"-\\>\""_cp),
+            std::string::npos)
+      << cp866::ToUtf8(exported.Warnings[0]);
+  EXPECT_EQ(ExportTestText(exported, 5), "// Контрольная 5\n\n// points: 2\nQ {=a -\\> b =c-\\>d-\\>e}\n\n");
 }
 
 // An ordering has no GIFT form: it goes out as the choice of whole orders
