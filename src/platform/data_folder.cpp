@@ -205,7 +205,9 @@ bool TDiskFolder::Replace(std::string_view name, std::string_view bytes) {
   return ReplaceFile(Resolve(name), bytes);
 }
 
-bool TDiskFolder::Append(std::string_view name, std::string_view bytes) {
+bool TDiskFolder::Append(std::string_view name, std::string_view bytes) { return AppendReleasing(name, bytes, {}); }
+
+bool TDiskFolder::AppendReleasing(std::string_view name, std::string_view bytes, std::unique_ptr<TFolderLock> held) {
   if (!IsPlainName(name)) return false;
   std::optional<TFileDescriptor> fd;
   bool existed = false;
@@ -234,6 +236,7 @@ bool TDiskFolder::Append(std::string_view name, std::string_view bytes) {
       }
       return false;
     }
+    held.reset();
   }
   // The bytes are in place; others may append while they reach the disk, and
   // the flushes of programs appending at once are done together.
@@ -285,6 +288,14 @@ bool TDiskFolder::Remove(std::string_view name) {
   }
   SyncDirectory();
   return true;
+}
+
+bool TDiskFolder::Discard(std::string_view name) {
+  if (!IsPlainName(name)) return false;
+  const auto locked = WriteLock(name);
+  if (!locked) return false;
+  const auto path = directory_ / std::string(name);
+  return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
 bool TDiskFolder::Rename(std::string_view from, std::string_view to) {

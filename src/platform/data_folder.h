@@ -88,6 +88,16 @@ class TDataFolder {
   // Appends `bytes` in one piece and makes them durable; creates a missing
   // file. On failure the file is left as it was before the call.
   virtual bool Append(std::string_view name, std::string_view bytes) = 0;
+  // Append, with `held` (a lock the caller holds on the file's name) given up
+  // once the bytes are in place and before they are made durable, so that
+  // the next writer's append and this one's flush go on together. The next
+  // writer's flush makes these bytes durable too (they come first in the
+  // file), so after a stop the file holds them whenever it holds the next.
+  virtual bool AppendReleasing(std::string_view name, std::string_view bytes, std::unique_ptr<TFolderLock> held) {
+    const bool appended = Append(name, bytes);
+    held.reset();
+    return appended;
+  }
   // Makes a new file holding `bytes`, durably; false when a file of that
   // name (in any capitalisation) is there already, and then nothing changes.
   // Two programs creating one name at once: one of them makes it. This
@@ -101,6 +111,10 @@ class TDataFolder {
   }
   // Deletes the file; a missing file counts as deleted.
   virtual bool Remove(std::string_view name) = 0;
+  // Deletes the file of exactly this name, which this program made, without
+  // making the removal durable: for files whose return after a crash their
+  // reader tolerates (it finds their work done). Other spellings are left.
+  virtual bool Discard(std::string_view name) { return Remove(name); }
   // Renames `from` to `to`, replacing `to` when it exists; the renamed file
   // then takes the permissions of the one it replaces.
   virtual bool Rename(std::string_view from, std::string_view to) = 0;
@@ -171,10 +185,12 @@ class TDiskFolder final : public TDataFolder {
   bool Exists(std::string_view name) const override;
   bool Replace(std::string_view name, std::string_view bytes) override;
   bool Append(std::string_view name, std::string_view bytes) override;
+  bool AppendReleasing(std::string_view name, std::string_view bytes, std::unique_ptr<TFolderLock> held) override;
   bool Create(std::string_view name, std::string_view bytes) override;
   bool Truncate(std::string_view name, std::uint64_t size) override;
   bool Copy(std::string_view from, std::string_view to) override;
   bool Remove(std::string_view name) override;
+  bool Discard(std::string_view name) override;
   bool Rename(std::string_view from, std::string_view to) override;
 
   // The path of an existing entry whose name matches `name` ignoring ASCII
