@@ -1,5 +1,6 @@
 #include "platform/data_folder.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,14 +45,22 @@ std::unique_ptr<TFolderLock> TDiskFolder::Lock(std::string_view name, TLockKind 
 
 std::vector<std::string> TDiskFolder::NamesStartingWith(std::string_view prefix) const {
   std::vector<std::string> names;
-  std::error_code ec;
-  std::filesystem::directory_iterator entries(directory_, ec);
-  for (const std::filesystem::directory_iterator end; !ec && entries != end; entries.increment(ec)) {
-    std::string entry = entries->path().filename().string();
-    std::error_code statError;
-    if (entry.starts_with(prefix) && std::filesystem::is_regular_file(entries->symlink_status(statError)))
-      names.push_back(std::move(entry));
+  DIR* folder = ::opendir(directory_.c_str());
+  if (!folder) return names;
+  // The kind of each entry as the folder tells it: a look at each file
+  // only where the file system does not say, so a folder of many journals
+  // costs one read of the folder.
+  while (const dirent* entry = ::readdir(folder)) {
+    const std::string_view name = entry->d_name;
+    if (!name.starts_with(prefix)) continue;
+    bool plain = entry->d_type == DT_REG;
+    if (entry->d_type == DT_UNKNOWN) {
+      struct stat info {};
+      plain = ::fstatat(::dirfd(folder), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode);
+    }
+    if (plain) names.emplace_back(name);
   }
+  ::closedir(folder);
   return names;
 }
 
