@@ -100,7 +100,7 @@ void PrintSession(TStatsContext& context, const TSessionDialog& dialog) {
   const TResultLine& line = dialog.Line();
   const std::string& className = context.Selection.CurrentClassName;
   auto designed = std::make_shared<const platform::TDesignedReport>(
-      DesignedSession(HeadingOf(context, line.Session->Test), line, dialog.Extras(), dialog.Answers()));
+      DesignedSession(HeadingOf(context, line.Session->Test), line, dialog.Extras(), dialog.Answers(), context.Folder));
   PrintReport(context, {className, line.Session->Test, std::move(designed)},
               SessionReportLines(line, className, dialog.Extras()));
 }

@@ -97,7 +97,7 @@ TEST(ResultsDialog, ListsTheClassWithEachLineDrawnWhole) {
   for (const std::string& line : kShownLines)
     EXPECT_NE(std::find(drawn.begin(), drawn.end(), line), drawn.end()) << line;
   EXPECT_TRUE(boxShown);
-  EXPECT_EQ(menu, (std::vector<std::string>{"Печать", "Выход"}));
+  EXPECT_EQ(menu, (std::vector<std::string>{"Печать", "Таблица Excel", "Выход"}));
   // 465 x 420, the list of 433 x 380 centred in it.
   EXPECT_EQ(tree.Bounds.Width(), 465);
   EXPECT_EQ(tree.Bounds.Height(), 420);

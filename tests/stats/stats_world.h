@@ -57,8 +57,8 @@ class TTestMenus : public TAppMenus {
   explicit TTestMenus(TProgram& program) : program_(program) {}
   void ShowSessionMenu() override { ++otherMenus; }
   void ShowEditorMenu() override { ++otherMenus; }
-  void ShowStatisticsMenu() override {
-    TMenuBox menu(StatisticsMenuItems());
+  void ShowStatisticsMenu(TStatisticsMenu kind) override {
+    TMenuBox menu(StatisticsMenuItems(kind));
     if (const std::optional<TCommand> chosen = menu.Execute(program_.Desktop())) PostCommand(*chosen);
   }
   void PostCommand(TCommand command) override { program_.PutEvent(TEvent::CommandEvent(command)); }

@@ -40,20 +40,6 @@ std::string School() {
 }
 constexpr std::string_view kSettings = R"({"format":1,"settings":{"title":"Дроби","time_limit_minutes":20}})";
 
-// Moves the focused list to the entry `utf8` and picks it.
-TUiScript& Pick(TUiScript& s, std::string utf8) {
-  return s
-      .Decide([utf8](const TUiScreen& screen) {
-        const std::vector<std::string> entries = ListEntries(screen);
-        TUiScript next;
-        for (auto i = static_cast<std::size_t>(std::max(ListFocus(screen), 0));
-             i < entries.size() && entries[i] != utf8; ++i)
-          next.Key(kbDown);
-        return next;
-      })
-      .Key(kbEnter);
-}
-
 // A pair of pipes between the test and one pupil's program: the pupil says
 // when it has answered the first item, then waits to be let go on.
 struct TPause {
@@ -168,6 +154,14 @@ TEST(MonitorFlow, TheTeacherWatchesSessionsRunStopAndEnd) {
     EXPECT_TRUE(screen.Shows("Вопрос  1    выполнен  ПРАВИЛЬНО"));
     EXPECT_TRUE(screen.Shows("Конец работы:  работа идёт"));
   });
+  // Enter on the answer shows it whole, with the item as the bank holds it.
+  s.Key(kbEnter).Check([](const TUiScreen& screen) {
+    EXPECT_EQ(screen.ModalTitle(), "Вопрос 1");
+    EXPECT_TRUE(screen.Shows("Question 1"));
+    EXPECT_TRUE(screen.Shows("Правильный ответ: Yes"));
+    EXPECT_TRUE(screen.Shows("Ответ ученика: правильный"));
+  });
+  s.Key(kbEnter);
   s.Key(kbEsc).Key(kbEnd).Key(kbEnter);
   // The others finish, and the first of them to end takes in the session of
   // the stopped program: all three move to the list of the last hour.
