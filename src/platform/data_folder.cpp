@@ -214,9 +214,7 @@ bool TDiskFolder::Replace(std::string_view name, std::string_view bytes) {
   return ReplaceFile(Resolve(name), bytes);
 }
 
-bool TDiskFolder::Append(std::string_view name, std::string_view bytes) { return AppendReleasing(name, bytes, {}); }
-
-bool TDiskFolder::AppendReleasing(std::string_view name, std::string_view bytes, std::unique_ptr<TFolderLock> held) {
+bool TDiskFolder::Append(std::string_view name, std::string_view bytes) {
   if (!IsPlainName(name)) return false;
   std::optional<TFileDescriptor> fd;
   bool existed = false;
@@ -245,10 +243,9 @@ bool TDiskFolder::AppendReleasing(std::string_view name, std::string_view bytes,
       }
       return false;
     }
-    held.reset();
   }
-  // The bytes are in place; others may append while they reach the disk, and
-  // the flushes of programs appending at once are done together.
+  // The bytes are in place; the caller's own lock on the log, if any, keeps
+  // the next writer waiting until they are durable too.
   const bool durable = ::fsync(fd->Get()) == 0;
   fd->Close();  // a failing close cannot take back what is on the disk
   if (!existed) SyncDirectory();

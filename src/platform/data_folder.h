@@ -88,16 +88,6 @@ class TDataFolder {
   // Appends `bytes` in one piece and makes them durable; creates a missing
   // file. On failure the file is left as it was before the call.
   virtual bool Append(std::string_view name, std::string_view bytes) = 0;
-  // Append, with `held` (a lock the caller holds on the file's name) given up
-  // once the bytes are in place and before they are made durable, so that
-  // the next writer's append and this one's flush go on together. The next
-  // writer's flush makes these bytes durable too (they come first in the
-  // file), so after a stop the file holds them whenever it holds the next.
-  virtual bool AppendReleasing(std::string_view name, std::string_view bytes, std::unique_ptr<TFolderLock> held) {
-    const bool appended = Append(name, bytes);
-    held.reset();
-    return appended;
-  }
   // Makes a new file holding `bytes`, durably; false when a file of that
   // name (in any capitalisation) is there already, and then nothing changes.
   // Two programs creating one name at once: one of them makes it. This
@@ -189,7 +179,6 @@ class TDiskFolder final : public TDataFolder {
   bool Exists(std::string_view name) const override;
   bool Replace(std::string_view name, std::string_view bytes) override;
   bool Append(std::string_view name, std::string_view bytes) override;
-  bool AppendReleasing(std::string_view name, std::string_view bytes, std::unique_ptr<TFolderLock> held) override;
   bool Create(std::string_view name, std::string_view bytes) override;
   bool Truncate(std::string_view name, std::uint64_t size) override;
   bool Copy(std::string_view from, std::string_view to) override;

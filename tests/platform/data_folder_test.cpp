@@ -79,25 +79,6 @@ TEST(DataFolder, AppendCreatesAndExtends) {
   EXPECT_EQ(dir.Read("Statist.prn"), "\x01\x01\x02\x02x");
 }
 
-// The lock handed over is given up once the bytes are there, whether the
-// append is made or refused, so another program may write next.
-TEST(DataFolder, AppendReleasingGivesTheLockUpOnceTheBytesAreThere) {
-  TempFolder dir;
-  TDiskFolder folder(dir.Path());
-  TDiskFolder otherProgram(dir.Path());
-  dir.Write("Statist.prn", "\x01\x01");
-  std::filesystem::create_directory(dir / "Folder.prn");
-  for (const std::string name : {"Statist.prn", "Folder.prn"}) {
-    SCOPED_TRACE(name);
-    auto held = folder.Lock(name, platform::TLockKind::kExclusive, platform::TLockWait::kTry);
-    ASSERT_TRUE(held);
-    ASSERT_FALSE(otherProgram.Lock(name, platform::TLockKind::kExclusive, platform::TLockWait::kTry));
-    EXPECT_EQ(folder.AppendReleasing(name, "\x02\x02x", std::move(held)), name == "Statist.prn");
-    EXPECT_TRUE(otherProgram.Lock(name, platform::TLockKind::kExclusive, platform::TLockWait::kTry));
-  }
-  EXPECT_EQ(dir.Read("Statist.prn"), "\x01\x01\x02\x02x");
-}
-
 // Discard removes the one name it is given; a missing file counts as gone.
 TEST(DataFolder, DiscardTakesTheExactNameOnly) {
   TempFolder dir;

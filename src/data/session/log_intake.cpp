@@ -44,8 +44,7 @@ TNotedSession FindNotedSession(const platform::TDataFolder& data, const TLogNote
 }
 
 TIntake TakeIntoLog(platform::TDataFolder& data, platform::TDataFolder& journals, std::string_view journalName,
-                    std::string_view records, TJournalNote& note, const TJournalTakeIn& takeIn,
-                    std::unique_ptr<platform::TFolderLock> log) {
+                    std::string_view records, TJournalNote& note, const TJournalTakeIn& takeIn) {
   if (note.Note) {
     switch (FindNotedSession(data, *note.Note, records)) {
       case TNotedSession::kInLog:
@@ -66,9 +65,7 @@ TIntake TakeIntoLog(platform::TDataFolder& data, platform::TDataFolder& journals
   }
   if (takeIn) takeIn(data, journalName, records);
   // A failed append takes its bytes back, so the note stays true.
-  const bool appended =
-      log ? data.AppendReleasing(kSessionLogName, records, std::move(log)) : data.Append(kSessionLogName, records);
-  return appended ? TIntake::kAppended : TIntake::kNotAppended;
+  return data.Append(kSessionLogName, records) ? TIntake::kAppended : TIntake::kNotAppended;
 }
 
 bool RetireJournal(platform::TDataFolder& journals, std::string_view journalName, const TJournalNote& note) {

@@ -63,12 +63,13 @@ TNotedSession FindNotedSession(const platform::TDataFolder& data, const TLogNote
 
 // Puts `records` (not empty), the session of the journal `journalName` in
 // `journals`, into the log of `data`; `note` is the journal's note, and gets
-// the one made here. The caller holds the journal's lock and the log's; when
-// it hands over the log's (`log`), it is given up once the session is in
-// the log, before the session is flushed there.
+// the one made here. The caller holds the journal's lock and the log's, and
+// keeps the log's until the session is durable there: a note taken by the
+// next writer must never count bytes a power failure could still take back
+// (a log found shorter than a note reads as emptied since, its session as
+// taken in before).
 TIntake TakeIntoLog(platform::TDataFolder& data, platform::TDataFolder& journals, std::string_view journalName,
-                    std::string_view records, TJournalNote& note, const TJournalTakeIn& takeIn,
-                    std::unique_ptr<platform::TFolderLock> log = nullptr);
+                    std::string_view records, TJournalNote& note, const TJournalTakeIn& takeIn);
 
 // Removes a journal whose session is in the log, then a note kept beside it.
 // The removal of a journal that carries its note is not flushed: should the

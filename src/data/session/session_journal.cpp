@@ -69,10 +69,9 @@ TCommit TSessionJournal::Commit() {
   // the end of the log is cut off before this session follows it.
   RecoverJournals(data_, data_, takeIn_);
   if (local_) RecoverJournals(data_, *local_, takeIn_);
-  // The log's lock goes once the session is in the log, and the next pupil's
-  // session follows while this one is flushed.
-  if (TakeIntoLog(data_, *place_, name_, records_, note_, takeIn_, std::move(log)) == TIntake::kNotAppended)
+  if (TakeIntoLog(data_, *place_, name_, records_, note_, takeIn_) == TIntake::kNotAppended)
     return TCommit::kNotAppended;
+  log.reset();
   committed_ = true;
   RetireJournal(*place_, name_, note_);
   return TCommit::kInLog;
