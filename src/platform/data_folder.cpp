@@ -1,5 +1,6 @@
 #include "platform/data_folder.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,14 +45,22 @@ std::unique_ptr<TFolderLock> TDiskFolder::Lock(std::string_view name, TLockKind 
 
 std::vector<std::string> TDiskFolder::NamesStartingWith(std::string_view prefix) const {
   std::vector<std::string> names;
-  std::error_code ec;
-  std::filesystem::directory_iterator entries(directory_, ec);
-  for (const std::filesystem::directory_iterator end; !ec && entries != end; entries.increment(ec)) {
-    std::string entry = entries->path().filename().string();
-    std::error_code statError;
-    if (entry.starts_with(prefix) && std::filesystem::is_regular_file(entries->symlink_status(statError)))
-      names.push_back(std::move(entry));
+  DIR* folder = ::opendir(directory_.c_str());
+  if (!folder) return names;
+  // The kind of each entry as the folder tells it: a look at each file
+  // only where the file system does not say, so a folder of many journals
+  // costs one read of the folder.
+  while (const dirent* entry = ::readdir(folder)) {
+    const std::string_view name = entry->d_name;
+    if (!name.starts_with(prefix)) continue;
+    bool plain = entry->d_type == DT_REG;
+    if (entry->d_type == DT_UNKNOWN) {
+      struct stat info {};
+      plain = ::fstatat(::dirfd(folder), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode);
+    }
+    if (plain) names.emplace_back(name);
   }
+  ::closedir(folder);
   return names;
 }
 
@@ -235,8 +244,8 @@ bool TDiskFolder::Append(std::string_view name, std::string_view bytes) {
       return false;
     }
   }
-  // The bytes are in place; others may append while they reach the disk, and
-  // the flushes of programs appending at once are done together.
+  // The bytes are in place; the caller's own lock on the log, if any, keeps
+  // the next writer waiting until they are durable too.
   const bool durable = ::fsync(fd->Get()) == 0;
   fd->Close();  // a failing close cannot take back what is on the disk
   if (!existed) SyncDirectory();
@@ -285,6 +294,14 @@ bool TDiskFolder::Remove(std::string_view name) {
   }
   SyncDirectory();
   return true;
+}
+
+bool TDiskFolder::Discard(std::string_view name) {
+  if (!IsPlainName(name)) return false;
+  const auto locked = WriteLock(name);
+  if (!locked) return false;
+  const auto path = directory_ / std::string(name);
+  return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
 bool TDiskFolder::Rename(std::string_view from, std::string_view to) {

@@ -101,6 +101,10 @@ class TDataFolder {
   }
   // Deletes the file; a missing file counts as deleted.
   virtual bool Remove(std::string_view name) = 0;
+  // Deletes the file of exactly this name, which this program made, without
+  // making the removal durable: for files whose return after a crash their
+  // reader tolerates (it finds their work done). Other spellings are left.
+  virtual bool Discard(std::string_view name) { return Remove(name); }
   // Renames `from` to `to`, replacing `to` when it exists; the renamed file
   // then takes the permissions of the one it replaces.
   virtual bool Rename(std::string_view from, std::string_view to) = 0;
@@ -179,6 +183,7 @@ class TDiskFolder final : public TDataFolder {
   bool Truncate(std::string_view name, std::uint64_t size) override;
   bool Copy(std::string_view from, std::string_view to) override;
   bool Remove(std::string_view name) override;
+  bool Discard(std::string_view name) override;
   bool Rename(std::string_view from, std::string_view to) override;
 
   // The path of an existing entry whose name matches `name` ignoring ASCII

@@ -179,15 +179,15 @@ TLockTable::TTaken TLockTable::Take(off_t slot, TLockKind kind, TLockWait wait, 
   TTaken taken = TryTake(slot, kind);
   if (taken != TTaken::kBusy || wait != TLockWait::kWait) return taken;
   using TSteadyClock = std::chrono::steady_clock;
-  constexpr std::chrono::milliseconds kLongestPause{16};
+  // Tries at one short pause for every waiter, so that whoever has waited
+  // longest is as likely as anyone to have the lock when it is given up, and
+  // none is sent to the back of the queue by a long pause of its own; a try
+  // costs next to nothing beside the pause.
+  constexpr std::chrono::microseconds kPause{500};
   for (int stretch = 1;; ++stretch) {
-    // Tries ever less often, so that a lock held for a moment is had at
-    // once and one held for long costs next to nothing.
     const TSteadyClock::time_point end = TSteadyClock::now() + patience_;
-    std::chrono::milliseconds pause{1};
     for (TSteadyClock::time_point now = TSteadyClock::now(); now < end; now = TSteadyClock::now()) {
-      std::this_thread::sleep_for(std::min<TSteadyClock::duration>(pause, end - now));
-      pause = std::min(pause * 2, kLongestPause);
+      std::this_thread::sleep_for(std::min<TSteadyClock::duration>(kPause, end - now));
       taken = TryTake(slot, kind);
       if (taken != TTaken::kBusy) return taken;
     }

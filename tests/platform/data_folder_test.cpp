@@ -79,6 +79,19 @@ TEST(DataFolder, AppendCreatesAndExtends) {
   EXPECT_EQ(dir.Read("Statist.prn"), "\x01\x01\x02\x02x");
 }
 
+// Discard removes the one name it is given; a missing file counts as gone.
+TEST(DataFolder, DiscardTakesTheExactNameOnly) {
+  TempFolder dir;
+  dir.Write(".Statist.pc1.1.a.jnl", "a");
+  dir.Write(".STATIST.PC1.1.A.JNL", "b");
+  TDiskFolder folder(dir.Path());
+  ASSERT_TRUE(folder.Discard(".Statist.pc1.1.a.jnl"));
+  EXPECT_FALSE(dir.Has(".Statist.pc1.1.a.jnl"));
+  EXPECT_EQ(dir.Read(".STATIST.PC1.1.A.JNL"), "b");
+  EXPECT_TRUE(folder.Discard(".Statist.pc1.1.a.jnl"));
+  EXPECT_FALSE(folder.Discard("../x"));
+}
+
 TEST(DataFolder, ReplaceLeavesNoTemporaryFileAndKeepsTheMode) {
   TempFolder dir;
   TDiskFolder folder(dir.Path());

@@ -197,6 +197,10 @@ inline std::string LoggedNote(std::uint64_t size, const std::filesystem::path& l
   if (::stat(logPath.c_str(), &info) != 0) return {};
   return std::to_string(size) + " " + std::to_string(info.st_dev) + " " + std::to_string(info.st_ino) + "\n";
 }
+// The same note carried at the end of the journal: a 0 byte, then the note.
+inline std::string JournalNote(std::uint64_t size, const std::filesystem::path& logPath) {
+  return std::string(1, '\0') + LoggedNote(size, logPath);
+}
 
 inline std::string StartRecordUtf8(std::string_view pupilUtf8, std::string_view classUtf8, std::uint8_t test,
                                    std::string_view stamp) {

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace session {
@@ -23,6 +24,8 @@ struct TJournalRead {
   std::size_t Length = 0;  // of the session's whole records
   // The session has its end record.
   bool Ended = false;
+  // Where the note after the records begins (past its 0 byte), when one does.
+  std::optional<std::size_t> NoteAt;
 };
 
 TJournalRead ReadJournal(std::string_view bytes);

@@ -6,7 +6,9 @@
 //                            programs ever share one (not even two PCs of one
 //                            name whose programs have one number)
 //   .Statist.H.P.R.logged    beside a journal whose session is being, or has
-//                            been, appended to the log: where (log_intake.h)
+//                            been, appended to the log, where the journal
+//                            could not carry that note itself: where
+//                            (log_note.h, log_intake.h)
 //   .Statist.H.P.R.rejected  a journal that holds no session, moved aside
 //                            (or copied, where it could not be moved)
 //

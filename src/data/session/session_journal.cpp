@@ -50,7 +50,8 @@ bool TSessionJournal::Begin(std::string_view record) {
 }
 
 bool TSessionJournal::Write(std::string_view record) {
-  if (!open_) return false;
+  // After the note of a commit begun, nothing follows the session.
+  if (!open_ || note_.Note) return false;
   const bool written = place_ ? place_->Append(name_, record) : Begin(record);
   if (!written) {
     open_ = place_ != nullptr;  // a journal that could not be made is none
@@ -68,10 +69,11 @@ TCommit TSessionJournal::Commit() {
   // the end of the log is cut off before this session follows it.
   RecoverJournals(data_, data_, takeIn_);
   if (local_) RecoverJournals(data_, *local_, takeIn_);
-  if (TakeIntoLog(data_, *place_, name_, records_, takeIn_) == TIntake::kNotAppended) return TCommit::kNotAppended;
-  committed_ = true;
+  if (TakeIntoLog(data_, *place_, name_, records_, note_, takeIn_) == TIntake::kNotAppended)
+    return TCommit::kNotAppended;
   log.reset();
-  RetireJournal(*place_, name_);
+  committed_ = true;
+  RetireJournal(*place_, name_, note_);
   return TCommit::kInLog;
 }
 

@@ -79,6 +79,7 @@ class TSessionJournal {
   TJournalTakeIn takeIn_;
   std::unique_ptr<platform::TFolderLock> ownLock_;
   std::string records_;
+  TJournalNote note_;  // once a commit has begun the take-in
   bool open_ = true;
   bool committed_ = false;
 };

@@ -23,15 +23,15 @@ constexpr std::uint64_t kMaxJournalSize = std::uint64_t{16} << 20;
 std::optional<TRunningSession> ReadOne(const platform::TDataFolder& folder, const std::set<std::string>& present,
                                        const std::string& journal, bool stopped,
                                        const std::vector<std::string>& classNames) {
-  if (present.contains(session::LoggedNoteName(journal))) {
-    // On its way to the log or in it, unless its program stopped short.
-    if (!stopped || session::StateOfJournal(folder, folder, journal, false) != session::TJournalState::kWaiting)
-      return std::nullopt;
-  }
   const platform::TFileRead bytes = folder.ReadAll(journal, kMaxJournalSize);
   if (!bytes) return std::nullopt;
   const session::TJournalRead read = session::ReadJournal(bytes.Bytes);
   if (read.Content != session::TJournalContent::kSession) return std::nullopt;
+  if (read.NoteAt || present.contains(session::LoggedNoteName(journal))) {
+    // On its way to the log or in it, unless its program stopped short.
+    if (!stopped || session::StateOfJournal(folder, folder, journal, false) != session::TJournalState::kWaiting)
+      return std::nullopt;
+  }
   session::TSessionList list = session::ReadSessionsWhere(std::string_view(bytes.Bytes).substr(0, read.Length),
                                                           [](std::uint8_t, std::string_view) { return true; });
   if (list.Sessions.size() != 1) return std::nullopt;

@@ -90,7 +90,9 @@ bool TakeInSideJournal(platform::TDataFolder& folder, std::string_view journalNa
     record->LogBytes = sessionBytes.size();
     if (!AppendSideRecord(folder, *record)) return false;
   }
-  folder.Remove(name);
+  // Not flushed: a companion that comes back is taken in again with its
+  // journal (a repeated record counts once) or, without it, goes as an orphan.
+  folder.Discard(name);
   return true;
 }
 

@@ -165,19 +165,9 @@ TEST(JournalRecovery, AnAppendTornAtEveryByteIsCutOffAndMadeWhole) {
   }
 }
 
-// A journal whose file cannot be removed (another account's, in a folder
-// with the sticky bit) keeps its note: its session is never appended again,
-// not after a restart and not into a log the teacher emptied.
-TEST(JournalRecovery, AJournalThatCannotBeRemovedIsNeverAppendedTwice) {
-  TLab lab;
-  const std::string name = JournalName("pc3", 3, 3);
-  lab.dir.Write(name, kEarlier);
-  FailingFolder sticky(lab.folder);
-  sticky.Refuse(FailingFolder::Operation::Remove);
-  EXPECT_EQ(RecoverJournals(sticky, sticky, {}).TakenIn, 0u);
-  EXPECT_EQ(lab.Log(), kEarlier);
-  EXPECT_TRUE(lab.dir.Has(name));
-  EXPECT_TRUE(lab.dir.Has(LoggedNoteName(name)));
+// The journal `name` of a session in the log, which `sticky` cannot remove,
+// is taken in again and again: nothing is appended.
+void CheckNeverAppendedTwice(TLab& lab, platform::TDataFolder& sticky, const std::string& name) {
   RecoverJournals(sticky, sticky, {});
   EXPECT_EQ(lab.Log(), kEarlier) << "taken in again";
 
@@ -193,8 +183,42 @@ TEST(JournalRecovery, AJournalThatCannotBeRemovedIsNeverAppendedTwice) {
 
   // Its owner's next start removes the file and its note.
   EXPECT_EQ(RecoverJournals(lab.folder), 1u);
+  EXPECT_FALSE(lab.dir.Has(name));
   EXPECT_TRUE(lab.Files().empty());
   EXPECT_EQ(lab.Log(), later + later);
+}
+
+// Journals of another account in a folder with the sticky bit: this one may
+// neither remove them nor, unless `writable`, write to them.
+class TOthersJournals final : public ForwardingFolder {
+ public:
+  TOthersJournals(platform::TDataFolder& inner, bool writable) : ForwardingFolder(inner), writable_(writable) {}
+  bool Append(std::string_view name, std::string_view bytes) override {
+    return (writable_ || !IsJournalName(name)) && inner_.Append(name, bytes);
+  }
+  bool Remove(std::string_view name) override { return !IsJournalName(name) && inner_.Remove(name); }
+
+ private:
+  bool writable_;
+};
+
+// A journal whose file cannot be removed (another account's, in a folder
+// with the sticky bit) keeps its note: its session is never appended again,
+// not after a restart and not into a log the teacher emptied. Where it may
+// not be written to either, the note is a file beside it.
+TEST(JournalRecovery, AJournalThatCannotBeRemovedIsNeverAppendedTwice) {
+  for (const bool writable : {true, false}) {
+    SCOPED_TRACE(writable ? "note in the journal" : "note beside it");
+    TLab lab;
+    const std::string name = JournalName("pc3", 3, 3);
+    lab.dir.Write(name, kEarlier);
+    TOthersJournals sticky(lab.folder, writable);
+    EXPECT_EQ(RecoverJournals(sticky, sticky, {}).TakenIn, 0u);
+    EXPECT_EQ(lab.Log(), kEarlier);
+    EXPECT_EQ(lab.dir.Read(name), writable ? kEarlier + JournalNote(0, lab.dir / kSessionLogName) : kEarlier);
+    EXPECT_EQ(lab.dir.Has(LoggedNoteName(name)), !writable);
+    CheckNeverAppendedTwice(lab, sticky, name);
+  }
 }
 
 // What a stop leaves while a note is made or after the journal went: a note

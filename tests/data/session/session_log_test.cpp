@@ -64,9 +64,12 @@ TEST(SessionLog, WritesTheWorkedExampleByteForByte) {
       Hex("02 0C 33, 15 00 0C 00 CD 07 0A 00 29 00 00 00"),
   };
   // The session's journal made with the start record, one durable append
-  // per further record, then the whole session to the log in one piece.
+  // per further record and the note of the empty log's size at its end,
+  // then the whole session to the log in one piece.
   const std::string session = records[0] + records[1] + records[2] + records[3];
-  EXPECT_EQ(bench.folder.Appends(), (std::vector<std::string>{records[1], records[2], records[3], session}));
+  EXPECT_EQ(bench.folder.Appends(),
+            (std::vector<std::string>{records[1], records[2], records[3],
+                                      testing_support::JournalNote(0, bench.dir / kSessionLogName), session}));
   ASSERT_FALSE(bench.folder.Calls().empty());
   EXPECT_TRUE(bench.folder.Calls()[0].starts_with("Create .Statist.")) << bench.folder.Calls()[0];
   EXPECT_EQ(bench.LogFile(), session);

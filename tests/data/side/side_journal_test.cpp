@@ -11,6 +11,7 @@
 #include "data/side/side_log.h"
 #include "platform/data_folder.h"
 #include "support/failing_folder.h"
+#include "support/forwarding_folder.h"
 #include "support/layout_bytes.h"
 #include "support/temp_folder.h"
 
@@ -129,6 +130,97 @@ TEST(SideJournal, TakenInTwiceAfterAStopCountsOnce) {
   EXPECT_EQ(log.Records.size(), 1u);
   ASSERT_EQ(paired.size(), 1u);
   EXPECT_NE(paired[0].Side, nullptr);
+}
+
+const session::TJournalTakeIn kTakeIn = [](platform::TDataFolder& folder, std::string_view name,
+                                           std::string_view bytes) { TakeInSideJournal(folder, name, bytes); };
+
+// A session of the journal `lab.journal` written whole with its companion
+// through `folder`, up to its commit.
+void WriteEndedSession(TLab& lab, platform::TDataFolder& folder, session::TSessionJournal& journal,
+                       const std::string& records) {
+  ASSERT_TRUE(journal.Open());
+  TSideJournal companion(folder, lab.journal);
+  ASSERT_TRUE(journal.Write(lab.start));
+  ASSERT_TRUE(companion.Open(lab.opening));
+  ASSERT_TRUE(journal.Write(records.substr(lab.start.size())));
+  ASSERT_TRUE(companion.RecordAnswer({2, 0x51, 2, 2}, 31));
+  ASSERT_TRUE(companion.RecordEnd(TSessionEnd::kAbort, std::nullopt, 40));
+}
+
+// The next start on the folder: the journals taken in, the orphans gone;
+// then the log holds the session once, after the earlier one, with its side
+// record once, and nothing of the journal is left.
+void CheckTakenInOnce(TLab& lab, const std::string& records) {
+  session::RecoverJournals(lab.folder, kTakeIn);
+  RemoveOrphanedSideJournals(lab.folder);
+  EXPECT_EQ(lab.dir.Read("Statist.prn"), Aborted() + records);
+  TSideLog log;
+  const std::vector<TPairedSession> paired = lab.Paired(log);
+  ASSERT_EQ(paired.size(), 2u);
+  EXPECT_EQ(paired[0].Side, nullptr);
+  ASSERT_NE(paired[1].Side, nullptr);
+  EXPECT_EQ(paired[1].Side->End, TSessionEnd::kAbort);
+  EXPECT_EQ(log.Records.size(), 1u);
+  EXPECT_TRUE(lab.FilesStartingWith(".Statist.").empty());
+}
+
+// A commit stopped after each of its writes (the note at the journal's end,
+// the side record, the companion's removal, the append, the journal's
+// removal): the next start puts the session into the log once, with its
+// side record.
+TEST(SideJournal, ACommitStoppedAfterAnyWriteIsTakenInOnceWithItsRecord) {
+  const std::string records = TLab().start + RightRecord() + AbortRecord(Stamp(3));
+  std::size_t writes = 0;
+  {
+    TLab lab;
+    FailingFolder counting(lab.folder);
+    session::TSessionJournal journal(counting, lab.journal, kTakeIn);
+    WriteEndedSession(lab, counting, journal, records);
+    const std::size_t before = counting.WritingCalls();
+    ASSERT_EQ(journal.Commit(), session::TCommit::kInLog);
+    writes = counting.WritingCalls() - before;
+  }
+  ASSERT_GE(writes, 4u);
+  for (std::size_t stop = 0; stop <= writes; ++stop) {
+    SCOPED_TRACE("stopped after write " + std::to_string(stop) + " of the commit");
+    TLab lab;
+    lab.dir.Write("Statist.prn", Aborted());
+    {
+      FailingFolder stopping(lab.folder);
+      session::TSessionJournal journal(stopping, lab.journal, kTakeIn);
+      WriteEndedSession(lab, stopping, journal, records);
+      stopping.StopAfter(stopping.WritingCalls() + stop);
+      if (stop > 0) journal.Commit();
+    }
+    CheckTakenInOnce(lab, records);
+  }
+}
+
+// Removals that do not reach the disk, as when the power goes before the
+// folder is flushed: the files come back after the stop.
+class TLostRemovals final : public ForwardingFolder {
+ public:
+  using ForwardingFolder::ForwardingFolder;
+  bool Discard(std::string_view name) override { return inner_.Exists(name); }
+};
+
+// The journal's and the companion's removals are not flushed: when they are
+// lost, the journal's note shows its session in the log, which is not
+// appended again, and the side record taken in again counts once.
+TEST(SideJournal, AJournalBackAfterItsRemovalWasLostIsNotAppendedAgain) {
+  const std::string records = TLab().start + RightRecord() + AbortRecord(Stamp(3));
+  TLab lab;
+  lab.dir.Write("Statist.prn", Aborted());
+  {
+    TLostRemovals losing(lab.folder);
+    session::TSessionJournal journal(losing, lab.journal, kTakeIn);
+    WriteEndedSession(lab, losing, journal, records);
+    ASSERT_EQ(journal.Commit(), session::TCommit::kInLog);
+  }
+  ASSERT_TRUE(lab.dir.Has(lab.journal));
+  ASSERT_TRUE(lab.dir.Has(SideJournalName(lab.journal)));
+  CheckTakenInOnce(lab, records);
 }
 
 TEST(SideJournal, WithoutACompanionNothingIsWrittenAndAnUnreadableOneStays) {
