@@ -11,6 +11,10 @@ namespace session {
 using platform::kMaxCountedLength;
 
 TAnswerTexts::TAnswerTexts(std::string_view endText, std::string_view answerRecords) {
+  Assign(endText, answerRecords);
+}
+
+void TAnswerTexts::Assign(std::string_view endText, std::string_view answerRecords) {
   endText = endText.substr(0, kMaxCountedLength);
   bytes_.resize(1 + endText.size() + answerRecords.size());
   bytes_[0] = static_cast<char>(endText.size());
