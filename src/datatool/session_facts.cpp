@@ -32,7 +32,7 @@ void FillWithClass(const session::TSessionRecord& record, std::string_view class
     const std::string_view answerText = *++text;
     TGivenAnswer& answer = facts.Answers[--place];
     answer.Right = !answerText.empty() && answerText.front() == session::lmRight;
-    answer.Text = answer.Right                                                        ? std::string_view()
+    answer.Text = answer.Right                                                    ? std::string_view()
                   : !answerText.empty() && answerText.front() == session::lmWrong ? answerText.substr(1)
                                                                                   : answerText;
     (answer.Right ? facts.RightCount : facts.WrongCount) += 1;

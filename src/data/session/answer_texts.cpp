@@ -31,9 +31,7 @@ void CopyShort(char* to, const char* from, std::size_t size) {
 
 }  // namespace
 
-TAnswerTexts::TAnswerTexts(std::string_view endText, std::string_view answerRecords) {
-  Assign(endText, answerRecords);
-}
+TAnswerTexts::TAnswerTexts(std::string_view endText, std::string_view answerRecords) { Assign(endText, answerRecords); }
 
 void TAnswerTexts::Assign(std::string_view endText, std::string_view answerRecords) {
   endText = endText.substr(0, kMaxCountedLength);
