@@ -172,6 +172,28 @@ void BM_PlainRead_TextFile(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainRead_TextFile)->Unit(benchmark::kMillisecond);
 
+// What `cp` does with the text file: reads it in 128 KiB pieces into a new
+// file, without syncing it.
+void BM_Cp_TextFile(benchmark::State& state) {
+  const std::string from = TextFolder().PathOf("VOData.Dat");
+  const std::string to = TextFolder().PathOf("VOData.cp");
+  std::vector<char> buffer(128 * 1024);
+  for (auto _ : state) {
+    state.PauseTiming();
+    ::unlink(to.c_str());
+    state.ResumeTiming();
+    const int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    const int target = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    ssize_t got = 0;
+    while ((got = ::read(source, buffer.data(), buffer.size())) > 0)
+      if (::write(target, buffer.data(), static_cast<std::size_t>(got)) != got) return state.SkipWithError("cp failed");
+    ::close(target);
+    ::close(source);
+  }
+  ::unlink(to.c_str());
+}
+BENCHMARK(BM_Cp_TextFile)->Unit(benchmark::kMillisecond);
+
 void BM_CopyTextFile(benchmark::State& state) {
   platform::TDiskFolder folder(TextFolder().Path());
   for (auto _ : state) benchmark::DoNotOptimize(folder.Replace("VOData.Cpy", folder.ReadAll("VOData.Dat").Bytes));
@@ -194,7 +216,7 @@ void BM_PackItemTexts(benchmark::State& state) {
     if (bank::PackItemTexts(folder, index) != bank::TPackOutcome::kPacked) state.SkipWithError("packing failed");
   }
   state.counters["packed bytes"] = static_cast<double>(*folder.SizeOf("VOData.Dat"));
-  bench_support::SetBaseline(state, "BM_PlainRead_TextFile");
+  bench_support::SetBaseline(state, "BM_Cp_TextFile");
 }
 BENCHMARK(BM_PackItemTexts)->Unit(benchmark::kMillisecond);
 

@@ -22,6 +22,7 @@
 #include "data/people/pupil_list.h"
 #include "data/session/journal_names.h"
 #include "data/session/session_log.h"
+#include "data/side/item_kind.h"
 #include "data/side/pin_refusals.h"
 #include "data/side/pupil_pins.h"
 #include "data/side/side_file_names.h"
@@ -332,6 +333,23 @@ TSeeds ReportLayoutSeeds() {
 // Side files as this program writes them, one edited by hand with fields of
 // later versions, damaged ones, and a side log with a record, a repeat and a
 // bad line.
+TSeeds ItemKindSeeds() {
+  const auto decimal = [](const char* text) { return side::ParseDecimal(text).value(); };
+  const side::TItemKind kinds[] = {
+      side::TSeveralRight{{{"2", true}, {std::string("три"_cp), false}, {"4", true}}, side::TScoring::kPartial},
+      side::TTypedAnswers{{std::string("Москва"_cp), "Moscow"}, true, true, true},
+      side::TNumberAnswer{decimal("3.14"), decimal("0.01"), std::nullopt},
+      side::TNumberAnswer{decimal("-1"), {}, decimal("5.5")},
+      side::TOrdering{{"a", "b", "c"}, side::TScoring::kAllOrNothing},
+      side::TMatching{{{"a", "1"}, {"b", "2"}}, side::TScoring::kPartial},
+  };
+  TSeeds seeds;
+  for (const side::TItemKind& kind : kinds) seeds.push_back(side::WithItemKind(R"({"picture":"a.png"})", kind));
+  seeds.push_back(R"({"kind":"several","variants":[{"text":"a"}]})");
+  seeds.push_back(R"({"kind":"number","from":"5","to":"1"})");
+  return seeds;
+}
+
 TSeeds SideFileSeeds() {
   side::TTestSideFile file;
   file.Settings.Title = std::string("Дроби"_cp);
@@ -497,6 +515,7 @@ int main(int argc, char** argv) {
       {"clipboard_paste_fuzz", ClipboardPasteSeeds()},
       {"report_layout_fuzz", ReportLayoutSeeds()},
       {"side_file_fuzz", SideFileSeeds()},
+      {"item_kind_fuzz", ItemKindSeeds()},
       {"pupil_sessions_fuzz", PupilSessionsSeeds()},
       {"pin_file_fuzz", PinFileSeeds()},
       {"pin_refusal_fuzz", PinRefusalSeeds()},

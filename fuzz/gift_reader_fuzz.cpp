@@ -60,7 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Require(!answer.Text.empty());
       right += answer.Right ? 1 : 0;
     }
-    Require(right <= 1);
+    // Only several right variants, accepted answers and matching have more than one right.
+    if (question.Kind == datatool::TGiftKind::kMultipleChoice) Require(right <= 1);
+    if (question.Kind == datatool::TGiftKind::kMatchingPairs)
+      for (const datatool::TGiftAnswer& answer : question.Answers) Require(!answer.Match.empty());
   }
   for (const datatool::TGiftFault& fault : file.Faults) Require(fault.Line >= 1 && !fault.Message.empty());
 

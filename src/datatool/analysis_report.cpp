@@ -1,5 +1,7 @@
 #include "datatool/analysis_report.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "data/bank/item_index.h"
@@ -18,8 +20,25 @@ std::string Decimal(double value, int decimals) {
   return shown;
 }
 
-std::string_view KindName(std::uint8_t kind) {
-  return kind == bank::kChoiceItem ? "с выбором ответа"_cp : "с ответом"_cp;
+std::string_view KindName(const TItemFigures& item) {
+  if (item.NewKind) {
+    switch (*item.NewKind) {
+      case side::TNewKind::kSeveral: return "с несколькими верными"_cp;
+      case side::TNewKind::kAnswers: return "с несколькими ответами"_cp;
+      case side::TNewKind::kNumber: return "с ответом-числом"_cp;
+      case side::TNewKind::kOrdering: return "на порядок"_cp;
+      case side::TNewKind::kMatching: return "на соответствие"_cp;
+    }
+  }
+  return item.Kind == bank::kChoiceItem ? "с выбором ответа"_cp : "с ответом"_cp;
+}
+
+// Whether some item's answers earned shares of its points: the report then
+// gives the share of points beside the share of right answers.
+bool AnyShares(const TTestAnalysis& analysis) {
+  return std::any_of(analysis.Items.begin(), analysis.Items.end(), [](const TItemFigures& item) {
+    return item.PointsShare && item.RightShare && std::abs(*item.PointsShare - *item.RightShare) > 1e-12;
+  });
 }
 
 std::string WrongAnswersText(const TItemFigures& item) {
@@ -34,12 +53,16 @@ std::string WrongAnswersText(const TItemFigures& item) {
 std::vector<TCsvRow> AnalysisTable(const TTestAnalysis& analysis) {
   std::vector<TCsvRow> rows = {{"Вопрос", "Место в контрольной", "Вид", "Текст", "Ответили", "Верно", "Доля верных",
                                 "Различительная сила", "Частые неверные ответы"}};
-  for (const TItemFigures& item : analysis.Items)
-    rows.push_back({std::to_string(item.Number), std::to_string(item.Position), cp866::ToUtf8(KindName(item.Kind)),
+  const bool shares = AnyShares(analysis);
+  if (shares) rows.front().insert(rows.front().begin() + 7, "Доля баллов");
+  for (const TItemFigures& item : analysis.Items) {
+    rows.push_back({std::to_string(item.Number), std::to_string(item.Position), cp866::ToUtf8(KindName(item)),
                     cp866::ToUtf8(item.Text), std::to_string(item.Answered), std::to_string(item.Right),
                     item.RightShare ? Decimal(*item.RightShare, 2) : "",
                     item.Discrimination ? Decimal(*item.Discrimination, 2) : "",
                     cp866::ToUtf8(WrongAnswersText(item))});
+    if (shares) rows.back().insert(rows.back().begin() + 7, item.PointsShare ? Decimal(*item.PointsShare, 2) : "");
+  }
   return rows;
 }
 
@@ -60,7 +83,7 @@ std::vector<std::string> AnalysisLines(const TTestAnalysis& analysis, std::uint8
   out("Различительная сила: точечно-бисериальная корреляция верности ответа с отметкой."_cp);
   for (const TItemFigures& item : analysis.Items) {
     out("");
-    out(Join("Вопрос "_cp, static_cast<int>(item.Number), " (", KindName(item.Kind), ", "_cp,
+    out(Join("Вопрос "_cp, static_cast<int>(item.Number), " (", KindName(item), ", "_cp,
              static_cast<int>(item.Position), "-й в контрольной): "_cp, item.Text));
     if (item.Answered == 0) {
       out("  ответов нет"_cp);
@@ -68,6 +91,8 @@ std::vector<std::string> AnalysisLines(const TTestAnalysis& analysis, std::uint8
     }
     out(Join("  ответили: "_cp, item.Answered, ", верно: "_cp, item.Right, " ("_cp, Decimal(*item.RightShare * 100, 0),
              "%)"));
+    if (item.PointsShare && std::abs(*item.PointsShare - *item.RightShare) > 1e-12)
+      out(Join("  набрано баллов с частичным зачётом: "_cp, Decimal(*item.PointsShare * 100, 0), "% возможных"_cp));
     out(Join("  различительная сила: "_cp,
              item.Discrimination ? Decimal(*item.Discrimination, 2) : std::string("нет значения"_cp)));
     if (!item.FrequentWrong.empty()) out(Join("  частые неверные ответы: "_cp, WrongAnswersText(item)));

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "datatool/join.h"
+#include "platform/ascii_case.h"
 #include "platform/cp866.h"
 
 namespace datatool {
@@ -22,9 +23,11 @@ constexpr TCommandSpelling kCommands[] = {
 // Every option the command may take, besides --dir and --help.
 bool Allowed(TCommand command, std::string_view option) {
   switch (command) {
-    case TCommand::kResults: return option == "--class" || option == "--test" || option == "--all" || option == "-o";
-    case TCommand::kExport: return option == "--test" || option == "-o";
-    case TCommand::kImport: return option == "--test" || option == "--skip-unsupported";
+    case TCommand::kResults:
+      return option == "--class" || option == "--test" || option == "--all" || option == "-o" ||
+             option == "--with-absent";
+    case TCommand::kExport: return option == "--test" || option == "-o" || option == "--media";
+    case TCommand::kImport: return option == "--test" || option == "--skip-unsupported" || option == "--media";
     case TCommand::kCheck: return false;
     case TCommand::kAnalysis: return option == "--class" || option == "--test" || option == "--csv";
     case TCommand::kSettings: return option == "--test" || IsSettingsOption(option);
@@ -73,8 +76,14 @@ class TParser {
       } else if (argument == "--yes") {
         line_.Yes = true;
         options.push_back(argument);
+      } else if (argument == "--with-absent") {
+        line_.WithAbsent = true;
+        options.push_back(argument);
       } else if (argument == "--group") {
         if (auto group = value()) line_.Group = *group;
+        options.push_back(argument);
+      } else if (argument == "--media") {
+        if (auto folder = value()) line_.Media = *folder;
         options.push_back(argument);
       } else if (argument == "-o" || argument == "--output") {
         if (auto file = value()) line_.Output = *file;
@@ -157,6 +166,10 @@ class TParser {
           Fail(std::string("--all выбирает все классы и контрольные: --class и --test с ним не нужны"_cp));
         else if (!line_.All && (!line_.ClassName || !line_.Test))
           Fail(std::string("укажите --class и --test или --all"_cp));
+        else if (line_.All && line_.Output && IsWorkbookName(*line_.Output))
+          Fail(
+              std::string("таблица Excel (.xlsx) пишется для одного класса и одной контрольной: укажите --class и "
+                          "--test"_cp));
         break;
       case TCommand::kExport:
         if (!line_.Test) Fail(std::string("укажите --test"_cp));
@@ -196,6 +209,8 @@ class TParser {
 }  // namespace
 
 TDataCommandLine ParseDataCommandLine(const std::vector<std::string>& arguments) { return TParser().Parse(arguments); }
+
+bool IsWorkbookName(std::string_view name) { return platform::EndsIgnoringAsciiCase(name, ".xlsx"); }
 
 const char* CommandName(TCommand command) {
   for (const TCommandSpelling& spelling : kCommands)

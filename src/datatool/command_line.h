@@ -1,7 +1,8 @@
 // The command line of zunta-data: a command and its options, in any order,
 // with the data folder given by --dir (the current folder by default).
 //
-//   results  (--class NAME --test N | --all) [-o FILE]
+//   results  (--class NAME --test N | --all) [--with-absent] [-o FILE]
+//            (FILE.xlsx: a workbook, of one class and test)
 //   export   --test N [-o FILE]
 //   import   FILE --test N [--skip-unsupported]
 //   check
@@ -20,6 +21,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "datatool/settings_options.h"
@@ -40,6 +42,8 @@ struct TDataCommandLine {
   std::optional<std::string> File;
   bool Csv = false;
   bool SkipUnsupported = false;       // import: leave out what cannot be imported, import the rest
+  bool WithAbsent = false;            // results: rows for the pupils without a session too
+  std::optional<std::string> Media;   // export, import: the folder of the pictures beside the GIFT file
   std::optional<std::string> Group;   // lab-setup: the pupils' group, as given
   std::optional<std::uint32_t> Item;  // picture: the item's number in the test, from 1
   bool Remove = false;                // picture: take it away
@@ -52,6 +56,9 @@ struct TDataCommandLine {
 };
 
 TDataCommandLine ParseDataCommandLine(const std::vector<std::string>& arguments);
+
+// Whether the output file `name` is a workbook: it ends in ".xlsx" in any case.
+bool IsWorkbookName(std::string_view name);
 
 // The command's name as typed on the command line.
 const char* CommandName(TCommand command);

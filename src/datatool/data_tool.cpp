@@ -3,14 +3,19 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
+#include <utility>
 
 #include "data/bank/bank_editing.h"
 #include "data/bank/item_index.h"
 #include "data/data_file_names.h"
 #include "data/people/class_list.h"
+#include "data/people/name_list.h"
+#include "data/people/pupil_list.h"
 #include "data/session/session_reader.h"
 #include "data/side/picture_attach.h"
 #include "data/side/test_settings.h"
+#include "data/side/test_side_file.h"
 #include "datatool/analysis_report.h"
 #include "datatool/bank_write_access.h"
 #include "datatool/command_line.h"
@@ -24,6 +29,7 @@
 #include "datatool/join.h"
 #include "datatool/lab_setup.h"
 #include "datatool/log_facts.h"
+#include "datatool/media_folder.h"
 #include "datatool/output_file.h"
 #include "datatool/picture_command.h"
 #include "datatool/results_table.h"
@@ -38,6 +44,10 @@
 #include "platform/cp866.h"
 #include "platform/data_folder.h"
 #include "platform/random.h"
+#include "results/result_lines.h"
+#include "results/results_workbook.h"
+#include "results/test_sessions.h"
+#include "results/workbook_bytes.h"
 
 namespace datatool {
 namespace {
@@ -171,13 +181,17 @@ class TDataTool {
   // Every session of the log, read twice and held in neither reading: once
   // for the shape of the table, once for its rows, which are written as
   // they are read. Sessions that came in between are left to the next run.
+  // With --with-absent, the pupils of every listed class who have no session
+  // in the log follow, in class and pupil order.
   int ResultsOfAll(const bank::TItemIndex& index) {
     const people::TClassCollection classes = people::LoadClassList(folder_);
     TResultsShape shape;
     std::size_t sessions = 0;
+    std::set<std::pair<std::string, std::string>> present;  // class, pupil
     const session::TSessionList list = ForEachSessionFacts(folder_, index, classes, [&](const TSessionFacts& facts) {
       shape.Learn(facts);
       ++sessions;
+      if (line_.WithAbsent) present.emplace(facts.ClassName, facts.Pupil);
     });
     const bool damaged = ReportLogDamage(list);
     if (sessions == 0) Say("сеансов не найдено"_cp);
@@ -191,6 +205,11 @@ class TDataTool {
         --left;
         WriteResultsRow(csv, facts, shape);
       });
+      if (line_.WithAbsent)
+        for (const people::TClassItem& item : classes)
+          for (const std::string& pupil : people::LoadPupilList(folder_, item.Number))
+            if (!pupil.empty() && !present.contains({item.Name, std::string(PickedName(pupil))}))
+              csv.Row(AbsentRow(pupil, item.Name, std::nullopt, "", shape));
       return csv.Finish();
     });
     return written && !damaged ? kExitOk : kExitFailed;
@@ -200,9 +219,11 @@ class TDataTool {
     const std::optional<std::string> className = ClassName();
     if (!className) return kExitFailed;
     WarnOfUnlistedClass(*className);
-    const session::TSessionList list =
-        session::LoadSessions(folder_, static_cast<std::uint8_t>(*line_.Test), *className);
+    const auto test = static_cast<std::uint8_t>(*line_.Test);
+    const session::TSessionList list = session::LoadSessions(folder_, test, *className);
     const bool damaged = ReportLogDamage(list);
+    if (line_.Output && IsWorkbookName(*line_.Output))
+      return ResultsWorkbook(*className, test, list, index) && !damaged ? kExitOk : kExitFailed;
     std::vector<TSessionFacts> facts;
     facts.reserve(list.Sessions.size());
     for (const session::TSessionRecord& record : list.Sessions)
@@ -216,9 +237,50 @@ class TDataTool {
       TCsvStream csv(sink, header.size());
       csv.Row(header);
       for (const TSessionFacts& session : facts) WriteResultsRow(csv, session, shape);
+      if (line_.WithAbsent)
+        for (const std::string& pupil : PupilsOf(*className))
+          if (!pupil.empty() &&
+              std::none_of(list.Sessions.begin(), list.Sessions.end(), [&](const session::TSessionRecord& record) {
+                return stats::IsSessionOf(record, pupil, *className);
+              }))
+            csv.Row(AbsentRow(pupil, *className, test, TitleOf(test), shape));
       return csv.Finish();
     });
     return written && !damaged ? kExitOk : kExitFailed;
+  }
+
+  // The name a session's start record holds of a pupil.
+  static std::string_view PickedName(std::string_view pupil) {
+    return pupil.substr(0, std::min(pupil.size(), people::kMaxNameLength));
+  }
+
+  // The pupils of the class; none when it is not listed.
+  people::TPupilCollection PupilsOf(const std::string& className) {
+    const people::TClassCollection classes = people::LoadClassList(folder_);
+    const std::optional<std::size_t> at = classes.IndexOf(className);
+    return at ? people::LoadPupilList(folder_, classes.At(*at).Number) : people::TPupilCollection{};
+  }
+
+  std::string TitleOf(std::uint8_t test) {
+    const side::TSideFileRead read = side::ReadTestSideFile(folder_, test);
+    return read.Usable() ? read.File.Settings.Title : std::string();
+  }
+
+  // The workbook of the class and test, as the statistics save it: every
+  // pupil of the class, each session of the test.
+  bool ResultsWorkbook(const std::string& className, std::uint8_t test, const session::TSessionList& list,
+                       const bank::TItemIndex& index) {
+    const stats::TTestSessions sessions(list, folder_, index, test, TitleOf(test));
+    const stats::TResultLines lines = stats::BuildResultLines(PupilsOf(className), list, className);
+    if (lines.Empty()) Say("ни учеников, ни сеансов не найдено"_cp);
+    std::string why;
+    const std::optional<std::string> bytes =
+        stats::WorkbookBytes(stats::ResultsSheet(className, test, lines, sessions), why);
+    if (!bytes) {
+      Say(Join("не удалось составить таблицу: "_cp, cp866::FromUtf8(why)));
+      return false;
+    }
+    return Deliver(*bytes);
   }
 
   int Export() {
@@ -229,9 +291,31 @@ class TDataTool {
       Say(Join("в контрольной "_cp, *line_.Test, " нет вопросов"_cp));
       return kExitFailed;
     }
-    const TExportedTest exported = ExportTest(folder_, index, test);
+    TExportedTest exported = ExportTest(folder_, index, test);
     for (const std::string& warning : exported.Warnings) Say(warning);
+    if (!ExportPictures(exported)) return kExitFailed;
     return Deliver(ExportTestText(exported, test)) ? kExitOk : kExitFailed;
+  }
+
+  // With --media the pictures go to that folder and the questions refer to
+  // them; without it the questions are written as text alone, which is
+  // said once. False when a picture could not be written.
+  bool ExportPictures(TExportedTest& exported) {
+    if (!line_.Media) {
+      std::size_t withPictures = 0;
+      for (TGiftQuestion& question : exported.Questions)
+        if (!question.Pictures.empty()) {
+          question.Pictures.clear();
+          ++withPictures;
+        }
+      if (withPictures > 0)
+        Say(Join("рисунки не выгружены (вопросов с рисунками: "_cp, withPictures,
+                 "); папку для них называет параметр --media ПАПКА"_cp));
+      return true;
+    }
+    const TMediaWrite written = WriteMediaPictures(folder_, exported, *line_.Media);
+    for (const std::string& message : written.Messages) Say(message);
+    return written.Written;
   }
 
   int Import() {
@@ -258,7 +342,9 @@ class TDataTool {
     bank::TItemIndex index;
     if (!LoadIndex(index)) return kExitFailed;
     const TImportMode mode = line_.SkipUnsupported ? TImportMode::kSkipUnsupported : TImportMode::kAllOrNothing;
-    const TImportResult result = ImportGift(folder_, index, static_cast<std::uint8_t>(*line_.Test), gift, mode);
+    const std::optional<std::filesystem::path> media =
+        line_.Media ? std::optional<std::filesystem::path>(*line_.Media) : std::nullopt;
+    const TImportResult result = ImportGift(folder_, index, static_cast<std::uint8_t>(*line_.Test), gift, mode, media);
     const std::string file = Shown(*line_.File, io_.ArgumentsInCp866);
     for (const TImportProblem& problem : result.Problems) Say(Join(file, ", ", problem.Text));
     for (const std::string& warning : result.Warnings) Say(Join(file, ", ", warning));

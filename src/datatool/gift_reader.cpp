@@ -159,9 +159,13 @@ struct TAnswerPart {
 };
 
 // Reads the tokens of one question: each kind of GIFT is one case.
+enum class TScoringWord { kAll, kPartial };
+
 class TQuestionReader {
  public:
-  TQuestionReader(const TTokens& tokens, TGiftQuestion& question) : tokens_(tokens), question_(question) {}
+  // `scoring`: from a "// scoring:" comment before the question.
+  TQuestionReader(const TTokens& tokens, TGiftQuestion& question, std::optional<TScoringWord> scoring)
+      : tokens_(tokens), question_(question), scoring_(scoring) {}
 
   std::optional<TFault> Read() {
     std::size_t at = 0;
@@ -175,7 +179,7 @@ class TQuestionReader {
     if (strayClose < open) return Malformed(tokens_[strayClose].Line, "закрывающая скобка \"}\" без открывающей"_cp);
     if (open == end) {
       question_.Kind = TGiftKind::kDescription;
-      question_.Text = Finished(Plain(RawText(tokens_, at, end)));
+      question_.Text = Finished(QuestionPlain(RawText(tokens_, at, end)));
       if (Trimmed(question_.Text).empty()) return Malformed(question_.Line, "вопрос без текста"_cp);
       return std::nullopt;
     }
@@ -194,8 +198,8 @@ class TQuestionReader {
     // the blanks around the answers kept around it.
     std::size_t textEnd = open;
     if (close + 1 == end) TrimTokens(tokens_, at, textEnd);
-    std::string text = Plain(RawText(tokens_, at, textEnd));
-    if (close + 1 < end) text.append(MissingWordBlank()).append(Plain(RawText(tokens_, close + 1, end)));
+    std::string text = QuestionPlain(RawText(tokens_, at, textEnd));
+    if (close + 1 < end) text.append(MissingWordBlank()).append(QuestionPlain(RawText(tokens_, close + 1, end)));
     question_.Text = Finished(std::move(text));
     return ReadAnswers(open + 1, close);
   }
@@ -233,6 +237,14 @@ class TQuestionReader {
                                 " переведён в простой: разметка снята, проверьте, что он читается"_cp));
     }
     return plain;
+  }
+
+  // A part of the question's text as plain text, the pictures of an HTML
+  // text noted.
+  std::string QuestionPlain(std::string_view text) {
+    if (format_ == TFormat::kHtml)
+      for (std::string& source : HtmlImageSources(text)) question_.Pictures.push_back(std::move(source));
+    return Plain(text);
   }
 
   // The question's text complete: markup may leave blanks at its ends,
@@ -326,6 +338,10 @@ class TQuestionReader {
     double value = 0;
     return std::from_chars(share.data(), share.data() + share.size(), value).ec == std::errc() && value == 100;
   }
+  static bool IsPositive(std::string_view share) {
+    double value = 0;
+    return std::from_chars(share.data(), share.data() + share.size(), value).ec == std::errc() && value > 0;
+  }
 
   bool IsTrueFalse(std::size_t begin, std::size_t end) const {
     const std::size_t hash = Find(tokens_, '#', begin, end);
@@ -342,49 +358,70 @@ class TQuestionReader {
     return std::nullopt;
   }
 
-  // {=right ~wrong ~wrong}: one right answer, or none.
+  // {=right ~wrong ~wrong}: one right answer, or none; several right ones
+  // (several "=", or weights: a variant is right when its weight is above
+  // 0, and weights give partial credit unless "// scoring: all" says).
   std::optional<TFault> ReadMultipleChoice(std::size_t begin, std::size_t end) {
     std::vector<TAnswerPart> parts;
     if (std::optional<TFault> fault = SplitAnswers(begin, end, parts)) return fault;
     std::size_t right = 0;
+    bool weighted = false;
     for (const TAnswerPart& part : parts) {
       const std::string_view share = Share(part);
-      if (!IsFull(share) && !IsZero(share))
-        return Skip(part.Line, TSkipReason::kWeights,
-                    "ответ с весом в процентах (\"%50%\"): в заданиях zunta вариант либо верный, либо нет"_cp);
-      if (IsFull(share) && ++right == 2)
-        return Skip(part.Line, TSkipReason::kSeveralAnswers,
-                    "несколько верных вариантов: в заданиях zunta верный вариант один"_cp);
+      weighted = weighted || (!IsFull(share) && !IsZero(share));
+      if (IsFull(share)) ++right;
     }
-    question_.Kind = TGiftKind::kMultipleChoice;
+    const bool several = weighted || right > 1;
+    question_.Kind = several ? TGiftKind::kSeveralRight : TGiftKind::kMultipleChoice;
+    if (several)
+      question_.Partial =
+          scoring_.value_or(weighted ? TScoringWord::kPartial : TScoringWord::kAll) == TScoringWord::kPartial;
     for (const TAnswerPart& part : parts) {
       const auto [own, text] = FormatMark(part.Text);
       std::string plain(Trimmed(Plain(text, own)));
       if (plain.empty()) return Malformed(part.Line, "пустой ответ"_cp);
-      question_.Answers.push_back({std::move(plain), IsFull(Share(part))});
+      question_.Answers.push_back({std::move(plain), several ? IsPositive(Share(part)) : IsFull(Share(part))});
     }
     return std::nullopt;
   }
 
-  // {=answer}: one answer to type; matching when there are several with "->".
+  // {=answer}: one answer to type; several accepted ones; matching when
+  // there are several with "->".
   std::optional<TFault> ReadShortAnswer(std::size_t begin, std::size_t end) {
     std::vector<TAnswerPart> parts;
     if (std::optional<TFault> fault = SplitAnswers(begin, end, parts)) return fault;
     const bool arrows = std::any_of(parts.begin(), parts.end(),
                                     [](const TAnswerPart& p) { return p.Text.find("->") != std::string::npos; });
-    if (parts.size() > 1 && arrows)
-      return Skip(tokens_[begin].Line, TSkipReason::kMatching,
-                  "вопрос на соответствие (\"->\"): таких заданий в zunta нет"_cp);
-    for (const TAnswerPart& part : parts)
+    if (parts.size() > 1 && arrows) return ReadMatching(parts);
+    for (const TAnswerPart& part : parts) {
       if (part.Text.empty()) return Malformed(part.Line, "пустой ответ"_cp);
-    if (parts.size() > 1)
-      return Skip(parts[1].Line, TSkipReason::kSeveralAnswers,
-                  "несколько принимаемых ответов: в задании zunta с ответом верный ответ один"_cp);
-    if (!IsFull(Share(parts.front())))
-      return Skip(parts.front().Line, TSkipReason::kWeights,
-                  "ответ с весом в процентах (\"%50%\"): в заданиях zunta ответ либо верный, либо нет"_cp);
-    question_.Kind = TGiftKind::kShortAnswer;
-    question_.Answers = {{parts.front().Text, true}};
+      if (!IsFull(Share(part)))
+        return Skip(part.Line, TSkipReason::kWeights,
+                    "ответ с весом в процентах (\"%50%\"): в заданиях zunta набранный ответ либо верный, либо нет"_cp);
+    }
+    question_.Kind = parts.size() > 1 || question_.Compare ? TGiftKind::kAcceptedAnswers : TGiftKind::kShortAnswer;
+    for (const TAnswerPart& part : parts) question_.Answers.push_back({part.Text, true});
+    if (question_.Kind == TGiftKind::kAcceptedAnswers && !question_.Compare) question_.Compare = TGiftCompare{};
+    return std::nullopt;
+  }
+
+  // {=Canada -> Ottawa =Italy -> Rome}: pairs, partial credit unless
+  // "// scoring: all" says.
+  std::optional<TFault> ReadMatching(const std::vector<TAnswerPart>& parts) {
+    for (const TAnswerPart& part : parts) {
+      if (!IsFull(Share(part)))
+        return Skip(part.Line, TSkipReason::kWeights,
+                    "пара с весом в процентах (\"%50%\"): в заданиях zunta пара либо верная, либо нет"_cp);
+      const std::size_t arrow = part.Text.find("->");
+      if (arrow == std::string::npos)
+        return Malformed(part.Line, "в вопросе на соответствие каждая пара пишется \"=левое -> правое\""_cp);
+      std::string left(Trimmed(std::string_view(part.Text).substr(0, arrow)));
+      std::string right(Trimmed(std::string_view(part.Text).substr(arrow + 2)));
+      if (left.empty() || right.empty()) return Malformed(part.Line, "пара на соответствие без одной из сторон"_cp);
+      question_.Answers.push_back({std::move(left), true, std::move(right)});
+    }
+    question_.Kind = TGiftKind::kMatchingPairs;
+    question_.Partial = scoring_.value_or(TScoringWord::kPartial) == TScoringWord::kPartial;
     return std::nullopt;
   }
 
@@ -422,17 +459,26 @@ class TQuestionReader {
         return Malformed(part.Line, "в числовом вопросе не число: ожидается \"{#5}\", \"{#5:0.1}\" или \"{#4..6}\""_cp);
       }
     }
-    if (tolerance)
-      return Skip(
-          line, TSkipReason::kNumberRange,
-          "число с допуском или диапазон (\"{#5:0.1}\", \"{#4..6}\"): задания zunta сверяют ответ в точности"_cp);
     if (parts.size() > 1)
       return Skip(parts[1].Line, TSkipReason::kSeveralAnswers,
-                  "несколько принимаемых чисел: в задании zunta с ответом верный ответ один"_cp);
+                  "несколько принимаемых чисел: в задании zunta с числом верное число одно"_cp);
     if (!IsFull(Share(parts.front())))
       return Skip(parts.front().Line, TSkipReason::kWeights,
                   "число с весом в процентах (\"%50%\"): в заданиях zunta ответ либо верный, либо нет"_cp);
     const std::string_view value = parts.front().Text;
+    if (tolerance) {
+      // A number within a tolerance, or a range.
+      question_.Kind = TGiftKind::kNumber;
+      if (const std::size_t range = value.find(".."); range != std::string_view::npos) {
+        question_.Answers = {{std::string(value.substr(0, range)), true}};
+        question_.RangeEnd = std::string(value.substr(range + 2));
+      } else {
+        const std::size_t colon = value.find(':');
+        question_.Answers = {{std::string(value.substr(0, colon)), true}};
+        question_.Tolerance = std::string(value.substr(colon + 1));
+      }
+      return std::nullopt;
+    }
     std::string number(value.substr(0, value.find(':')));
     if (number.find_first_not_of("0123456789") != std::string::npos)
       Warn(line, Join("число сверяется как текст: верным будет только ответ \""_cp, number,
@@ -444,6 +490,7 @@ class TQuestionReader {
 
   const TTokens& tokens_;
   TGiftQuestion& question_;
+  std::optional<TScoringWord> scoring_;
   TFormat format_ = TFormat::kMoodle;
   bool markupWarned_ = false;
   std::optional<std::size_t> feedbackLine_;  // where the first feedback stands
@@ -523,6 +570,8 @@ class TGiftParser {
   // to 99 are a fault of that question.
   void ReadComment(std::size_t line, std::string_view comment) {
     std::string_view rest = Trimmed(comment.substr(2));
+    if (platform::StartsIgnoringAsciiCase(rest, "scoring:")) return ReadScoring(line, Trimmed(rest.substr(8)));
+    if (platform::StartsIgnoringAsciiCase(rest, "compare:")) return ReadCompare(line, Trimmed(rest.substr(8)));
     if (!platform::StartsIgnoringAsciiCase(rest, "points:")) return;
     rest = Trimmed(rest.substr(7));
     int points = 0;
@@ -535,6 +584,38 @@ class TGiftParser {
     }
     pendingPoints_ = points;
     pendingFault_.reset();
+  }
+
+  // "// scoring: all" or "partial", for the next question.
+  void ReadScoring(std::size_t line, std::string_view word) {
+    if (IsOneOf(word, {"all", "partial"})) {
+      pendingScoring_ = IsOneOf(word, {"all"}) ? TScoringWord::kAll : TScoringWord::kPartial;
+      return;
+    }
+    file_.Warnings.push_back(
+        {line, std::string("строка \"// scoring:\" понимает только all или partial; она не учтена"_cp)});
+  }
+
+  // "// compare: case blanks yo", any of the words, for the next question.
+  void ReadCompare(std::size_t line, std::string_view words) {
+    TGiftCompare compare;
+    while (!words.empty()) {
+      const std::size_t blank = std::min(words.find(' '), words.size());
+      const std::string_view word = words.substr(0, blank);
+      if (IsOneOf(word, {"case"})) {
+        compare.CaseMatters = true;
+      } else if (IsOneOf(word, {"blanks"})) {
+        compare.BlanksMatter = true;
+      } else if (IsOneOf(word, {"yo"})) {
+        compare.YoAsE = true;
+      } else {
+        file_.Warnings.push_back(
+            {line, std::string("строка \"// compare:\" понимает только case, blanks и yo; она не учтена"_cp)});
+        return;
+      }
+      words = Trimmed(words.substr(blank));
+    }
+    pendingCompare_ = compare;
   }
 
   // Reads the question gathered in the block and empties it.
@@ -557,6 +638,8 @@ class TGiftParser {
     question.Number = ++file_.QuestionCount;
     question.Line = firstLine;
     question.Points = std::exchange(pendingPoints_, std::nullopt);
+    question.Compare = std::exchange(pendingCompare_, std::nullopt);
+    const std::optional<TScoringWord> scoring = std::exchange(pendingScoring_, std::nullopt);
     std::optional<TFault> fault = std::exchange(pendingFault_, std::nullopt);
     if (oversized) {
       fault = TFault{firstLine, TSkipReason::kItemLimits,
@@ -565,7 +648,7 @@ class TGiftParser {
     }
     if (!fault) {
       const TTokens tokens = Tokens(lines);
-      fault = TQuestionReader(tokens, question).Read();
+      fault = TQuestionReader(tokens, question, scoring).Read();
     }
     if (fault) {
       file_.Faults.push_back({fault->Line, question.Number, question.Name, fault->Reason, std::move(fault->Message)});
@@ -612,6 +695,8 @@ class TGiftParser {
   bool oversized_ = false;     // the block is past kLongestQuestion; its lines are not kept
   std::optional<int> pendingPoints_;
   std::optional<TFault> pendingFault_;  // of a points line, for the next question
+  std::optional<TScoringWord> pendingScoring_;
+  std::optional<TGiftCompare> pendingCompare_;
 };
 
 }  // namespace

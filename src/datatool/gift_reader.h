@@ -8,12 +8,20 @@
 //   Text{T} {F} {TRUE} {FALSE}        true/false         a choice item "Верно"/"Неверно"
 //   Text{=answer}                     short answer       a fixed-answer item
 //   Text{#42}                         an exact number    a fixed-answer item "42"
-//   Text{=a =b}, Text{=a ~b =c}       several right answers        not held
-//   Text{~%50%a ~%50%b ~%-100%c}      answers with weights         not held
-//   Text{#3.14:0.01}, Text{#1..5}     a number with a tolerance,   not held
-//                                     a range, several numbers
-//   Text{=a -> 1 =b -> 2}             matching                     not held
+//   Text{=a ~b =c}                    several right      several right variants, all or nothing
+//   Text{~%50%a ~%50%b ~%-100%c}      weighted answers   several right variants (weight above 0),
+//                                                        partial credit
+//   Text{=a =b}                       accepted answers   several accepted typed answers
+//   Text{#3.14:0.01}, Text{#1..5}     a number           within the tolerance, or the range
+//   Text{=a -> 1 =b -> 2}             matching           matching, partial credit
+//   Text{#=1 =2}, Text{=%50%a}        several numbers, a weighted typed answer   not held
 //   Text{}                            essay                        not held
+//
+// Comments before a question set what GIFT has no syntax for, as the points
+// do: "// scoring: all" or "// scoring: partial" (several right variants,
+// matching), "// compare: case blanks yo" (accepted answers: letter case
+// and blanks count, ё is taken as е; any of the three words; with it a
+// single "{=a}" is an accepted answer too).
 //
 // Text after the answers makes a missing-word question: the text shows
 // "_____" where the answers stood. Questions are separated by blank lines;
@@ -22,7 +30,8 @@
 // lines are ignored; a "::name::" is kept only to name the question in
 // messages. "[html]" and "[markdown]" texts become plain text
 // (markup_text.h) with a warning when that changes them; "[moodle]" and
-// "[plain]" texts are taken as written. The answers of a multiple choice
+// "[plain]" texts are taken as written; the sources of the pictures of an
+// "[html]" question text (<img src="...">) are kept as written. The answers of a multiple choice
 // are in the question's format unless they carry a mark of their own; short
 // answers and numbers are always taken as written. Feedback, after "#" for
 // an answer and after "####" for the question, is dropped with a warning. A
@@ -42,19 +51,26 @@
 
 namespace datatool {
 
-enum class TGiftKind { kDescription, kMultipleChoice, kShortAnswer };
+enum class TGiftKind {
+  kDescription,
+  kMultipleChoice,
+  kShortAnswer,
+  kSeveralRight,     // Answers with Right
+  kAcceptedAnswers,  // Answers, every one right
+  kNumber,           // Answers: the value (or the range's start); Tolerance or RangeEnd
+  kMatchingPairs,    // Answers: Text the left entry, Match the right one
+};
 
-// Why a question is not imported. The reader finds the first six, the
+// Why a question is not imported. The reader finds the first four, the
 // import the others; a summary counts the questions of each.
 enum class TSkipReason {
-  kSeveralAnswers,  // several right answers or several accepted ones
-  kWeights,         // answers weighted in percent other than 0 and 100
-  kNumberRange,     // a number with a tolerance, a range of numbers
-  kMatching,        // pairs to match
+  kSeveralAnswers,  // several accepted numbers
+  kWeights,         // a typed answer or a number weighted in percent other than 100
   kEssay,           // an answer written freely
   kMalformed,       // not written as the format says: a brace never closed, an answer without "=" or "~"
   kItemLimits,      // beyond what an item holds: lengths, an answer over two lines
   kCharacters,      // bytes that are no UTF-8, control characters, an answer no pupil can type
+  kPicture,         // a picture outside the media folder, missing there, or no good picture file
 };
 
 // Something taken that is likely not quite what the file meant.
@@ -66,6 +82,15 @@ struct TGiftNote {
 struct TGiftAnswer {
   std::string Text;  // UTF-8, may hold "\n" when the file put a line break in it
   bool Right = false;
+  std::string Match = {};  // a matching's right entry
+};
+
+// How accepted answers are compared, from a "// compare:" comment.
+struct TGiftCompare {
+  bool CaseMatters = false;
+  bool BlanksMatter = false;
+  bool YoAsE = false;
+  friend bool operator==(const TGiftCompare&, const TGiftCompare&) = default;
 };
 
 struct TGiftQuestion {
@@ -77,6 +102,13 @@ struct TGiftQuestion {
   std::size_t Number = 0;            // its place among the questions, from 1
   std::string Name;                  // UTF-8, from "::name::", shortened; empty when it has none
   std::vector<TGiftNote> Warnings;
+  bool Partial = false;                 // several right variants, matching: partial credit
+  std::string Tolerance;                // a number's, as written ("0.01"); empty: none
+  std::string RangeEnd;                 // a number range's end; empty: no range
+  std::optional<TGiftCompare> Compare;  // accepted answers, from the comment
+  // The pictures of the text, UTF-8: read, the "src" of each <img> of an
+  // "[html]" text in order; written, the file names the text refers to.
+  std::vector<std::string> Pictures;
 };
 
 struct TGiftFault {

@@ -7,7 +7,9 @@
 // with a mark: "[plain]" before a text that begins like a format mark, a
 // name or a comment, "%100%" or "%0%" before an answer that begins like a
 // weight, and "~%100%" for the right answer of a multiple choice without a
-// wrong one (which would read as a short answer).
+// wrong one (which would read as a short answer). A question with pictures
+// is written as HTML: "[html]", an <img src="NAME"> for each picture, then
+// the text (markup_text.h: PlainTextToHtml), its answers marked "[plain]".
 #pragma once
 
 #include <string>

@@ -9,22 +9,21 @@ namespace datatool {
 namespace {
 
 // Every reason, in the order the summary lists them.
-constexpr std::array kReasons = {TSkipReason::kSeveralAnswers, TSkipReason::kWeights,   TSkipReason::kNumberRange,
-                                 TSkipReason::kMatching,       TSkipReason::kEssay,     TSkipReason::kMalformed,
-                                 TSkipReason::kItemLimits,     TSkipReason::kCharacters};
+constexpr std::array kReasons = {TSkipReason::kSeveralAnswers, TSkipReason::kWeights,    TSkipReason::kEssay,
+                                 TSkipReason::kMalformed,      TSkipReason::kItemLimits, TSkipReason::kCharacters,
+                                 TSkipReason::kPicture};
 
 }  // namespace
 
 std::string_view SkipReasonLabel(TSkipReason reason) {
   switch (reason) {
-    case TSkipReason::kSeveralAnswers: return "несколько верных ответов"_cp;
-    case TSkipReason::kWeights: return "ответы с весами в процентах"_cp;
-    case TSkipReason::kNumberRange: return "числа с допуском или диапазоны"_cp;
-    case TSkipReason::kMatching: return "вопросы на соответствие"_cp;
+    case TSkipReason::kSeveralAnswers: return "несколько принимаемых чисел"_cp;
+    case TSkipReason::kWeights: return "набираемые ответы с весами в процентах"_cp;
     case TSkipReason::kEssay: return "эссе"_cp;
     case TSkipReason::kMalformed: return "ошибки записи GIFT"_cp;
     case TSkipReason::kItemLimits: return "не умещаются в задание"_cp;
     case TSkipReason::kCharacters: return "недопустимые символы"_cp;
+    case TSkipReason::kPicture: return "рисунки, которых нет или которые не годятся"_cp;
   }
   return {};
 }

@@ -8,6 +8,9 @@
 
 #include "data/bank/answer_list.h"
 #include "data/bank/item_text_file.h"
+#include "data/side/item_ids.h"
+#include "data/side/item_kind_fit.h"
+#include "data/side/test_side_file.h"
 
 namespace datatool {
 
@@ -22,6 +25,9 @@ struct TItemAnswers {
   // Each wrong answer given: how often, and when it was first given.
   std::map<std::string, std::pair<int, std::size_t>, std::less<>> Wrong;
   std::set<std::string, std::less<>> Lines;  // a choice item's answer lines
+  // The points of its answers in thousandths, earned and possible.
+  std::uint64_t EarnedThousandths = 0, PossibleThousandths = 0;
+  bool PointsUnknown = false;  // an answer without its points
 };
 
 namespace {
@@ -57,6 +63,8 @@ std::string FirstLine(const std::string& text) { return text.substr(0, text.find
 }  // namespace
 
 TTestAnalyser::TTestAnalyser(const platform::TDataFolder& folder, const bank::TItemIndex& index, std::uint8_t test) {
+  const side::TSideFileRead sideFile = side::ReadTestSideFile(folder, test);
+  const side::TItemIdCensus census(index);
   std::size_t position = 0;
   for (const bank::TIndexRecord* item = index.FirstOfTest(test); item; item = index.NextOfTest(item)) {
     ++position;
@@ -65,6 +73,9 @@ TTestAnalyser::TTestAnalyser(const platform::TDataFolder& folder, const bank::TI
     figures.Number = analysis_.Items.size() + 1;
     figures.Position = position;
     figures.Kind = item->Kind;
+    if (side::TItemKindNow now = side::KindOfItem(folder, sideFile.File, census, *item);
+        now.Fit == side::TKindFit::kApplies)
+      figures.NewKind = side::NewKindOf(now.Kind);
     bank::ItemData data;
     auto itemAnswers = std::make_unique<TItemAnswers>();
     if (item->Kind == bank::kChoiceItem) {
@@ -103,8 +114,14 @@ void TTestAnalyser::Add(const TSessionFacts& session) {
       if (wrong == itemAnswers.Wrong.end())
         wrong = itemAnswers.Wrong.try_emplace(std::string(given.Text), 0, wrongGiven_++).first;
       wrong->second.first += 1;
-      if (figures.Kind == bank::kChoiceItem && !itemAnswers.Lines.contains(given.Text))
+      if (figures.Kind == bank::kChoiceItem && !figures.NewKind && !itemAnswers.Lines.contains(given.Text))
         ++analysis_.AnswersNotAmongLines;
+    }
+    if (given.EarnedThousandths && given.Possible > 0) {
+      itemAnswers.EarnedThousandths += *given.EarnedThousandths;
+      itemAnswers.PossibleThousandths += given.Possible * 1000;
+    } else {
+      itemAnswers.PointsUnknown = true;
     }
     if (session.Mark) {
       const double mark = *session.Mark;
@@ -124,6 +141,10 @@ TTestAnalysis TTestAnalyser::Result() const {
   for (std::size_t k = 0; k < analysis.Items.size(); ++k) {
     TItemFigures& figures = analysis.Items[k];
     if (figures.Answered > 0) figures.RightShare = static_cast<double>(figures.Right) / figures.Answered;
+    const TItemAnswers& itemAnswers = *answers_[k];
+    if (figures.Answered > 0 && !itemAnswers.PointsUnknown && itemAnswers.PossibleThousandths > 0)
+      figures.PointsShare =
+          static_cast<double>(itemAnswers.EarnedThousandths) / static_cast<double>(itemAnswers.PossibleThousandths);
     figures.Discrimination = PointBiserial(*answers_[k]);
     figures.FrequentWrong = MostFrequent(*answers_[k]);
   }

@@ -10,7 +10,8 @@
 // item. When the test's items changed after the sessions that cannot hold,
 // and the analysis counts the signs of it: sessions without a side record
 // with more answers than the test has answerable items, or finished with
-// fewer, and wrong answers to a choice item that are none of its lines.
+// fewer, and wrong answers to a choice item that are none of its lines (an
+// item of a new kind stored as a choice item is answered otherwise).
 //
 // Discrimination is the point-biserial correlation between an answer being
 // right (1) or wrong (0) and the session's mark, over the sessions with a
@@ -30,6 +31,7 @@
 #include <vector>
 
 #include "data/bank/item_index.h"
+#include "data/side/item_kind_text.h"
 #include "datatool/session_facts.h"
 #include "platform/data_folder.h"
 
@@ -42,9 +44,14 @@ struct TItemFigures {
   std::size_t Position = 0;  // among all items of the test, from 1
   std::uint8_t Kind = 0;
   std::string Text;  // cp866: the item text's first line
+  // The new kind the item is of (item_kind.h), none for an old kind.
+  std::optional<side::TNewKind> NewKind;
   int Answered = 0;
   int Right = 0;
   std::optional<double> RightShare;
+  // The share of the item's points its answers earned (partial credit earns
+  // a part), when the side records tell the points of every answer to it.
+  std::optional<double> PointsShare;
   std::optional<double> Discrimination;
   // The most frequent wrong answers (cp866) with their counts; more frequent
   // first, of equal counts the one given first.

@@ -142,6 +142,51 @@ bool BeginsTag(std::string_view html, std::size_t at) {
          (next == '/' && at + 2 < html.size() && IsAsciiLetter(html[at + 2]));
 }
 
+// The value of the attribute `name` of a tag ("<img src=\"a.png\">"),
+// quoted or not, its character references decoded; nothing when the tag
+// has none.
+std::optional<std::string> AttributeValue(std::string_view tag, std::string_view name) {
+  std::size_t at = 1;
+  while (at < tag.size() && (IsAsciiLetter(tag[at]) || IsDigit(tag[at]))) ++at;  // the tag's own name
+  while (at < tag.size()) {
+    while (at < tag.size() && (IsHtmlBlank(tag[at]) || tag[at] == '/')) ++at;
+    const std::size_t nameStart = at;
+    while (at < tag.size() && !IsHtmlBlank(tag[at]) && tag[at] != '=' && tag[at] != '>' && tag[at] != '/') ++at;
+    const std::string_view attribute = tag.substr(nameStart, at - nameStart);
+    if (attribute.empty()) return std::nullopt;
+    while (at < tag.size() && IsHtmlBlank(tag[at])) ++at;
+    std::string_view value;
+    if (at < tag.size() && tag[at] == '=') {
+      ++at;
+      while (at < tag.size() && IsHtmlBlank(tag[at])) ++at;
+      if (at < tag.size() && (tag[at] == '"' || tag[at] == '\'')) {
+        const std::size_t close = tag.find(tag[at], at + 1);
+        if (close == std::string_view::npos) return std::nullopt;
+        value = tag.substr(at + 1, close - at - 1);
+        at = close + 1;
+      } else {
+        const std::size_t start = at;
+        while (at < tag.size() && !IsHtmlBlank(tag[at]) && tag[at] != '>') ++at;
+        value = tag.substr(start, at - start);
+      }
+    }
+    if (platform::SameIgnoringAsciiCase(attribute, name)) {
+      std::string decoded;
+      for (std::size_t i = 0; i < value.size();) {
+        if (value[i] == '&')
+          if (const auto reference = CharacterReference(value, i)) {
+            cp866::AppendUtf8(decoded, reference->first);
+            i += reference->second;
+            continue;
+          }
+        decoded.push_back(value[i++]);
+      }
+      return decoded;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string HtmlToPlainText(std::string_view html) {
@@ -188,6 +233,49 @@ std::string HtmlToPlainText(std::string_view html) {
     ++at;
   }
   return text.Take();
+}
+
+std::vector<std::string> HtmlImageSources(std::string_view html) {
+  std::vector<std::string> sources;
+  for (std::size_t at = html.find('<'); at != std::string_view::npos; at = html.find('<', at + 1)) {
+    if (!BeginsTag(html, at)) continue;
+    const std::size_t end = TagEnd(html, at);
+    if (end == std::string_view::npos) break;
+    const std::string_view tag = html.substr(at, end - at);
+    if (TagName(tag) == "img")
+      if (std::optional<std::string> source = AttributeValue(tag, "src")) sources.push_back(std::move(*source));
+    at = end - 1;
+  }
+  return sources;
+}
+
+std::string PlainTextToHtml(std::string_view text) {
+  std::string html;
+  // Whether HTML keeps a literal blank here: after a visible character only.
+  bool blankKept = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      html.append("<br>");
+      blankKept = false;
+      continue;
+    }
+    if (c == ' ') {
+      html.append(blankKept ? " " : "&#32;");
+      blankKept = false;
+      continue;
+    }
+    blankKept = true;
+    switch (c) {
+      case '&': html.append("&amp;"); break;
+      case '<': html.append("&lt;"); break;
+      case '>': html.append("&gt;"); break;
+      case '\t': html.append("&#9;"); break;
+      default: html.push_back(c); break;
+    }
+  }
+  return html;
 }
 
 namespace {

@@ -16,10 +16,19 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace datatool {
 
 std::string HtmlToPlainText(std::string_view html);
+// The "src" of every <img> of an HTML text, in order, its character
+// references decoded; an <img> without one gives nothing.
+std::vector<std::string> HtmlImageSources(std::string_view html);
+// A plain text as HTML that HtmlToPlainText reads back to the same text:
+// "&", "<" and ">" as references, every line break (CR LF, CR or LF) as
+// <br>, and each blank that HTML would drop or merge (at the start of a
+// line, after another blank) and each tab as a numeric reference.
+std::string PlainTextToHtml(std::string_view text);
 std::string MarkdownToPlainText(std::string_view markdown);
 
 }  // namespace datatool

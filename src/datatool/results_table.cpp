@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "data/session/mark.h"
 #include "platform/cp866.h"
 
 namespace datatool {
@@ -36,6 +37,14 @@ std::vector<std::size_t> ColumnsOfAnswers(const TSessionFacts& session) {
   return columns;
 }
 
+std::string ShareText(const std::optional<side::TPointsEarned>& points) {
+  const std::optional<std::uint64_t> share = points ? side::SharePercent(*points) : std::nullopt;
+  return share ? std::to_string(*share) : "";
+}
+
+// Where the status stands, without and with a column of titles.
+constexpr std::size_t kStatusColumn = 9;
+
 void WriteAnswerCell(TCsvStream& csv, const TGivenAnswer& answer) {
   if (answer.Right) {
     csv.Cell("+");
@@ -54,7 +63,8 @@ void TResultsShape::Learn(const TSessionFacts& session) {
 }
 
 TCsvRow ResultsHeader(const TResultsShape& shape) {
-  TCsvRow header = {"Ученик", "Класс", "Контрольная", "Начало", "Конец", "Отметка", "Состояние", "Верных", "Неверных"};
+  TCsvRow header = {"Ученик", "Класс",        "Контрольная", "Начало",    "Конец",  "Отметка",
+                    "Баллы",  "Из возможных", "Доля, %",     "Состояние", "Верных", "Неверных"};
   // Only where a test has a title, so that tables of tests without settings
   // stay as they were.
   if (shape.Titled) header.insert(header.begin() + 3, "Название");
@@ -69,6 +79,9 @@ TCsvRow ResultsRow(const TSessionFacts& session, const TResultsShape& shape) {
                  StampText(session.Start),
                  session.End ? StampText(*session.End) : "",
                  session.Mark ? std::to_string(*session.Mark) : "",
+                 session.Points ? session::PointsText(session.Points->Thousandths()) : "",
+                 session.Points ? std::to_string(session.Points->Possible) : "",
+                 ShareText(session.Points),
                  cp866::ToUtf8(StatusText(session.Status)),
                  std::to_string(session.RightCount),
                  std::to_string(session.WrongCount)};
@@ -81,6 +94,17 @@ TCsvRow ResultsRow(const TSessionFacts& session, const TResultsShape& shape) {
     const TGivenAnswer& answer = session.Answers[k];
     row[first + columns[k]] = answer.Right ? "+" : cp866::ToUtf8(answer.Text);
   }
+  return row;
+}
+
+TCsvRow AbsentRow(std::string_view pupil, std::string_view className, std::optional<std::uint8_t> test,
+                  std::string_view title, const TResultsShape& shape) {
+  TCsvRow row(ResultsHeader(shape).size());
+  row[0] = cp866::ToUtf8(pupil);
+  row[1] = cp866::ToUtf8(className);
+  if (test) row[2] = std::to_string(*test);
+  if (shape.Titled) row[3] = cp866::ToUtf8(title);
+  row[kStatusColumn + (shape.Titled ? 1 : 0)] = "нет сеанса";
   return row;
 }
 
@@ -99,6 +123,14 @@ void WriteResultsRow(TCsvStream& csv, const TSessionFacts& session, const TResul
     csv.NumberCell(*session.Mark);
   } else {
     csv.EmptyCells(1);
+  }
+  if (session.Points) {
+    // Exact for any 64-bit count; short enough to need no allocation.
+    csv.Cell(session::PointsText(session.Points->Thousandths()));
+    csv.Cell(std::to_string(session.Points->Possible));
+    csv.Cell(ShareText(session.Points));
+  } else {
+    csv.EmptyCells(3);
   }
   csv.Cp866Cell(StatusText(session.Status));
   csv.NumberCell(session.RightCount);

@@ -31,6 +31,7 @@ void FillWithClass(const session::TSessionRecord& record, std::string_view class
   for (auto text = record.Answers.begin(); place > 0 && text != record.Answers.end();) {
     const std::string_view answerText = *++text;
     TGivenAnswer& answer = facts.Answers[--place];
+    answer = TGivenAnswer{};  // nothing of the session this one served before
     answer.Right = !answerText.empty() && answerText.front() == session::lmRight;
     answer.Text = answer.Right                                                    ? std::string_view()
                   : !answerText.empty() && answerText.front() == session::lmWrong ? answerText.substr(1)

@@ -12,6 +12,7 @@
 #include "data/people/class_list.h"
 #include "data/session/log_stamp.h"
 #include "data/session/session_reader.h"
+#include "data/side/session_points.h"
 
 namespace datatool {
 
@@ -33,6 +34,10 @@ struct TGivenAnswer {
   // belongs to: as the session's side record tells it, or else the answer's
   // own number (every item answered once, in order).
   std::uint32_t Item = 0;
+  // The points it earned, in thousandths, of its item's possible ones, as
+  // the side record tells them; none without one.
+  std::optional<std::uint64_t> EarnedThousandths = std::nullopt;
+  std::uint64_t Possible = 0;
 };
 
 struct TSessionFacts {
@@ -50,6 +55,9 @@ struct TSessionFacts {
   // the test's, in any order).
   bool ItemsKnown = false;
   std::string Title;  // the test's, cp866; empty: none
+  // The points earned of those possible, as the mark was given of them;
+  // none when not known (an item no longer in the test).
+  std::optional<side::TPointsEarned> Points;
 };
 
 // The facts of `record`, a session of the class `className` (its start text

@@ -1,5 +1,6 @@
 #include "datatool/session_side_facts.h"
 
+#include "data/side/session_points.h"
 #include "data/side/test_side_file.h"
 
 namespace datatool {
@@ -15,11 +16,17 @@ void TSideFacts::Add(TSessionFacts& facts, const session::TSessionRecord& record
   }
   facts.Title = titles_[record.Test];
   const side::TSideRecord* sideRecord = pairing_.Next(record);
+  facts.Points = side::SessionPoints(record, sideRecord, items_[record.Test]);
   if (!sideRecord) return;
   if (sideRecord->Points.size() == facts.Answers.size()) {
     const std::vector<std::uint32_t> numbers = side::AnsweredItemNumbers(record, sideRecord, items_[record.Test]);
     for (std::size_t k = 0; k < numbers.size() && k < facts.Answers.size(); ++k) facts.Answers[k].Item = numbers[k];
     facts.ItemsKnown = true;
+    for (std::size_t k = 0; k < facts.Answers.size(); ++k) {
+      const side::TItemPoints& points = sideRecord->Points[k];
+      facts.Answers[k].EarnedThousandths = points.Thousandths();
+      facts.Answers[k].Possible = points.Possible;
+    }
   }
   if (side::TimeRanOut(sideRecord) && facts.Status == TSessionStatus::kFinished) facts.Status = TSessionStatus::kTimeUp;
 }

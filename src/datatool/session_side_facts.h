@@ -1,5 +1,6 @@
 // What the side data add to the facts of sessions read back from the log:
-// each answer's item and a time that ran out, from the session's side record
+// each answer's item and points (partial credit earns a share) and a time
+// that ran out, from the session's side record
 // (docs/side-data.md), and the test's title from its side file. Sessions
 // without a side record keep what the log alone tells.
 #pragma once

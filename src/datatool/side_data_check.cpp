@@ -6,6 +6,7 @@
 #include "data/bank/item_index.h"
 #include "data/people/class_list.h"
 #include "data/side/item_ids.h"
+#include "data/side/item_kind_fit.h"
 #include "data/side/item_side.h"
 #include "data/side/side_file_names.h"
 #include "data/side/side_log.h"
@@ -20,6 +21,14 @@ std::string NumberList(const std::vector<std::size_t>& numbers) {
   std::string list;
   for (const std::size_t number : numbers) list.append(list.empty() ? "" : ", ").append(std::to_string(number));
   return list;
+}
+
+std::string_view OldKindName(std::uint8_t kind) {
+  switch (kind) {
+    case bank::kMessageItem: return "(сообщение)"_cp;
+    case bank::kChoiceItem: return "с выбором ответа"_cp;
+    default: return "с набираемым ответом"_cp;
+  }
 }
 
 class TSideChecker {
@@ -60,7 +69,7 @@ class TSideChecker {
     for (const side::TItemSide& item : read.File.Items) {
       const std::string where = Join(name, ": данные вопроса "_cp, side::ItemIdText(item.Id), ": ");
       switch (side::ItemSideState(census, item.Id, test)) {
-        case side::TItemSideState::kApplies: break;
+        case side::TItemSideState::kApplies: CheckItemKind(where, *census.RecordOf(item.Id), item); break;
         case side::TItemSideState::kIdShared:
           Find(Join(where, "этот номер у нескольких записей "_cp, bank::CurrentIndexFileName(folder_),
                     "; данные не применяются"_cp));
@@ -76,6 +85,21 @@ class TSideChecker {
       if (!classes.IndexOf(className))
         Find(Join(name, ": класса \""_cp, className,
                   "\", которому дана контрольная, нет в Class.dat: его ученики её не увидят"_cp));
+  }
+
+  // An item of a new kind whose definition is broken, or no longer fits the
+  // item the old files hold (the old program changed it), is shown as the
+  // old kind it is stored as.
+  void CheckItemKind(const std::string& where, const bank::TIndexRecord& record, const side::TItemSide& item) {
+    const side::TItemKindNow now = side::KindNow(item.Json, side::StoredFormIn(folder_, record));
+    if (now.Fit == side::TKindFit::kBroken)
+      Find(Join(where, "вид вопроса описан с ошибкой ("_cp, now.Fault,
+                "); вопрос показывается как записан в VOData.Dat"_cp));
+    if (now.Fit == side::TKindFit::kNoLongerFits)
+      Find(Join(where,
+                "вопрос изменён другой программой и больше не совпадает со своим описанием; он показывается как "
+                "обычный вопрос "_cp,
+                OldKindName(record.Kind), ", пока его не сохранят в редакторе заново"_cp));
   }
 
   void CheckSideLog() {

@@ -1,6 +1,8 @@
 // What `check` finds in the side data (docs/side-data.md):
 //   - test side files that cannot be read or understood, and a test with
 //     two side files of names that differ only in case;
+//   - items of a new kind whose definition is broken or no longer fits the
+//     item as stored: shown as the old kind;
 //   - item side data whose item is gone from its test, or whose id several
 //     records share: never applied;
 //   - classes a test is given to that the class list lacks;

@@ -1,10 +1,15 @@
 #include "datatool/test_export.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "data/bank/answer_list.h"
 #include "data/bank/answer_parsing.h"
 #include "data/bank/item_text_file.h"
+#include "data/side/item_ids.h"
+#include "data/side/item_kind_fit.h"
+#include "data/side/item_picture.h"
+#include "data/side/test_side_file.h"
 #include "datatool/gift_writer.h"
 #include "datatool/join.h"
 #include "platform/cp866.h"
@@ -27,15 +32,65 @@ std::string ItemWarning(std::size_t position, std::string_view why) {
   return line;
 }
 
+// An item of a new kind as its GIFT question; an ordering, which GIFT has
+// no form for, as the choice of whole orders it is stored as (nothing).
+std::optional<TGiftQuestion> NewKindQuestion(const side::TItemKind& kind) {
+  TGiftQuestion question;
+  if (const auto* several = std::get_if<side::TSeveralRight>(&kind)) {
+    question.Kind = TGiftKind::kSeveralRight;
+    question.Partial = several->Scoring == side::TScoring::kPartial;
+    for (const side::TVariant& variant : several->Variants)
+      question.Answers.push_back({GiftText(variant.Text), variant.Right});
+  } else if (const auto* answers = std::get_if<side::TTypedAnswers>(&kind)) {
+    question.Kind = TGiftKind::kAcceptedAnswers;
+    question.Compare = TGiftCompare{!answers->IgnoreCase, !answers->IgnoreBlanks, answers->YoAsE};
+    for (const std::string& answer : answers->Answers) question.Answers.push_back({GiftText(answer), true});
+  } else if (const auto* number = std::get_if<side::TNumberAnswer>(&kind)) {
+    question.Kind = TGiftKind::kNumber;
+    question.Answers.push_back({number->Value.Text(), true});
+    if (number->RangeEnd)
+      question.RangeEnd = number->RangeEnd->Text();
+    else
+      question.Tolerance = number->Tolerance.Text();
+  } else if (const auto* matching = std::get_if<side::TMatching>(&kind)) {
+    question.Kind = TGiftKind::kMatchingPairs;
+    question.Partial = matching->Scoring == side::TScoring::kPartial;
+    for (const side::TPair& pair : matching->Pairs)
+      question.Answers.push_back({GiftText(pair.Left), true, GiftText(pair.Right)});
+  } else {
+    return std::nullopt;
+  }
+  return question;
+}
+
 }  // namespace
 
 TExportedTest ExportTest(const platform::TDataFolder& folder, const bank::TItemIndex& index, std::uint8_t test) {
   TExportedTest exported;
+  const side::TSideFileRead sideFile = side::ReadTestSideFile(folder, test);
+  const side::TTestPictures pictures = sideFile.State == side::TSideFileState::kRead
+                                           ? side::PicturesOfTest(index, sideFile.File, test)
+                                           : side::TTestPictures{};
+  const side::TItemIdCensus census(index);
   std::size_t position = 0;
   for (const bank::TIndexRecord* item = index.FirstOfTest(test); item; item = index.NextOfTest(item)) {
     ++position;
     TGiftQuestion question;
     bank::ItemData data;
+    const side::TItemKindNow now = side::KindOfItem(folder, sideFile.File, census, *item);
+    if (now.Fit == side::TKindFit::kApplies) {
+      if (std::optional<TGiftQuestion> asked = NewKindQuestion(now.Kind)) {
+        bank::ReadItem(folder, item, data, bank::kMessageViewMode);
+        asked->Text = GiftText(data.Text);
+        asked->Points = item->Points;
+        asked->Number = position;
+        exported.Questions.push_back(std::move(*asked));
+        continue;
+      }
+      exported.Warnings.push_back(Join("вопрос "_cp, position,
+                                       ": вопроса на порядок в GIFT нет - выгружен как вопрос с выбором одного "
+                                       "верного порядка"_cp));
+    }
     switch (item->Kind) {
       case bank::kMessageItem:
         bank::ReadItem(folder, item, data, bank::kMessageViewMode);
@@ -81,6 +136,8 @@ TExportedTest ExportTest(const platform::TDataFolder& folder, const bank::TItemI
     question.Text = GiftText(data.Text);
     if (question.Kind != TGiftKind::kDescription) question.Points = item->Points;
     question.Number = position;
+    if (const std::optional<side::TItemId> id = census.UniqueIdOf(*item))
+      if (const auto picture = pictures.find(*id); picture != pictures.end()) question.Pictures = {picture->second};
     exported.Questions.push_back(std::move(question));
   }
   return exported;

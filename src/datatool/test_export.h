@@ -1,6 +1,8 @@
 // The items of one test read from the bank as GIFT questions, through the
 // same reads the item views make: a choice item's answers are the lines a
-// pupil is shown, the right one marked as the session marks it.
+// pupil is shown, the right one marked as the session marks it. An item's
+// picture is named in its question's Pictures by its file in the data
+// folder, which is also the name it gets in a media folder.
 #pragma once
 
 #include <cstdint>

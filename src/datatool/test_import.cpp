@@ -10,10 +10,17 @@
 #include "data/bank/bank_files.h"
 #include "data/bank/item_data.h"
 #include "data/bank/text_blocks.h"
+#include "data/side/item_downgrade.h"
+#include "data/side/item_ids.h"
+#include "data/side/item_kind.h"
+#include "data/side/picture_attach.h"
+#include "data/side/test_side_file.h"
 #include "datatool/gift_reader.h"
 #include "datatool/join.h"
+#include "datatool/media_folder.h"
 #include "datatool/text_encoding.h"
 #include "platform/cp866.h"
+#include "platform/random.h"
 
 namespace datatool {
 namespace {
@@ -23,6 +30,11 @@ struct TNewItem {
   std::uint8_t Kind = bank::kMessageItem;
   std::uint8_t Points = 0;
   bank::ItemData Data;
+  // An item of a new kind: its definition for the side file, the old item
+  // it stands for in Data.
+  std::optional<side::TItemKind> Definition;
+  std::string Picture;  // the bytes of its picture; empty for none
+  std::string Where;    // the question, for a message about the picture
 };
 
 // "строка 7, вопрос 3 "Столица": " before a message about a question.
@@ -74,6 +86,12 @@ class TItemMaker {
         item.Data.Answer = *answer;
         break;
       }
+      case TGiftKind::kSeveralRight:
+      case TGiftKind::kAcceptedAnswers:
+      case TGiftKind::kNumber:
+      case TGiftKind::kMatchingPairs:
+        if (!MakeNewKind(item)) return std::nullopt;
+        break;
     }
     item.Points = static_cast<std::uint8_t>(question_.Points.value_or(kDefaultPoints));
     return item;
@@ -126,6 +144,96 @@ class TItemMaker {
     return text;
   }
 
+  // One part of a new kind's answer, in cp866: a line a pupil reads.
+  std::optional<std::string> Part(std::string_view utf8, std::string_view what) {
+    std::optional<std::string> text = Cp866(utf8, what, TTyped::kYes);
+    if (!text) return std::nullopt;
+    if (text->find_first_of("\r\n") != std::string::npos) {
+      Refuse(TSkipReason::kItemLimits, Join(what, " должен умещаться в одну строку"_cp));
+      return std::nullopt;
+    }
+    return text;
+  }
+
+  std::optional<side::TDecimal> Number(std::string_view text) {
+    const std::optional<side::TDecimal> number = side::ParseDecimal(text);
+    if (!number)
+      Refuse(TSkipReason::kItemLimits,
+             Join("число \"", text, "\" не записать в задании: до 15 цифр, до 9 после точки, без степени"_cp));
+    return number;
+  }
+
+  // An item of a new kind: its definition, and the old item it stands for.
+  bool MakeNewKind(TNewItem& item) {
+    side::TItemKind kind;
+    switch (question_.Kind) {
+      case TGiftKind::kSeveralRight: {
+        side::TSeveralRight several;
+        several.Scoring = question_.Partial ? side::TScoring::kPartial : side::TScoring::kAllOrNothing;
+        for (const TGiftAnswer& answer : question_.Answers) {
+          std::optional<std::string> text = Part(answer.Text, "вариант ответа"_cp);
+          if (!text) return false;
+          several.Variants.push_back({std::move(*text), answer.Right});
+        }
+        kind = std::move(several);
+        break;
+      }
+      case TGiftKind::kAcceptedAnswers: {
+        const TGiftCompare compare = question_.Compare.value_or(TGiftCompare{});
+        side::TTypedAnswers answers{{}, !compare.CaseMatters, !compare.BlanksMatter, compare.YoAsE};
+        for (const TGiftAnswer& answer : question_.Answers) {
+          std::optional<std::string> text = Part(answer.Text, "ответ"_cp);
+          if (!text) return false;
+          answers.Answers.push_back(std::move(*text));
+        }
+        kind = std::move(answers);
+        break;
+      }
+      case TGiftKind::kNumber: {
+        side::TNumberAnswer number;
+        const std::optional<side::TDecimal> value = Number(question_.Answers.front().Text);
+        if (!value) return false;
+        number.Value = *value;
+        if (!question_.RangeEnd.empty()) {
+          const std::optional<side::TDecimal> end = Number(question_.RangeEnd);
+          if (!end) return false;
+          number.RangeEnd = *end;
+        } else {
+          const std::optional<side::TDecimal> tolerance = Number(question_.Tolerance);
+          if (!tolerance) return false;
+          number.Tolerance = *tolerance;
+        }
+        kind = number;
+        break;
+      }
+      case TGiftKind::kMatchingPairs: {
+        side::TMatching matching;
+        matching.Scoring = question_.Partial ? side::TScoring::kPartial : side::TScoring::kAllOrNothing;
+        for (const TGiftAnswer& answer : question_.Answers) {
+          std::optional<std::string> left = Part(answer.Text, "элемент пары"_cp);
+          if (!left) return false;
+          std::optional<std::string> right = Part(answer.Match, "элемент пары"_cp);
+          if (!right) return false;
+          matching.Pairs.push_back({std::move(*left), std::move(*right)});
+        }
+        kind = std::move(matching);
+        break;
+      }
+      default: return false;
+    }
+    if (const std::optional<std::string> fault = side::KindFault(kind))
+      return Refused(TSkipReason::kItemLimits, *fault);
+    const std::optional<side::TStoredForm> form = side::StoredFormOf(kind);
+    if (!form)
+      return Refused(TSkipReason::kItemLimits,
+                     "вопрос не помещается в файлы вопросов: строка варианта длиннее 255 знаков, варианты вместе "
+                     "длиннее 1024 знаков или вариант начинается со знака \"+\""_cp);
+    item.Kind = form->Kind;
+    (form->Kind == bank::kChoiceItem ? item.Data.Answers : item.Data.Answer) = form->AnswerPart;
+    item.Definition = std::move(kind);
+    return true;
+  }
+
   // The answers text: one line per answer, the right one after a "+".
   bool MakeAnswers(std::string& answers) {
     for (const TGiftAnswer& answer : question_.Answers) {
@@ -163,7 +271,33 @@ struct TMadeItems {
   std::vector<std::string> Warnings;
 };
 
-TMadeItems MakeItems(const TGiftFile& file) {
+// The picture of a question with one, from the media folder: false (with
+// the problem) when it cannot be taken.
+bool TakePicture(const TGiftQuestion& question, const std::optional<std::filesystem::path>& media, TNewItem& item,
+                 TMadeItems& made) {
+  if (question.Pictures.empty()) return true;
+  const std::string where = Where(question.Line, question.Number, question.Name);
+  const std::string source = Utf8ToCp866(question.Pictures.front()).Text;
+  if (!media) {
+    made.Warnings.push_back(
+        Join(where, "рисунок \""_cp, source, "\" не взят: папку с рисунками называет параметр --media ПАПКА"_cp));
+    return true;
+  }
+  TMediaPicture picture = ReadMediaPicture(*media, question.Pictures.front());
+  if (!picture.Problem.empty()) {
+    made.Problems.push_back(
+        {question.Number, {TSkipReason::kPicture, Join(where, "рисунок \""_cp, source, "\": "_cp, picture.Problem)}});
+    return false;
+  }
+  if (question.Pictures.size() > 1)
+    made.Warnings.push_back(Join(where, "у задания один рисунок: взят \""_cp, source, "\", остальные ("_cp,
+                                 question.Pictures.size() - 1, ") пропущены"_cp));
+  item.Picture = std::move(picture.Bytes);
+  item.Where = where;
+  return true;
+}
+
+TMadeItems MakeItems(const TGiftFile& file, const std::optional<std::filesystem::path>& media) {
   TMadeItems made;
   for (const TGiftFault& fault : file.Faults)
     made.Problems.push_back(
@@ -175,6 +309,7 @@ TMadeItems MakeItems(const TGiftFile& file) {
       made.Problems.push_back({question.Number, maker.Problem()});
       continue;
     }
+    if (!TakePicture(question, media, *item, made)) continue;
     for (const TGiftNote& note : question.Warnings)
       made.Warnings.push_back(Where(note.Line, question.Number, question.Name) + note.Message);
     made.Warnings.insert(made.Warnings.end(), maker.Warnings().begin(), maker.Warnings().end());
@@ -200,14 +335,15 @@ TImportResult Failure(TImportResult result, std::string_view error) {
 }  // namespace
 
 TImportResult ImportGift(platform::TDataFolder& folder, bank::TItemIndex& index, std::uint8_t test,
-                         std::string_view giftUtf8, TImportMode mode) {
+                         std::string_view giftUtf8, TImportMode mode,
+                         const std::optional<std::filesystem::path>& media) {
   TImportResult result;
   const TGiftFile file = ReadGift(giftUtf8);
   if (file.Refusal) return Failure(result, Where(file.Refusal->Line, 0) + file.Refusal->Message);
   result.Questions = file.QuestionCount;
   if (file.QuestionCount == 0) return Failure(result, "в файле нет ни одного вопроса"_cp);
 
-  TMadeItems made = MakeItems(file);
+  TMadeItems made = MakeItems(file, media);
   for (auto& [number, problem] : made.Problems) result.Problems.push_back(std::move(problem));
   result.Warnings = std::move(made.Warnings);
   result.Importable = made.Items.size();
@@ -245,6 +381,12 @@ TImportResult ImportGift(platform::TDataFolder& folder, bank::TItemIndex& index,
 
   if (!folder.Append(bank::kTextFileName, blocks))
     return Failure(result, "не удалось дописать тексты вопросов в VOData.Dat; ничего не импортировано"_cp);
+  // The items of new kinds get their ids before the index is written.
+  platform::TRandom random(platform::SeedFromTimeOfDay());
+  side::TFreshItemIds ids(index, random);
+  std::vector<std::pair<side::TItemId, side::TItemKind>> definitions;
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (items[i].Definition) definitions.emplace_back(ids.Give(*records[i]), *items[i].Definition);
   std::vector<bank::TIndexRecord*> inserted;
   for (auto& record : records) inserted.push_back(index.InsertRecord(std::move(record), nullptr));
   if (!index.SaveIndex(folder)) {
@@ -252,8 +394,22 @@ TImportResult ImportGift(platform::TDataFolder& folder, bank::TItemIndex& index,
     for (bank::TIndexRecord* record : inserted) index.DeleteRecord(record);
     return Failure(result, "не удалось записать Indexes.Dat; ничего не импортировано"_cp);
   }
+  if (!definitions.empty()) {
+    const side::TSideUpdate update = side::UpdateTestSideFile(folder, test, [&](side::TTestSideFile& sideFile) {
+      for (const auto& [id, kind] : definitions) sideFile.Items.push_back({id, side::WithItemKind("{}", kind)});
+    });
+    if (update.Outcome != side::TSideUpdateOutcome::kWritten)
+      result.Warnings.push_back(
+          Join("вопросы новых видов записаны как обычные вопросы с выбором или с ответом: "_cp, update.Message));
+  }
   result.Ok = true;
   result.Imported = items.size();
+  // The pictures once the items are stored, each under the item's new id.
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i].Picture.empty()) continue;
+    const side::TPictureChange change = side::AttachPicture(folder, index, *inserted[i], items[i].Picture, random);
+    if (!change.Done) result.Warnings.push_back(Join(items[i].Where, "рисунок не прикреплён: "_cp, change.Message));
+  }
   return result;
 }
 

@@ -22,6 +22,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,7 +58,13 @@ struct TImportResult {
 };
 
 // `index` is the bank's index loaded from `folder`.
+// With `media`, the picture the first <img src> of an "[html]" question
+// names is taken from that folder (media_folder.h) as its item's picture;
+// one that is not there, lies outside it or is no good picture keeps the
+// question out (TSkipReason::kPicture). Without it, pictures are left out
+// with a warning.
 TImportResult ImportGift(platform::TDataFolder& folder, bank::TItemIndex& index, std::uint8_t test,
-                         std::string_view giftUtf8, TImportMode mode = TImportMode::kAllOrNothing);
+                         std::string_view giftUtf8, TImportMode mode = TImportMode::kAllOrNothing,
+                         const std::optional<std::filesystem::path>& media = std::nullopt);
 
 }  // namespace datatool

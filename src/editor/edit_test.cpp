@@ -3,10 +3,13 @@
 #include <memory>
 #include <optional>
 
+#include "data/side/item_ids.h"
+#include "data/side/item_kind_fit.h"
 #include "data/side/test_side_file.h"
 #include "editor/choice_item_editor.h"
 #include "editor/fixed_answer_item_editor.h"
 #include "editor/item_kind_dialog.h"
+#include "editor/kind_item_editor.h"
 #include "editor/message_item_editor.h"
 #include "editor/test_number_dialog.h"
 #include "kit/commands.h"
@@ -15,9 +18,20 @@
 
 namespace {
 
-std::unique_ptr<TItemEditor> MakeEditor(TEditorContext& context, std::uint8_t kind, std::uint8_t test,
+// The editor of the item's kind: the new kind its side data define while they
+// fit it, else the old kind it is stored as.
+std::unique_ptr<TItemEditor> MakeEditor(TEditorContext& context, const TNewItemKind& kind, std::uint8_t test,
                                         bank::TIndexRecord* current, const bank::TIndexRecord* following) {
-  switch (kind) {
+  if (current) {
+    const side::TSideFileRead read = side::ReadTestSideFile(context.Folder, test);
+    side::TItemKindNow now = side::KindOfItem(context.Folder, read.File, side::TItemIdCensus(context.Index), *current);
+    if (now.Fit == side::TKindFit::kApplies)
+      return std::make_unique<TKindItemEditor>(context, test, current, following, side::NewKindOf(now.Kind),
+                                               std::move(now.Kind));
+  } else if (kind.Kind) {
+    return std::make_unique<TKindItemEditor>(context, test, current, following, *kind.Kind);
+  }
+  switch (kind.Stored) {
     case bank::kMessageItem: return std::make_unique<TMessageItemEditor>(context, test, current, following);
     case bank::kChoiceItem: return std::make_unique<TChoiceItemEditor>(context, test, current, following);
     case bank::kFixedAnswerItem: return std::make_unique<TFixedAnswerItemEditor>(context, test, current, following);
@@ -42,7 +56,8 @@ void EditTest(TEditorContext& context) {
   TCommand command{};
   do {
     // A new item's kind is asked first, over the whole screen.
-    const std::optional<std::uint8_t> kind = current ? current->Kind : TItemKindDialog::Ask(program);
+    const std::optional<TNewItemKind> kind =
+        current ? TNewItemKind{current->Kind, std::nullopt} : TItemKindDialog::Ask(program);
     if (!kind) {
       command = cmPrevItem;  // the kind prompt was cancelled: a step back
     } else if (std::unique_ptr<TItemEditor> editor = MakeEditor(context, *kind, test, current, following)) {

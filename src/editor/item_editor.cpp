@@ -4,6 +4,8 @@
 #include "data/side/item_ids.h"
 #include "data/side/picture_attach.h"
 #include "editor/difficulty_dialog.h"
+#include "editor/item_picture_dialog.h"
+#include "editor/item_side_update.h"
 #include "editor/test_settings_dialog.h"
 #include "kit/commands.h"
 #include "platform/cp866.h"
@@ -17,6 +19,8 @@ constexpr std::string_view kDeleteQuestion = "Действительно хот�
 constexpr std::string_view kNotSaved = "Сохранить задание не удалось; банк вопросов остался прежним."_cp;
 constexpr std::string_view kNotDeleted = "Удалить задание не удалось; банк вопросов остался прежним."_cp;
 constexpr std::string_view kSaveChanges = "\x03Сохранить изменения?"_cp;
+constexpr std::string_view kSaveBeforePicture =
+    "Рисунок прикрепляется к сохранённому вопросу: сначала сохраните его (F2)."_cp;
 
 TRect EditorBounds(const TGroup& desktop, int bottomCut) {
   return {0, 0, desktop.Width(), desktop.Height() - bottomCut};
@@ -41,6 +45,7 @@ TItemEditor::TItemEditor(TEditorContext& context, std::uint8_t test, bank::TInde
                          const bank::TIndexRecord* following, std::uint8_t kind, std::string title, int bottomCut)
     : TDialog(EditorBounds(context.Program.Desktop(), bottomCut), std::move(title)),
       Context(context),
+      baseTitle_(Title()),
       Rec(current),
       NextRec(following),
       InIndex(current != nullptr) {
@@ -55,18 +60,26 @@ TItemEditor::~TItemEditor() = default;
 void TItemEditor::LoadItem() {
   if (InIndex) {
     bank::ItemData data;
-    bank::ReadItem(Context.Folder, Rec, data, Rec->Kind);
+    ReadInto(data);
     DistributeData(data);
+    ShowPictureInTitle();
   }
   // As the controls hold them: a text cut to what a control takes is no change.
   kept_ = CollectData();
+  keptOptions_ = OptionsState();
+}
+
+void TItemEditor::ReadInto(bank::ItemData& data) { bank::ReadItem(Context.Folder, Rec, data, Rec->Kind); }
+
+void TItemEditor::AfterStore() {
+  if (const std::optional<std::string> fault = DropItemKind(Context.Folder, *Rec)) ReportFailure(*fault);
 }
 
 bool TItemEditor::Changed() const {
   const bank::ItemData now = CollectData();
   for (const TBinding& binding : bindings_)
     if (now.*binding.Field != kept_.*binding.Field) return true;
-  return false;
+  return OptionsState() != keptOptions_;
 }
 
 bank::ItemData TItemEditor::CollectData() const {
@@ -110,6 +123,7 @@ void TItemEditor::HandleEvent(TEvent& event) {
       case kbPgDn: event = TEvent::CommandEvent(cmNextItem); break;
       case kbF2: event = TEvent::CommandEvent(cmSaveItem); break;
       case kbF8: event = TEvent::CommandEvent(cmDeleteItem); break;
+      case kbF4: event = TEvent::CommandEvent(cmItemPicture); break;
       default: break;
     }
   }
@@ -127,6 +141,9 @@ void TItemEditor::HandleEvent(TEvent& event) {
   } else if (command == cmTestSettings) {
     ClearEvent(event);
     TTestSettingsDialog::Edit(Context.Program, Context.Folder, Rec->Test);
+  } else if (command == cmItemPicture) {
+    ClearEvent(event);
+    EditPicture();
   } else if (command == cmNextItem || command == cmPrevItem || command == cmNewItem || command == cmLeave) {
     ClearEvent(event);
     if (MayLeave()) EndModal(command);
@@ -138,9 +155,10 @@ void TItemEditor::HandleEvent(TEvent& event) {
 void TItemEditor::OnEscape() { Context.Menus.ShowEditorMenu(); }
 
 TItemEditor::TSaveOutcome TItemEditor::SaveWork() {
-  const bank::ItemData data = CollectData();
+  const bank::ItemData shown = CollectData();
+  bank::ItemData data = shown;
   const bool stores = InIndex || !IsEmpty(data);
-  if (stores && !ConfirmSave(data)) return TSaveOutcome::kDeclined;
+  if (stores && (!ConfirmSave(data) || !PrepareStore(data))) return TSaveOutcome::kDeclined;
   const TStoredFields before(*Rec);
   // A message has no points. The prompt ends only with a number; 0 stands
   // for a run ended otherwise.
@@ -151,7 +169,9 @@ TItemEditor::TSaveOutcome TItemEditor::SaveWork() {
     ReportFailure(kNotSaved);
     return TSaveOutcome::kFailed;
   }
-  kept_ = data;
+  if (stores) AfterStore();
+  kept_ = shown;
+  keptOptions_ = OptionsState();
   return TSaveOutcome::kKept;
 }
 
@@ -205,6 +225,19 @@ void TItemEditor::ConfirmDelete() {
     Context.Index.SaveIndex(Context.Folder);
   }
   EndModal(cmDeleteItem);
+}
+
+void TItemEditor::EditPicture() {
+  if (!InIndex) {
+    MessageBox(Context.Program, kSaveBeforePicture, mfInformation | mfOKButton);
+    return;
+  }
+  if (TItemPictureDialog::Run(Context, *Rec)) ShowPictureInTitle();
+}
+
+void TItemEditor::ShowPictureInTitle() {
+  const std::optional<std::string> name = side::PictureOfItem(Context.Folder, Context.Index, *Rec);
+  SetTitle(name ? baseTitle_ + " - " + TItemPictureDialog::Describe(Context.Folder, *name, false) : baseTitle_);
 }
 
 void TItemEditor::ReportFailure(std::string_view text) { MessageBox(Context.Program, text, mfError | mfOKButton); }

@@ -7,7 +7,9 @@
 // whose choice comes back as a command; F2 saves and F8 deletes. These keys
 // are taken before the controls see them, so PgUp and PgDn never page a memo.
 // The menu's settings entry (F9, in the status line while the editor runs)
-// opens the settings of the test (test_settings_dialog.h).
+// opens the settings of the test (test_settings_dialog.h); its picture
+// entry (F4) the picture of the item (item_picture_dialog.h), and the title
+// says which picture a stored item has.
 // Saving does not end the run. Leaving an item whose texts changed since it
 // was shown or saved asks first whether to save them: Yes (the default)
 // saves and leaves, No leaves without them, Cancel stays. The difficulty
@@ -23,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +67,19 @@ class TItemEditor : public TDialog {
   // Whether to store `data`, which will be stored (asked before the points);
   // by default always.
   virtual bool ConfirmSave(const bank::ItemData& /*data*/) { return true; }
+  // Turns the controls' texts into what the old files store, or says why it
+  // cannot (then nothing is stored); by default they are stored as they are.
+  virtual bool PrepareStore(bank::ItemData& /*data*/) { return true; }
+  // After the item was stored: its side data follow. By default an item of
+  // an old kind drops a definition of a new kind it had (one the old
+  // program made stale, or that a teacher replaced by this item).
+  virtual void AfterStore();
+  // Reads the item's texts for the controls; by default as its kind reads them.
+  virtual void ReadInto(bank::ItemData& data);
+  // What the controls beside the bound texts hold, to tell a change; none by default.
+  virtual std::string OptionsState() const { return {}; }
+  // The record being edited.
+  bank::TIndexRecord& Record() { return *Rec; }
 
   // Binds a memo or an input line to a text of the item: the control shows
   // the text when the item is loaded and gives it back when it is saved. A
@@ -106,10 +122,16 @@ class TItemEditor : public TDialog {
   // Writes the item; false (with the record as it was) when that failed.
   bool StoreItem(const bank::ItemData& data);
   void ReportFailure(std::string_view text);
+  // F4: the picture of a stored item; a new one must be saved first.
+  void EditPicture();
+  // The title, with what picture the item has.
+  void ShowPictureInTitle();
 
   std::vector<TBinding> bindings_;
   // The texts as the controls showed them after loading or the last save.
   bank::ItemData kept_;
+  std::string keptOptions_;
+  std::string baseTitle_;
 
   bank::TIndexRecord* Rec;
   const bank::TIndexRecord* NextRec;

@@ -1,11 +1,24 @@
 #include "editor/item_kind_dialog.h"
 
+#include "data/bank/item_index.h"
 #include "kit/help_topic.h"
 #include "platform/cp866.h"
 
 namespace {
-constexpr int kWidth = 300, kHeight = 120;
-constexpr int kButtonsWidth = 250, kButtonsHeight = 55;
+constexpr int kWidth = 340, kHeight = 200;
+constexpr int kButtonsWidth = 290, kButtonsHeight = 140;
+
+// The kinds in the order of the buttons.
+constexpr TNewItemKind kKinds[] = {
+    {bank::kMessageItem, std::nullopt},
+    {bank::kChoiceItem, std::nullopt},
+    {bank::kFixedAnswerItem, std::nullopt},
+    {bank::kChoiceItem, side::TNewKind::kSeveral},
+    {bank::kFixedAnswerItem, side::TNewKind::kAnswers},
+    {bank::kFixedAnswerItem, side::TNewKind::kNumber},
+    {bank::kChoiceItem, side::TNewKind::kOrdering},
+    {bank::kChoiceItem, side::TNewKind::kMatching},
+};
 }  // namespace
 
 TItemKindDialog::TItemKindDialog() : TDialog(kWidth, kHeight, std::string("Выберите тип вопроса"_cp), wfClose) {
@@ -14,7 +27,9 @@ TItemKindDialog::TItemKindDialog() : TDialog(kWidth, kHeight, std::string("Вы�
   buttons_ = &Insert(std::make_unique<TRadioButtons>(
       TRect{x, y, x + kButtonsWidth, y + kButtonsHeight},
       std::vector<std::string>{std::string("Сообщение"_cp), std::string("Выбор ответа"_cp),
-                               std::string("Фиксированный ответ"_cp)}));
+                               std::string("Фиксированный ответ"_cp), std::string("Несколько верных ответов"_cp),
+                               std::string("Несколько набираемых ответов"_cp), std::string("Число"_cp),
+                               std::string("Порядок"_cp), std::string("Соответствие"_cp)}));
   buttons_->SetValue(2);
   buttons_->Focus();
 }
@@ -25,8 +40,9 @@ bool TItemKindDialog::OnEnter() {
   return true;
 }
 
-std::optional<std::uint8_t> TItemKindDialog::Ask(TGroup& owner) {
+std::optional<TNewItemKind> TItemKindDialog::Ask(TGroup& owner) {
   TItemKindDialog dialog;
-  if (owner.ExecView(dialog) != cmOK || dialog.Value() == 0) return std::nullopt;
-  return static_cast<std::uint8_t>(dialog.Value() - 1);
+  if (owner.ExecView(dialog) != cmOK || dialog.Value() < 1 || dialog.Value() > static_cast<int>(std::size(kKinds)))
+    return std::nullopt;
+  return kKinds[dialog.Value() - 1];
 }

@@ -36,12 +36,18 @@ enum class TTopic : std::uint16_t {
   kEditorMenu,
   kDifficulty,
   kTestSettings,
+  kItemPicture,
   kPacking,
   kDeletingStatistics,
   kMonitor,
   kPinLength,
   kPinSheet,
   kHelp,
+  kSeveralView,
+  kNumberView,
+  kOrderingView,
+  kMatchingView,
+  kKindEditor,
 };
 
 // The toolkit's help context of a topic, and back.

@@ -79,6 +79,20 @@ const TKeys& ItemViewKeys() {
   return keys;
 }
 
+// The keys of an item answered on a line: a fixed answer, typed answers, a number.
+TKeys TypedAnswerKeys() {
+  return Join(
+      {{{"Enter"_cp, "ответить (пустой ответ не принимается)"_cp, "Enter", "answer (an empty answer is not taken)"}},
+       LineArrowKeys(),
+       LineEditingKeys(),
+       ItemTextKeys(true),
+       ItemViewKeys()});
+}
+
+// Moving the bar among the answers of a list.
+const TKeyHelp kAnswerListArrows{"Вверх, Вниз"_cp, "к соседнему варианту (также PgDn, Home, End)"_cp, "Up, Down",
+                                 "to the answer above or below (PgDn, Home, End too)"};
+
 // Editing the texts of an item: the memos of the item editors.
 const TKeys& TextEditingKeys() {
   static const TKeys keys = {
@@ -117,6 +131,12 @@ TKeys EditorKeys(bool points, std::string_view tabRussian, std::string_view tabE
       {"PgUp"_cp, "к предыдущему вопросу"_cp, "PgUp", "to the item before"},
       {"F8"_cp, "удалить вопрос, после вопроса (он открывается на \"Нет\")"_cp, "F8",
        "delete the item, after a question that opens on \"Нет\" (no)"},
+      {"F4"_cp,
+       "рисунок вопроса: прикрепить из папки \"Рисунки\" папки данных или по пути, заменить, убрать; заголовок "
+       "редактора называет рисунок вопроса"_cp,
+       "F4",
+       "the item's picture: attach one from the folder \"Рисунки\" of the data folder or by a path, replace or "
+       "remove it; the editor's title names the item's picture"},
       {"F9"_cp, "настройки контрольной"_cp, "F9", "the settings of the test"},
       {"Esc"_cp, "меню редактора"_cp, "Esc", "the editor menu"},
   };
@@ -343,8 +363,7 @@ std::vector<TScreenHelp> MakeScreens() {
              "Read the item and choose one of the answers; an answer cannot be changed afterwards. The answers come in "
              "a new order every time. A long answer takes several rows.",
              Join({{
-                       {"Вверх, Вниз"_cp, "к соседнему варианту (также PgDn, Home, End)"_cp, "Up, Down",
-                        "to the answer above or below (PgDn, Home, End too)"},
+                       kAnswerListArrows,
                        {"Enter"_cp, "ответить вариантом под полосой (также двойной щелчок)"_cp, "Enter",
                         "answer with the answer under the bar (a double click alike)"},
                        {"Щелчок мышью"_cp, "поставить полосу на вариант"_cp, "Click", "puts the bar on an answer"},
@@ -357,11 +376,54 @@ std::vector<TScreenHelp> MakeScreens() {
              "лишние пробелы не важны, остальные знаки должны совпасть."_cp,
              "Type the answer (up to 74 characters) and press Enter; an answer cannot be changed afterwards. Capitals, "
              "small letters and extra blanks do not matter; every other character must match.",
-             Join({{{"Enter"_cp, "ответить (пустой ответ не принимается)"_cp, "Enter",
-                     "answer (an empty answer is not taken)"}},
-                   LineArrowKeys(),
-                   LineEditingKeys(),
-                   ItemTextKeys(true),
+             TypedAnswerKeys()));
+  screens.push_back(
+      Screen(TTopic::kSeveralView, "Вопрос с несколькими верными ответами"_cp, "An item with several right answers",
+             "Отметьте все верные варианты (их может быть несколько) и нажмите Enter; ответ потом не изменить. "
+             "Отмеченный вариант помечен [√]. Варианты каждый раз идут в новом порядке."_cp,
+             "Mark every right answer (there may be several) and press Enter; an answer cannot be changed afterwards. "
+             "A marked answer shows [x]. The answers come in a new order every time.",
+             Join({{
+                       kAnswerListArrows,
+                       {"Пробел, щелчок"_cp, "отметить вариант или снять отметку"_cp, "Space, click",
+                        "marks the answer or takes the mark away"},
+                       {"Enter"_cp, "ответить отмеченными вариантами (без отметок не принимается)"_cp, "Enter",
+                        "answer with the marked answers (not taken with none marked)"},
+                   },
+                   ItemTextKeys(false),
+                   ItemViewKeys()})));
+  screens.push_back(
+      Screen(TTopic::kNumberView, "Вопрос с ответом-числом"_cp, "An item answered with a number",
+             "Наберите число и нажмите Enter; дробную часть отделяйте запятой или точкой (3,14). Если набрано не "
+             "число, окно скажет об этом, и ответ можно исправить."_cp,
+             "Type a number and press Enter, with a decimal comma or point (3,14). What is not a number is said so in "
+             "a box, and the answer can be mended.",
+             TypedAnswerKeys()));
+  screens.push_back(
+      Screen(TTopic::kOrderingView, "Вопрос на порядок"_cp, "An ordering item",
+             "Расставьте варианты в верном порядке и нажмите Enter; ответ потом не изменить."_cp,
+             "Put the entries into the right order and press Enter; an answer cannot be changed afterwards.",
+             Join({{
+                       {"Вверх, Вниз"_cp, "к соседнему варианту"_cp, "Up, Down", "to the entry above or below"},
+                       {"Shift+Вверх, Shift+Вниз"_cp, "передвинуть вариант под полосой (также кнопки Выше и Ниже)"_cp,
+                        "Shift+Up, Shift+Down", "move the entry under the bar (the buttons Выше and Ниже alike)"},
+                       {"Enter"_cp, "ответить этим порядком"_cp, "Enter", "answer with this order"},
+                   },
+                   ItemTextKeys(false),
+                   ItemViewKeys()})));
+  screens.push_back(
+      Screen(TTopic::kMatchingView, "Вопрос на соответствие"_cp, "A matching item",
+             "Каждому левому элементу подберите пару из правых и нажмите Enter; ответ потом не изменить. \"?\" - "
+             "пара ещё не выбрана."_cp,
+             "Give each left entry its partner from the right ones and press Enter; an answer cannot be changed "
+             "afterwards. \"?\" stands where no partner is given yet.",
+             Join({{
+                       {"Вверх, Вниз"_cp, "к соседнему элементу"_cp, "Up, Down", "to the entry above or below"},
+                       {"Пробел, Вправо, щелчок"_cp, "следующая пара"_cp, "Space, Right, click", "the next partner"},
+                       {"Влево"_cp, "предыдущая пара"_cp, "Left", "the partner before"},
+                       {"Enter"_cp, "ответить этими парами"_cp, "Enter", "answer with these pairs"},
+                   },
+                   ItemTextKeys(false),
                    ItemViewKeys()})));
   screens.push_back(Screen(
       TTopic::kSessionMenu, "Меню контрольной"_cp, "Session menu",
@@ -383,8 +445,11 @@ std::vector<TScreenHelp> MakeScreens() {
             {
                 {"Enter"_cp, "ответы этого сеанса по одному"_cp, "Enter", "the answers of that session one by one"},
                 {"F5"_cp, "напечатать список"_cp, "F5", "print the list"},
-                {"Esc"_cp, "меню: \"Печать\" или \"Выход\" (к списку контрольных)"_cp, "Esc",
-                 "the menu: \"Печать\" (print) or \"Выход\" (back to the list of tests)"},
+                {"F2"_cp, "сохранить список таблицей Excel; окно скажет, в какой файл и папку"_cp, "F2",
+                 "save the list as an Excel workbook; a box says which file and folder"},
+                {"Esc"_cp, "меню: \"Печать\", \"Таблица Excel\" или \"Выход\" (к списку контрольных)"_cp, "Esc",
+                 "the menu: \"Печать\" (print), \"Таблица Excel\" (Excel workbook) or \"Выход\" (back to the list "
+                 "of tests)"},
             }})));
   screens.push_back(
       Screen(TTopic::kSessionAnswers, "Ответы сеанса"_cp, "Answers of a session",
@@ -401,11 +466,15 @@ std::vector<TScreenHelp> MakeScreens() {
   screens.push_back(
       Screen(TTopic::kStatisticsMenu, "Меню статистики"_cp, "Statistics menu",
              "\"Печать\" (F5) печатает то, что показано; если принтер не готов, окно просит подготовить его, "
-             "\"Отмена\" прекращает печать.\n\"Выход\" - назад."_cp,
+             "\"Отмена\" прекращает печать.\n\"Таблица Excel\" (F2, в результатах класса) сохраняет список в файл "
+             ".xlsx в папке таблиц (обычно \"Таблицы\" в папке данных).\n\"Выход\" - назад."_cp,
              "\"Печать\" (print, F5) prints what is shown; a printer that is not ready is asked for in a box, and "
-             "\"Отмена\" (cancel) ends the report.\n\"Выход\" (exit): back.",
-             MenuKeys("П - печать, В - выход (строчные тоже)"_cp, "П prints, В goes back (small letters too)",
-                      "назад, ничего не выбирая"_cp, "back, choosing nothing")));
+             "\"Отмена\" (cancel) ends the report.\n\"Таблица Excel\" (Excel workbook, F2, in the results of a "
+             "class) saves the list as an .xlsx file in the workbooks' folder (\"Таблицы\" in the data folder "
+             "unless set otherwise).\n\"Выход\" (exit): back.",
+             MenuKeys("П - печать, Т - таблица Excel, В - выход (строчные тоже)"_cp,
+                      "П prints, Т saves the workbook, В goes back (small letters too)", "назад, ничего не выбирая"_cp,
+                      "back, choosing nothing")));
   screens.push_back(
       Screen(TTopic::kTestNumber, "Номер контрольной"_cp, "Test number",
              "Наберите номер контрольной, от 1 до 99, вопросы которой будете изменять; для новой контрольной - "
@@ -455,6 +524,23 @@ std::vector<TScreenHelp> MakeScreens() {
       Join({EditorKeys(true, "перейти между текстом вопроса и ответом"_cp, "between the item's text and the answer"),
             TextEditingKeys()})));
   screens.push_back(Screen(
+      TTopic::kKindEditor, "Редактор вопроса нового вида"_cp, "Editor of an item of a new kind",
+      WithSaveQuestion("Вверху - текст вопроса, под ним - части ответа, по одной в строке, как говорит надпись "
+                       "над ними: несколько вариантов (верные начинаются с \"+\"), несколько верных ответов, "
+                       "число (3,14, 3,14:0,01 или 1..5), варианты в верном порядке или пары \"левое -> правое\"; "
+                       "внизу - как считать баллы. Старая программа видит такой вопрос как обычный вопрос с "
+                       "выбором или с набираемым ответом."_cp,
+                       kSaveQuestion),
+      WithSaveQuestion("Above, the item's text; under it the parts of the answer, one per line, as the label over "
+                       "them says: several answers (the right ones beginning with \"+\"), several right typed "
+                       "answers, a number (3,14, 3,14:0,01 or 1..5), the entries in the right order, or pairs "
+                       "\"left -> right\"; at the bottom how the points are counted. The old program sees such an "
+                       "item as an ordinary choice or fixed-answer item.",
+                       kSaveQuestionEnglish),
+      Join({EditorKeys(true, "перейти между текстом вопроса, частями ответа и настройками"_cp,
+                       "between the item's text, the parts of the answer and the options"),
+            TextEditingKeys()})));
+  screens.push_back(Screen(
       TTopic::kMessageEditor, "Редактор сообщения"_cp, "Message editor",
       WithSaveQuestion("Текст-сообщение: его читают, отвечать на него не нужно, баллов у него нет."_cp, kSaveQuestion),
       WithSaveQuestion("A message: a text to read, with nothing to answer and no points.", kSaveQuestionEnglish),
@@ -462,11 +548,13 @@ std::vector<TScreenHelp> MakeScreens() {
   screens.push_back(
       Screen(TTopic::kEditorMenu, "Меню редактора"_cp, "Editor menu",
              "\"Сохранить задание\" (F2); \"Новое задание\" - новый вопрос перед показанным; \"Следующее задание\" "
-             "(PgDn); \"Предыдущее задание\" (PgUp); \"Удалить задание\" (F8); \"Настройки контрольной\" (F9); "
+             "(PgDn); \"Предыдущее задание\" (PgUp); \"Удалить задание\" (F8); \"Рисунок вопроса\" (F4); "
+             "\"Настройки контрольной\" (F9); "
              "\"Выход\" - в главное меню."_cp,
              "\"Сохранить задание\" (save, F2); \"Новое задание\" (new item), in front of the one shown; \"Следующее "
              "задание\" (next, PgDn); \"Предыдущее задание\" (previous, PgUp); \"Удалить задание\" (delete, F8); "
-             "\"Настройки контрольной\" (settings, F9); \"Выход\" (exit) to the main menu.",
+             "\"Рисунок вопроса\" (the item's picture, F4); \"Настройки контрольной\" (settings, F9); \"Выход\" (exit) "
+             "to the main menu.",
              MenuKeys(kLetters, kLettersEnglish, "назад к вопросу"_cp, "back to the item")));
   screens.push_back(Screen(
       TTopic::kDifficulty, "Баллы сложности"_cp, "Difficulty points",
@@ -503,6 +591,31 @@ std::vector<TScreenHelp> MakeScreens() {
                    },
                    LineArrowKeys(),
                    LineEditingKeys()})));
+  screens.push_back(Screen(
+      TTopic::kItemPicture, "Рисунок вопроса"_cp, "The item's picture",
+      "Вверху - какой рисунок у вопроса сейчас. Рисунок - файл PNG или JPEG: выберите его в списке файлов папки "
+      "\"Рисунки\" папки данных или наберите путь к нему (от папки данных или от корня). Новый рисунок заменяет "
+      "прежний. Файл, который не рисунок, повреждён, обрезан или больше допустимого (16 МБ, 24 миллиона точек, "
+      "12000 точек по стороне), не прикрепляется: окно говорит почему, и ничего не меняется."_cp,
+      "At the top, which picture the item has now. A picture is a PNG or JPEG file: choose it in the list of the "
+      "files in the folder \"Рисунки\" of the data folder or type its path (from the data folder or from the "
+      "root). A new picture replaces the one before. A file that is no picture, is damaged, cut short or larger "
+      "than allowed (16 MiB, 24 million pixels, 12000 pixels along a side) is not attached: a box says why, and "
+      "nothing changes.",
+      Join({{
+                {"Вверх, Вниз"_cp, "выбрать файл в списке (также PgUp, PgDn, Home, End, щелчок)"_cp, "Up, Down",
+                 "choose a file in the list (PgUp, PgDn, Home, End or a click alike)"},
+                {"Tab, Shift+Tab"_cp, "к следующему или предыдущему полю или кнопке"_cp, "Tab, Shift+Tab",
+                 "to the next or the previous field or button"},
+                {"Enter"_cp,
+                 "прикрепить набранный путь (в поле пути) или выбранный файл; на кнопке - нажать её: "
+                 "\"Убрать рисунок\" оставляет вопрос без рисунка"_cp,
+                 "Enter",
+                 "attach the path typed (in the path field) or the file chosen; on a button, press it: \"Убрать "
+                 "рисунок\" (remove) leaves the item without a picture"},
+                {"Esc"_cp, "выйти, ничего не меняя"_cp, "Esc", "leave, changing nothing"},
+            },
+            LineEditingKeys()})));
   screens.push_back(
       Screen(TTopic::kPacking, "Упаковка вопросов"_cp, "Packing the items",
              "Каждое сохранение вопроса дописывает его тексты в конец файла вопросов VOData.Dat, а старые копии "

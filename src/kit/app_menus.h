@@ -6,6 +6,10 @@
 
 #include "toolkit/events.h"
 
+// Which statistics dialog asks for the menu: the results list also saves
+// its workbook.
+enum class TStatisticsMenu { kResults, kSession };
+
 class TAppMenus {
  public:
   virtual ~TAppMenus() = default;
@@ -13,7 +17,7 @@ class TAppMenus {
   // opened it.
   virtual void ShowSessionMenu() = 0;
   virtual void ShowEditorMenu() = 0;
-  virtual void ShowStatisticsMenu() = 0;
+  virtual void ShowStatisticsMenu(TStatisticsMenu menu) = 0;
   // Puts a command event into the program's one posted-event slot.
   virtual void PostCommand(TCommand command) = 0;
 };

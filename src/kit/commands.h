@@ -33,3 +33,10 @@ inline constexpr TCommand cmMonitor{64119};
 // pupil), as their status-line entries send them.
 inline constexpr TCommand cmClassPins{64120};
 inline constexpr TCommand cmResetPin{64121};
+// The ordering view's buttons: move the focused entry up or down.
+inline constexpr TCommand cmEntryUp{64125};
+inline constexpr TCommand cmEntryDown{64126};
+// The results list saved as a workbook.
+inline constexpr TCommand cmSaveWorkbook{64122};
+// The item editor's picture of the item shown: attach, replace, remove.
+inline constexpr TCommand cmItemPicture{64124};

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "data/side/drawn_order.h"
 #include "kit/help_topic.h"
 #include "monitor/monitor_rows.h"
 #include "platform/cp866.h"
 #include "results/result_lines.h"
+#include "results/test_sessions.h"
 #include "stats/session_dialog.h"
 #include "toolkit/input_box.h"
 #include "toolkit/program.h"
@@ -103,13 +105,18 @@ namespace {
 
 // The session view of one session, over what it is at this moment: the
 // view keeps its own copy while the lists are looked at again beneath it.
+// Its answers are shown whole with the items as the index holds them now.
 void ShowSession(TStatsContext& context, session::TSessionRecord session, const std::string& pupil,
                  const std::string& className, stats::TSessionExtras extras) {
   TCurrentSelection selection{className, 0, pupil};
   TStatsContext viewed{context.Program, context.Menus,  context.Folder,  context.Modes, selection,
                        context.Index,   context.People, context.Printer, context.Sides};
   const stats::TResultLine line{&session, stats::ResultLineText(pupil, session, 0)};
-  TSessionDialog dialog(viewed, line, std::move(extras));
+  const side::TTestSideFile sideFile = side::ReadTestSideFile(context.Folder, session.Test).File;
+  std::vector<stats::TAnswerDetail> answers = stats::AnswerDetailsOf(
+      context.Folder, context.Index, sideFile, side::TestItemsOf(context.Index, session.Test), session,
+      extras.ItemNumbers, {}, side::PicturesOfTest(context.Index, sideFile, session.Test));
+  TSessionDialog dialog(viewed, line, std::move(extras), std::move(answers));
   context.Program.Desktop().ExecView(dialog);
 }
 

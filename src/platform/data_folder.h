@@ -155,6 +155,10 @@ class TDataFolder {
     if (!size) return std::nullopt;
     return TFileStamp{0, 0, *size, 0};
   }
+  // Where the folder lies on disk, for what the program reads beside its
+  // data files (the pictures a teacher keeps to attach); nothing for a
+  // folder that is not a directory on disk.
+  virtual std::optional<std::filesystem::path> PlaceOnDisk() const { return std::nullopt; }
 };
 
 // The real folder on disk.
@@ -193,6 +197,7 @@ class TDiskFolder final : public TDataFolder {
   void SetLockPatience(std::chrono::milliseconds patience) { locks_.SetPatience(patience); }
   std::vector<std::string> NamesStartingWith(std::string_view prefix) const override;
   std::optional<TFileStamp> StampOf(std::string_view name) const override;
+  std::optional<std::filesystem::path> PlaceOnDisk() const override { return directory_; }
 
   // The hidden file whose bytes stand for the folder's locks.
   static constexpr std::string_view kLockFileName = ".zunta.lock";

@@ -62,9 +62,13 @@ std::uint8_t TAutomaticPrinter::Status() {
   return port_->Status();
 }
 
-std::uint8_t TAutomaticPrinter::Send(std::uint8_t byte) {
+std::uint8_t TAutomaticPrinter::Send(std::string_view bytes) {
   if (!port_) Choose();
-  return port_->Send(byte);
+  return port_->Send(bytes);
+}
+
+void TAutomaticPrinter::Push() {
+  if (port_) port_->Push();
 }
 
 void TAutomaticPrinter::BeginReport(const TReportInfo& report) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "printers/printer.h"
@@ -29,7 +30,8 @@ class TAutomaticPrinter final : public TPrinterPort {
   explicit TAutomaticPrinter(TPrintingPortsSource& printing, TAutomaticPrinterPlaces places = UsualPrinterPlaces());
   ~TAutomaticPrinter() override;
   std::uint8_t Status() override;
-  std::uint8_t Send(std::uint8_t byte) override;
+  std::uint8_t Send(std::string_view bytes) override;
+  void Push() override;
   void BeginReport(const TReportInfo& report) override;
   TReportOutcome EndReport(bool completed) override;
 

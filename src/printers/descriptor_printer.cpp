@@ -16,6 +16,7 @@ std::uint8_t TDescriptorPrinter::Status() {
   if (!Open()) return kOffLine;
   const std::uint8_t status = PortStatus();
   if (!output_.IsOpen()) return kOffLine;
+  if (!output_.Behind()) return status;
   switch (output_.Flush()) {
     case TPrinterOutput::TResult::kWritten: return status;
     case TPrinterOutput::TResult::kBusy: return static_cast<std::uint8_t>(status & ~kNotBusy);
@@ -25,17 +26,33 @@ std::uint8_t TDescriptorPrinter::Status() {
   return kOffLine;
 }
 
-std::uint8_t TDescriptorPrinter::Send(std::uint8_t byte) {
+std::uint8_t TDescriptorPrinter::Send(std::string_view bytes) {
   Open();
-  output_.Write(static_cast<char>(byte));
+  output_.Queue(bytes);
   return Status();
+}
+
+void TDescriptorPrinter::Push() {
+  Open();
+  output_.Push();
+}
+
+void TDescriptorPrinter::BeginReport(const TReportInfo& report) {
+  (void)report;
+  output_.HoldSigpipe();
 }
 
 TReportOutcome TDescriptorPrinter::EndReport(bool completed) {
   TReportOutcome outcome;
-  if (completed && output_.Drain() != TPrinterOutput::TResult::kWritten)
-    outcome.Failure = "Принтер не принял конец отчёта";
+  if (completed) {
+    if (output_.Drain() != TPrinterOutput::TResult::kWritten) outcome.Failure = "Принтер не принял конец отчёта";
+  } else {
+    // The lines sent before the teacher cancelled still go out, as far as
+    // the printer takes them now.
+    Push();
+  }
   output_.DropPending();
+  output_.ReleaseSigpipe();
   return outcome;
 }
 

@@ -1,12 +1,14 @@
 // The base of the printer ports that write a report's raw bytes to a file
-// descriptor as they come (a device node, a file or a named pipe): every
-// byte goes out as the report sends it, through a PrinterOutput that keeps
-// what the descriptor has not taken yet, so a write that cannot go on shows
-// at once in the status and the report goes on with that very byte.
+// descriptor (a device node, a file or a named pipe): the lines a report
+// sends are gathered and written in large pieces through a PrinterOutput
+// that keeps what the descriptor has not taken yet, so a write that cannot
+// go on shows in the status read at the end of the line that wrote, and the
+// report goes on with the first byte not written.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
+#include <string_view>
 
 #include "printers/printer.h"
 #include "printers/printer_output.h"
@@ -18,9 +20,13 @@ class TDescriptorPrinter : public TPrinterPort {
   // The port's own status (ready when it has none), busy while the
   // descriptor takes no more, not ready once it failed or stalled.
   std::uint8_t Status() final;
-  std::uint8_t Send(std::uint8_t byte) final;
+  std::uint8_t Send(std::string_view bytes) final;
+  void Push() final;
+  // SIGPIPE stays blocked through the report (sigpipe_hold.h).
+  void BeginReport(const TReportInfo& report) override;
   // A completed report waits for its last bytes, and fails when the
-  // descriptor does not take them; the rest of a cancelled one is dropped.
+  // descriptor does not take them; of a cancelled one, what the descriptor
+  // does not take at once is dropped.
   TReportOutcome EndReport(bool completed) override;
 
  protected:

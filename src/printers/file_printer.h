@@ -1,6 +1,6 @@
 // A printer that appends the raw bytes of the reports to a file: for a
 // spooler of one's own (a file or a named pipe it reads) and for tests. A
-// write that fails shows at once as "not ready".
+// write that fails shows as "not ready" at the end of the line that wrote.
 #pragma once
 
 #include <chrono>

@@ -20,8 +20,12 @@ bool TGuardedPrinter::Refused() {
 
 std::uint8_t TGuardedPrinter::Status() { return Refused() ? printer_status::kOffLine : port_->Status(); }
 
-std::uint8_t TGuardedPrinter::Send(std::uint8_t byte) {
-  return Refused() ? printer_status::kOffLine : port_->Send(byte);
+std::uint8_t TGuardedPrinter::Send(std::string_view bytes) {
+  return Refused() ? printer_status::kOffLine : port_->Send(bytes);
+}
+
+void TGuardedPrinter::Push() {
+  if (!Refused()) port_->Push();
 }
 
 void TGuardedPrinter::BeginReport(const TReportInfo& report) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "printers/printer.h"
 #include "printers/printer_target_guard.h"
@@ -18,7 +19,8 @@ class TGuardedPrinter final : public TPrinterPort {
  public:
   TGuardedPrinter(std::unique_ptr<TPrinterPort> port, std::filesystem::path target, TPrinterTargetGuard guard);
   std::uint8_t Status() override;
-  std::uint8_t Send(std::uint8_t byte) override;
+  std::uint8_t Send(std::string_view bytes) override;
+  void Push() override;
   void BeginReport(const TReportInfo& report) override;
   TReportOutcome EndReport(bool completed) override;
 

@@ -17,9 +17,13 @@ std::uint8_t TModulePrinter::Status() {
   return port ? port->Status() : printer_status::kOffLine;
 }
 
-std::uint8_t TModulePrinter::Send(std::uint8_t byte) {
+std::uint8_t TModulePrinter::Send(std::string_view bytes) {
   TPrinterPort* port = Port();
-  return port ? port->Send(byte) : printer_status::kOffLine;
+  return port ? port->Send(bytes) : printer_status::kOffLine;
+}
+
+void TModulePrinter::Push() {
+  if (port_) port_->Push();
 }
 
 void TModulePrinter::BeginReport(const TReportInfo& report) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "printers/printer.h"
 #include "printers/printing_module.h"
@@ -18,7 +19,8 @@ class TModulePrinter final : public TPrinterPort {
 
   TModulePrinter(TPrintingPortsSource& printing, TMake make);
   std::uint8_t Status() override;
-  std::uint8_t Send(std::uint8_t byte) override;
+  std::uint8_t Send(std::string_view bytes) override;
+  void Push() override;
   void BeginReport(const TReportInfo& report) override;
   TReportOutcome EndReport(bool completed) override;
 

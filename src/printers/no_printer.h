@@ -1,6 +1,8 @@
 // The printer there is when none is found: not selected, so a report asks the
-// teacher on its first character, and Cancel ends it.
+// teacher before its first line, and Cancel ends it.
 #pragma once
+
+#include <string_view>
 
 #include "printers/printer.h"
 
@@ -9,8 +11,8 @@ namespace platform {
 class TNoPrinter final : public TPrinterPort {
  public:
   std::uint8_t Status() override { return printer_status::kNotBusy; }
-  std::uint8_t Send(std::uint8_t byte) override {
-    (void)byte;
+  std::uint8_t Send(std::string_view bytes) override {
+    (void)bytes;
     return Status();
   }
 };

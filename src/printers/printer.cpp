@@ -18,9 +18,9 @@ std::uint8_t TScriptedPrinter::Next() {
 
 std::uint8_t TScriptedPrinter::Status() { return Next(); }
 
-std::uint8_t TScriptedPrinter::Send(std::uint8_t byte) {
+std::uint8_t TScriptedPrinter::Send(std::string_view bytes) {
   const std::uint8_t state = Next();
-  if (state == kReady) printed_ += static_cast<char>(byte);
+  if (state == kReady) printed_ += bytes;
   return state;
 }
 

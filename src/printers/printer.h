@@ -1,5 +1,5 @@
-// The printer port: exactly the two operations the printed reports need,
-// reading the status and sending one byte. Status bits follow the PC
+// The printer port: the operations the printed reports need, reading the
+// status and sending the bytes of a line. Status bits follow the PC
 // printer-port convention.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "printers/designed_report.h"
@@ -62,8 +63,14 @@ class TPrinterPort {
  public:
   virtual ~TPrinterPort() = default;
   virtual std::uint8_t Status() = 0;
-  // Sends one byte and returns the status after it.
-  virtual std::uint8_t Send(std::uint8_t byte) = 0;
+  // Sends bytes (a line of a report, or a part of one) and returns the
+  // status after them. A port may hold them and write them later; a write
+  // that fails shows in a later status read.
+  virtual std::uint8_t Send(std::string_view bytes) = 0;
+  // Writes out what the port holds, without waiting for the printer: the
+  // end of a report, whose next status read tells whether its last bytes
+  // went out.
+  virtual void Push() {}
   // Called around the bytes of one report. A spooling port sends its job in EndReport, and only when completed
   // (false: the teacher cancelled, and nothing is sent); what became of it comes back.
   virtual void BeginReport(const TReportInfo& report) { (void)report; }
@@ -74,13 +81,13 @@ class TPrinterPort {
 };
 
 // A printer that plays a script of states; for tests. Each status read or
-// byte sent takes the next scripted state (the last one stays); bytes sent
-// while the printer is ready are collected.
+// send takes the next scripted state (the last one stays); the bytes of a
+// send while the printer is ready are collected.
 class TScriptedPrinter final : public TPrinterPort {
  public:
   explicit TScriptedPrinter(std::vector<std::uint8_t> states = {printer_status::kReady});
   std::uint8_t Status() override;
-  std::uint8_t Send(std::uint8_t byte) override;
+  std::uint8_t Send(std::string_view bytes) override;
   const std::string& Printed() const { return printed_; }
 
  private:

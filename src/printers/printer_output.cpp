@@ -1,12 +1,9 @@
 #include "printers/printer_output.h"
 
 #include <poll.h>
-#include <pthread.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <ctime>
 
 namespace platform {
 namespace {
@@ -14,25 +11,6 @@ namespace {
 // How long one status read waits for a full descriptor before it answers
 // "busy"; the reports then ask again at once.
 constexpr int kBusyWaitMilliseconds = 50;
-
-// write(2) that reports a pipe without a reader as EPIPE instead of ending
-// the program with SIGPIPE.
-ssize_t WriteWithoutSigpipe(int fd, const char* bytes, std::size_t size) {
-  sigset_t pipeSignal, previousMask, pendingBefore;
-  sigemptyset(&pipeSignal);
-  sigaddset(&pipeSignal, SIGPIPE);
-  sigpending(&pendingBefore);
-  pthread_sigmask(SIG_BLOCK, &pipeSignal, &previousMask);
-  const ssize_t n = ::write(fd, bytes, size);
-  const int writeError = errno;
-  if (n < 0 && writeError == EPIPE && !sigismember(&pendingBefore, SIGPIPE)) {
-    const timespec noWait{};
-    sigtimedwait(&pipeSignal, nullptr, &noWait);
-  }
-  pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
-  errno = writeError;
-  return n;
-}
 
 }  // namespace
 
@@ -53,31 +31,50 @@ void TPrinterOutput::Close() {
 
 void TPrinterOutput::DropPending() {
   pending_.clear();
+  behind_ = false;
   busySince_.reset();
 }
 
-TPrinterOutput::TResult TPrinterOutput::Write(char byte) {
-  pending_ += byte;
-  const TResult result = WriteNow();
-  // The byte is queued; whether the printer keeps up shows in the status.
-  return result == TResult::kFailed ? result : TResult::kWritten;
+void TPrinterOutput::HoldSigpipe() {
+  if (!sigpipeHold_) sigpipeHold_.emplace();
 }
 
+void TPrinterOutput::Queue(std::string_view bytes) {
+  pending_.append(bytes);
+  if (pending_.size() >= kWritePiece) WriteNow();
+}
+
+void TPrinterOutput::Push() { WriteNow(); }
+
 TPrinterOutput::TResult TPrinterOutput::WriteNow() {
-  while (!pending_.empty()) {
-    if (fd_ < 0) return TResult::kFailed;
-    const ssize_t n = WriteWithoutSigpipe(fd_, pending_.data(), pending_.size());
+  std::optional<TSigpipeHold> ownHold;
+  if (!sigpipeHold_ && !pending_.empty()) ownHold.emplace();
+  TResult result = TResult::kWritten;
+  std::size_t written = 0;
+  while (written < pending_.size()) {
+    if (fd_ < 0) {
+      result = TResult::kFailed;
+      break;
+    }
+    const ssize_t n = ::write(fd_, pending_.data() + written, pending_.size() - written);
     if (n > 0) {
-      pending_.erase(0, static_cast<std::size_t>(n));
+      written += static_cast<std::size_t>(n);
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
-    if (n == 0 || errno == EAGAIN || errno == EWOULDBLOCK) return TResult::kBusy;
-    Close();
-    return TResult::kFailed;
+    if (n == 0 || errno == EAGAIN || errno == EWOULDBLOCK) {
+      result = TResult::kBusy;
+    } else {
+      Close();
+      result = TResult::kFailed;
+    }
+    break;
   }
-  busySince_.reset();
-  return TResult::kWritten;
+  // What was written stays written; the rest is the first to go next time.
+  pending_.erase(0, written);
+  behind_ = result != TResult::kWritten;
+  if (!behind_) busySince_.reset();
+  return result;
 }
 
 TPrinterOutput::TResult TPrinterOutput::Flush() {

@@ -25,8 +25,8 @@ enum class TCupsDocumentFormat { kAutomatic, kRaw, kPdf };
 
 // Changed whenever the table or a type it passes changes (2: the end of a
 // report tells its outcome; 3: a report tells what it says, and a PDF
-// where it went).
-inline constexpr std::uint32_t kPrintingPortsInterface = 3;
+// where it went; 4: a port is sent a line at a time and pushed at the end).
+inline constexpr std::uint32_t kPrintingPortsInterface = 4;
 
 struct TPrintingPorts {
   std::uint32_t Interface;     // kPrintingPortsInterface of the module's build
@@ -44,7 +44,7 @@ struct TPrintingPorts {
 // The name of the module's exported function, and the symbol version it is
 // exported with (src/printing/module_exports.map): changed with the interface.
 inline constexpr char kPrintingPortsEntry[] = "zunta_printing_ports";
-inline constexpr char kPrintingPortsEntryVersion[] = "ZUNTA_PRINTING_3";
+inline constexpr char kPrintingPortsEntryVersion[] = "ZUNTA_PRINTING_4";
 
 }  // namespace platform
 

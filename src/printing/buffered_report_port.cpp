@@ -9,8 +9,8 @@ std::uint8_t TBufferedReportPort::Status() {
   return ready_ ? kReady : kOffLine;
 }
 
-std::uint8_t TBufferedReportPort::Send(std::uint8_t byte) {
-  bytes_ += static_cast<char>(byte);
+std::uint8_t TBufferedReportPort::Send(std::string_view bytes) {
+  bytes_ += bytes;
   return Status();
 }
 

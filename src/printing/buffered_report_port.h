@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "printers/printer.h"
 
@@ -17,7 +18,7 @@ namespace printing {
 class TBufferedReportPort : public platform::TPrinterPort {
  public:
   std::uint8_t Status() final;
-  std::uint8_t Send(std::uint8_t byte) final;
+  std::uint8_t Send(std::string_view bytes) final;
   void BeginReport(const platform::TReportInfo& report) final;
   platform::TReportOutcome EndReport(bool completed) final;
 

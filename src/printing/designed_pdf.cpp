@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -60,13 +61,13 @@ std::string Decimal(double value) {
 }
 
 std::string PointsText(const TPointsShown& points) {
-  return std::to_string(points.Earned) + " из " + std::to_string(points.Possible);
+  return EarnedPointsText(points) + " из " + std::to_string(points.Possible);
 }
 
 std::string ShareText(const TPointsShown& points) {
   if (points.Possible == 0) return {};
-  const std::uint64_t earned = std::min(points.Earned, points.Possible);
-  return std::to_string(earned * 100 / points.Possible) + " %";
+  const std::uint64_t earned = std::min(points.Thousandths(), points.Possible * 1000);
+  return std::to_string(earned * 100 / (points.Possible * 1000)) + " %";
 }
 
 // Pages of one document: the free space left on the current page, the page
@@ -81,6 +82,7 @@ class TPages {
   std::function<void()> OnNewPage;
 
   int Pages() const { return page_; }
+  cairo_t* Cairo() const { return cr_; }
 
   void Font(TReportFont font, double size) {
     cairo_set_font_face(cr_, ReportFace(font));
@@ -297,9 +299,9 @@ void DrawRow(TPages& pages, const TPupilRow& row, int ordinal) {
 }
 
 void DrawParagraph(TPages& pages, std::string_view text, TReportFont font, double size, TColour colour = kInk,
-                   double indent = 0) {
+                   double indent = 0, double right = kRight) {
   pages.Font(font, size);
-  for (const std::string& line : pages.Wrap(text, kRight - kLeft - indent)) {
+  for (const std::string& line : pages.Wrap(text, right - kLeft - indent)) {
     pages.Need(kLineStep);
     pages.Font(font, size);
     pages.Text(kLeft + indent, pages.Y + size, line, colour);
@@ -367,6 +369,43 @@ void DrawClassReport(TPages& pages, const TDesignedReport& report) {
 
 // --- The account of one session.
 
+// The largest size of an item's picture beside its text, in points.
+constexpr double kPictureWidth = 170, kPictureHeight = 130;
+constexpr double kPictureGap = 10;
+
+// The size `picture` is drawn at: as large as fits the box, its
+// proportions kept.
+std::pair<double, double> PictureSize(const platform::TReportPicture& picture) {
+  const double scale = std::min(kPictureWidth / picture.Width, kPictureHeight / picture.Height);
+  return {picture.Width * scale, picture.Height * scale};
+}
+
+// Draws `picture` at (x, y), `width` x `height` points, from its pixels.
+void DrawPicture(cairo_t* cr, const platform::TReportPicture& picture, double x, double y, double width,
+                 double height) {
+  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.Width, picture.Height);
+  if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS) {
+    cairo_surface_flush(image);
+    unsigned char* data = cairo_image_surface_get_data(image);
+    const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(image));
+    const auto columns = static_cast<std::size_t>(picture.Width);
+    // RGB24 keeps each pixel as a native 32-bit 0x00RRGGBB, as the picture does.
+    for (std::size_t row = 0; row < static_cast<std::size_t>(picture.Height); ++row)
+      std::memcpy(data + row * stride, picture.Pixels.data() + row * columns, columns * sizeof(std::uint32_t));
+    cairo_surface_mark_dirty(image);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, width / picture.Width, height / picture.Height);
+    cairo_set_source_surface(cr, image, 0, 0);
+    // Enlarged, each pixel stays a sharp square, as on the screen; reduced,
+    // the pixels are averaged.
+    cairo_pattern_set_filter(cairo_get_source(cr), width > picture.Width ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
+    cairo_restore(cr);
+  }
+  cairo_surface_destroy(image);
+}
+
 void DrawSessionReport(TPages& pages, const TDesignedReport& report) {
   const platform::TSessionAccount& session = *report.Session;
   DrawHeading(pages, report, "Ход выполнения");
@@ -390,12 +429,25 @@ void DrawSessionReport(TPages& pages, const TDesignedReport& report) {
     if (item.Points) verdict += ",  баллы: " + PointsText(*item.Points);
     pages.TextRight(kRight - 4, pages.Y + 12, verdict, item.Right ? kRightInk : kWrongInk);
     pages.Y += kRowHeight + 3;
+    // The picture stands right of the texts, which wrap before it.
+    double right = kRight, pictureBottom = pages.Y;
+    if (item.Picture && item.Picture->Width > 0 && item.Picture->Height > 0 &&
+        item.Picture->Pixels.size() ==
+            static_cast<std::size_t>(item.Picture->Width) * static_cast<std::size_t>(item.Picture->Height)) {
+      const auto [width, height] = PictureSize(*item.Picture);
+      pages.Need(height + 4);
+      DrawPicture(pages.Cairo(), *item.Picture, kRight - width, pages.Y, width, height);
+      right = kRight - width - kPictureGap;
+      pictureBottom = pages.Y + height + 4;
+    }
     DrawParagraph(pages, item.Text.empty() ? std::string("(текст задания не найден)") : item.Text, TReportFont::kSans,
-                  kBodySize, kInk, kIndent);
+                  kBodySize, kInk, kIndent, right);
     DrawParagraph(pages, "Ответ ученика: " + (item.Right ? std::string("правильный") : item.Answer), TReportFont::kSans,
-                  kBodySize, item.Right ? kRightInk : kWrongInk, kIndent);
+                  kBodySize, item.Right ? kRightInk : kWrongInk, kIndent, right);
     if (!item.RightAnswer.empty())
-      DrawParagraph(pages, "Правильный ответ: " + item.RightAnswer, TReportFont::kSans, kBodySize, kInk, kIndent);
+      DrawParagraph(pages, "Правильный ответ: " + item.RightAnswer, TReportFont::kSans, kBodySize, kInk, kIndent,
+                    right);
+    pages.Y = std::max(pages.Y, pictureBottom);
     pages.Y += 6;
   }
   if (session.Items.empty()) DrawParagraph(pages, "Ответов нет.", TReportFont::kSans, 10, kGrey);

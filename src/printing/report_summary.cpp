@@ -26,7 +26,8 @@ TReportSummary SummaryOf(const std::vector<platform::TPupilRow>& rows) {
     markSum += mark;
     ++summary.MarkCounts[static_cast<std::size_t>(5 - std::max(mark, 2))];
     if (row->Points && row->Points->Possible > 0) {
-      shareSum += 100.0 * static_cast<double>(row->Points->Earned) / static_cast<double>(row->Points->Possible);
+      shareSum += 100.0 * static_cast<double>(row->Points->Thousandths()) /
+                  (1000.0 * static_cast<double>(row->Points->Possible));
       ++shared;
     }
   }

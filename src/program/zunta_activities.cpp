@@ -33,7 +33,7 @@ TZuntaActivities::TZuntaActivities(TTestingApp& app, TAppContext& context)
                .LocalJournals = context.LocalJournals},
       statistics_{app,           app,     context.Folder,   context.Modes, context.Selection,
                   context.Index, people_, *context.Printer, context.Sides},
-      editor_{app, app, context.Folder, context.Index},
+      editor_{app, app, context.Folder, context.Index, context.Random},
       pins_(people_, statistics_) {}
 
 std::optional<bank::TBankEditing> TZuntaActivities::TakeBank() {

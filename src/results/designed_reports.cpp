@@ -1,7 +1,10 @@
 #include "results/designed_reports.h"
 
 #include <cstdio>
+#include <memory>
 
+#include "data/side/item_picture.h"
+#include "picture/picture_fit.h"
 #include "platform/cp866.h"
 #include "results/session_texts.h"
 
@@ -20,7 +23,7 @@ std::string ItemText(std::string_view cp866Text) {
 
 std::optional<platform::TPointsShown> Shown(const std::optional<side::TPointsEarned>& points) {
   if (!points) return std::nullopt;
-  return platform::TPointsShown{points->Earned, points->Possible};
+  return platform::TPointsShown{points->Earned, points->Possible, points->Thousandths()};
 }
 
 platform::TDesignedReport Headed(const TReportHeading& heading, std::string_view title) {
@@ -36,26 +39,7 @@ platform::TDesignedReport Headed(const TReportHeading& heading, std::string_view
   return report;
 }
 
-// The sessions of the pupil of `line` among `lines` that the log holds before it, plus one.
-int AttemptOf(const TResultLines& lines, std::size_t at) {
-  const TResultLine& line = lines.At(at);
-  const std::string pupil = PupilOfLine(line);
-  int attempt = 1;
-  for (std::size_t i = 0; i < lines.Count(); ++i) {
-    const TResultLine& other = lines.At(i);
-    // The lines point into one list of sessions, in log order.
-    if (other.Session && other.Session < line.Session && PupilOfLine(other) == pupil) ++attempt;
-  }
-  return attempt;
-}
-
 }  // namespace
-
-std::string PupilOfLine(const TResultLine& line) {
-  std::string name = line.LineText.substr(0, std::min(line.LineText.size(), kNameColumnLength));
-  const std::size_t kept = name.find_last_not_of(' ');
-  return kept == std::string::npos ? std::string() : name.substr(0, kept + 1);
-}
 
 std::string SessionDate(const session::TSessionRecord& session) {
   char date[32];
@@ -84,8 +68,27 @@ platform::TDesignedReport DesignedResults(const TReportHeading& heading, const T
   return report;
 }
 
+namespace {
+
+// The picture file `name`, at most kReportPictureSide pixels along a side;
+// none when it cannot be read.
+std::shared_ptr<const platform::TReportPicture> ReportPicture(const platform::TDataFolder& folder,
+                                                              const std::string& name) {
+  if (name.empty()) return nullptr;
+  picture::TDecoded decoded = side::ReadPicture(folder, name, kReportPictureSide, kReportPictureSide);
+  if (!decoded.Decoded() || decoded.Image.Empty()) return nullptr;
+  picture::TImage image = std::move(decoded.Image);
+  const picture::TFit fit = picture::FitInto(image.Width, image.Height, kReportPictureSide, kReportPictureSide);
+  if (fit.Reduced) image = picture::Resized(image, fit.Width, fit.Height);
+  return std::make_shared<const platform::TReportPicture>(
+      platform::TReportPicture{image.Width, image.Height, std::move(image.Pixels)});
+}
+
+}  // namespace
+
 platform::TDesignedReport DesignedSession(const TReportHeading& heading, const TResultLine& line,
-                                          const TSessionExtras& extras, const std::vector<TAnswerDetail>& answers) {
+                                          const TSessionExtras& extras, const std::vector<TAnswerDetail>& answers,
+                                          const platform::TDataFolder& folder) {
   platform::TDesignedReport report = Headed(heading, extras.TestTitle);
   platform::TSessionAccount account;
   account.Pupil = Utf8(PupilOfLine(line));
@@ -96,7 +99,7 @@ platform::TDesignedReport DesignedSession(const TReportHeading& heading, const T
   account.Points = Shown(extras.Points);
   for (const TAnswerDetail& answer : answers)
     account.Items.push_back({answer.Number, ItemText(answer.ItemText), Utf8(answer.Entered), Utf8(answer.RightAnswer),
-                             answer.Right, Shown(answer.Points)});
+                             answer.Right, Shown(answer.Points), ReportPicture(folder, answer.Picture)});
   report.Session = std::move(account);
   return report;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/clock.h"
+#include "platform/data_folder.h"
 #include "printers/designed_report.h"
 #include "results/result_lines.h"
 #include "results/test_sessions.h"
@@ -25,12 +26,14 @@ struct TReportHeading {
 platform::TDesignedReport DesignedResults(const TReportHeading& heading, const TResultLines& lines,
                                           const TTestSessions& sessions);
 
-// The account of the session of `line`, with its answers whole.
+// The account of the session of `line`, with its answers whole and the
+// pictures of their items, read from `folder` (reduced to at most
+// kReportPictureSide pixels along either side).
 platform::TDesignedReport DesignedSession(const TReportHeading& heading, const TResultLine& line,
-                                          const TSessionExtras& extras, const std::vector<TAnswerDetail>& answers);
+                                          const TSessionExtras& extras, const std::vector<TAnswerDetail>& answers,
+                                          const platform::TDataFolder& folder);
+inline constexpr int kReportPictureSide = 1200;
 
-// The pupil's name of a results line.
-std::string PupilOfLine(const TResultLine& line);
 // The session's date as the results list shows it, "05.03.24".
 std::string SessionDate(const session::TSessionRecord& session);
 

@@ -66,6 +66,24 @@ std::vector<std::string> TResultLines::Texts() const {
   return texts;
 }
 
+std::string PupilOfLine(const TResultLine& line) {
+  std::string name = line.LineText.substr(0, std::min(line.LineText.size(), kNameColumnLength));
+  const std::size_t kept = name.find_last_not_of(' ');
+  return kept == std::string::npos ? std::string() : name.substr(0, kept + 1);
+}
+
+int AttemptOf(const TResultLines& lines, std::size_t at) {
+  const TResultLine& line = lines.At(at);
+  const std::string pupil = PupilOfLine(line);
+  int attempt = 1;
+  for (std::size_t i = 0; i < lines.Count(); ++i) {
+    const TResultLine& other = lines.At(i);
+    // The lines point into one list of sessions, in log order.
+    if (other.Session && other.Session < line.Session && PupilOfLine(other) == pupil) ++attempt;
+  }
+  return attempt;
+}
+
 TResultLines BuildResultLines(const people::TPupilCollection& pupils, const session::TSessionList& sessions,
                               std::string_view className) {
   TResultLines lines;

@@ -55,6 +55,12 @@ class TResultLines {
   std::vector<TResultLine> lines_;
 };
 
+// The pupil's name of a line.
+std::string PupilOfLine(const TResultLine& line);
+// Which attempt of the pupil the session of the line at `at` is: one more
+// than the pupil's sessions the log holds before it.
+int AttemptOf(const TResultLines& lines, std::size_t at);
+
 // The results of the class `className`: for each pupil, the lines of his or
 // her sessions among `sessions` in log order, or the name alone when there
 // are none. The lines point into `sessions`, which must outlive them.

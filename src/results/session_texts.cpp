@@ -55,8 +55,12 @@ std::optional<std::string_view> NthAnswer(const session::TSessionRecord& session
   return session.Answers[static_cast<std::size_t>(answers - k + 1)];
 }
 
-std::string AnswerLine(int k, std::string_view answerRecord) {
+std::string AnswerLine(int k, std::string_view answerRecord, const std::optional<side::TPointsEarned>& points) {
   const bool right = !answerRecord.empty() && answerRecord.front() == session::lmRight;
+  // At most 32 characters, as the session view's list shows them.
+  if (!right && points && points->Thousandths() > 0)
+    return FormatStr("Вопрос%3d  ЧАСТИЧНО "_cp, {k}) + session::PointsText(points->Thousandths()) +
+           std::string(" из "_cp) + std::to_string(points->Possible);
   return FormatStr("Вопрос%3d    выполнен "_cp, {k}) + std::string(right ? " ПРАВИЛЬНО"_cp : "НЕПРАВИЛЬНО"_cp);
 }
 
@@ -68,9 +72,11 @@ std::vector<std::string> AnswerLines(const session::TSessionRecord& session, con
   std::vector<std::string> lines;
   lines.reserve(newestFirst.size());
   const bool numbered = extras.ItemNumbers.size() == newestFirst.size();
+  const bool scored = extras.AnswerPoints.size() == newestFirst.size();
   std::size_t k = 0;
   for (auto it = newestFirst.rbegin(); it != newestFirst.rend(); ++it, ++k)
-    lines.push_back(AnswerLine(numbered ? static_cast<int>(extras.ItemNumbers[k]) : static_cast<int>(k + 1), *it));
+    lines.push_back(AnswerLine(numbered ? static_cast<int>(extras.ItemNumbers[k]) : static_cast<int>(k + 1), *it,
+                               scored ? extras.AnswerPoints[k] : std::nullopt));
   return lines;
 }
 

@@ -36,6 +36,9 @@ struct TSessionExtras {
   bool Running = false;
   // The points earned of those possible; none when not known.
   std::optional<side::TPointsEarned> Points;
+  // The points of each answer, in answer order; empty (or not one per
+  // answer): right earns all, wrong nothing, as the log tells it.
+  std::vector<std::optional<side::TPointsEarned>> AnswerPoints = {};
 };
 
 // One of the five texts about the session of `line` (which has a session).
@@ -49,8 +52,10 @@ std::string SessionText(const TResultLine& line, std::string_view className, TSe
 std::optional<std::string_view> NthAnswer(const session::TSessionRecord& session, int k);
 
 // "Вопрос" k "    выполнен " and " ПРАВИЛЬНО" or "НЕПРАВИЛЬНО", by the
-// answer record's kind.
-std::string AnswerLine(int k, std::string_view answerRecord);
+// answer record's kind; a wrong answer that earned a share of its points
+// (partial credit) "Вопрос  2  ЧАСТИЧНО 1,5 из 3" instead.
+std::string AnswerLine(int k, std::string_view answerRecord,
+                       const std::optional<side::TPointsEarned>& points = std::nullopt);
 
 // The answer lines of the session, in answer order, each numbered by its
 // item when the extras tell it.

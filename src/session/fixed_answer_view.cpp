@@ -5,11 +5,18 @@
 #include "platform/cp866.h"
 #include "text/text_utils.h"
 #include "toolkit/input_box.h"
+#include "toolkit/message_box.h"
 
 TFixedAnswerView::TFixedAnswerView(TSessionContext& context, const bank::TIndexRecord& record, const std::string& text,
                                    std::string rightAnswer)
-    : TItemView(context, record), RightAnswer(std::move(rightAnswer)) {
-  SetHelpTopic(*this, help::TTopic::kFixedAnswerView);
+    : TFixedAnswerView(context, record, text, TCheck{}) {
+  RightAnswer = std::move(rightAnswer);
+}
+
+TFixedAnswerView::TFixedAnswerView(TSessionContext& context, const bank::TIndexRecord& record, const std::string& text,
+                                   TCheck check, std::string notAnAnswer)
+    : TItemView(context, record), check_(std::move(check)), notAnAnswer_(std::move(notAnAnswer)) {
+  SetHelpTopic(*this, notAnAnswer_.empty() ? help::TTopic::kFixedAnswerView : help::TTopic::kNumberView);
   const int w = ClientWidth(), h = ClientHeight();
   TMemoViewer& memo = InsertTextMemo({10, 14, w - 20, h - 70}, text);
   InsertCentredLabel(1, "Вопрос"_cp, &memo);
@@ -24,7 +31,17 @@ TFixedAnswerView::TFixedAnswerView(TSessionContext& context, const bank::TIndexR
 bool TFixedAnswerView::OnEnter() {
   std::string typed = AnswerLine->Text();
   if (typed.empty()) return true;  // nothing to check: the key is ignored
-  const bool right = kit::CompareLoose(typed, RightAnswer) == 0;
-  EndWith(right ? TItemOutcome::kRight : TItemOutcome::kWrong, std::move(typed));
+  if (!check_) {
+    const bool right = kit::CompareLoose(typed, RightAnswer) == 0;
+    EndWith(right ? TItemOutcome::kRight : TItemOutcome::kWrong, std::move(typed));
+    return true;
+  }
+  const std::optional<side::TCredit> credit = check_(typed);
+  if (!credit) {
+    MessageBox(Context.Program, notAnAnswer_, mfError | mfOKButton);
+    AnswerLine->Focus();
+    return true;
+  }
+  EndWithCredit(*credit, std::move(typed));
   return true;
 }

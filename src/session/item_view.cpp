@@ -26,9 +26,15 @@ TItemView::TItemView(TSessionContext& context, const bank::TIndexRecord& record)
     : TDialog(ViewBounds(context.Program.Desktop()), TitleOf(record.Test)), Context(context), Rec(record) {}
 
 void TItemView::EndWith(TItemOutcome outcome, std::string text) {
-  givenAnswer_ = {outcome, std::move(text)};
+  givenAnswer_ = {outcome, std::move(text), std::nullopt};
   if (givenAnswer_.Answered() && OnAnswer) OnAnswer(givenAnswer_);
   // The run's own result says nothing more: Answer() tells what happened.
+  EndModal(cmOK);
+}
+
+void TItemView::EndWithCredit(side::TCredit credit, std::string text) {
+  givenAnswer_ = {credit.Full() ? TItemOutcome::kRight : TItemOutcome::kWrong, std::move(text), credit};
+  if (OnAnswer) OnAnswer(givenAnswer_);
   EndModal(cmOK);
 }
 

@@ -65,6 +65,8 @@ class TItemView : public TDialog {
   // Ends the view with `outcome` (and, for an answer, its text), which is
   // handed to OnAnswer first when it is an answer.
   void EndWith(TItemOutcome outcome, std::string text = {});
+  // Ends the view with an answer that earned `credit`: right when whole.
+  void EndWithCredit(side::TCredit credit, std::string text);
   // A sunken frame at `frame` with a memo viewer showing `text` inside it.
   TMemoViewer& InsertTextMemo(const TRect& frame, const std::string& text);
   // A label of 54 x 13 pixels centred in the view at `top`.

@@ -88,13 +88,14 @@ bool TSessionRecorder::ConfirmAbandon() {
 }
 
 void TSessionRecorder::ShowMark(std::uint16_t rightPoints, std::uint16_t wrongPoints) {
-  ShowMark(rightPoints, std::uint64_t{rightPoints} + wrongPoints, session::ComputeMark(rightPoints, wrongPoints),
-           false);
+  ShowMark(std::uint64_t{rightPoints} * 1000, std::uint64_t{rightPoints} + wrongPoints,
+           session::ComputeMark(rightPoints, wrongPoints), false);
 }
 
-void TSessionRecorder::ShowMark(std::uint64_t earned, std::uint64_t possible, std::optional<int> mark,
+void TSessionRecorder::ShowMark(std::uint64_t earnedThousandths, std::uint64_t possible, std::optional<int> mark,
                                 bool timeRanOut) {
-  MessageBox(program_, session::MarkResultText(earned, possible, mark, timeRanOut), mfWarning | mfOKButton);
+  MessageBox(program_, session::MarkResultTextOfThousandths(earnedThousandths, possible, mark, timeRanOut),
+             mfWarning | mfOKButton);
   if (companion_)
     companion_->RecordEnd(timeRanOut ? side::TSessionEnd::kTimeUp : side::TSessionEnd::kMark, mark, SecondsUsed());
   const std::string digit = session::MarkRecordText(mark);

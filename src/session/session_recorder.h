@@ -45,9 +45,10 @@ class TSessionRecorder {
   bool ConfirmAbandon();
   // Shows the result box and records the mark.
   void ShowMark(std::uint16_t rightPoints, std::uint16_t wrongPoints);
-  // The same for `earned` of `possible` points and the mark given, when the
-  // items ran out or, `timeRanOut`, the time did.
-  void ShowMark(std::uint64_t earned, std::uint64_t possible, std::optional<int> mark, bool timeRanOut);
+  // The same for `earnedThousandths` (thousandths of a point) of `possible`
+  // points and the mark given, when the items ran out or, `timeRanOut`, the
+  // time did.
+  void ShowMark(std::uint64_t earnedThousandths, std::uint64_t possible, std::optional<int> mark, bool timeRanOut);
 
  private:
   bool Write(session::TLogKind kind, const session::TLogInfo& info);

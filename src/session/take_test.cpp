@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -10,7 +9,9 @@
 #include "data/session/session_journal.h"
 #include "data/session/session_log.h"
 #include "data/side/drawn_order.h"
+#include "data/side/item_kind_fit.h"
 #include "data/side/item_picture.h"
+#include "data/side/item_scoring.h"
 #include "data/side/mark_rule.h"
 #include "kit/shuffled_collection.h"
 #include "kit/test_chooser.h"
@@ -19,10 +20,13 @@
 #include "platform/cp866.h"
 #include "session/choice_view.h"
 #include "session/fixed_answer_view.h"
+#include "session/matching_view.h"
 #include "session/message_view.h"
+#include "session/ordering_view.h"
 #include "session/pin_gate.h"
 #include "session/session_recorder.h"
 #include "session/session_timer.h"
+#include "session/several_view.h"
 #include "session/test_choices.h"
 #include "text/program_texts.h"
 #include "toolkit/message_box.h"
@@ -108,9 +112,44 @@ class TShuffledAnswerList final : public bank::TAnswerList {
   kit::TShuffledCollection& lines_;
 };
 
+// The view of a new kind of item (item_kind.h), its text read from the bank.
+std::unique_ptr<TItemView> MakeKindView(TSessionContext& context, const bank::TIndexRecord& item,
+                                        side::TItemKind kind) {
+  bank::ItemData data;
+  bank::ReadItem(context.Folder, &item, data, bank::kMessageViewMode);
+  if (auto* several = std::get_if<side::TSeveralRight>(&kind))
+    return std::make_unique<TSeveralView>(context, item, data.Text, std::move(*several));
+  if (auto* ordering = std::get_if<side::TOrdering>(&kind))
+    return std::make_unique<TOrderingView>(context, item, data.Text, std::move(*ordering));
+  if (auto* matching = std::get_if<side::TMatching>(&kind))
+    return std::make_unique<TMatchingView>(context, item, data.Text, std::move(*matching));
+  if (auto* answers = std::get_if<side::TTypedAnswers>(&kind))
+    return std::make_unique<TFixedAnswerView>(context, item, data.Text,
+                                              [answers = std::move(*answers)](const std::string& typed) {
+                                                return std::optional<side::TCredit>(side::ScoreTyped(answers, typed));
+                                              });
+  const auto number = std::get<side::TNumberAnswer>(std::move(kind));
+  return std::make_unique<TFixedAnswerView>(
+      context, item, data.Text,
+      [number](const std::string& typed) -> std::optional<side::TCredit> {
+        switch (side::CheckNumber(number, typed)) {
+          case side::TNumberRead::kRight: return side::kFullCredit;
+          case side::TNumberRead::kWrong: return side::kNoCredit;
+          case side::TNumberRead::kNotANumber: break;
+        }
+        return std::nullopt;
+      },
+      std::string("Ответ должен быть числом, например 12 или 3,14. Исправьте ответ."_cp));
+}
+
 // The view of the item's kind with the item's texts read from the bank: a
-// choice item's answer lines land in a random order, each showing afresh.
-std::unique_ptr<TItemView> MakeView(TSessionContext& context, const bank::TIndexRecord& item) {
+// choice item's answer lines land in a random order, each showing afresh. An
+// item whose side data define a new kind that still fits it is shown as that
+// kind; otherwise as the old kind it is stored as.
+std::unique_ptr<TItemView> MakeView(TSessionContext& context, const bank::TIndexRecord& item,
+                                    const side::TTestSideFile& sideFile, const side::TItemIdCensus& census) {
+  side::TItemKindNow now = side::KindOfItem(context.Folder, sideFile, census, item);
+  if (now.Fit == side::TKindFit::kApplies) return MakeKindView(context, item, std::move(now.Kind));
   bank::ItemData data;
   switch (item.Kind) {
     case bank::kMessageItem:
@@ -152,10 +191,13 @@ class TSession {
       : context_(context),
         test_(test),
         settings_(access.Settings),
+        sideFile_(context.Sides.Get(context.Folder, test).File),
+        census_(context.Index),
         drawn_(side::DrawItems(side::TestItemsOf(context.Index, test), settings_, context.Random)),
         pictures_(side::PicturesOfTest(context.Index, context.Sides.Get(context.Folder, test).File, test)),
         secondsAllowed_(access.SecondsAllowed),
         answered_(drawn_.size(), false),
+        earned_(drawn_.size(), 0),
         timer_(context.Program, Who(context), access.SecondsAllowed),
         recorder_(
             context.Program, context.Folder, context.Clock, context.Modes, context.Selection, context.JournalTakeIn,
@@ -180,14 +222,15 @@ class TSession {
     }
     timer_.Stop();
     // When the time ran out, every item not answered counts as answered wrong.
+    // Points are counted in thousandths: partial credit earns shares.
     std::uint64_t earned = 0, possible = 0;
     for (std::size_t i = 0; i < drawn_.size(); ++i) {
       const bank::TIndexRecord& record = *drawn_[i].Record;
       if (!drawn_[i].Answerable || !(answered_[i] || (timer_.TimeIsUp() && i >= at))) continue;
       possible += record.Points;
-      if (answered_[i] && rightAt_.count(i)) earned += record.Points;
+      if (answered_[i]) earned += earned_[i];
     }
-    recorder_.ShowMark(earned, possible, side::MarkFor(settings_.Marks, earned, possible), timer_.TimeIsUp());
+    recorder_.ShowMark(earned, possible, side::MarkFor(settings_.Marks, earned, possible * 1000), timer_.TimeIsUp());
   }
 
  private:
@@ -196,7 +239,7 @@ class TSession {
   // shown) before the view ends.
   TItemAnswer ShowItem(std::size_t at) {
     const side::TTestItem& item = drawn_[at];
-    const std::unique_ptr<TItemView> view = MakeView(context_, *item.Record);
+    const std::unique_ptr<TItemView> view = MakeView(context_, *item.Record, sideFile_, census_);
     if (!view) return {};  // an item of unknown kind is passed over
     view->SetTitle(ViewTitle(test_, settings_.Title));
     view->MayGoBack = at > 0 && !drawn_[at - 1].Answerable;
@@ -204,10 +247,11 @@ class TSession {
       if (const auto picture = pictures_.find(*item.Id); picture != pictures_.end()) view->ShowPicture(picture->second);
     view->OnAnswer = [this, at, &item](const TItemAnswer& answer) {
       const bool right = answer.Outcome == TItemOutcome::kRight;
-      answered_[at] = true;
-      if (right) rightAt_.insert(at);
       const std::uint8_t points = item.Record->Points;
-      recorder_.Answer(answer, {item.Position, item.Id, right ? points : 0u, points});
+      answered_[at] = true;
+      earned_[at] =
+          side::EarnedThousandths(points, answer.Credit.value_or(right ? side::kFullCredit : side::kNoCredit));
+      recorder_.Answer(answer, side::TItemPoints::Of(item.Position, item.Id, earned_[at], points));
     };
     context_.Program.Desktop().ExecView(*view);
     return view->Answer();
@@ -216,11 +260,14 @@ class TSession {
   TSessionContext& context_;
   std::uint8_t test_;
   side::TTestSettings settings_;
+  // The items' side data: which are of the new kinds.
+  side::TTestSideFile sideFile_;
+  side::TItemIdCensus census_;
   std::vector<side::TTestItem> drawn_;
   side::TTestPictures pictures_;
   std::optional<std::uint64_t> secondsAllowed_;
   std::vector<bool> answered_;
-  std::set<std::size_t> rightAt_;
+  std::vector<std::uint64_t> earned_;  // thousandths of a point, per item drawn
   TSessionTimer timer_;
   TSessionRecorder recorder_;
 };

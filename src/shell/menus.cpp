@@ -35,11 +35,16 @@ std::vector<TMenuItem> EditorMenuItems() {
       TMenuItem::CommandItem("~С~ледующее задание "_cp, cmNextItem, "Pg Dn"),
       TMenuItem::CommandItem("~П~редыдущее задание"_cp, cmPrevItem, "Pg Up"),
       TMenuItem::CommandItem("~У~далить задание   "_cp, cmDeleteItem, "F8"),
+      TMenuItem::CommandItem("~Р~исунок вопроса   "_cp, cmItemPicture, "F4"),
       TMenuItem::CommandItem("Настройки ~к~онтрольной"_cp, cmTestSettings, "F9"),
       TMenuItem::CommandItem("~В~ыход"_cp, cmLeave),
   };
 }
 
-std::vector<TMenuItem> StatisticsMenuItems() {
-  return {TMenuItem::CommandItem("~П~ечать"_cp, cmPrint, "F5"), TMenuItem::CommandItem("~В~ыход"_cp, cmLeave)};
+std::vector<TMenuItem> StatisticsMenuItems(TStatisticsMenu menu) {
+  std::vector<TMenuItem> items{TMenuItem::CommandItem("~П~ечать"_cp, cmPrint, "F5")};
+  if (menu == TStatisticsMenu::kResults)
+    items.push_back(TMenuItem::CommandItem("~Т~аблица Excel"_cp, cmSaveWorkbook, "F2"));
+  items.push_back(TMenuItem::CommandItem("~В~ыход"_cp, cmLeave));
+  return items;
 }

@@ -68,31 +68,32 @@ std::unique_ptr<TStatusLine> TTestingApp::InitStatusLine(const TRect& bounds) {
   const TStatusItem help{std::string("~F1~-Помощь"_cp), kbF1, cmHelp};
   const TStatusItem menu{std::string("~Esc~-Меню"_cp), kbNoKey, cmPopupMenu};
   const TStatusItem close{std::string(), kbShiftF3, cmClose};
-  return std::make_unique<TStatusLine>(
-      bounds,
-      std::vector<TStatusDef>{
-          {{HelpCtx(TTopic::kChoiceEditor), HelpCtx(TTopic::kFixedAnswerEditor), HelpCtx(TTopic::kMessageEditor)},
-           {help,
-            menu,
-            {std::string("~F2~-Сохранить"_cp), kbF2, cmSaveItem},
-            {std::string("~F9~-Настройки"_cp), kbF9, cmTestSettings},
-            close}},
-          {{HelpCtx(TTopic::kClassListEditing)},
-           {help,
-            menu,
-            {std::string("~Ins~-Добавить"_cp), kbIns, cmAddName},
-            {std::string("~Del~-Удалить"_cp), kbDel, cmDeleteName},
-            close}},
-          {{HelpCtx(TTopic::kPupilListEditing)},
-           {help,
-            menu,
-            {std::string("~Ins~-Добавить"_cp), kbIns, cmAddName},
-            {std::string("~Del~-Удалить"_cp), kbDel, cmDeleteName},
-            {std::string("~F7~-PIN-коды"_cp), kbF7, cmClassPins},
-            {std::string("~F8~-Новый PIN"_cp), kbF8, cmResetPin},
-            close}},
-          {{}, {help, menu, close}},
-      });
+  return std::make_unique<TStatusLine>(bounds,
+                                       std::vector<TStatusDef>{
+                                           {{HelpCtx(TTopic::kChoiceEditor), HelpCtx(TTopic::kFixedAnswerEditor),
+                                             HelpCtx(TTopic::kMessageEditor), HelpCtx(TTopic::kKindEditor)},
+                                            {help,
+                                             menu,
+                                             {std::string("~F2~-Сохранить"_cp), kbF2, cmSaveItem},
+                                             {std::string("~F4~-Рисунок"_cp), kbF4, cmItemPicture},
+                                             {std::string("~F9~-Настройки"_cp), kbF9, cmTestSettings},
+                                             close}},
+                                           {{HelpCtx(TTopic::kClassListEditing)},
+                                            {help,
+                                             menu,
+                                             {std::string("~Ins~-Добавить"_cp), kbIns, cmAddName},
+                                             {std::string("~Del~-Удалить"_cp), kbDel, cmDeleteName},
+                                             close}},
+                                           {{HelpCtx(TTopic::kPupilListEditing)},
+                                            {help,
+                                             menu,
+                                             {std::string("~Ins~-Добавить"_cp), kbIns, cmAddName},
+                                             {std::string("~Del~-Удалить"_cp), kbDel, cmDeleteName},
+                                             {std::string("~F7~-PIN-коды"_cp), kbF7, cmClassPins},
+                                             {std::string("~F8~-Новый PIN"_cp), kbF8, cmResetPin},
+                                             close}},
+                                           {{}, {help, menu, close}},
+                                       });
 }
 
 void TTestingApp::Run(TActivities& activities) {
@@ -151,7 +152,9 @@ void TTestingApp::ShowSessionMenu() { ShowPopup(SessionMenuItems(), help::TTopic
 
 void TTestingApp::ShowEditorMenu() { ShowPopup(EditorMenuItems(), help::TTopic::kEditorMenu); }
 
-void TTestingApp::ShowStatisticsMenu() { ShowPopup(StatisticsMenuItems(), help::TTopic::kStatisticsMenu); }
+void TTestingApp::ShowStatisticsMenu(TStatisticsMenu menu) {
+  ShowPopup(StatisticsMenuItems(menu), help::TTopic::kStatisticsMenu);
+}
 
 bool TTestingApp::ShowHelp(std::uint16_t helpCtx) {
   // A box of its own says nothing of its screen: the activity it belongs to does.

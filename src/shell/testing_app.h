@@ -38,7 +38,7 @@ class TTestingApp : public TProgram, public TAppMenus {
 
   void ShowSessionMenu() override;
   void ShowEditorMenu() override;
-  void ShowStatisticsMenu() override;
+  void ShowStatisticsMenu(TStatisticsMenu menu) override;
   void PostCommand(TCommand command) override { PutEvent(TEvent::CommandEvent(command)); }
 
   // Closing the window while the main menu is open acts as its exit item;

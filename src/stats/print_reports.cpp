@@ -66,6 +66,9 @@ bool PrintReport(TStatsContext& context, const platform::TReportInfo& report, co
         completed = false;
         break;
       }
+    // The port may still hold the last lines: the teacher is asked, as between
+    // lines, until it took them.
+    if (completed) completed = printer.Finish();
   }
   const platform::TReportOutcome outcome = context.Printer.EndReport(completed);
   if (!outcome.Failed()) {
@@ -97,7 +100,7 @@ void PrintSession(TStatsContext& context, const TSessionDialog& dialog) {
   const TResultLine& line = dialog.Line();
   const std::string& className = context.Selection.CurrentClassName;
   auto designed = std::make_shared<const platform::TDesignedReport>(
-      DesignedSession(HeadingOf(context, line.Session->Test), line, dialog.Extras(), dialog.Answers()));
+      DesignedSession(HeadingOf(context, line.Session->Test), line, dialog.Extras(), dialog.Answers(), context.Folder));
   PrintReport(context, {className, line.Session->Test, std::move(designed)},
               SessionReportLines(line, className, dialog.Extras()));
 }

@@ -1,11 +1,13 @@
 #include "stats/results_dialog.h"
 
 #include "data/people/pupil_list.h"
+#include "kit/commands.h"
 #include "kit/help_topic.h"
 #include "platform/cp866.h"
 #include "session/session_loading.h"
 #include "stats/print_reports.h"
 #include "stats/session_dialog.h"
+#include "stats/workbook_export.h"
 #include "text/formatter.h"
 #include "toolkit/message_box.h"
 
@@ -30,7 +32,7 @@ std::string TitleOf(TStatsContext& context, std::uint8_t test) {
 }  // namespace
 
 TResultsDialog::TResultsDialog(TStatsContext& context, std::uint8_t test)
-    : TStatisticsDialog(context, kWidth, kHeight,
+    : TStatisticsDialog(context, TStatisticsMenu::kResults, kWidth, kHeight,
                         ResultsTitle(context.Selection.CurrentClassName, test, TitleOf(context, test))),
       test_(test),
       sessions_(LoadSessionsForResults(context.Program, context.Folder, test, context.Selection)),
@@ -59,3 +61,15 @@ bool TResultsDialog::OnEnter() {
 }
 
 void TResultsDialog::Print() { stats::PrintResults(Context(), *this); }
+
+void TResultsDialog::HandleEvent(TEvent& event) {
+  if (event.IsKey(kbF2)) event = TEvent::CommandEvent(cmSaveWorkbook);
+  if (event.IsCommand(cmSaveWorkbook)) {
+    ClearEvent(event);
+    TView* focused = Current();
+    stats::SaveResultsWorkbook(Context(), *this);
+    if (focused) focused->Focus();
+    return;
+  }
+  TStatisticsDialog::HandleEvent(event);
+}

@@ -1,7 +1,8 @@
 // The results of the current class for one test: every pupil with each of
 // his or her sessions, sorted by line. Enter (or a double click) opens a
-// session; F5 or the statistics menu prints the list; "~В~ыход" ends the
-// dialog with cmLeave. Each opening reads the log and the pupil file afresh.
+// session; F5 or the statistics menu prints the list, F2 or the menu's
+// "~Т~аблица Excel" saves it as a workbook; "~В~ыход" ends the dialog with
+// cmLeave. Each opening reads the log and the pupil file afresh.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,7 @@ class TResultsDialog : public TStatisticsDialog {
   const stats::TResultLines& Lines() const { return resultLines_; }
   // The sessions listed, with what the side data and the bank add to them.
   const stats::TTestSessions& Sessions() const { return tests_; }
+  void HandleEvent(TEvent& event) override;
 
  protected:
   // Opens the focused line's session, or says there is none.

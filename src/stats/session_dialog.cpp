@@ -1,6 +1,8 @@
 #include "stats/session_dialog.h"
 
+#include "data/side/item_picture.h"
 #include "kit/help_topic.h"
+#include "kit/picture_view.h"
 #include "platform/cp866.h"
 #include "results/session_texts.h"
 #include "stats/framed_text.h"
@@ -20,6 +22,8 @@ constexpr TRect kTestFrame{0, 10, 150, 25};
 constexpr TRect kStartFrame{10, 35, 280, 50};
 constexpr TRect kEndFrame{10, 300, 280, 315};
 constexpr TRect kResultFrame{10, 335, 280, 350};
+// The picture of the item in focus, between the start and the end.
+constexpr TRect kPictureArea{10, 60, 280, 290};
 constexpr int kFactInsetX = 5, kFactInsetY = 3;
 
 // The answer list, 7 pixels in left and right and 5 top and bottom.
@@ -41,7 +45,7 @@ std::string Centred(std::string text) { return TStaticText::kCenterMark + text; 
 
 TSessionDialog::TSessionDialog(TStatsContext& context, const stats::TResultLine& line, stats::TSessionExtras extras,
                                std::vector<stats::TAnswerDetail> answers)
-    : TStatisticsDialog(context, kWidth, kHeight,
+    : TStatisticsDialog(context, TStatisticsMenu::kSession, kWidth, kHeight,
                         stats::SessionText(line, context.Selection.CurrentClassName, stats::TSessionPart::kHeading)),
       line_(line),
       extras_(std::move(extras)),
@@ -71,12 +75,26 @@ TSessionDialog::TSessionDialog(TStatsContext& context, const stats::TResultLine&
 void TSessionDialog::ShowEntered(int index) {
   // Answers are numbered from 1; a list without answers shows nothing.
   enteredText_->SetText(index < 0 ? std::string() : stats::EnteredText(*line_.Session, index + 1));
+  ShowPicture(index < 0 || static_cast<std::size_t>(index) >= answers_.size()
+                  ? std::string()
+                  : answers_[static_cast<std::size_t>(index)].Picture);
+}
+
+void TSessionDialog::ShowPicture(const std::string& name) {
+  if (name == pictureName_) return;
+  if (picture_) RemoveView(*picture_);
+  picture_ = nullptr;
+  pictureName_ = name;
+  if (name.empty()) return;
+  picture_ = &Insert(std::make_unique<TPictureView>(
+      kPictureArea, side::ReadPicture(Context().Folder, name, TPictureView::RoomWidth(kPictureArea.Width()),
+                                      TPictureView::RoomHeight(kPictureArea.Height()))));
 }
 
 bool TSessionDialog::OnEnter() {
   const int focused = answerBox_->Focused();
   if (focused < 0 || static_cast<std::size_t>(focused) >= answers_.size()) return true;
-  TWholeAnswerDialog whole(answers_[static_cast<std::size_t>(focused)]);
+  TWholeAnswerDialog whole(answers_[static_cast<std::size_t>(focused)], Context().Folder);
   Context().Program.Desktop().ExecView(whole);
   answerBox_->Focus();
   return true;

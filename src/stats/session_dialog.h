@@ -2,10 +2,13 @@
 // or wrong, and what the pupil entered for the answer in focus, wrapped over
 // rows that scroll (Ctrl+Up, Ctrl+Down, the wheel; an arrow shows that more
 // follows). Enter (or a double click) on an answer shows it whole: the
-// item's text, the right answer and the pupil's. F5 or the statistics menu
-// prints it; "~В~ыход" ends the dialog with cmLeave.
+// item's text, the right answer and the pupil's. The picture of the item of
+// the answer in focus, when it has one, stands in the left column between
+// the start and the end. F5 or the statistics menu prints it; "~В~ыход"
+// ends the dialog with cmLeave.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "results/result_lines.h"
@@ -33,12 +36,16 @@ class TSessionDialog : public TStatisticsDialog {
   bool OnEnter() override;
 
  private:
-  // Shows what was entered for the answer at `index` of the list.
+  // Shows what was entered for the answer at `index` of the list, and its
+  // item's picture.
   void ShowEntered(int index);
+  void ShowPicture(const std::string& name);
 
   TListBox* answerBox_;
   const stats::TResultLine& line_;
   stats::TSessionExtras extras_;
   std::vector<stats::TAnswerDetail> answers_;
   TMemoViewer* enteredText_;
+  TView* picture_ = nullptr;
+  std::string pictureName_;  // the picture shown
 };

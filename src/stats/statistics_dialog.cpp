@@ -2,12 +2,13 @@
 
 #include "kit/commands.h"
 
-TStatisticsDialog::TStatisticsDialog(TStatsContext& context, int width, int height, std::string title)
-    : TDialog(TRect{0, 0, width, height}, std::move(title)), context_(context) {
+TStatisticsDialog::TStatisticsDialog(TStatsContext& context, TStatisticsMenu menu, int width, int height,
+                                     std::string title)
+    : TDialog(TRect{0, 0, width, height}, std::move(title)), context_(context), menu_(menu) {
   SetOptions(ofCentered, true);
 }
 
-void TStatisticsDialog::OnEscape() { context_.Menus.ShowStatisticsMenu(); }
+void TStatisticsDialog::OnEscape() { context_.Menus.ShowStatisticsMenu(menu_); }
 
 void TStatisticsDialog::HandleEvent(TEvent& event) {
   if (event.IsKey(kbF5)) event = TEvent::CommandEvent(cmPrint);

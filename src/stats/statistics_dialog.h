@@ -1,6 +1,6 @@
-// What the two statistics dialogs share: Esc opens the statistics menu, F5
-// and the menu's "~П~ечать" print what the dialog shows, and the menu's
-// "~В~ыход" ends the dialog with cmLeave.
+// What the two statistics dialogs share: Esc opens the statistics menu (the
+// dialog's own form of it), F5 and the menu's "~П~ечать" print what the
+// dialog shows, and the menu's "~В~ыход" ends the dialog with cmLeave.
 #pragma once
 
 #include <string>
@@ -14,7 +14,7 @@ class TStatisticsDialog : public TDialog {
 
  protected:
   // A dialog of the given outer size, centred where it is run.
-  TStatisticsDialog(TStatsContext& context, int width, int height, std::string title);
+  TStatisticsDialog(TStatsContext& context, TStatisticsMenu menu, int width, int height, std::string title);
 
   // Prints the report of what the dialog shows.
   virtual void Print() = 0;
@@ -25,4 +25,5 @@ class TStatisticsDialog : public TDialog {
 
  private:
   TStatsContext& context_;
+  TStatisticsMenu menu_;
 };

@@ -83,15 +83,16 @@ def main():
         rows = list(csv.reader(io.StringIO(body, newline=""), delimiter=";"))
         expect("rows", len(rows), 4)
         widths = {len(row) for row in rows}
-        expect("one width", widths, {12})
-        expect("header", rows[0], ["Ученик", "Класс", "Контрольная", "Начало", "Конец", "Отметка", "Состояние",
-                                   "Верных", "Неверных", "Ответ 1", "Ответ 2", "Ответ 3"])
+        expect("one width", widths, {15})
+        expect("header", rows[0], ["Ученик", "Класс", "Контрольная", "Начало", "Конец", "Отметка", "Баллы",
+                                   "Из возможных", "Доля, %", "Состояние", "Верных", "Неверных", "Ответ 1",
+                                   "Ответ 2", "Ответ 3"])
         expect("first session", rows[1], ["Иванов И.", "5А", "7", "1997-12-21 10:30:05", "1997-12-21 10:41:00",
-                                          "3", "завершён", "1", "1", "+", 'Лион; "Марсель"', ""])
+                                          "3", "", "", "", "завершён", "1", "1", "+", 'Лион; "Марсель"', ""])
         expect("abandoned session", rows[2], ["Сидоров С.", "5А", "7", "1997-12-23 08:01:02",
-                                              "1997-12-23 08:02:03", "", "прерван учеником", "0", "1", "'=1+1",
-                                              "", ""])
-        expect("unfinished session", rows[3], ["Орлова О.", "5А", "7", "1998-01-25 12:00:59", "", "",
+                                              "1997-12-23 08:02:03", "", "", "", "", "прерван учеником", "0", "1",
+                                              "'=1+1", "", ""])
+        expect("unfinished session", rows[3], ["Орлова О.", "5А", "7", "1998-01-25 12:00:59", "", "", "", "", "",
                                                "не завершён", "2", "1", "+", "+", "-5"])
 
         # Every session, each class told by the class list.
@@ -102,8 +103,8 @@ def main():
         expect("--all rows", [(row[0], row[1], row[2]) for row in rows[1:]],
                [("Иванов И.", "5А", "7"), ("Петров П.", "15А", "7"), ("Сидоров С.", "5А", "7"),
                 ("Фёдоров Ф.", "5А", "3"), ("Орлова О.", "5А", "7")])
-        expect("--all one width", {len(row) for row in rows}, {12})
-        expect("Фёдоров's session ends where the next begins", rows[4][6], "не завершён")
+        expect("--all one width", {len(row) for row in rows}, {15})
+        expect("Фёдоров's session ends where the next begins", rows[4][9], "не завершён")
 
     for failure in failures:
         print("csv_readback:", failure, file=sys.stderr)

@@ -150,36 +150,109 @@ using enum TSkipReason;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GiftFault,
-    ::testing::Values(
-        TFaultCase{"UnclosedBrace", "Fine.{=a}\n\nWhere is it? {\n~here\n=there", 3, 2, "", kMalformed,
-                   "не закрыта"_cp},
-        TFaultCase{"BraceInsideAnswers", "Q {=a {~b}", 1, 1, "", kMalformed, "внутри ответов"_cp},
-        TFaultCase{"StrayClosingBrace", "Q } text {=a}", 1, 1, "", kMalformed, "без открывающей"_cp},
-        TFaultCase{"TwoAnswerBlocks", "Q {=a} and {=b}", 1, 1, "", kMalformed, "второй блок"_cp},
-        TFaultCase{"SeveralRightChoices", "::Реки:: Q {\n=a\n~b\n=c\n}", 4, 1, "Реки", kSeveralAnswers,
-                   "несколько верных"_cp},
-        TFaultCase{"SeveralShortAnswers", "Two plus two equals {=four =4}", 1, 1, "", kSeveralAnswers,
-                   "несколько принимаемых"_cp},
-        TFaultCase{"Weights", "Q {~%50%a ~%50%b ~%-100%c}", 1, 1, "", kWeights, "весом"_cp},
-        TFaultCase{"WeightedShortAnswer", "Q {=%50%half}", 1, 1, "", kWeights, "весом"_cp},
-        TFaultCase{"Matching", "::M:: Match {\n=Canada -> Ottawa\n=Italy -> Rome\n}", 2, 1, "M", kMatching,
-                   "соответствие"_cp},
-        TFaultCase{"NumberWithTolerance", "\n\nWhen was he born?{#1822:5}", 3, 1, "", kNumberRange, "допуском"_cp},
-        TFaultCase{"NumberFollowedByText", "Pi is {#3.1415:0.0005}.", 1, 1, "", kNumberRange, "допуском"_cp},
-        TFaultCase{"NumberRange", "Q {#1..5}", 1, 1, "", kNumberRange, "диапазон"_cp},
-        TFaultCase{"SeveralNumbers", "When? {#\n=1822:0\n=%50%1821:2\n}", 1, 1, "", kNumberRange, "допуском"_cp},
-        TFaultCase{"SeveralExactNumbers", "When? {#\n=1822\n=1823\n}", 3, 1, "", kSeveralAnswers,
-                   "несколько принимаемых чисел"_cp},
-        TFaultCase{"NotANumber", "Q {#many}", 1, 1, "", kMalformed, "не число"_cp},
-        TFaultCase{"EmptyNumber", "Q {#}", 1, 1, "", kMalformed, "без числа"_cp},
-        TFaultCase{"Essay", "::Рассказ:: Write a story. {}", 1, 1, "Рассказ", kEssay, "эссе"_cp},
-        TFaultCase{"UnclosedName", "::Q1 What? {=a}", 1, 1, "", kMalformed, "::"},
-        TFaultCase{"AnswerWithoutMark", "Q {a =b}", 1, 1, "", kMalformed, "начинается с"_cp},
-        TFaultCase{"EmptyAnswer", "Q {= ~b}", 1, 1, "", kMalformed, "пустой ответ"_cp},
-        TFaultCase{"PointsOutOfRange", "// points: 100\nQ {=a}", 1, 1, "", kMalformed, "от 1 до 99"_cp},
-        TFaultCase{"PointsNotANumber", "Q1 {=a}\n\n// points: many\nQ2 {=b}", 3, 2, "", kMalformed, "от 1 до 99"_cp},
-        TFaultCase{"OnlyAName", "::Title::", 1, 1, "Title", kMalformed, "без текста"_cp}),
+    ::testing::Values(TFaultCase{"UnclosedBrace", "Fine.{=a}\n\nWhere is it? {\n~here\n=there", 3, 2, "", kMalformed,
+                                 "не закрыта"_cp},
+                      TFaultCase{"BraceInsideAnswers", "Q {=a {~b}", 1, 1, "", kMalformed, "внутри ответов"_cp},
+                      TFaultCase{"StrayClosingBrace", "Q } text {=a}", 1, 1, "", kMalformed, "без открывающей"_cp},
+                      TFaultCase{"TwoAnswerBlocks", "Q {=a} and {=b}", 1, 1, "", kMalformed, "второй блок"_cp},
+                      TFaultCase{"WeightedShortAnswer", "Q {=%50%half}", 1, 1, "", kWeights, "весом"_cp},
+                      TFaultCase{"SeveralNumbers", "When? {#\n=1822:0\n=%50%1821:2\n}", 3, 1, "", kSeveralAnswers,
+                                 "несколько принимаемых чисел"_cp},
+                      TFaultCase{"MatchingWithoutAnArrow", "Match {=Canada -> Ottawa =Rome}", 1, 1, "", kMalformed,
+                                 "левое -> правое"_cp},
+                      TFaultCase{"SeveralExactNumbers", "When? {#\n=1822\n=1823\n}", 3, 1, "", kSeveralAnswers,
+                                 "несколько принимаемых чисел"_cp},
+                      TFaultCase{"NotANumber", "Q {#many}", 1, 1, "", kMalformed, "не число"_cp},
+                      TFaultCase{"EmptyNumber", "Q {#}", 1, 1, "", kMalformed, "без числа"_cp},
+                      TFaultCase{"Essay", "::Рассказ:: Write a story. {}", 1, 1, "Рассказ", kEssay, "эссе"_cp},
+                      TFaultCase{"UnclosedName", "::Q1 What? {=a}", 1, 1, "", kMalformed, "::"},
+                      TFaultCase{"AnswerWithoutMark", "Q {a =b}", 1, 1, "", kMalformed, "начинается с"_cp},
+                      TFaultCase{"EmptyAnswer", "Q {= ~b}", 1, 1, "", kMalformed, "пустой ответ"_cp},
+                      TFaultCase{"PointsOutOfRange", "// points: 100\nQ {=a}", 1, 1, "", kMalformed, "от 1 до 99"_cp},
+                      TFaultCase{"PointsNotANumber", "Q1 {=a}\n\n// points: many\nQ2 {=b}", 3, 2, "", kMalformed,
+                                 "от 1 до 99"_cp},
+                      TFaultCase{"OnlyAName", "::Title::", 1, 1, "Title", kMalformed, "без текста"_cp}),
     [](const ::testing::TestParamInfo<TFaultCase>& testCase) { return std::string(testCase.param.name); });
+
+// The kinds of items beyond the old ones: several right variants, accepted
+// answers, numbers within a tolerance or a range, matching, each with what
+// the comments before it say.
+TEST(GiftReader, ReadsTheNewKindsOfItems) {
+  const struct {
+    const char* name;
+    std::string_view gift;
+    TGiftKind kind;
+    std::vector<TGiftAnswer> answers;
+    bool partial = false;
+    std::string tolerance = {}, rangeEnd = {};
+    std::optional<TGiftCompare> compare = std::nullopt;
+  } cases[] = {
+      {"several right",
+       "::Реки:: Q {\n=a\n~b\n=c\n}",
+       TGiftKind::kSeveralRight,
+       {{"a", true}, {"b", false}, {"c", true}}},
+      {"weights",
+       "Q {~%50%a ~%50%b ~%-100%c}",
+       TGiftKind::kSeveralRight,
+       {{"a", true}, {"b", true}, {"c", false}},
+       true},
+      {"weights all or nothing",
+       "// scoring: all\nQ {~%50%a ~%50%b ~%-100%c}",
+       TGiftKind::kSeveralRight,
+       {{"a", true}, {"b", true}, {"c", false}}},
+      {"several right, partial",
+       "// scoring: partial\nQ {=a ~b =c}",
+       TGiftKind::kSeveralRight,
+       {{"a", true}, {"b", false}, {"c", true}},
+       true},
+      {"accepted answers",
+       "Two plus two equals {=four =4}",
+       TGiftKind::kAcceptedAnswers,
+       {{"four", true}, {"4", true}},
+       false,
+       {},
+       {},
+       TGiftCompare{}},
+      {"one answer compared exactly",
+       "// compare: case yo\nQ {=Ёж}",
+       TGiftKind::kAcceptedAnswers,
+       {{"Ёж", true}},
+       false,
+       {},
+       {},
+       TGiftCompare{true, false, true}},
+      {"tolerance", "\n\nWhen was he born?{#1822:5}", TGiftKind::kNumber, {{"1822", true}}, false, "5"},
+      {"tolerance, text after", "Pi is {#3.1415:0.0005}.", TGiftKind::kNumber, {{"3.1415", true}}, false, "0.0005"},
+      {"range", "Q {#1..5}", TGiftKind::kNumber, {{"1", true}}, false, {}, "5"},
+      {"matching",
+       "::M:: Match {\n=Canada -> Ottawa\n=Italy -> Rome\n}",
+       TGiftKind::kMatchingPairs,
+       {{"Canada", true, "Ottawa"}, {"Italy", true, "Rome"}},
+       true},
+      {"matching all or nothing",
+       "// scoring: all\nMatch {=a->1 =b -> 2}",
+       TGiftKind::kMatchingPairs,
+       {{"a", true, "1"}, {"b", true, "2"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TGiftFile file = ReadGift(c.gift);
+    ASSERT_TRUE(file.Faults.empty()) << cp866::ToUtf8(file.Faults[0].Message);
+    ASSERT_EQ(file.Questions.size(), 1u);
+    const TGiftQuestion& question = file.Questions[0];
+    EXPECT_EQ(question.Kind, c.kind);
+    ASSERT_EQ(question.Answers.size(), c.answers.size());
+    for (std::size_t i = 0; i < c.answers.size(); ++i) {
+      EXPECT_EQ(question.Answers[i].Text, c.answers[i].Text);
+      EXPECT_EQ(question.Answers[i].Right, c.answers[i].Right);
+      EXPECT_EQ(question.Answers[i].Match, c.answers[i].Match);
+    }
+    EXPECT_EQ(question.Partial, c.partial);
+    EXPECT_EQ(question.Tolerance, c.tolerance);
+    EXPECT_EQ(question.RangeEnd, c.rangeEnd);
+    EXPECT_EQ(question.Compare, c.compare);
+  }
+}
 
 // What the reader takes although the items have no place for all of it:
 // the question as it becomes, and what the warning says (nothing for none).

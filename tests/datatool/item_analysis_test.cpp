@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "data/session/session_reader.h"
 #include "datatool/analysis_report.h"
 #include "datatool/data_tool.h"
+#include "datatool/results_table.h"
 #include "datatool/session_facts.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
@@ -207,6 +209,58 @@ TEST(ItemAnalysis, TheCommandWritesACsvTable) {
             "Частые неверные ответы\r\n"
             "1;2;с выбором ответа;Столица Франции?;5;2;0,40;0,89;\"\"\"Лион\"\" (2), \"\"Марсель\"\" (1)\"\r\n"
             "2;3;с ответом;2+2?;4;2;0,50;0,45;\"\"\"5\"\" (2)\"\r\n");
+}
+
+// Test 3: one item of several right variants (2 and 4 of 2, 3, 4; partial
+// credit), stored as the choice item it stands for. One pupil earned half
+// its points (a wrong answer), one all of them.
+TEST(ItemAnalysis, AnItemOfANewKindCountsItsSharesOfPoints) {
+  TempFolder temp;
+  const std::string text = TextBlock("Чётные?"_cp), variants = TextBlock("+2\r\n3\r\n4");
+  temp.Write("VOData.Dat", text + variants);
+  temp.Write("Indexes.Dat",
+             IndexRecord(3, 1, 3, 0, static_cast<std::uint32_t>(text.size()), {0xA1, 0, 0, 0, 0, 0, 0, 0}));
+  temp.Write("Test003.jsn", R"({"format": 1, "items": {"00000000000000a1": {"kind": "several", "scoring": "partial",
+      "variants": [{"text": "2", "right": true}, {"text": "3"}, {"text": "4", "right": true}]}}})");
+  std::vector<TSessionFacts> facts(2);
+  facts[0].Answers = {{false, "2", 1, 1500, 3}};
+  facts[0].Points = side::TPointsEarned{1, 3, 1500};
+  facts[1].Answers = {{true, "", 1, 3000, 3}};
+  facts[1].Points = side::TPointsEarned{3, 3, 3000};
+  for (TSessionFacts& session : facts) {
+    session.Test = 3;
+    session.ItemsKnown = true;
+  }
+  platform::TDiskFolder folder(temp.Path());
+  bank::TItemIndex index;
+  index.LoadIndex(folder);
+  const TTestAnalysis analysis = AnalyseTest(folder, index, 3, facts);
+  ASSERT_EQ(analysis.Items.size(), 1u);
+  const TItemFigures& item = analysis.Items.front();
+  EXPECT_EQ(item.NewKind, side::TNewKind::kSeveral);
+  EXPECT_EQ(item.Right, 1);
+  EXPECT_DOUBLE_EQ(item.RightShare.value(), 0.5);
+  EXPECT_DOUBLE_EQ(item.PointsShare.value(), 0.75);
+  EXPECT_EQ(analysis.AnswersNotAmongLines, 0u);  // "2" is no line of the stored item, and need not be
+
+  const std::vector<TCsvRow> table = AnalysisTable(analysis);
+  EXPECT_EQ(table[0][7], "Доля баллов");
+  EXPECT_EQ(table[1][2], "с несколькими верными");
+  EXPECT_EQ(table[1][7], "0,75");
+  const std::vector<std::string> lines = AnalysisLines(analysis, 3, "7Б"_cp);
+  EXPECT_NE(
+      std::find(lines.begin(), lines.end(), std::string("  набрано баллов с частичным зачётом: 75% возможных"_cp)),
+      lines.end());
+
+  const std::vector<TCsvRow> results = ResultsTable(facts);
+  EXPECT_EQ(std::vector<std::string>(results[0].begin() + 6, results[0].begin() + 9),
+            (std::vector<std::string>{"Баллы", "Из возможных", "Доля, %"}));
+  EXPECT_EQ(std::vector<std::string>(results[1].begin() + 6, results[1].begin() + 9),
+            (std::vector<std::string>{"1,5", "3", "50"}));
+  EXPECT_EQ(std::vector<std::string>(results[2].begin() + 6, results[2].begin() + 9),
+            (std::vector<std::string>{"3", "3", "100"}));
+  EXPECT_EQ(results[1].back(), "2");
+  EXPECT_EQ(results[2].back(), "+");
 }
 
 }  // namespace

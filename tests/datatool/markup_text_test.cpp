@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace datatool {
 namespace {
@@ -33,6 +35,48 @@ TEST(MarkupText, HtmlBecomesPlainText) {
       {"blanks at the ends stay one", " a ", " a "},
   };
   for (const TMarkupCase& c : cases) EXPECT_EQ(HtmlToPlainText(c.markup), c.plain) << c.name;
+}
+
+TEST(MarkupText, TheSourcesOfTheImagesOfAnHtmlText) {
+  const struct {
+    const char* name;
+    std::string_view html;
+    std::vector<std::string> sources;
+  } cases[] = {
+      {"double quotes", "<img src=\"a.png\">text", {"a.png"}},
+      {"single quotes, other attributes, capitals", "<IMG alt='x' SRC='b c.jpg' width=3/>", {"b c.jpg"}},
+      {"unquoted", "<img src=d.png>", {"d.png"}},
+      {"references decoded", "<img src=\"a&amp;b.png\">", {"a&b.png"}},
+      {"several, in order", "<p><img src=\"1.png\"></p>t<img src=\"2.png\">", {"1.png", "2.png"}},
+      {"a path is kept as written", "<img src=\"../x/y.png\">", {"../x/y.png"}},
+      {"no src", "<img alt=\"src=no.png\">", {}},
+      {"not an image", "<a src=\"a.png\">x</a>", {}},
+      {"a quote never closed", "<img src=\"a.png>", {}},
+      {"a comment", "<!-- <img src=\"a.png\"> -->", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(HtmlImageSources(c.html), c.sources) << c.name;
+}
+
+TEST(MarkupText, PlainTextAsHtmlReadsBackTheSame) {
+  const struct {
+    std::string_view plain;
+    std::string_view html;
+  } cases[] = {
+      {"a < b && c > d", "a &lt; b &amp;&amp; c &gt; d"},
+      {"one\r\ntwo\nthree\rfour", "one<br>two<br>three<br>four"},
+      {"a  b", "a &#32;b"},
+      {" lead\n indented", "&#32;lead<br>&#32;indented"},
+      {"tab\there", "tab&#9;here"},
+      {"<b>not a tag</b>", "&lt;b&gt;not a tag&lt;/b&gt;"},
+      {"Кириллица «как есть»", "Кириллица «как есть»"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PlainTextToHtml(c.plain), c.html) << c.plain;
+    std::string lineFeeds(c.plain);
+    for (std::size_t at = lineFeeds.find('\r'); at != std::string::npos; at = lineFeeds.find('\r', at))
+      lineFeeds.replace(at, at + 1 < lineFeeds.size() && lineFeeds[at + 1] == '\n' ? 2 : 1, "\n");
+    EXPECT_EQ(HtmlToPlainText(PlainTextToHtml(c.plain)), lineFeeds) << c.plain;
+  }
 }
 
 TEST(MarkdownText, EmphasisAndCodeMarksAreDropped) {

@@ -102,7 +102,7 @@ TEST(DataTool, HelpForTheProgramAndEachCommand) {
   const struct {
     std::vector<std::string> arguments;
     const char* says;
-  } cases[] = {{{"results", "--help"}, "zunta-data results --class КЛАСС --test N [-o ФАЙЛ]"},
+  } cases[] = {{{"results", "--help"}, "zunta-data results --class КЛАСС --test N [--with-absent] [-o ФАЙЛ]"},
                {{"export", "-h"}, "zunta-data export --test N [-o ФАЙЛ]"},
                {{"import", "--help"}, "zunta-data import ФАЙЛ --test N"},
                {{"check", "--help"}, "Код завершения: 0 - неполадок нет, 1 - что-то найдено"},
@@ -115,7 +115,7 @@ TEST(DataTool, HelpForTheProgramAndEachCommand) {
 }
 
 // A file as another quiz system writes it: a category, names, HTML,
-// feedback, typographic characters and kinds the items do not hold.
+// feedback, typographic characters and constructs the items do not hold.
 constexpr std::string_view kForeignGift =
     "$CATEGORY: $course$/География\n"
     "\n"
@@ -123,9 +123,9 @@ constexpr std::string_view kForeignGift =
     "\n"
     "::Q2:: Волга впадает в {~Чёрное =Каспийское ~Азовское} море.\n"
     "\n"
-    "::Q3:: Сопоставьте {=Канада -> Оттава =Италия -> Рим}\n"
+    "::Q3:: Столица Канады? {=%50%Оттава}\n"
     "\n"
-    "::Q4:: Число «пи» — это {#3.1415:0.0005}.\n"
+    "::Q4:: Число «пи» — это {#=3.14 =3.1415}.\n"
     "\n"
     "::Q5:: Напишите эссе. {}\n"
     "\n"
@@ -135,9 +135,10 @@ constexpr std::string_view kForeignGift =
 // its name, then the warnings of what is taken.
 std::string ForeignGiftMessages(const std::string& file) {
   const std::string where = "zunta-data: " + file + ", строка ";
-  return where + "7, вопрос 3 \"Q3\": вопрос на соответствие (\"->\"): таких заданий в zunta нет\n" + where +
-         "9, вопрос 4 \"Q4\": число с допуском или диапазон (\"{#5:0.1}\", \"{#4..6}\"): задания zunta сверяют "
-         "ответ в точности\n" +
+  return where +
+         "7, вопрос 3 \"Q3\": ответ с весом в процентах (\"%50%\"): в заданиях zunta набранный ответ либо "
+         "верный, либо нет\n" +
+         where + "9, вопрос 4 \"Q4\": несколько принимаемых чисел: в задании zunta с числом верное число одно\n" +
          where +
          "11, вопрос 5 \"Q5\": эссе (пустые скобки \"{}\"): ответа в свободной форме задания zunta не "
          "принимают\n" +
@@ -160,8 +161,8 @@ TEST(DataTool, ImportListsEveryProblemAndWithoutSkippingImportsNothing) {
                          "будут импортированы, а остальные пропущены\n");
   EXPECT_EQ(run.out,
             "Нельзя импортировать по причинам:\n"
-            "  числа с допуском или диапазоны: 1\n"
-            "  вопросы на соответствие: 1\n"
+            "  несколько принимаемых чисел: 1\n"
+            "  набираемые ответы с весами в процентах: 1\n"
             "  эссе: 1\n"
             "В контрольную 4 импортировано вопросов: 0 из 6, нельзя импортировать: 3, предупреждений: 3.\n");
   EXPECT_FALSE(temp.Has("Indexes.Dat"));
@@ -177,8 +178,8 @@ TEST(DataTool, ImportSkippingTakesWhatItCanAndCountsWhatItLeftOut) {
   EXPECT_EQ(run.err, ForeignGiftMessages(temp.PathOf("test.gift")));
   EXPECT_EQ(run.out,
             "Пропущено по причинам:\n"
-            "  числа с допуском или диапазоны: 1\n"
-            "  вопросы на соответствие: 1\n"
+            "  несколько принимаемых чисел: 1\n"
+            "  набираемые ответы с весами в процентах: 1\n"
             "  эссе: 1\n"
             "В контрольную 4 импортировано вопросов: 3 из 6, пропущено: 3, предупреждений: 3.\n");
   const std::string q1 = TextBlock(Cp866("Столица Франции?")), a1 = TextBlock(Cp866("+Париж\r\nЛион"));
@@ -261,14 +262,15 @@ TEST(DataTool, ResultsOfALongLogAreWrittenWhole) {
   for (int i = 0; i < kSessions; ++i) {
     const std::string pupil = "P" + std::to_string(i);
     log += StartRecord(pupil, "5", 1, start) + RightRecord() + WrongRecord("x;y") + MarkRecord("4", end);
-    rows += pupil + ";5;1;2024-09-01 08:30:00;2024-09-01 08:45:10;4;завершён;1;1;+;\"x;y\";\r\n";
+    rows += pupil + ";5;1;2024-09-01 08:30:00;2024-09-01 08:45:10;4;;;;завершён;1;1;+;\"x;y\";\r\n";
   }
   log += StartRecord("Last", "5", 1, start) + RightRecord() + RightRecord() + RightRecord() + AbortRecord(end);
-  rows += "Last;5;1;2024-09-01 08:30:00;2024-09-01 08:45:10;;прерван учеником;3;0;+;+;+\r\n";
+  rows += "Last;5;1;2024-09-01 08:30:00;2024-09-01 08:45:10;;;;;прерван учеником;3;0;+;+;+\r\n";
   ASSERT_GT(log.size(), std::size_t{1} << 20);
   temp.Write("Statist.prn", log);
   const std::string expected =
-      "\xEF\xBB\xBFУченик;Класс;Контрольная;Начало;Конец;Отметка;Состояние;Верных;Неверных;Ответ 1;Ответ 2;Ответ "
+      "\xEF\xBB\xBFУченик;Класс;Контрольная;Начало;Конец;Отметка;Баллы;Из возможных;Доля, "
+      "%;Состояние;Верных;Неверных;Ответ 1;Ответ 2;Ответ "
       "3\r\n" +
       rows;
   const TRun out = RunTool({"--dir", temp.Path().string(), "results", "--all"});
@@ -356,9 +358,9 @@ TEST(DataTool, ResultsOfADamagedLogSaySoAndFail) {
   EXPECT_NE(run.err.find("журнал сеансов Statist.prn повреждён"), std::string::npos);
   EXPECT_EQ(run.written,
             "\xEF\xBB\xBF"
-            "Ученик;Класс;Контрольная;Начало;Конец;Отметка;Состояние;Верных;Неверных\r\n"
-            "A;5;1;2024-09-01 08:30:00;2024-09-01 08:30:00;;завершён без отметки;0;0\r\n"
-            "B;5;1;2024-09-01 08:30:00;;;повреждён;0;0\r\n");
+            "Ученик;Класс;Контрольная;Начало;Конец;Отметка;Баллы;Из возможных;Доля, %;Состояние;Верных;Неверных\r\n"
+            "A;5;1;2024-09-01 08:30:00;2024-09-01 08:30:00;;0;0;;завершён без отметки;0;0\r\n"
+            "B;5;1;2024-09-01 08:30:00;;;0;0;;повреждён;0;0\r\n");
 }
 
 // The real program, with its output going to files.

@@ -76,5 +76,26 @@ TEST(SideDataCheck, TwoFilesOfOneTestInDifferentCaseAreNamed) {
             "регистром букв; оставьте один");
 }
 
+// Item 0xA1 is a fixed-answer item "x", item 0xA2 one of "y": a number 5
+// fits neither (it stores "5"), typed answers starting with "y" fit the
+// second, and a broken definition is named with its fault.
+TEST(SideDataCheck, NamesKindsThatNoLongerFitTheirItemOrAreBroken) {
+  TempFolder temp;
+  WriteSoundFolder(temp);
+  temp.Write("Test001.jsn", R"({"format": 1, "items": {
+      "00000000000000a1": {"kind": "number", "value": "5"},
+      "00000000000000a2": {"kind": "answers", "answers": ["y", "yes"]}}})");
+  EXPECT_EQ(Findings(temp), (std::vector<std::string>{
+                                "Test001.jsn: данные вопроса 00000000000000a1: вопрос изменён другой программой и "
+                                "больше не совпадает со своим описанием; он показывается как обычный вопрос с "
+                                "набираемым ответом, пока его не сохранят в редакторе заново",
+                            }));
+  temp.Write("Test001.jsn", R"({"format": 1, "items": {"00000000000000a2": {"kind": "answers", "answers": []}}})");
+  EXPECT_EQ(Findings(temp), (std::vector<std::string>{
+                                "Test001.jsn: данные вопроса 00000000000000a2: вид вопроса описан с ошибкой (нет ни "
+                                "одного ответа); вопрос показывается как записан в VOData.Dat",
+                            }));
+}
+
 }  // namespace
 }  // namespace datatool

@@ -1,6 +1,8 @@
 // Importing GIFT into the bank and exporting it again.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <utility>
@@ -113,6 +115,73 @@ TEST(GiftTransfer, ExportImportExportGivesTheSameText) {
   EXPECT_EQ(Export(second), exported);
 }
 
+// Each new kind of item in the GIFT syntax other quiz systems use, as an
+// export writes it: imported, it is the item of that kind (its definition in
+// the side file), and exported again the very same text.
+TEST(GiftTransfer, EachNewKindGoesRoundExactly) {
+  const struct {
+    const char* name;
+    std::string gift;  // the question, after its points line
+    std::string definition;
+  } cases[] = {
+      {"several right, partial", "Чётные? {\n\t~%50%2\n\t~%-50%3\n\t~%50%4\n\t~%-50%5\n}",
+       R"({"kind":"several","variants":[{"text":"2","right":true},{"text":"3"},{"text":"4","right":true},{"text":"5"}],"scoring":"partial"})"},
+      {"several right of three, partial", "Q {\n\t~%33.33333%a\n\t~%33.33333%b\n\t~%33.33333%c\n\t~%-100%d\n}",
+       R"({"kind":"several","variants":[{"text":"a","right":true},{"text":"b","right":true},{"text":"c","right":true},{"text":"d"}],"scoring":"partial"})"},
+      {"several right, all or nothing", "Q {\n\t=a\n\t~b\n\t=c\n}",
+       R"({"kind":"several","variants":[{"text":"a","right":true},{"text":"b"},{"text":"c","right":true}],"scoring":"all"})"},
+      {"several all right, all or nothing", "// scoring: all\nQ {\n\t~%50%a\n\t~%50%b\n}",
+       R"({"kind":"several","variants":[{"text":"a","right":true},{"text":"b","right":true}],"scoring":"all"})"},
+      {"accepted answers", "Столица? {=Москва =Moscow}",
+       R"({"kind":"answers","answers":["Москва","Moscow"],"ignore_case":true,"ignore_blanks":true,"yo_as_e":false})"},
+      {"accepted answers compared exactly", "// compare: case blanks yo\nЁж? {=Ёж}",
+       R"({"kind":"answers","answers":["Ёж"],"ignore_case":false,"ignore_blanks":false,"yo_as_e":true})"},
+      {"number within a tolerance", "Пи? {#3.14:0.01}", R"({"kind":"number","value":"3.14","tolerance":"0.01"})"},
+      {"number range", "От одного до пяти? {#1..5}", R"({"kind":"number","from":"1","to":"5"})"},
+      {"number, negative", "Q {#-2.5:0.5}", R"({"kind":"number","value":"-2.5","tolerance":"0.5"})"},
+      {"matching", "Столицы {\n\t=Канада -> Оттава\n\t=Италия -> Рим\n}",
+       R"({"kind":"matching","pairs":[{"left":"Канада","right":"Оттава"},{"left":"Италия","right":"Рим"}],"scoring":"partial"})"},
+      {"matching, all or nothing", "// scoring: all\nQ {\n\t=a -> 1\n\t=b -> 2\n}",
+       R"({"kind":"matching","pairs":[{"left":"a","right":"1"},{"left":"b","right":"2"}],"scoring":"all"})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string gift = "// Контрольная 5\n\n// points: 3\n" + c.gift + "\n\n";
+    TempFolder temp;
+    const TImportResult result = Import(temp, gift);
+    ASSERT_TRUE(result.Ok) << cp866::ToUtf8(result.Error)
+                           << (result.Problems.empty() ? "" : cp866::ToUtf8(result.Problems[0].Text));
+    EXPECT_TRUE(result.Warnings.empty()) << cp866::ToUtf8(result.Warnings[0]);
+    const std::string index = temp.Read("Indexes.Dat");
+    ASSERT_EQ(index.size(), 19u);
+    std::uint64_t id = 0;
+    for (int b = 7; b >= 0; --b) id = id << 8 | static_cast<unsigned char>(index[11 + static_cast<std::size_t>(b)]);
+    ASSERT_NE(id, 0u);
+    char idText[17];
+    std::snprintf(idText, sizeof idText, "%016llx", static_cast<unsigned long long>(id));
+    const auto side = nlohmann::json::parse(temp.Read("Test005.jsn"));
+    EXPECT_EQ(side["items"][idText], nlohmann::json::parse(c.definition));
+    EXPECT_EQ(Export(temp), gift);
+  }
+}
+
+// An ordering has no GIFT form: it goes out as the choice of whole orders
+// it is stored as, and says so.
+TEST(GiftExport, AnOrderingGoesOutAsTheChoiceItIsStoredAs) {
+  TempFolder temp;
+  temp.Write("VOData.Dat", TextBlock("Count") + TextBlock("+1, 2\r\n2, 1"));
+  temp.Write("Indexes.Dat", IndexRecord(5, 1, 2, 0, 7, {0xA1, 0, 0, 0, 0, 0, 0, 0}));
+  temp.Write("Test005.jsn",
+             R"({"format": 1, "items": {"00000000000000a1": {"kind": "ordering", "variants": ["1", "2"]}}})");
+  platform::TDiskFolder folder(temp.Path());
+  bank::TItemIndex index;
+  index.LoadIndex(folder);
+  const TExportedTest exported = ExportTest(folder, index, 5);
+  ASSERT_EQ(exported.Warnings.size(), 1u);
+  EXPECT_NE(exported.Warnings[0].find("порядок"_cp), std::string::npos);
+  EXPECT_EQ(ExportTestText(exported, 5), "// Контрольная 5\n\n// points: 2\nCount {\n\t=1, 2\n\t~2, 1\n}\n\n");
+}
+
 TEST(GiftTransfer, EscapesSurviveTheRoundTrip) {
   TempFolder first, second;
   // Stored by hand: every special character in the text, the answers and the fixed answer.
@@ -222,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
         TLimitCase{"WrongAnswerBeginningWithPlus", "Q {=a ~+b}\n", "\"+\""},
         TLimitCase{"AnswerOverTwoLines", "Q {=one\\ntwo}\n", "одну строку"_cp},
         TLimitCase{"ChoiceLineWithACarriageReturn", "Q {=one\rtwo ~three}\n", "одну строку"_cp},
-        TLimitCase{"ARefusedKind", "Q {#5:1}\n", "допуском"_cp},
+        TLimitCase{"ARefusedKind", "Q {#=5 =6}\n", "несколько принимаемых чисел"_cp},
         TLimitCase{"TabInAFixedAnswer", "Q {=a\tb}\n", "U+0009"},
         TLimitCase{"BellInTheText", "Ring\a? {=5}\n", "U+0007"},
         TLimitCase{"EscapeInAChoice", "Q {=a ~b\x1B}\n", "U+001B"},
@@ -296,22 +365,30 @@ INSTANTIATE_TEST_SUITE_P(
               TextBlock("The sun rises in the west.") + TextBlock(Cp866("Верно\r\n+Неверно")), 1),
         Taken("ShortAnswer", "Who's buried in Grant's tomb?{=Grant}",
               TextBlock("Who's buried in Grant's tomb?") + AnswerString("Grant")),
-        Skipped("SeveralShortAnswers", "Who's buried in Grant's tomb?{=Grant =Ulysses S. Grant =Ulysses Grant}",
-                TSkipReason::kSeveralAnswers),
+        // The new kinds of items: the old item each stands for.
+        Taken("SeveralShortAnswers", "Who's buried in Grant's tomb?{=Grant =Ulysses S. Grant =Ulysses Grant}",
+              TextBlock("Who's buried in Grant's tomb?") + AnswerString("Grant")),
         Taken("AnswerFeedback", "What's the answer?{=yes#Right ~no#Wrong}",
               TextBlock("What's the answer?") + TextBlock("+yes\r\nno"), 1),
         Taken("GeneralFeedback", "What's the answer?{=yes ~no ####Think of the question.}",
               TextBlock("What's the answer?") + TextBlock("+yes\r\nno"), 1),
-        Skipped("Weights", "Two of the three: {~%50%one ~%50%two ~%-100%three}", TSkipReason::kWeights),
-        Skipped("SeveralRightVariants", "Which are prime? {=2 =3 ~4}", TSkipReason::kSeveralAnswers),
+        Taken("Weights", "Two of the three: {~%50%one ~%50%two ~%-100%three}",
+              TextBlock("Two of the three:") + TextBlock("+one\r\ntwo\r\nthree")),
+        Taken("SeveralRightVariants", "Which are prime? {=2 =3 ~4}",
+              TextBlock("Which are prime?") + TextBlock("+2\r\n3\r\n4")),
+        Skipped("WeightedShortAnswer", "Half right: {=%50%half}", TSkipReason::kWeights),
         Taken("ExactNumber", "When was Ulysses S. Grant born?{#1822}",
               TextBlock("When was Ulysses S. Grant born?") + AnswerString("1822")),
-        Skipped("NumberWithTolerance", "When was Ulysses S. Grant born?{#1822:5}", TSkipReason::kNumberRange),
-        Skipped("NumberRange", "What is a number from 1 to 5? {#1..5}", TSkipReason::kNumberRange),
-        Skipped("NumberFollowedByText", "What is the value of pi (to 3 decimal places)? {#3.1415:0.0005}.",
-                TSkipReason::kNumberRange),
-        Skipped("Matching", "Match the countries with their capitals. {=Canada -> Ottawa =Italy -> Rome}",
-                TSkipReason::kMatching),
+        Taken("NumberWithTolerance", "When was Ulysses S. Grant born?{#1822:5}",
+              TextBlock("When was Ulysses S. Grant born?") + AnswerString("1822")),
+        Taken("NumberRange", "What is a number from 1 to 5? {#1..5}",
+              TextBlock("What is a number from 1 to 5?") + AnswerString("3")),
+        Taken("NumberFollowedByText", "What is the value of pi (to 3 decimal places)? {#3.1415:0.0005}.",
+              TextBlock("What is the value of pi (to 3 decimal places)? _____.") + AnswerString("3,1415")),
+        Taken("Matching", "Match the countries with their capitals. {=Canada -> Ottawa =Italy -> Rome}",
+              TextBlock("Match the countries with their capitals.") +
+                  TextBlock("+Canada - Ottawa; Italy - Rome\r\nCanada - Rome; Italy - Ottawa")),
+        Skipped("SeveralNumbers", "When? {#=1822 =1823}", TSkipReason::kSeveralAnswers),
         Skipped("Essay", "Write a short biography of Dag Hammarskjöld. {}", TSkipReason::kEssay),
         Taken("CategoryAndName", "$CATEGORY: $course$/Grant\n\n::Grant's tomb::Who's buried there?{=Grant}",
               TextBlock("Who's buried there?") + AnswerString("Grant")),
@@ -477,32 +554,32 @@ std::vector<std::string> Lines(std::initializer_list<std::string_view> lines) { 
 // The lines zunta-data import ends with: the questions of each reason, then
 // what was imported, left out and warned of.
 TEST(GiftImportSummary, CountsEachReasonAndSaysWhatWasImported) {
-  constexpr std::string_view kGift = "Q1 {#1:1}\n\nQ2 {}\n\nQ3 {#1..2}\n\nQ4 {=a#feedback}\n\nQ5 {=a =b}\n\nQ6 {=a}\n";
+  constexpr std::string_view kGift =
+      "Q1 {#=1 =2}\n\nQ2 {}\n\nQ3 {=%50%a}\n\nQ4 {=a#feedback}\n\nQ5 {#1..2}\n\nQ6 {=a}\n";
   testing_support::TempFolder all, skipping;
   const TImportResult refused = Import(all, kGift);
   EXPECT_EQ(ImportSummary(refused, 5, TImportMode::kAllOrNothing),
             Lines({
                 "Нельзя импортировать по причинам:"_cp,
-                "  несколько верных ответов: 1"_cp,
-                "  числа с допуском или диапазоны: 2"_cp,
+                "  несколько принимаемых чисел: 1"_cp,
+                "  набираемые ответы с весами в процентах: 1"_cp,
                 "  эссе: 1"_cp,
-                "В контрольную 5 импортировано вопросов: 0 из 6, нельзя импортировать: 4, предупреждений: 1."_cp,
+                "В контрольную 5 импортировано вопросов: 0 из 6, нельзя импортировать: 3, предупреждений: 1."_cp,
             }));
   const TImportResult taken = Import(skipping, kGift, 5, TImportMode::kSkipUnsupported);
   EXPECT_EQ(ImportSummary(taken, 5, TImportMode::kSkipUnsupported),
             Lines({
                 "Пропущено по причинам:"_cp,
-                "  несколько верных ответов: 1"_cp,
-                "  числа с допуском или диапазоны: 2"_cp,
+                "  несколько принимаемых чисел: 1"_cp,
+                "  набираемые ответы с весами в процентах: 1"_cp,
                 "  эссе: 1"_cp,
-                "В контрольную 5 импортировано вопросов: 2 из 6, пропущено: 4, предупреждений: 1."_cp,
+                "В контрольную 5 импортировано вопросов: 3 из 6, пропущено: 3, предупреждений: 1."_cp,
             }));
   // The problems in file order, each with its line and question.
-  ASSERT_EQ(taken.Problems.size(), 4u);
+  ASSERT_EQ(taken.Problems.size(), 3u);
   EXPECT_EQ(taken.Problems[0].Text.rfind("строка 1, вопрос 1: "_cp, 0), 0u);
   EXPECT_EQ(taken.Problems[1].Text.rfind("строка 3, вопрос 2: "_cp, 0), 0u);
   EXPECT_EQ(taken.Problems[2].Text.rfind("строка 5, вопрос 3: "_cp, 0), 0u);
-  EXPECT_EQ(taken.Problems[3].Text.rfind("строка 9, вопрос 5: "_cp, 0), 0u);
   const TImportResult clean = Import(skipping, "Q7 {=a}\n");
   EXPECT_EQ(ImportSummary(clean, 5, TImportMode::kAllOrNothing),
             Lines({"В контрольную 5 импортировано вопросов: 1 из 1, пропущено: 0, предупреждений: 0."_cp}));

@@ -52,16 +52,26 @@ TEST(Prompts, TestNumberCloseBoxCancels) {
   EXPECT_EQ(TTestNumberDialog::Ask(h.program.Desktop()), std::nullopt);
 }
 
-TEST(Prompts, ItemKindOffersThreeKindsWithTheChoicePreselected) {
+TEST(Prompts, ItemKindOffersEveryKindWithTheChoicePreselected) {
   struct Case {
     const char* name;
     TUiScript script;
-    std::optional<std::uint8_t> expected;  // the item kind
+    std::optional<TNewItemKind> expected;
+  };
+  const auto down = [](int times) {
+    TUiScript script;
+    for (int i = 0; i < times; ++i) script.Key(kbDown);
+    return std::move(script.Key(kbEnter));
   };
   Case cases[] = {
-      {"Enter at once", TUiScript().Key(kbEnter), bank::kChoiceItem},
-      {"up", TUiScript().Key(kbUp).Key(kbEnter), bank::kMessageItem},
-      {"down", TUiScript().Key(kbDown).Key(kbEnter), bank::kFixedAnswerItem},
+      {"Enter at once", TUiScript().Key(kbEnter), TNewItemKind{bank::kChoiceItem, std::nullopt}},
+      {"up", TUiScript().Key(kbUp).Key(kbEnter), TNewItemKind{bank::kMessageItem, std::nullopt}},
+      {"down", down(1), TNewItemKind{bank::kFixedAnswerItem, std::nullopt}},
+      {"several right", down(2), TNewItemKind{bank::kChoiceItem, side::TNewKind::kSeveral}},
+      {"typed answers", down(3), TNewItemKind{bank::kFixedAnswerItem, side::TNewKind::kAnswers}},
+      {"number", down(4), TNewItemKind{bank::kFixedAnswerItem, side::TNewKind::kNumber}},
+      {"ordering", down(5), TNewItemKind{bank::kChoiceItem, side::TNewKind::kOrdering}},
+      {"matching", down(6), TNewItemKind{bank::kChoiceItem, side::TNewKind::kMatching}},
       {"Esc", TUiScript().Key(kbEsc), std::nullopt},
       {"close command", TUiScript().Key(kbShiftF3), std::nullopt},
   };
@@ -77,7 +87,9 @@ TEST(Prompts, ItemKindOffersThreeKindsWithTheChoicePreselected) {
                           const TViewInfo* radio = FindView(modal, "radio");
                           ASSERT_NE(radio, nullptr);
                           EXPECT_EQ(ItemsUtf8(*radio),
-                                    (std::vector<std::string>{"Сообщение", "Выбор ответа", "Фиксированный ответ"}));
+                                    (std::vector<std::string>{
+                                        "Сообщение", "Выбор ответа", "Фиксированный ответ", "Несколько верных ответов",
+                                        "Несколько набираемых ответов", "Число", "Порядок", "Соответствие"}));
                         })
                         .Key(kbEnter));
   TItemKindDialog dialog;

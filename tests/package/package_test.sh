@@ -39,7 +39,7 @@ field() { dpkg-deb -f "$package" "$1"; }
 [ -n "$(field Maintainer)" ] || fail "the package names no maintainer"
 depends=$(field Depends)
 # The printing libraries come through the printing module.
-for library in libc6 libsdl2-2.0-0 libsodium23 libstdc++6 libcairo2 libcups2; do
+for library in libc6 libsdl2-2.0-0 libsodium23 libstdc++6 libcairo2 libcups2 libxlsxwriter4; do
   case ", $depends," in
     *", $library "* | *", $library,"*) ;;
     *) fail "Depends lacks $library: $depends" ;;

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 #include "support/printer_checks.h"
 #include "support/printing_sources.h"
@@ -68,11 +69,12 @@ TEST(AutomaticPrinter, TheCupsDefaultDestinationComesFirst) {
   ASSERT_TRUE(server.SetDefault("dotmatrix")) << server.Failure();
   printer.BeginReport({"9A", 5});
   EXPECT_EQ(printer.Chosen(), "cups");
-  for (const char c : std::string("\x1B"
-                                  "E9A\x1B"
-                                  "F\r\n\x0C\r\n")) {
+  for (const std::string_view line : {"\x1B"
+                                      "E9A\x1B"
+                                      "F\r\n",
+                                      "\x0C\r\n"}) {
     ASSERT_EQ(Reduced(printer.Status()), 0);
-    printer.Send(static_cast<std::uint8_t>(c));
+    printer.Send(line);
   }
   printer.EndReport(true);
   ASSERT_TRUE(server.WaitForCompletedJobs("dotmatrix", 1)) << server.ErrorLog();

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <string_view>
 
 #include "support/printer_checks.h"
 #include "support/temp_folder.h"
@@ -88,6 +89,13 @@ TEST(DevicePrinterStatus, KindComesFromTheDeviceNumber) {
 
 namespace {
 
+// The letters a to z over and over, from the `from`th on.
+std::string Letters(std::size_t from, std::size_t count) {
+  std::string bytes;
+  for (std::size_t i = from; i < from + count; ++i) bytes += static_cast<char>('a' + i % 26);
+  return bytes;
+}
+
 // A named pipe stands in for a printer that takes bytes at its own pace.
 class PipePrinter : public ::testing::Test {
  protected:
@@ -107,36 +115,35 @@ class PipePrinter : public ::testing::Test {
     while ((n = ::read(Reader, buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<std::size_t>(n));
     return bytes;
   }
-  // Sends until the pipe takes no more; returns how many bytes were sent.
+  // Sends lines until the pipe takes no more; returns how many bytes were
+  // sent. The port writes them in large pieces: the status turns when one
+  // of them finds the pipe full.
   std::size_t Fill(TPrinterPort& printer) {
     std::size_t sent = 0;
     while (Reduced(printer.Status()) == 0) {
-      printer.Send(static_cast<std::uint8_t>('a' + sent % 26));
-      ++sent;
+      printer.Send(Letters(sent, kLine));
+      sent += kLine;
     }
     return sent;
   }
 
+  static constexpr std::size_t kLine = 80;
+
   testing_support::TempFolder Dir;
   int Reader = -1;
 };
-
-std::string Letters(std::size_t count) {
-  std::string bytes;
-  for (std::size_t i = 0; i < count; ++i) bytes += static_cast<char>('a' + i % 26);
-  return bytes;
-}
 
 }  // namespace
 
 TEST_F(PipePrinter, BytesArriveInOrder) {
   TDevicePrinter printer(Path());
   printer.BeginReport({});
-  for (const char c : std::string("\x1B"
-                                  "E"
-                                  "Title\x1B"
-                                  "F\r\n\x0C"))
-    if (Reduced(printer.Status()) == 0) printer.Send(static_cast<std::uint8_t>(c));
+  for (const std::string_view line : {"\x1B"
+                                      "E"
+                                      "Title\x1B"
+                                      "F\r\n",
+                                      "\x0C"})
+    if (Reduced(printer.Status()) == 0) printer.Send(line);
   printer.EndReport(true);
   EXPECT_EQ(Drain(),
             "\x1B"
@@ -152,27 +159,31 @@ TEST_F(PipePrinter, AFullDeviceReadsBusyAndNoByteIsLostOrDoubled) {
   std::string received = Drain();
   EXPECT_EQ(Reduced(printer.Status()), 0);
   received += Drain();
-  EXPECT_EQ(received, Letters(sent));
+  EXPECT_EQ(received, Letters(0, sent));
 }
 
-TEST_F(PipePrinter, ADeviceThatTakesNothingForTooLongReadsOffLineAndTheByteWaits) {
+TEST_F(PipePrinter, ADeviceThatTakesNothingForTooLongReadsOffLineAndTheBytesWait) {
   TDevicePrinter printer(Path(), std::chrono::milliseconds(0));
   const std::size_t sent = Fill(printer);
   EXPECT_EQ(Reduced(printer.Status()) & 0x7F, 0x18);  // not selected, I/O error: the teacher is asked
   std::string received = Drain();
-  EXPECT_EQ(Reduced(printer.Status()), 0);  // the teacher's OK: the waiting byte goes out first
-  printer.Send('!');
+  EXPECT_EQ(Reduced(printer.Status()), 0);  // the teacher's OK: the waiting bytes go out first
+  printer.Send("!");
+  printer.Push();
   received += Drain();
-  EXPECT_EQ(received, Letters(sent) + "!");
+  EXPECT_EQ(received, Letters(0, sent) + "!");
 }
 
 TEST_F(PipePrinter, ADeviceThatGoesAwayReadsNotReady) {
   TDevicePrinter printer(Path());
   ASSERT_EQ(Reduced(printer.Status()), 0);
-  printer.Send('x');
+  printer.Send("x\r\n");
+  printer.Push();
   ::close(Reader);  // the printer is unplugged: writes fail
   Reader = -1;
-  printer.Send('y');
+  printer.Send("y\r\n");
+  EXPECT_EQ(Reduced(printer.Status()), 0);  // the line is held, not written yet
+  printer.Push();
   EXPECT_NE(Reduced(printer.Status()) & 0x7F, 0);
 }
 
@@ -186,13 +197,15 @@ TEST(DevicePrinter, AMissingDeviceOrALinkReadsNotReadyAndNothingIsCreated) {
   ASSERT_EQ(::symlink(dir.PathOf("target").c_str(), dir.PathOf("link").c_str()), 0);
   TDevicePrinter link(dir / "link");
   EXPECT_EQ(Reduced(link.Status()), 0x18);
-  link.Send('x');
+  link.Send("x");
+  link.Push();
   EXPECT_EQ(dir.Read("target"), "");
 }
 
 TEST(DevicePrinter, AWriteThatFailsReadsNotReady) {
   TDevicePrinter full("/dev/full");
   ASSERT_EQ(Reduced(full.Status()), 0);
-  full.Send('x');
+  full.Send("x");
+  full.Push();
   EXPECT_NE(Reduced(full.Status()) & 0x7F, 0);
 }

@@ -57,13 +57,13 @@ TEST(OpenPrinter, OpensThePortTheSettingNames) {
   const auto file = OpenPrinter(("file:" + dir.PathOf("out.prn")).c_str(), clock, printing);
   file->BeginReport({"9A", 5});
   ASSERT_EQ(Reduced(file->Status()), 0);
-  file->Send('x');
+  file->Send("x");
   file->EndReport(true);
   EXPECT_EQ(dir.Read("out.prn"), "x");
 
   const auto none = OpenPrinter("lpt1", clock, printing);
   EXPECT_EQ(Reduced(none->Status()), 0x10);
-  none->Send('x');
+  none->Send("x");
 
   const auto device = OpenPrinter(("dev:" + dir.PathOf("missing")).c_str(), clock, printing);
   EXPECT_EQ(Reduced(device->Status()), 0x18);
@@ -116,7 +116,7 @@ TEST(OpenPrinter, WithoutThePrintingModulePdfAndCupsAreNotReady) {
     const auto printer = OpenPrinter(setting.c_str(), clock, printing);
     printer->BeginReport({"9A", 5});
     EXPECT_EQ(Reduced(printer->Status()), 0x18);
-    EXPECT_EQ(Reduced(printer->Send('x')), 0x18);
+    EXPECT_EQ(Reduced(printer->Send("x")), 0x18);
     printer->EndReport(true);
   }
   EXPECT_FALSE(dir.Has("out.pdf"));

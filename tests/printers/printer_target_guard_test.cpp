@@ -103,7 +103,9 @@ TEST(PrinterTarget, ARefusedPortIsNotReadyWritesNothingAndSaysWhyOnce) {
     for (int report = 0; report < 2; ++report) {
       printer->BeginReport({"9A", 5});
       EXPECT_EQ(Reduced(printer->Status()), 0x18);
-      EXPECT_EQ(Reduced(printer->Send('x')), 0x18);
+      EXPECT_EQ(Reduced(printer->Send("x")), 0x18);
+      printer->Push();
+      EXPECT_EQ(Reduced(printer->Status()), 0x18);
       printer->EndReport(true);
     }
     ASSERT_EQ(complaints.size(), 1u);

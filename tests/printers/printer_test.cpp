@@ -9,9 +9,9 @@ TEST(Printer, ScriptedPrinterPlaysItsStatesAndKeepsWhatWasPrintedWhileReady) {
   TScriptedPrinter printer(
       {printer_status::kBusy, printer_status::kReady, printer_status::kPaperOut, printer_status::kReady});
   EXPECT_EQ(printer.Status(), printer_status::kBusy);
-  EXPECT_EQ(printer.Send('A'), printer_status::kReady);
-  EXPECT_EQ(printer.Send('B'), printer_status::kPaperOut);
-  EXPECT_EQ(printer.Send('C'), printer_status::kReady);
-  EXPECT_EQ(printer.Send('D'), printer_status::kReady);  // the last state stays
-  EXPECT_EQ(printer.Printed(), "ACD");
+  EXPECT_EQ(printer.Send("A\r\n"), printer_status::kReady);
+  EXPECT_EQ(printer.Send("B"), printer_status::kPaperOut);
+  EXPECT_EQ(printer.Send("CD"), printer_status::kReady);
+  EXPECT_EQ(printer.Send("E"), printer_status::kReady);  // the last state stays
+  EXPECT_EQ(printer.Printed(), "A\r\nCDE");
 }

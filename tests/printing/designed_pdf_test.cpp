@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <sstream>
 
 #include "printing/report_summary.h"
 #include "support/pdf_text.h"
@@ -128,25 +132,84 @@ TEST_F(DesignedPdf, TheSessionAccountShowsEachItemWhole) {
   const std::string longText =
       "Сколько будет одна вторая плюс одна третья? Запишите ответ обыкновенной дробью, сократив её, и не "
       "забудьте, что знаменатель пишется после косой черты; ответ вида 5/6 засчитывается.";
-  report.Session =
-      TSessionAccount{"Петров",
-                      "Начало работы: 21.12.97  в 10:30",
-                      "Конец работы:  21.12.97  в 10:41",
-                      "Отметка за работу: 3",
-                      TPointsShown{3, 5},
-                      {{1, "Сколько будет 2+2?", "", "4", true, TPointsShown{1, 1}},
-                       {2, longText, std::string(74, 'x') + "КОНЕЦ", "5/6", false, TPointsShown{0, 2}},
-                       {3, "Столица России?\nНапишите одним словом.", "", "Москва", true, TPointsShown{2, 2}}}};
+  report.Session = TSessionAccount{
+      "Петров",
+      "Начало работы: 21.12.97  в 10:30",
+      "Конец работы:  21.12.97  в 10:41",
+      "Отметка за работу: 3",
+      TPointsShown{3, 5, 3500},
+      {{1, "Сколько будет 2+2?", "", "4", true, TPointsShown{1, 1}, nullptr},
+       // A share of the points (partial credit) in thousandths.
+       {2, longText, std::string(74, 'x') + "КОНЕЦ", "5/6", false, TPointsShown{0, 2, 500}, nullptr},
+       {3, "Столица России?\nНапишите одним словом.", "", "Москва", true, TPointsShown{2, 2}, nullptr}}};
   const std::vector<PdfPageLines> pages = Pages(report, "designed_session.pdf");
   ASSERT_EQ(pages.size(), 1u);
   const PdfPageLines& page = pages[0];
   for (const char* text :
        {"Ход выполнения контрольной 7", "Петров", "Начало работы: 21.12.97 в 10:30", "Отметка за работу: 3",
-        "Баллы: 3 из 5 (60 %)", "Вопрос 1", "правильно, баллы: 1 из 1", "Вопрос 2", "неправильно, баллы: 0 из 2",
+        "Баллы: 3,5 из 5 (70 %)", "Вопрос 1", "правильно, баллы: 1 из 1", "Вопрос 2", "неправильно, баллы: 0,5 из 2",
         "Правильный ответ: 5/6", "КОНЕЦ", "Правильный ответ: Москва", "Напишите одним словом.", "засчитывается."})
     EXPECT_TRUE(Has(page, text)) << text;
   // The long text is wrapped inside the page: no line of it runs on to its end.
   EXPECT_FALSE(Has(page, longText));
+}
+
+// The rectangle of a page rendered at 72 dpi (one pixel a point) whose
+// pixels are near `rgb`: left, top, right, bottom (exclusive); all 0 when none is.
+std::array<int, 4> AreaOfColour(const std::string& ppm, std::uint32_t rgb) {
+  // "P6\nW H\n255\n" and the pixels, three bytes each.
+  std::istringstream header(ppm);
+  std::string magic;
+  int width = 0, height = 0, depth = 0;
+  header >> magic >> width >> height >> depth;
+  const std::size_t start = static_cast<std::size_t>(header.tellg()) + 1;
+  std::array<int, 4> area{width, height, 0, 0};
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const std::size_t at =
+          start + 3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x));
+      const auto near = [&](std::size_t i, int shift) {
+        return std::abs(static_cast<unsigned char>(ppm[at + i]) - static_cast<int>(rgb >> shift & 0xFF)) < 24;
+      };
+      if (near(0, 16) && near(1, 8) && near(2, 0)) {
+        area = {std::min(area[0], x), std::min(area[1], y), std::max(area[2], x + 1), std::max(area[3], y + 1)};
+      }
+    }
+  if (area[2] == 0) return {0, 0, 0, 0};
+  return area;
+}
+
+TEST_F(DesignedPdf, AnItemsPictureStandsBesideItsTextScaledToFitWithItsProportions) {
+  // 40 x 20 pixels: the left half red, the right half blue.
+  auto picture = std::make_shared<TReportPicture>();
+  picture->Width = 40;
+  picture->Height = 20;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 40; ++x) picture->Pixels.push_back(x < 20 ? 0xE01010u : 0x1030C0u);
+  TDesignedReport report = Heading();
+  report.Session = TSessionAccount{
+      "Петров",
+      "Начало работы: 21.12.97  в 10:30",
+      "Конец работы:  21.12.97  в 10:41",
+      "Отметка за работу: 3",
+      TPointsShown{1, 1},
+      {{1, "Что на рисунке? Назовите цвета слева направо.", "", "красный, синий", true, TPointsShown{1, 1}, picture}}};
+  const std::vector<PdfPageLines> pages = Pages(report, "designed_session_picture.pdf");
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_TRUE(Has(pages[0], "Что на рисунке?"));
+  // The picture is in the document at its own pixels.
+  const std::string images = testing_support::RunCommand({"pdfimages", "-list", path}).output;
+  EXPECT_NE(images.find("   40    20  rgb"), std::string::npos) << images;
+  // Drawn 170 points wide and so 85 high, at the right margin (48 points
+  // from the page's right edge), red left of blue.
+  const std::string ppm = testing_support::RunCommand({"pdftoppm", "-r", "72", "-f", "1", "-l", "1", path}).output;
+  const std::array<int, 4> red = AreaOfColour(ppm, 0xE01010), blue = AreaOfColour(ppm, 0x1030C0);
+  EXPECT_NEAR(red[2] - red[0], 85, 2);
+  EXPECT_NEAR(red[3] - red[1], 85, 2);
+  EXPECT_NEAR(blue[2] - blue[0], 85, 2);
+  EXPECT_NEAR(blue[2], 595 - 48, 2);
+  EXPECT_NEAR(red[2], blue[0], 1);
+  EXPECT_EQ(red[1], blue[1]);
 }
 
 TEST(ReportSummary, TheLatestMarkedSessionOfEachPupilCounts) {

@@ -104,7 +104,7 @@ TEST_F(PdfPrinterTest, BecomesReadyWhenTheFolderAppears) {
   EXPECT_EQ(Reduced(printer.Status()), 0x18);
   std::filesystem::create_directory(Dir / "out");
   EXPECT_EQ(Reduced(printer.Status()), 0);  // the teacher's OK after making it
-  printer.Send('x');
+  printer.Send("x");
   printer.EndReport(true);
   EXPECT_EQ(Names(Dir / "out"), std::set<std::string>{"9А_контрольная_05_2026-12-23.pdf"});
 }

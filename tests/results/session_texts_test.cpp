@@ -113,6 +113,19 @@ TEST(SessionTexts, AnswerNumbersTakeThreeColumns) {
   EXPECT_EQ(cp866::ToUtf8(stats::AnswerLine(1, "")), "Вопрос  1    выполнен НЕПРАВИЛЬНО");
 }
 
+TEST(SessionTexts, AWrongAnswerThatEarnedAShareSaysHowMuch) {
+  const session::TSessionRecord s =
+      ReadOne(RightRecord() + WrongRecordUtf8("2; 3") + WrongRecordUtf8("x") + MarkRecord('4', LogStamp(5, 3, 1998)));
+  stats::TSessionExtras extras;
+  extras.AnswerPoints = {side::TPointsEarned{3, 3}, side::TPointsEarned{1, 3, 1500}, side::TPointsEarned{0, 2}};
+  EXPECT_EQ(Utf8(stats::AnswerLines(s, extras)),
+            (std::vector<std::string>{"Вопрос  1    выполнен  ПРАВИЛЬНО", "Вопрос  2  ЧАСТИЧНО 1,5 из 3",
+                                      "Вопрос  3    выполнен НЕПРАВИЛЬНО"}));
+  // Points that are not one per answer are not used.
+  extras.AnswerPoints.pop_back();
+  EXPECT_EQ(Utf8(stats::AnswerLines(s, extras))[1], "Вопрос  2    выполнен НЕПРАВИЛЬНО");
+}
+
 TEST(SessionTexts, TheSideRecordNumbersTheAnswersByTheirItemsAndTellsATimeThatRanOut) {
   const session::TSessionRecord s =
       ReadOne(RightRecord() + WrongRecordUtf8("12") + MarkRecord('2', LogStamp(5, 3, 1998)));

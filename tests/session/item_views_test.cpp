@@ -26,7 +26,7 @@ class TAbortingMenus : public TAppMenus {
   explicit TAbortingMenus(TProgram& program) : program_(program) {}
   void ShowSessionMenu() override { PostCommand(cmLeave); }
   void ShowEditorMenu() override {}
-  void ShowStatisticsMenu() override {}
+  void ShowStatisticsMenu(TStatisticsMenu /*menu*/) override {}
   void PostCommand(TCommand command) override { program_.PutEvent(TEvent::CommandEvent(command)); }
 
  private:

@@ -97,7 +97,7 @@ TEST(ResultsDialog, ListsTheClassWithEachLineDrawnWhole) {
   for (const std::string& line : kShownLines)
     EXPECT_NE(std::find(drawn.begin(), drawn.end(), line), drawn.end()) << line;
   EXPECT_TRUE(boxShown);
-  EXPECT_EQ(menu, (std::vector<std::string>{"Печать", "Выход"}));
+  EXPECT_EQ(menu, (std::vector<std::string>{"Печать", "Таблица Excel", "Выход"}));
   // 465 x 420, the list of 433 x 380 centred in it.
   EXPECT_EQ(tree.Bounds.Width(), 465);
   EXPECT_EQ(tree.Bounds.Height(), 420);
@@ -361,7 +361,7 @@ TEST(PrintedReports, EscInTheFirstWarningPrintsNothing) {
 }
 
 TEST(PrintedReports, TheStatusWindowStaysWhileTheReportIsSentAndGoesAfterwards) {
-  int bytesSeen = 0, bytesWithWindow = 0;
+  int linesSeen = 0, linesWithWindow = 0;
   bool windowAfter = true, saved = false;
   std::size_t desktopChildren = 99;
   TUiScript s;
@@ -372,21 +372,21 @@ TEST(PrintedReports, TheStatusWindowStaysWhileTheReportIsSentAndGoesAfterwards) 
   WriteClass(w);
   w.printer.onSend = [&] {
     const TUiScreen screen(w.harness.program.Screen(), w.harness.program);
-    ++bytesSeen;
-    if (screen.Shows("Информация выводится на принтер.") && screen.Shows("Для прекращения вывода")) ++bytesWithWindow;
-    if (bytesSeen == 1) saved = screen.SavePng(Picture("print_status_window.png"));
+    ++linesSeen;
+    if (screen.Shows("Информация выводится на принтер.") && screen.Shows("Для прекращения вывода")) ++linesWithWindow;
+    if (linesSeen == 1) saved = screen.SavePng(Picture("print_status_window.png"));
   };
   TResultsDialog dialog(w.context, 7);
   w.harness.Exec(dialog);
   desktopChildren = w.harness.program.Desktop().Children().size();
-  EXPECT_GT(bytesSeen, 100);
-  EXPECT_EQ(bytesWithWindow, bytesSeen);
+  EXPECT_GT(linesSeen, 1);
+  EXPECT_EQ(linesWithWindow, linesSeen);
   EXPECT_FALSE(windowAfter);
   EXPECT_EQ(desktopChildren, 0u);
   EXPECT_TRUE(saved);
 }
 
-TEST(PrintedReports, APrinterThatGoesOffLineInTheMiddleOfALine) {
+TEST(PrintedReports, APrinterThatGoesOffLineBetweenTwoLines) {
   struct Case {
     const char* name;
     std::uint16_t answer;  // to the not-ready box
@@ -394,7 +394,7 @@ TEST(PrintedReports, APrinterThatGoesOffLineInTheMiddleOfALine) {
     std::string end;
   };
   const Case cases[] = {
-      {"OK goes on with the same character", kbEnter, true, "end completed"},
+      {"OK goes on with the same line", kbEnter, true, "end completed"},
       {"Cancel ends the report at once", kbEsc, false, "end cancelled"},
   };
   for (const Case& c : cases) {
@@ -408,22 +408,19 @@ TEST(PrintedReports, APrinterThatGoesOffLineInTheMiddleOfALine) {
     });
     s.Key(c.answer);
     Leave(s);
-    // ESC and E go out; the status before the third byte is off line.
-    TStatsWorld w(std::move(s), {kReady, kReady, kReady, kReady, kOffLine, kReady});
+    // The first line goes out; the status before the second (the form feed) is off line.
+    TStatsWorld w(std::move(s), {kReady, kReady, kOffLine, kReady});
     w.data.Write("Clas3.dat", PupilFileUtf8({"Я"}));
     TResultsDialog dialog(w.context, 7);
     w.harness.Exec(dialog);
-    const std::string whole =
+    const std::string firstLine =
         "\x1B"
         "E" +
         cp866::FromUtf8("5А /Контрольная  7") +
         "\x1B"
         "F\r\n\r\n" +
-        cp866::FromUtf8("Я") + "\r\n\x0C\r\n";
-    EXPECT_EQ(w.scripted.Printed(), c.whole ? whole
-                                            : std::string("\x1B"
-                                                          "E"))
-        << c.name;
+        cp866::FromUtf8("Я") + "\r\n";
+    EXPECT_EQ(w.scripted.Printed(), c.whole ? firstLine + "\x0C\r\n" : firstLine) << c.name;
     EXPECT_TRUE(boxShown) << c.name;
     EXPECT_TRUE(windowUnderBox) << c.name;
     EXPECT_TRUE(buttonsAsNamed) << c.name;

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/bank/item_index.h"
@@ -26,10 +27,11 @@ class TRecordingPort : public platform::TPrinterPort {
   // Hands the reports to another port from now on.
   void HandTo(platform::TPrinterPort& inner) { inner_ = &inner; }
   std::uint8_t Status() override { return inner_->Status(); }
-  std::uint8_t Send(std::uint8_t byte) override {
+  std::uint8_t Send(std::string_view bytes) override {
     if (onSend) onSend();
-    return inner_->Send(byte);
+    return inner_->Send(bytes);
   }
+  void Push() override { inner_->Push(); }
   void BeginReport(const platform::TReportInfo& report) override {
     events.push_back("begin " + report.ClassName + " " + std::to_string(report.Test));
     inner_->BeginReport(report);
@@ -42,7 +44,7 @@ class TRecordingPort : public platform::TPrinterPort {
   }
 
   std::vector<std::string> events;  // cp866
-  std::function<void()> onSend;     // before each byte goes out
+  std::function<void()> onSend;     // before each line goes out
 
  private:
   platform::TPrinterPort* inner_;
@@ -55,8 +57,8 @@ class TTestMenus : public TAppMenus {
   explicit TTestMenus(TProgram& program) : program_(program) {}
   void ShowSessionMenu() override { ++otherMenus; }
   void ShowEditorMenu() override { ++otherMenus; }
-  void ShowStatisticsMenu() override {
-    TMenuBox menu(StatisticsMenuItems());
+  void ShowStatisticsMenu(TStatisticsMenu kind) override {
+    TMenuBox menu(StatisticsMenuItems(kind));
     if (const std::optional<TCommand> chosen = menu.Execute(program_.Desktop())) PostCommand(*chosen);
   }
   void PostCommand(TCommand command) override { program_.PutEvent(TEvent::CommandEvent(command)); }

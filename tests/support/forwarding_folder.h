@@ -50,6 +50,7 @@ class ForwardingFolder : public platform::TDataFolder {
     return inner_.NamesStartingWith(prefix);
   }
   std::optional<platform::TFileStamp> StampOf(std::string_view name) const override { return inner_.StampOf(name); }
+  std::optional<std::filesystem::path> PlaceOnDisk() const override { return inner_.PlaceOnDisk(); }
 
  protected:
   platform::TDataFolder& inner_;

@@ -1,6 +1,6 @@
 // What the tests of the printer ports do as the printed reports do: reduce a
-// port's status to the bits the reports look at, and send a report byte by
-// byte, asking for the status before each.
+// port's status to the bits the reports look at, and send the bytes of a
+// report as a line, asking for the status before it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,12 +16,10 @@ namespace testing_support {
 // selected 0x10, I/O error 0x08, combined.
 inline int Reduced(std::uint8_t status) { return (status & 0xB8) ^ 0x90; }
 
-// Sends `bytes`, each after a status read that must find the printer ready.
+// Sends `bytes` as one line, after a status read that must find the printer ready.
 inline void PrintBytes(platform::TPrinterPort& printer, std::string_view bytes) {
-  for (const char c : bytes) {
-    ASSERT_EQ(Reduced(printer.Status()), 0);
-    printer.Send(static_cast<std::uint8_t>(c));
-  }
+  ASSERT_EQ(Reduced(printer.Status()), 0);
+  printer.Send(bytes);
 }
 
 // One whole report: framed by BeginReport and EndReport(completed).

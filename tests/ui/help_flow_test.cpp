@@ -17,6 +17,7 @@
 #include "platform/cp866.h"
 #include "support/layout_bytes.h"
 #include "toolkit/headless/ui_screen.h"
+#include "ui/kinds_school.h"
 #include "ui/zunta_harness.h"
 
 using namespace testing_support;
@@ -44,9 +45,10 @@ struct TScreenCase {
   TSteps leave;       // from the screen out of the program
   std::vector<std::string> status = {"F1-Помощь", "Esc-Меню"};
   std::map<std::string, std::string> files = {};  // put in the data folder before the start
+  bool kindsSchool = false;  // the school of the new kinds of items (kinds_school.h) instead of the sample
 };
 
-const std::vector<std::string> kEditorStatus = {"F1-Помощь", "Esc-Меню", "F2-Сохранить", "F9-Настройки"};
+const std::vector<std::string> kEditorStatus = {"F1-Помощь", "Esc-Меню", "F2-Сохранить", "F4-Рисунок", "F9-Настройки"};
 const std::vector<std::string> kListEditingStatus = {"F1-Помощь", "Esc-Меню", "Ins-Добавить", "Del-Удалить"};
 const std::vector<std::string> kPupilListEditingStatus = {"F1-Помощь",   "Esc-Меню",    "Ins-Добавить",
                                                           "Del-Удалить", "F7-PIN-коды", "F8-Новый PIN"};
@@ -117,6 +119,42 @@ std::vector<TScreenCase> Screens() {
       // The first variant is wrong: its box, then the fixed-answer item.
       {"Вопрос с набираемым ответом", "Наберите ответ (до 74 знаков)", true,
        Then(kTeacher, Keys({kbEnter, kbEnter, kbEnter, kbEnter, kbEnter})), kAbandon},
+      // The items of the new kinds, one after another, each answered to reach the next.
+      {"Вопрос с несколькими верными ответами",
+       "Отметьте все верные варианты",
+       true,
+       Then(kTeacher, Keys({kbEnter, kbEnter})),
+       kAbandon,
+       {"F1-Помощь", "Esc-Меню"},
+       {},
+       true},
+      {"Вопрос с ответом-числом",
+       "Наберите число и нажмите Enter",
+       true,
+       Then(Then(kTeacher, Keys({kbEnter, kbEnter})), Then(Typed(" "), Keys({kbEnter, kbEnter}))),
+       kAbandon,
+       {"F1-Помощь", "Esc-Меню"},
+       {},
+       true},
+      {"Вопрос на порядок",
+       "Расставьте варианты в верном порядке",
+       true,
+       Then(Then(Then(kTeacher, Keys({kbEnter, kbEnter})), Then(Typed(" "), Keys({kbEnter, kbEnter}))),
+            Then(Then(Typed("1"), Keys({kbEnter, kbEnter})), Then(Typed("x"), Keys({kbEnter, kbEnter})))),
+       kAbandon,
+       {"F1-Помощь", "Esc-Меню"},
+       {},
+       true},
+      {"Вопрос на соответствие",
+       "Каждому левому элементу подберите пару",
+       true,
+       Then(Then(Then(kTeacher, Keys({kbEnter, kbEnter})), Then(Typed(" "), Keys({kbEnter, kbEnter}))),
+            Then(Then(Typed("1"), Keys({kbEnter, kbEnter})),
+                 Then(Typed("x"), Keys({kbEnter, kbEnter, kbEnter, kbEnter})))),
+       kAbandon,
+       {"F1-Помощь", "Esc-Меню"},
+       {},
+       true},
       {"Меню контрольной", "\"Вернуться к заданию\" - продолжить работу.", true,
        Then(kTeacher, Keys({kbEnter, kbEnter, kbEsc})), Then(Keys({kbDown, kbEnter, kbEnter}), kQuit)},
       {"Список классов (редактор учащихся)", "Здесь учитель ведёт список классов", true,
@@ -136,10 +174,20 @@ std::vector<TScreenCase> Screens() {
        Then(kTestOne, Keys({kbPgDn})), kLeaveEditor, kEditorStatus},
       {"Редактор вопроса с набираемым ответом", "Вверху - текст вопроса, внизу - ответ (до 74 знаков)", true,
        Then(kTestOne, Keys({kbPgDn, kbPgDn})), kLeaveEditor, kEditorStatus},
+      {"Редактор вопроса нового вида",
+       "Вверху - текст вопроса, под ним - части ответа",
+       true,
+       kTestOne,
+       kLeaveEditor,
+       kEditorStatus,
+       {},
+       true},
       {"Меню редактора", "\"Сохранить задание\" (F2);", true, Then(kTestOne, Keys({kbEsc})), Then(Typed("В"), kQuit)},
       {"Баллы сложности", "Сколько баллов стоит вопрос: от 1 до 99.", true, Then(kTestOne, Keys({kbPgDn, kbF2})),
        Then(Keys({kbEnter}), Then(Typed("В"), kQuit))},
       {"Настройки контрольной", "Название; время на работу в минутах", true, Then(kTestOne, Keys({kbF9})),
+       Then(Keys({kbEsc}), kLeaveEditor)},
+      {"Рисунок вопроса", "Вверху - какой рисунок у вопроса сейчас.", true, Then(kTestOne, Keys({kbF4})),
        Then(Keys({kbEsc}), kLeaveEditor)},
       {"Упаковка вопросов", "Каждое сохранение вопроса дописывает", true,
        Then(kTeacher, Then(Typed("У"), Keys({kbEnter}))), Then(Keys({kbEnter}), kQuit)},
@@ -172,8 +220,12 @@ TEST(HelpFlow, F1OnEveryScreenShowsItsHelpAndEscLeavesTheScreenAsItWas) {
   for (const TScreenCase& c : Screens()) {
     SCOPED_TRACE(c.title);
     TZuntaHarness h;
-    h.BuildSchool(SampleSchool());
-    h.Data().Write("Statist.prn", LogOfOneSession());
+    if (c.kindsSchool) {
+      BuildKindsSchool(h);
+    } else {
+      h.BuildSchool(SampleSchool());
+      h.Data().Write("Statist.prn", LogOfOneSession());
+    }
     for (const auto& [name, bytes] : c.files) h.Data().Write(name, bytes);
     std::vector<std::string> before, after, statusBefore;
     std::string titleBefore, titleAfter;

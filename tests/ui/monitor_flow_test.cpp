@@ -168,6 +168,14 @@ TEST(MonitorFlow, TheTeacherWatchesSessionsRunStopAndEnd) {
     EXPECT_TRUE(screen.Shows("Вопрос  1    выполнен  ПРАВИЛЬНО"));
     EXPECT_TRUE(screen.Shows("Конец работы:  работа идёт"));
   });
+  // Enter on the answer shows it whole, with the item as the bank holds it.
+  s.Key(kbEnter).Check([](const TUiScreen& screen) {
+    EXPECT_EQ(screen.ModalTitle(), "Вопрос 1");
+    EXPECT_TRUE(screen.Shows("Question 1"));
+    EXPECT_TRUE(screen.Shows("Правильный ответ: Yes"));
+    EXPECT_TRUE(screen.Shows("Ответ ученика: правильный"));
+  });
+  s.Key(kbEnter);
   s.Key(kbEsc).Key(kbEnd).Key(kbEnter);
   // The others finish, and the first of them to end takes in the session of
   // the stopped program: all three move to the list of the last hour.

@@ -207,3 +207,56 @@ TEST(PictureFlow, DeletingTheItemInTheEditorTakesItsPictureAlong) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PictureFlow, TheSessionViewOfTheStatisticsShowsThePictureOfTheAnswerInFocus) {
+  TZuntaHarness h;
+  h.BuildSchool(kSchool);
+  Attach(h, 0, test_pictures::PngBytes(4, 3, [](int x, int) { return x % 2 == 0 ? kRed : kBlue; }));
+  // The pupil answers both items: the first answer, then "r".
+  TUiScript pupil;
+  ToFirstItem(pupil).Key(kbEnter).Key(kbEnter).Type("r").Key(kbEnter).Key(kbEnter).Key(kbEnter).Key(kbEnd).Key(kbEnter);
+  ASSERT_TRUE(h.Run(std::move(pupil)).scriptFinished);
+
+  std::string inSession, inWhole;
+  std::uint32_t shown = 0;
+  bool goneForTheSecond = false;
+  TUiScript s;
+  // The empty password, "~С~татистика", the class, the test, the session.
+  s.Key(kbEnter).Type("С").Key(kbEnter).Key(kbEnter).Key(kbEnter);
+  s.Check([&](const TUiScreen& screen) {
+     const TViewInfo modal = screen.Modal();
+     const TViewInfo* picture = FindView(modal, "picture");
+     ASSERT_NE(picture, nullptr);
+     inSession = TextUtf8(*picture);
+     // The middle of the picture's first column: red.
+     const int factor = std::min((picture->Bounds.Width() - 4) / 4, (picture->Bounds.Height() - 4) / 3);
+     const int left = picture->Bounds.A.X + (picture->Bounds.Width() - 4 * factor) / 2;
+     const int top = picture->Bounds.A.Y + (picture->Bounds.Height() - 3 * factor) / 2;
+     shown = screen.Buffer().ShownColor(left + factor / 2, top + factor / 2);
+     EXPECT_TRUE(screen.SavePng(Saved("session_view")));
+   })
+      .Key(kbEnter)  // the answer whole
+      .Check([&](const TUiScreen& screen) {
+        const TViewInfo modal = screen.Modal();
+        const TViewInfo* picture = FindView(modal, "picture");
+        ASSERT_NE(picture, nullptr);
+        inWhole = TextUtf8(*picture);
+        EXPECT_TRUE(screen.Shows("Что на"));
+        EXPECT_TRUE(screen.SavePng(Saved("whole_answer")));
+      })
+      .Key(kbEsc)
+      .Key(kbDown)  // the fixed-answer item has no picture
+      .Check([&](const TUiScreen& screen) { goneForTheSecond = FindView(screen.Modal(), "picture") == nullptr; });
+  // The session's menu "~В~ыход", the results', the test and class lists, the main menu's exit.
+  s.Key(kbEsc).Key(kbEnd).Key(kbEnter).Key(kbEsc).Key(kbEnd).Key(kbEnter).Key(kbEsc).Key(kbEsc).Key(kbEnd).Key(kbEnter);
+  const TZuntaRun run = h.Run(std::move(s), {"/T"});
+  EXPECT_TRUE(run.scriptFinished) << run.failure;
+  EXPECT_EQ(inSession.substr(inSession.find(" of ")), " of 4x3");
+  EXPECT_EQ(inWhole.substr(inWhole.find(" of ")), " of 4x3");
+  EXPECT_EQ(shown, kRed);
+  EXPECT_TRUE(goneForTheSecond);
+}
+
+}  // namespace

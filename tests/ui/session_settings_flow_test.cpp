@@ -555,9 +555,15 @@ TEST(SessionSettingsFlow, ZuntaDataKnowsWhichItemEachAnswerBelongsTo) {
   const auto rows = CsvRows(Tool({"--dir", dir, "results", "--class", "5A", "--test", "1"}, code));
   EXPECT_EQ(code, 0);
   ASSERT_EQ(rows.size(), 2u);
-  const std::size_t first = 10;  // the columns before the answers, the title's included
+  const std::size_t first = 13;  // the columns before the answers, the title's and the points' included
   EXPECT_EQ(rows[0][3], "Название");
+  EXPECT_EQ(rows[0][7], "Баллы");
   EXPECT_EQ(rows[1][3], "Дроби");
+  // One of the two items drawn, of a point each, answered right.
+  EXPECT_EQ(std::vector<std::string>(rows[0].begin() + 7, rows[0].begin() + 10),
+            (std::vector<std::string>{"Баллы", "Из возможных", "Доля, %"}));
+  EXPECT_EQ(std::vector<std::string>(rows[1].begin() + 7, rows[1].begin() + 10),
+            (std::vector<std::string>{"1", "2", "50"}));
   ASSERT_EQ(rows[0].size(), first + static_cast<std::size_t>(std::max(drawn[0], drawn[1])));
   for (std::size_t column = first; column < rows[0].size(); ++column) {
     const int item = static_cast<int>(column - first) + 1;

@@ -227,7 +227,7 @@ TEST(StatisticsFlow, EscLeadsBackStepByStepAndTheClassListOnlyChooses) {
   s.Key(kbEsc).Key(kbEsc);
   Quit(s);
   ASSERT_EQ(h.Run(std::move(s), {"/T"}).exitCode, 0);
-  EXPECT_EQ(menu, (std::vector<std::string>{"Печать", "Выход"}));
+  EXPECT_EQ(menu, (std::vector<std::string>{"Печать", "Таблица Excel", "Выход"}));
   EXPECT_EQ(mainMenu.size(), 11u);
   EXPECT_EQ(h.Data().Read("Class.dat"), ClassRecordUtf8("5А", 1) + ClassRecordUtf8("6Б", 2));
 }

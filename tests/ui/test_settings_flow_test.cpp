@@ -95,7 +95,7 @@ TEST(TestSettingsFlow, TheDialogShowsAndSavesTheSettingsAndTheOldFilesKeepTheirB
   Leave(s);
   const auto run = h.Run(std::move(s), {"/T"});
   ASSERT_EQ(run.exitCode, 0) << run.failure;
-  EXPECT_EQ(status, (std::vector<std::string>{"F1-Помощь", "Esc-Меню", "F2-Сохранить", "F9-Настройки"}));
+  EXPECT_EQ(status, (std::vector<std::string>{"F1-Помощь", "Esc-Меню", "F2-Сохранить", "F4-Рисунок", "F9-Настройки"}));
   EXPECT_EQ(title, std::vector<std::string>{"Настройки контрольной 1"});
   EXPECT_EQ(shown, (std::vector<std::string>{"", "0", "0", "0", "", "", "", "", "1", "1"}));
   EXPECT_EQ(OldFiles(h.Data()), before);

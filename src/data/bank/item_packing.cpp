@@ -36,6 +36,9 @@ struct TPackedBank {
 // text file. Nothing when the new file would be too big for the positions.
 std::optional<TPackedBank> BuildPackedBank(const TItemIndex& index, std::string_view oldText) {
   TPackedBank packed;
+  // The live blocks are seldom more than the old file: room for them at
+  // once, so that the text is never copied as it grows.
+  packed.Text.reserve(oldText.size());
   packed.Index.reserve(index.Count() * kIndexRecordSize);
   packed.Positions.reserve(index.Count());
   constexpr auto kMaxPosition = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());

@@ -1,14 +1,22 @@
 #include "data/session/journal_recovery.h"
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "data/session/journal_content.h"
 #include "data/session/journal_names.h"
 #include "data/session/session_log.h"
+#include "platform/ascii_case.h"
 
 namespace session {
 namespace {
+
+std::string LowerCase(std::string_view name) {
+  std::string lower(name);
+  for (char& c : lower) c = platform::AsciiLower(c);
+  return lower;
+}
 
 // Moves a journal that holds no session out of the journals' way: renamed,
 // or, where this account may not rename it, copied; the copy's presence
@@ -24,11 +32,19 @@ TRecovery RecoverJournals(platform::TDataFolder& data, platform::TDataFolder& jo
                           platform::TLockWait wait) {
   // Journals with a note first: an append that was torn is at the end of the
   // log only until the next session goes there.
+  // One look at the folder tells which journals have a note or a rejected
+  // copy beside them, in any capitalisation: asking for each name that is
+  // not there would look through the whole folder again.
+  std::vector<std::string> names = journals.NamesStartingWith("");
+  std::unordered_set<std::string> there;
+  for (const std::string& name : names) there.insert(LowerCase(name));
+  const auto has = [&there](const std::string& name) { return there.contains(LowerCase(name)); };
   std::vector<std::string> noted, plain, notes;
-  for (std::string& name : journals.NamesStartingWith(kJournalPrefix)) {
+  for (std::string& name : names) {
+    if (!name.starts_with(kJournalPrefix)) continue;
     if (name.ends_with(kLoggedNoteSuffix)) notes.push_back(name);
-    if (!IsJournalName(name) || journals.Exists(RejectedName(name))) continue;
-    (journals.Exists(LoggedNoteName(name)) ? noted : plain).push_back(std::move(name));
+    if (!IsJournalName(name) || has(RejectedName(name))) continue;
+    (has(LoggedNoteName(name)) ? noted : plain).push_back(std::move(name));
   }
   noted.insert(noted.end(), plain.begin(), plain.end());
 
@@ -59,7 +75,7 @@ TRecovery RecoverJournals(platform::TDataFolder& data, platform::TDataFolder& jo
   // left behind.
   for (const std::string& note : notes) {
     const std::string journal = note.substr(0, note.size() - kLoggedNoteSuffix.size()) + std::string(kJournalSuffix);
-    if (!journals.Exists(journal)) journals.Remove(note);
+    if (!has(journal) || !journals.Exists(journal)) journals.Remove(note);
   }
   return recovery;
 }

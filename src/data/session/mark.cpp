@@ -26,6 +26,21 @@ std::string MarkResultText(TPointSum rightPoints, TPointSum wrongPoints) {
 }
 
 std::string MarkResultText(std::uint64_t earned, std::uint64_t possible, std::optional<int> mark, bool timeRanOut) {
+  return MarkResultTextOfThousandths(earned * 1000, possible, mark, timeRanOut);
+}
+
+std::string PointsText(std::uint64_t thousandths) {
+  std::string text = std::to_string(thousandths / 1000);
+  if (std::uint64_t part = thousandths % 1000; part != 0) {
+    std::string digits = std::to_string(part + 1000).substr(1);
+    digits.erase(digits.find_last_not_of('0') + 1);
+    text.append(",").append(digits);
+  }
+  return text;
+}
+
+std::string MarkResultTextOfThousandths(std::uint64_t earnedThousandths, std::uint64_t possible,
+                                        std::optional<int> mark, bool timeRanOut) {
   std::string text;
   text.push_back(kTextCentred);
   text.append("РЕЗУЛЬТАТ"_cp);
@@ -35,7 +50,7 @@ std::string MarkResultText(std::uint64_t earned, std::uint64_t possible, std::op
     text.append("Время вышло!"_cp);
     text.push_back(kTextLineBreak);
   }
-  text.append("Набрано баллов: "_cp).append(std::to_string(earned));
+  text.append("Набрано баллов: "_cp).append(PointsText(earnedThousandths));
   text.push_back(kTextLineBreak);
   text.append("из возможных "_cp).append(std::to_string(possible));
   text.push_back(kTextLineBreak);

@@ -34,5 +34,12 @@ std::string MarkResultText(TPointSum rightPoints, TPointSum wrongPoints);
 // rounded rule, or by a test's thresholds); when the time ran out, a centred
 // line that says so follows the title.
 std::string MarkResultText(std::uint64_t earned, std::uint64_t possible, std::optional<int> mark, bool timeRanOut);
+// The same for points earned in thousandths of a point (partial credit
+// earns shares of an item's points).
+std::string MarkResultTextOfThousandths(std::uint64_t earnedThousandths, std::uint64_t possible,
+                                        std::optional<int> mark, bool timeRanOut);
+
+// Points given in thousandths, as the pupil reads them: "3", "2,5", "0,667".
+std::string PointsText(std::uint64_t thousandths);
 
 }  // namespace session

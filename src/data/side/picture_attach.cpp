@@ -98,6 +98,18 @@ std::string PictureProblem(picture::TDecodeState state) {
   return std::string("Файл рисунка повреждён, обрезан или такой рисунок не читается."_cp);
 }
 
+std::optional<std::string> PictureOfItem(const platform::TDataFolder& folder, const bank::TItemIndex& index,
+                                         const bank::TIndexRecord& record) {
+  const std::optional<TItemId> id = TItemIdCensus(index).UniqueIdOf(record);
+  if (!id) return std::nullopt;
+  const TSideFileRead read = ReadTestSideFile(folder, record.Test);
+  if (read.State != TSideFileState::kRead) return std::nullopt;
+  const TTestPictures pictures = PicturesOfTest(index, read.File, record.Test);
+  const auto found = pictures.find(*id);
+  if (found == pictures.end()) return std::nullopt;
+  return found->second;
+}
+
 TPictureChange AttachPicture(platform::TDataFolder& folder, bank::TItemIndex& index, bank::TIndexRecord& record,
                              std::string_view bytes, platform::TRandom& random) {
   const picture::TDecoded decoded = picture::Decode(bytes);

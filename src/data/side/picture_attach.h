@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,10 @@ struct TPictureChange {
 // cp866: what is wrong with a picture file decoded as `state` (kDecoded
 // gives an empty text).
 std::string PictureProblem(picture::TDecodeState state);
+
+// The picture file the side data of the item `record` name, if any.
+std::optional<std::string> PictureOfItem(const platform::TDataFolder& folder, const bank::TItemIndex& index,
+                                         const bank::TIndexRecord& record);
 
 TPictureChange AttachPicture(platform::TDataFolder& folder, bank::TItemIndex& index, bank::TIndexRecord& record,
                              std::string_view bytes, platform::TRandom& random);

@@ -2,13 +2,17 @@
 // earned and possible, as the mark was given of them.
 //
 // A session with a side record that holds one item per answer counts its
-// points as recorded; when its time ran out, every drawn answerable item it
-// did not answer counts as answered wrong, with the points the item carries
-// now. A session without one (the old program's) answered the test's
-// answerable items in order, one each: each answer has the points of the
-// item of its number as the index holds it now, earned when it was right.
+// points as recorded. A session without one (the old program's) answered the
+// test's answerable items in order, one each: each answer has the points of
+// the item of its number as the index holds it now, earned when it was right.
+// A session that did not end with its mark (its time ran out, the pupil left,
+// the program stopped) also owes the items it never reached, with the points
+// they carry now: the drawn ones it did not answer, or the test's answerable
+// items after the answered ones; so its share is of the test, not of the
+// answers given.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -20,12 +24,17 @@
 namespace side {
 
 struct TPointsEarned {
-  std::uint64_t Earned = 0;
+  std::uint64_t Earned = 0;  // whole points, rounded down
   std::uint64_t Possible = 0;
+  // Partial credit earns shares of an item's points: the points earned in
+  // thousandths of a point, at least Earned * 1000 (0: the whole points alone).
+  std::uint64_t EarnedThousandths = 0;
+  std::uint64_t Thousandths() const { return std::max(EarnedThousandths, Earned * 1000); }
   friend bool operator==(const TPointsEarned&, const TPointsEarned&) = default;
 };
 
-// The share earned in whole percent, rounded down; nothing when no points were possible.
+// The share earned in whole percent, rounded down (of the thousandths earned);
+// nothing when no points were possible.
 std::optional<std::uint64_t> SharePercent(const TPointsEarned& points);
 
 // The points of each answer, in answer order; an answer whose item is no

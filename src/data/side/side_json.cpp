@@ -81,6 +81,7 @@ TJson OfPoints(const TItemPoints& points) {
   TJson entry = {{"position", points.Position}};
   if (points.Id) entry["item"] = ItemIdText(*points.Id);
   entry["earned"] = points.Earned;
+  if (points.EarnedThousandths) entry["earned_thousandths"] = *points.EarnedThousandths;
   entry["possible"] = points.Possible;
   return entry;
 }
@@ -93,7 +94,14 @@ std::optional<TItemPoints> PointsOf(const TJson& value) {
   if (!position || !id || !earned || !possible) return std::nullopt;
   const auto earnedCount = CountOf(*earned), possibleCount = CountOf(*possible);
   if (!earnedCount || !possibleCount || *earnedCount > *possibleCount) return std::nullopt;
-  return TItemPoints{*position, *id, *earnedCount, *possibleCount};
+  TItemPoints points{*position, *id, *earnedCount, *possibleCount, std::nullopt};
+  if (const TJson* thousandths = Member(value, "earned_thousandths")) {
+    constexpr std::uint64_t kMost = std::numeric_limits<std::uint64_t>::max() / 1000;
+    const auto count = CountOf(*thousandths, std::min(*possibleCount, kMost) * 1000);
+    if (!count || *count / 1000 != *earnedCount) return std::nullopt;
+    points.EarnedThousandths = *count;
+  }
+  return points;
 }
 
 std::string_view EndWord(TSessionEnd end) {

@@ -6,6 +6,13 @@ namespace side {
 
 using json::TJson;
 
+TItemPoints TItemPoints::Of(std::uint32_t position, std::optional<TItemId> id, std::uint64_t thousandths,
+                            std::uint64_t possible) {
+  TItemPoints points{position, id, thousandths / 1000, possible, std::nullopt};
+  if (thousandths % 1000 != 0) points.EarnedThousandths = thousandths;
+  return points;
+}
+
 std::string SideRecordLine(const TSideRecord& record) {
   TJson line = {{"format", kSideRecordFormat},
                 {"journal", record.Journal},

@@ -4,14 +4,16 @@
 //   {"format":1,"journal":".Statist.pc7.4411.jnl",
 //    "log":{"bytes":57,"digest":"<32 hex digits>"},"test":5,
 //    "drawn":[{"position":0},{"position":3,"item":"1f2e3d4c5b6a7988"}],
-//    "points":[{"position":3,"item":"1f2e3d4c5b6a7988","earned":2,"possible":2}],
+//    "points":[{"position":3,"item":"1f2e3d4c5b6a7988","earned":2,"possible":2},
+//              {"position":4,"earned":1,"earned_thousandths":1500,"possible":3}],
 //    "seconds":312,"end":"mark","mark":4}
 //
 // "log" pairs the record with its session (see side_log.h); "journal" names
 // the journal the session was committed from, and with the digest is the
 // record's identity. "drawn" lists the items shown, in the order shown (by
 // position in the test and, when it has one, item id); "points" the points
-// of each answered item in the order answered; "seconds" the time used;
+// of each answered item in the order answered ("earned" whole points, and
+// "earned_thousandths" beside it when partial credit earned a share); "seconds" the time used;
 // "end" how the session ended: "mark", "abort", "time_up" (the time limit
 // ran out: the mark of what was answered), "unfinished" (the program
 // stopped). "mark" is the mark given, absent when none was.
@@ -44,8 +46,16 @@ struct TDrawnItem {
 struct TItemPoints {
   std::uint32_t Position = 0;
   std::optional<TItemId> Id;
-  std::uint64_t Earned = 0;
+  std::uint64_t Earned = 0;  // whole points, rounded down
   std::uint64_t Possible = 0;
+  // A share of the points (partial credit) in thousandths of a point; none
+  // when the points earned are whole.
+  std::optional<std::uint64_t> EarnedThousandths = std::nullopt;
+
+  std::uint64_t Thousandths() const { return EarnedThousandths.value_or(Earned * 1000); }
+  // The points of `possible` that `thousandths` make.
+  static TItemPoints Of(std::uint32_t position, std::optional<TItemId> id, std::uint64_t thousandths,
+                        std::uint64_t possible);
   friend bool operator==(const TItemPoints&, const TItemPoints&) = default;
 };
 

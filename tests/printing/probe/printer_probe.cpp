@@ -6,9 +6,11 @@
 //
 //   printer_probe REPORT-BYTES
 //
+// The bytes go as one line, as a report sends its lines: after a status
+// read, and pushed out with the status read again, as at a report's end.
 // Writes "printed" once every byte went out and the end of the report went
-// well, "not ready XX" (the reduced status in hex) for the first byte the
-// printer did not take, or "failed: WHY" when the report failed at its end;
+// well, "not ready XX" (the reduced status in hex) when either status read
+// finds the printer not ready, or "failed: WHY" when the report failed at its end;
 // why the module cannot be used goes to standard error, as zunta writes it.
 // Exit codes: 0 printed, 1 not ready or failed, 2 bad command line.
 #include <cstdio>
@@ -29,14 +31,17 @@ int main(int argc, char** argv) {
                                      [](const std::string& why) { std::fprintf(stderr, "%s\n", why.c_str()); });
   const auto printer = platform::OpenPrinter(std::getenv("ZUNTA_PRINTER"), clock, printing);
   printer->BeginReport({"9A", 5});
-  for (const char* byte = argv[1]; *byte != '\0'; ++byte) {
+  for (const bool sending : {true, false}) {
     const int reduced = (printer->Status() & 0xB8) ^ 0x90;
     if (reduced != 0) {
       std::printf("not ready %02X\n", static_cast<unsigned>(reduced));
       (void)printer->EndReport(false);
       return 1;
     }
-    printer->Send(static_cast<std::uint8_t>(*byte));
+    if (sending) {
+      printer->Send(argv[1]);
+      printer->Push();
+    }
   }
   if (const platform::TReportOutcome outcome = printer->EndReport(true); outcome.Failed()) {
     std::printf("failed: %s\n", outcome.Failure.c_str());
