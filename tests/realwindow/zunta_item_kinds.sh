@@ -16,40 +16,8 @@ source "$(dirname "$0")/../support/x_session.bash"
 if [ "${1:-}" != "--inside" ]; then
   prepare_x_run "${1:-}" zunta zunta-sample
   need_tools xwd python3
-  cat >"$work/school.txt" <<'SCHOOL'
-class 5A
-pupil Ivanov
-test 1
-choice 3
-Which numbers are even?
-answers
-+2
-3
-4
-5
-end
-fixed 1
-Pi to two places?
-answer 3,14
-end
-fixed 1
-The capital of Russia?
-answer Москва
-end
-choice 3
-Count up.
-answers
-+один, два, три
-три, два, один
-два, три, один
-end
-choice 2
-Match them.
-answers
-+2*2 - 4; 3*3 - 9
-2*2 - 9; 3*3 - 4
-end
-SCHOOL
+  # The school the headless tests of the kinds use too.
+  cp "$(dirname "$0")/../ui/kinds_school.txt" "$work/school.txt" || fail "no school description"
   mkdir "$work/data"
   make_school "$work/data" "$work/school.txt"
   # The records' reserved bytes get the ids 1100000000000001 to ...05,

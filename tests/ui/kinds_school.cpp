@@ -1,41 +1,17 @@
 #include "ui/kinds_school.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace testing_support {
 namespace {
 
-constexpr std::string_view kOldItems = R"(class 5A
-pupil Ivanov
-test 1
-choice 3
-Which numbers are even?
-answers
-+2
-3
-4
-5
-end
-fixed 1
-Pi to two places?
-answer 3,14
-end
-fixed 1
-The capital of Russia?
-answer Москва
-end
-choice 3
-Count up.
-answers
-+один, два, три
-три, два, один
-два, три, один
-end
-choice 2
-Match them.
-answers
-+2*2 - 4; 3*3 - 9
-2*2 - 9; 3*3 - 4
-end
-)";
+// The old items the kinds stand for, in the school description zunta-sample
+// reads; the real-window run builds its school from the same file.
+std::string OldItems() {
+  std::ifstream in(std::string(ZUNTA_SOURCE_DIR) + "/tests/ui/kinds_school.txt", std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 constexpr std::string_view kDefinitions[] = {
     R"({"kind":"several","variants":[{"text":"2","right":true},{"text":"3"},{"text":"4","right":true},{"text":"5"}],"scoring":"partial"})",
@@ -64,7 +40,7 @@ std::string KindsSideFile(const std::string& settings) {
 }
 
 void BuildKindsSchool(TZuntaHarness& h, const std::string& settings) {
-  h.BuildSchool(kOldItems);
+  h.BuildSchool(OldItems());
   // Each record's reserved bytes hold its id, little-endian.
   std::string index = h.Data().Read("Indexes.Dat");
   for (std::size_t i = 0; i < std::size(kDefinitions); ++i)

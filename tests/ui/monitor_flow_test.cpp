@@ -40,20 +40,6 @@ std::string School() {
 }
 constexpr std::string_view kSettings = R"({"format":1,"settings":{"title":"Дроби","time_limit_minutes":20}})";
 
-// Moves the focused list to the entry `utf8` and picks it.
-TUiScript& Pick(TUiScript& s, std::string utf8) {
-  return s
-      .Decide([utf8](const TUiScreen& screen) {
-        const std::vector<std::string> entries = ListEntries(screen);
-        TUiScript next;
-        for (auto i = static_cast<std::size_t>(std::max(ListFocus(screen), 0));
-             i < entries.size() && entries[i] != utf8; ++i)
-          next.Key(kbDown);
-        return next;
-      })
-      .Key(kbEnter);
-}
-
 // A pair of pipes between the test and one pupil's program: the pupil says
 // when it has answered the first item, then waits to be let go on.
 struct TPause {

@@ -26,20 +26,6 @@ std::string SampleSchool() {
 constexpr std::string_view kPinFile = "Clas1.pin";
 const std::vector<std::string> kPupils5A = {"Иванов И.", "Петрова А.", "Сидоров К."};
 
-// Moves the focused list to the entry `utf8` and picks it.
-TUiScript& Pick(TUiScript& s, std::string utf8) {
-  return s
-      .Decide([utf8](const TUiScreen& screen) {
-        const std::vector<std::string> entries = ListEntries(screen);
-        TUiScript next;
-        for (auto i = static_cast<std::size_t>(std::max(ListFocus(screen), 0));
-             i < entries.size() && entries[i] != utf8; ++i)
-          next.Key(kbDown);
-        return next;
-      })
-      .Key(kbEnter);
-}
-
 // Reads the shown sheet into pupil -> PIN: rows "NAME   PIN".
 std::map<std::string, std::string> SheetPins(const TUiScreen& screen) {
   std::map<std::string, std::string> pins;

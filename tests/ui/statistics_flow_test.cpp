@@ -21,21 +21,6 @@ std::string SampleSchool() {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Moves to the list entry `utf8` and picks it.
-TUiScript& Pick(TUiScript& s, std::string utf8) {
-  return s
-      .Decide([utf8](const TUiScreen& screen) {
-        const auto entries = ListEntries(screen);
-        TUiScript next;
-        const int focus = ListFocus(screen);  // -1: no list has the focus
-        if (focus >= 0)
-          for (auto i = static_cast<std::size_t>(focus); i < entries.size() && entries[i] != utf8; ++i)
-            next.Key(kbDown);
-        return next;
-      })
-      .Key(kbEnter);
-}
-
 // The sample's test 1: a message, a choice, a fixed answer, a choice; each
 // answer followed by its box, then the result box.
 TUiScript& TakeTestOne(TUiScript& s, std::string pupil, std::string river, std::string capital) {

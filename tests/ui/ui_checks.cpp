@@ -1,5 +1,6 @@
 #include "ui/ui_checks.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace testing_support {
@@ -20,6 +21,19 @@ int ListFocus(const TUiScreen& screen) {
   const TViewInfo modal = screen.Modal();
   const TViewInfo* list = FindView(modal, "list");
   return list ? list->Selected : -1;
+}
+
+TUiScript& Pick(TUiScript& s, std::string utf8) {
+  return s
+      .Decide([utf8](const TUiScreen& screen) {
+        const std::vector<std::string> entries = ListEntries(screen);
+        TUiScript next;
+        for (auto i = static_cast<std::size_t>(std::max(ListFocus(screen), 0));
+             i < entries.size() && entries[i] != utf8; ++i)
+          next.Key(kbDown);
+        return next;
+      })
+      .Key(kbEnter);
 }
 
 std::vector<std::string> Memos(const TUiScreen& screen) {

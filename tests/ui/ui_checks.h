@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "toolkit/headless/ui_screen.h"
+#include "toolkit/headless/ui_script.h"
 
 namespace testing_support {
 
@@ -15,6 +16,9 @@ std::vector<std::string> MenuRows(const TUiScreen& screen);
 std::vector<std::string> ListEntries(const TUiScreen& screen);
 // The focused entry of that list box, -1 when there is none.
 int ListFocus(const TUiScreen& screen);
+// Adds to `s` the keys that move the focused list of the modal view down to
+// the entry `utf8` and pick it with Enter.
+TUiScript& Pick(TUiScript& s, std::string utf8);
 // The texts of the memos of the modal view (UTF-8), in the order of the tree.
 std::vector<std::string> Memos(const TUiScreen& screen);
 
