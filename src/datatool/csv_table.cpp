@@ -41,14 +41,20 @@ bool LooksLikeFormula(std::string_view text) {
   }
 }
 
+// Whether a cell must be put in quotes; byte by byte, as cells are short.
+bool NeedsQuotes(std::string_view text) {
+  bool found = false;
+  for (const char c : text) found |= c == ';' || c == '"' || c == '\r' || c == '\n';
+  return found;
+}
+
 // Appends `text`, neutralised and quoted where needed, each piece of it
 // through `append`. The marks that decide both are ASCII, the same bytes in
 // cp866 as in UTF-8, so a cell in either is judged on its own bytes.
 template <typename TAppend>
 void AppendCellWith(std::string& bytes, std::string_view text, TAppend append) {
   const bool formula = LooksLikeFormula(text);
-  std::size_t quote = text.find_first_of(";\"\r\n");
-  if (quote == std::string_view::npos) {
+  if (!NeedsQuotes(text)) {
     if (formula) bytes.push_back('\'');
     append(bytes, text);
     return;
@@ -56,7 +62,7 @@ void AppendCellWith(std::string& bytes, std::string_view text, TAppend append) {
   bytes.push_back('"');
   if (formula) bytes.push_back('\'');
   // Each quote doubled: the text up to and with it, then the quote again.
-  for (quote = text.find('"'); quote != std::string_view::npos; quote = text.find('"')) {
+  for (std::size_t quote = text.find('"'); quote != std::string_view::npos; quote = text.find('"')) {
     append(bytes, text.substr(0, quote + 1));
     bytes.push_back('"');
     text.remove_prefix(quote + 1);

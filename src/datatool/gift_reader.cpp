@@ -52,8 +52,8 @@ void TrimTokens(const TTokens& tokens, std::size_t& begin, std::size_t& end) {
 
 // The characters of the tokens [begin, end), blanks at the ends included.
 std::string RawText(const TTokens& tokens, std::size_t begin, std::size_t end) {
-  std::string text;
-  for (std::size_t i = begin; i < end; ++i) text.push_back(tokens[i].Byte);
+  std::string text(end > begin ? end - begin : 0, '\0');
+  for (std::size_t i = begin; i < end; ++i) text[i - begin] = tokens[i].Byte;
   return text;
 }
 
@@ -668,6 +668,9 @@ class TGiftParser {
 
   static TTokens Tokens(const std::vector<TLine>& lines) {
     TTokens tokens;
+    std::size_t size = lines.size();  // a line break before every line but the first, and one to spare
+    for (const TLine& line : lines) size += line.Text.size();
+    tokens.reserve(size);
     for (std::size_t l = 0; l < lines.size(); ++l) {
       if (l > 0) tokens.push_back({'\n', false, lines[l].Number});
       const std::string_view text = lines[l].Text;

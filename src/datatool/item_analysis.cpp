@@ -110,7 +110,10 @@ void TTestAnalyser::Add(const TSessionFacts& session) {
     if (given.Right) {
       ++figures.Right;
     } else {
-      itemAnswers.Wrong.try_emplace(given.Text, 0, wrongGiven_++).first->second.first += 1;
+      auto wrong = itemAnswers.Wrong.find(given.Text);
+      if (wrong == itemAnswers.Wrong.end())
+        wrong = itemAnswers.Wrong.try_emplace(std::string(given.Text), 0, wrongGiven_++).first;
+      wrong->second.first += 1;
       if (figures.Kind == bank::kChoiceItem && !figures.NewKind && !itemAnswers.Lines.contains(given.Text))
         ++analysis_.AnswersNotAmongLines;
     }

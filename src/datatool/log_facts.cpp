@@ -8,10 +8,11 @@ session::TSessionList ForEachSessionFacts(const platform::TDataFolder& folder, c
                                           const people::TClassCollection& classes,
                                           const std::function<void(const TSessionFacts& facts)>& use) {
   TSideFacts sideFacts(folder, index);
+  TSessionFacts facts;  // filled afresh for each session
   return session::StreamSessionsWhere(
       folder, [](std::uint8_t, std::string_view) { return true; },
       [&](session::TSessionRecord&& record) {
-        TSessionFacts facts = FactsOfSession(record, classes);
+        FillFactsOfSession(record, classes, facts);
         sideFacts.Add(facts, record);
         use(facts);
       });

@@ -1,5 +1,7 @@
 #include "datatool/session_facts.h"
 
+#include <utility>
+
 #include "data/session/log_kinds.h"
 #include "data/session/mark.h"
 #include "data/session/session_log.h"
@@ -8,8 +10,12 @@
 namespace datatool {
 namespace {
 
-TSessionFacts FactsWithClass(const session::TSessionRecord& record, std::string_view className, std::size_t tagSize) {
-  TSessionFacts facts;
+void FillWithClass(const session::TSessionRecord& record, std::string_view className, std::size_t tagSize,
+                   TSessionFacts& facts) {
+  // Everything afresh but the answers' buffer, which serves the next session.
+  std::vector<TGivenAnswer> answers = std::move(facts.Answers);
+  facts = TSessionFacts{};
+  facts.Answers = std::move(answers);
   const std::string_view header = record.Header;
   facts.ClassName = className;
   // The start text: lmStart, the pupil, the class's tag.
@@ -25,9 +31,11 @@ TSessionFacts FactsWithClass(const session::TSessionRecord& record, std::string_
   for (auto text = record.Answers.begin(); place > 0 && text != record.Answers.end();) {
     const std::string_view answerText = *++text;
     TGivenAnswer& answer = facts.Answers[--place];
+    answer = TGivenAnswer{};  // nothing of the session this one served before
     answer.Right = !answerText.empty() && answerText.front() == session::lmRight;
-    if (!answer.Right)
-      answer.Text = !answerText.empty() && answerText.front() == session::lmWrong ? answerText.substr(1) : answerText;
+    answer.Text = answer.Right                                                    ? std::string_view()
+                  : !answerText.empty() && answerText.front() == session::lmWrong ? answerText.substr(1)
+                                                                                  : answerText;
     (answer.Right ? facts.RightCount : facts.WrongCount) += 1;
     answer.Item = static_cast<std::uint32_t>(place + 1);
   }
@@ -49,27 +57,35 @@ TSessionFacts FactsWithClass(const session::TSessionRecord& record, std::string_
       facts.Status = TSessionStatus::kNoMark;
     }
   }
-  return facts;
 }
 
 }  // namespace
 
 TSessionFacts FactsOfClassSession(const session::TSessionRecord& record, std::string_view className) {
-  return FactsWithClass(record, className, session::ClassTag(className).size());
+  TSessionFacts facts;
+  FillWithClass(record, className, session::ClassTag(className).size(), facts);
+  return facts;
 }
 
 TSessionFacts FactsOfSession(const session::TSessionRecord& record, const people::TClassCollection& classes) {
+  TSessionFacts facts;
+  FillFactsOfSession(record, classes, facts);
+  return facts;
+}
+
+void FillFactsOfSession(const session::TSessionRecord& record, const people::TClassCollection& classes,
+                        TSessionFacts& facts) {
   const std::string_view header = record.Header;
   const people::TClassItem* best = nullptr;
   for (const people::TClassItem& item : classes)
     if (header.ends_with(session::ClassTag(item.Name)) && (!best || item.Name.size() > best->Name.size())) best = &item;
-  if (best) return FactsOfClassSession(record, best->Name);
+  if (best) return FillWithClass(record, best->Name, session::ClassTag(best->Name).size(), facts);
   const std::size_t open = header.rfind(" (");
   if (open != std::string_view::npos && open > 0 && header.ends_with(')')) {
     const std::string_view className = header.substr(open + 2, header.size() - open - 3);
-    return FactsOfClassSession(record, className);
+    return FillWithClass(record, className, session::ClassTag(className).size(), facts);
   }
-  return FactsWithClass(record, "", 0);
+  FillWithClass(record, "", 0, facts);
 }
 
 TStampChars StampChars(const session::TLogStamp& stamp) {

@@ -27,7 +27,9 @@ enum class TSessionStatus {
 
 struct TGivenAnswer {
   bool Right = false;
-  std::string Text;  // cp866: the answer typed or the line chosen; empty for a right one
+  // cp866: the answer typed or the line chosen; empty for a right one. It
+  // lies in the session record the facts were made of, which must outlive them.
+  std::string_view Text;
   // The number among the test's answerable items (from 1) of the item it
   // belongs to: as the session's side record tells it, or else the answer's
   // own number (every item answered once, in order).
@@ -59,13 +61,16 @@ struct TSessionFacts {
 };
 
 // The facts of `record`, a session of the class `className` (its start text
-// ends with that class's tag).
+// ends with that class's tag). The answers' texts lie in `record`.
 TSessionFacts FactsOfClassSession(const session::TSessionRecord& record, std::string_view className);
 
 // The facts of a session of any class: the class is the longest name of
 // `classes` whose tag ends the start text, or else what stands in the last
 // parentheses.
 TSessionFacts FactsOfSession(const session::TSessionRecord& record, const people::TClassCollection& classes);
+// The same in place of what `facts` held, its answers' buffers used again.
+void FillFactsOfSession(const session::TSessionRecord& record, const people::TClassCollection& classes,
+                        TSessionFacts& facts);
 
 // "2024-03-05 09:07:00".
 std::string StampText(const session::TLogStamp& stamp);

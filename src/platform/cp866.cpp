@@ -98,9 +98,49 @@ std::string ToUtf8(std::string_view text) {
   return out;
 }
 
+namespace {
+
+// The UTF-8 bytes of each byte of the high half, two or three of them.
+struct TUtf8OfHigh {
+  std::array<std::array<char, 3>, 128> Bytes{};
+  std::array<std::uint8_t, 128> Sizes{};
+  constexpr TUtf8OfHigh() {
+    for (std::size_t i = 0; i < 128; ++i) {
+      const char32_t cp = kHighHalf[i];
+      if (cp < 0x800) {
+        Bytes[i] = {static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F)), 0};
+        Sizes[i] = 2;
+      } else {
+        Bytes[i] = {static_cast<char>(0xE0 | (cp >> 12)), static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
+                    static_cast<char>(0x80 | (cp & 0x3F))};
+        Sizes[i] = 3;
+      }
+    }
+  }
+};
+
+constexpr TUtf8OfHigh kUtf8OfHigh;
+
+}  // namespace
+
 void AppendAsUtf8(std::string& out, std::string_view text) {
-  out.reserve(out.size() + text.size() * 2);
-  for (const char c : text) AppendUtf8(out, ToUnicode(static_cast<std::uint8_t>(c)));
+  // The size first, so that the bytes are written in place with no check
+  // of the room left for each.
+  std::size_t size = text.size();
+  for (const char c : text)
+    if (const auto byte = static_cast<std::uint8_t>(c); byte >= 0x80) size += kUtf8OfHigh.Sizes[byte - 0x80] - 1u;
+  const std::size_t start = out.size();
+  out.resize(start + size);
+  char* to = out.data() + start;
+  for (const char c : text) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    if (byte < 0x80) {
+      *to++ = c;
+    } else {
+      const std::array<char, 3>& bytes = kUtf8OfHigh.Bytes[byte - 0x80];
+      for (std::size_t i = 0; i < kUtf8OfHigh.Sizes[byte - 0x80]; ++i) *to++ = bytes[i];
+    }
+  }
 }
 
 }  // namespace cp866

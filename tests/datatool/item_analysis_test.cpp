@@ -67,9 +67,10 @@ TTestAnalysis Analyse(const TempFolder& temp) {
   platform::TDiskFolder folder(temp.Path());
   bank::TItemIndex index;
   index.LoadIndex(folder);
+  // The facts' answers lie in the sessions, which are kept till the end.
+  const session::TSessionList list = session::LoadSessions(folder, 2, "7Б"_cp);
   std::vector<TSessionFacts> facts;
-  for (const session::TSessionRecord& record : session::LoadSessions(folder, 2, "7Б"_cp).Sessions)
-    facts.push_back(FactsOfClassSession(record, "7Б"_cp));
+  for (const session::TSessionRecord& record : list.Sessions) facts.push_back(FactsOfClassSession(record, "7Б"_cp));
   return AnalyseTest(folder, index, 2, facts);
 }
 

@@ -48,6 +48,8 @@ class TAnswerTexts {
   // are turned newest first. A record that does not fit whole in
   // `answerRecords` ends it.
   TAnswerTexts(std::string_view endText, std::string_view answerRecords);
+  // The same in place of what is held, in the buffer already there.
+  void Assign(std::string_view endText, std::string_view answerRecords);
 
   // Adds a text after the ones already held (so: newest first); texts longer
   // than 255 bytes are cut, as no record holds more.

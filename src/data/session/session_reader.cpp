@@ -56,14 +56,8 @@ TSessionList LoadSessionsWhere(const platform::TDataFolder& folder, const TSessi
 
 TSessionList StreamSessionsWhere(const platform::TDataFolder& folder, const TSessionWanted& wanted,
                                  const TSessionTaker& take) {
-  TSessionScanner scanner(wanted);
-  const auto handOver = [&] {
-    for (TSessionRecord& session : scanner.TakeSessions()) take(std::move(session));
-  };
-  TSessionList list = ScanLog(folder, scanner, handOver);
-  for (TSessionRecord& session : list.Sessions) take(std::move(session));
-  list.Sessions.clear();
-  return list;
+  TSessionScanner scanner(wanted, take);
+  return ScanLog(folder, scanner, [] {});
 }
 
 TSessionList LoadSessions(const platform::TDataFolder& folder, std::uint8_t test, std::string_view currentClassName) {

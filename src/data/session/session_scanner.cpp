@@ -37,6 +37,23 @@ TResume SoundSessionBegins(std::string_view bytes, bool logEnds) {
 
 TSessionScanner::TSessionScanner(TSessionWanted wanted) : wanted_(std::move(wanted)) {}
 
+TSessionScanner::TSessionScanner(TSessionWanted wanted, TSessionTaker take)
+    : wanted_(std::move(wanted)), take_(std::move(take)) {}
+
+TSessionRecord& TSessionScanner::KeptSession() {
+  if (!take_) return list_.Sessions.emplace_back();
+  handed_.Test = 0;
+  handed_.Start = {};
+  handed_.End = {};
+  handed_.Interrupted = handed_.Damaged = false;
+  handed_.Begin = handed_.Length = 0;
+  return handed_;
+}
+
+void TSessionScanner::HandOver() {
+  if (take_) take_(std::move(handed_));
+}
+
 void TSessionScanner::BeginDamage(TLogDamage how, std::size_t begin, std::size_t sessionAt) {
   if (!list_.DataDamaged) {
     list_.DataDamaged = true;
@@ -73,7 +90,7 @@ TSessionList TSessionScanner::Finish() {
   if (place_ != TPlace::kStopped) {
     const std::size_t used = Scan(carried_, true);
     const std::size_t end = logPosition_ + used;
-    if (place_ == TPlace::kInSession) CloseSession(TSessionEnd::kInterrupted, end);
+    if (place_ == TPlace::kInSession) CloseSession(TSessionEnd::kInterrupted, end, {});
     if (place_ == TPlace::kDamaged) list_.Stretches.back().End = logPosition_ + carried_.size();
   }
   carried_.clear();
@@ -128,32 +145,38 @@ std::optional<std::size_t> TSessionScanner::StepOver(std::string_view bytes, std
 std::optional<std::size_t> TSessionScanner::WalkSession(std::string_view bytes, std::size_t at, bool logEnds) {
   const std::string_view rest = bytes.substr(at);
   const std::size_t answers = SoundAnswersLength(rest);
-  // The answers lie together, so a kept session takes them in one piece.
-  if (keep_) answerRecords_.append(rest.substr(0, answers));
+  // The answers lie together: a session that ends in these bytes reads them
+  // in place, one that goes on past them carries them along.
+  const std::string_view answerBytes = rest.substr(0, answers);
+  const auto needMore = [&]() -> std::optional<std::size_t> {
+    if (answers == 0) return std::nullopt;
+    if (keep_) answerRecords_.append(answerBytes);
+    return answers;
+  };
   const std::string_view after = rest.substr(answers);
   const std::size_t here = logPosition_ + at + answers;
-  if (after.empty()) return answers > 0 ? std::optional<std::size_t>(answers) : std::nullopt;
+  if (after.empty()) return needMore();
   const TLogRecordView next(after);
   if (next.IsStart()) {
-    CloseSession(TSessionEnd::kInterrupted, here);
+    CloseSession(TSessionEnd::kInterrupted, here, answerBytes);
     return answers;
   }
   if (next.Whole() && next.IsEnd() && IsSoundEndText(*next.Text())) {
-    CloseSession(TSessionEnd::kEndRecord, here + next.Size(), *next.Text(), *next.Stamp());
+    CloseSession(TSessionEnd::kEndRecord, here + next.Size(), answerBytes, *next.Text(), *next.Stamp());
     return answers + next.Size();
   }
   if (!next.Whole() && CouldBeginSoundRecord(after)) {
-    if (!logEnds) return answers > 0 ? std::optional<std::size_t>(answers) : std::nullopt;
+    if (!logEnds) return needMore();
     // Cut for good where the log ends: the stretch is the session.
     BeginDamage(TLogDamage::kCut, sessionBegin_, sessionBegin_);
     list_.Stretches.back().End = here + after.size();
-    CloseSession(TSessionEnd::kCut, here);
+    CloseSession(TSessionEnd::kCut, here, answerBytes);
     return answers + after.size();
   }
   // A record the writer never makes: the session is broken here, and the
   // reading steps over to the next sound session.
   BeginDamage(TLogDamage::kBrokenSession, here, sessionBegin_);
-  CloseSession(TSessionEnd::kBroken, here);
+  CloseSession(TSessionEnd::kBroken, here, answerBytes);
   place_ = TPlace::kDamaged;
   return answers;
 }
@@ -199,13 +222,14 @@ std::optional<std::size_t> TSessionScanner::ScanStart(std::string_view bytes, st
     BeginDamage(TLogDamage::kCut, sessionBegin_, sessionBegin_);
     list_.Stretches.back().End = sessionBegin_ + rest.size();
     if (keep_) {
-      TSessionRecord& session = list_.Sessions.emplace_back();
+      TSessionRecord& session = KeptSession();
       session.Header = header_;
       session.Test = sessionTest_;
-      session.Answers = TAnswerTexts("", {});
+      session.Answers.Assign("", {});
       session.Damaged = true;
       session.Begin = sessionBegin_;
       session.Length = rest.size();
+      HandOver();
     }
     place_ = TPlace::kStopped;
     return rest.size();
@@ -215,14 +239,24 @@ std::optional<std::size_t> TSessionScanner::ScanStart(std::string_view bytes, st
   return record.Size();
 }
 
-void TSessionScanner::CloseSession(TSessionEnd how, std::size_t end, std::string_view endText,
-                                   std::string_view endStamp) {
+void TSessionScanner::CloseSession(TSessionEnd how, std::size_t end, std::string_view lastAnswers,
+                                   std::string_view endText, std::string_view endStamp) {
   if (keep_) {
-    TSessionRecord& session = list_.Sessions.emplace_back();
-    session.Header = std::move(header_);
+    TSessionRecord& session = KeptSession();
+    // A handed-over record swaps its header's buffer for the next one's.
+    if (take_) {
+      session.Header.swap(header_);
+    } else {
+      session.Header = std::move(header_);
+    }
     session.Test = sessionTest_;
     session.Start = start_;
-    session.Answers = TAnswerTexts(endText, answerRecords_);
+    if (answerRecords_.empty()) {
+      session.Answers.Assign(endText, lastAnswers);
+    } else {
+      answerRecords_.append(lastAnswers);
+      session.Answers.Assign(endText, answerRecords_);
+    }
     session.End = how == TSessionEnd::kEndRecord ? DecodeStamp(endStamp) : TLogStamp{};
     session.Interrupted = how == TSessionEnd::kInterrupted;
     session.Damaged = how == TSessionEnd::kCut || how == TSessionEnd::kBroken;
@@ -230,6 +264,7 @@ void TSessionScanner::CloseSession(TSessionEnd how, std::size_t end, std::string
     session.Length = end - sessionBegin_;
     header_.clear();
     answerRecords_.clear();
+    HandOver();
   }
   keep_ = false;
   place_ = how == TSessionEnd::kCut ? TPlace::kStopped : TPlace::kBetweenSessions;

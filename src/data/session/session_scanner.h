@@ -25,6 +25,11 @@ class TSessionScanner {
  public:
   // Keeps the sessions that `wanted` accepts.
   explicit TSessionScanner(TSessionWanted wanted);
+  // Hands each session that `wanted` accepts to `take` the moment it is
+  // read, instead of keeping it. The record handed over is the scanner's
+  // own, filled afresh for every session so that its buffers serve them
+  // all: a taker that keeps a session moves it out.
+  TSessionScanner(TSessionWanted wanted, TSessionTaker take);
 
   // Reads the next piece of the log. True: the reading goes on with the
   // next piece (damage is stepped over, so it always does).
@@ -50,13 +55,21 @@ class TSessionScanner {
   std::optional<std::size_t> ScanStart(std::string_view bytes, std::size_t at, bool logEnds);
   std::optional<std::size_t> WalkSession(std::string_view bytes, std::size_t at, bool logEnds);
   std::optional<std::size_t> StepOver(std::string_view bytes, std::size_t at, bool logEnds);
-  // Closes the open session, which ends at `end` in the log.
-  void CloseSession(TSessionEnd how, std::size_t end, std::string_view endText = {}, std::string_view endStamp = {});
+  // Closes the open session, which ends at `end` in the log; its last
+  // answer records, `lastAnswers`, follow those carried from earlier pieces.
+  void CloseSession(TSessionEnd how, std::size_t end, std::string_view lastAnswers, std::string_view endText = {},
+                    std::string_view endStamp = {});
+  // The record of a session to keep: a new one in the list, or the one
+  // handed over; HandOver passes it on once it is filled.
+  TSessionRecord& KeptSession();
+  void HandOver();
   // A damaged stretch begins at `begin` in the log; `sessionAt` is where the
   // damaged session, or the bytes that are no session, begin.
   void BeginDamage(TLogDamage how, std::size_t begin, std::size_t sessionAt);
 
   TSessionWanted wanted_;
+  TSessionTaker take_;
+  TSessionRecord handed_;
   TSessionList list_;
   // Where in the log the bytes not yet read begin, and where the session
   // read last began.
@@ -71,7 +84,9 @@ class TSessionScanner {
   std::string header_;
   std::uint8_t sessionTest_ = 0;
   TLogStamp start_;
-  std::string answerRecords_;  // as the log holds them, oldest first
+  // The answer records of earlier pieces, as the log holds them, oldest
+  // first; those of the piece the session ends in are read in place.
+  std::string answerRecords_;
 };
 
 }  // namespace session

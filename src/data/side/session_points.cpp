@@ -10,16 +10,17 @@ namespace {
 
 // Whether each answer was right, oldest first.
 std::vector<bool> RightAnswers(const session::TSessionRecord& session) {
-  std::vector<bool> right;
+  std::vector<bool> right(AnswerCount(session));
+  std::size_t place = right.size();  // the texts come newest first, after the end record's
   bool endText = true;
   for (const std::string_view text : session.Answers) {
     if (endText) {
       endText = false;
       continue;
     }
-    right.push_back(!text.empty() && text.front() == session::lmRight);
+    right[--place] = !text.empty() && text.front() == session::lmRight;
   }
-  return {right.rbegin(), right.rend()};
+  return right;
 }
 
 bool EndedWithMark(const session::TSessionRecord& session) {
@@ -78,14 +79,14 @@ std::optional<TPointsEarned> SessionPoints(const session::TSessionRecord& sessio
   // still owes the items it never reached: its share is of the whole test,
   // not of the answers given.
   if (EndedWithMark(session) && !TimeRanOut(side)) return total;
-  if (side && side->Points.size() == RightAnswers(session).size() && !side->Drawn.empty()) {
+  if (side && side->Points.size() == AnswerCount(session) && !side->Drawn.empty()) {
     std::set<std::uint32_t> answered;
     for (const TItemPoints& item : side->Points) answered.insert(item.Position);
     for (const TDrawnItem& drawn : side->Drawn)
       if (!answered.contains(drawn.Position)) total.Possible += PointsAt(items, drawn.Position).value_or(0);
     return total;
   }
-  std::size_t skipped = RightAnswers(session).size();
+  std::size_t skipped = AnswerCount(session);
   for (const TTestItem& item : items) {
     if (!item.Answerable || !item.Record) continue;
     if (skipped > 0)

@@ -38,11 +38,20 @@ std::string Describe(const TSessionList& list) {
 // The sessions of test 7 taken by class 5A.
 bool Of7And5A(std::uint8_t test, std::string_view header) { return test == 7 && header.ends_with(" (5A)"); }
 
-TSessionList InPieces(std::string_view log, std::size_t pieceSize) {
-  TSessionScanner scanner(Of7And5A);
+// The log read in pieces of `pieceSize`: the sessions kept in the list, or
+// handed over as they are read and copied out of the scanner's record.
+TSessionList InPieces(std::string_view log, std::size_t pieceSize, bool handedOver = false) {
+  std::vector<TSessionRecord> taken;
+  TSessionScanner scanner = handedOver ? TSessionScanner(Of7And5A, [&](TSessionRecord&& s) { taken.push_back(s); })
+                                       : TSessionScanner(Of7And5A);
   for (std::size_t at = 0; at < log.size(); at += pieceSize)
     if (!scanner.Take(log.substr(at, pieceSize))) break;
-  return scanner.Finish();
+  TSessionList list = scanner.Finish();
+  if (handedOver) {
+    EXPECT_TRUE(list.Sessions.empty());
+    list.Sessions = std::move(taken);
+  }
+  return list;
 }
 
 // A log of kept and other sessions: ended by a mark or an abort, one left
@@ -65,7 +74,9 @@ TEST(SessionScanner, PiecesCutAnywhereReadLikeTheWholeLog) {
     const std::string_view cut = std::string_view(log).substr(0, length);
     const std::string whole = Describe(ReadSessions(cut, 7, "5A"));
     for (const std::size_t pieceSize : {1u, 2u, 3u, 5u, 13u, 64u, 271u, 1000u})
-      ASSERT_EQ(Describe(InPieces(cut, pieceSize)), whole) << "cut to " << length << ", pieces of " << pieceSize;
+      for (const bool handedOver : {false, true})
+        ASSERT_EQ(Describe(InPieces(cut, pieceSize, handedOver)), whole)
+            << "cut to " << length << ", pieces of " << pieceSize << (handedOver ? ", handed over" : "");
   }
 }
 
@@ -94,6 +105,7 @@ TEST(SessionScanner, StepsOverDamageInPiecesCutAnywhere) {
     for (std::size_t at = 0; at < log.size(); at += pieceSize)
       EXPECT_TRUE(scanner.Take(std::string_view(log).substr(at, pieceSize)));
     EXPECT_EQ(Describe(scanner.Finish()), Describe(whole));
+    EXPECT_EQ(Describe(InPieces(log, pieceSize, true)), Describe(whole));
   }
 }
 
