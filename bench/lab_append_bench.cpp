@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_runs.h"
 #include "data/session/log_kinds.h"
 #include "data/session/session_log.h"
 #include "platform/data_folder.h"
@@ -35,10 +36,7 @@ void BM_PlainAppendWithFsync(benchmark::State& state) {
   const std::string bytes = Session();
   const std::string path = dir.PathOf("Statist.prn");
   for (auto _ : state) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
-    ::fsync(fd);
-    ::close(fd);
+    PlainAppendWithFsync(path, bytes);
   }
 }
 BENCHMARK(BM_PlainAppendWithFsync)->Unit(benchmark::kMicrosecond);

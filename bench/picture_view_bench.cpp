@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_runs.h"
 #include "data/bank/item_index.h"
 #include "data/side/picture_attach.h"
 #include "datatool/sample_school.h"
@@ -47,18 +48,7 @@ void BM_ItemView(benchmark::State& state) {
   }
   platform::TFixedClock clock({2024, 9, 30}, {10, 30, 5, 0});
   for (auto _ : state) {
-    platform::TCapturedConsole console;
-    // Menu, class, pupil, test: the first item; then the session menu's
-    // abort, confirmed, and the main menu's exit.
-    TUiScript script;
-    script.Key(kbEnter).Key(kbEnter).Key(kbEnter).Key(kbEnter);
-    script.Key(kbEsc).Key(kbDown).Key(kbEnter).Key(kbEnter).Key(kbEnd).Key(kbEnter);
-    TZuntaServices services{folder, clock, console,
-                            [&](std::string&) -> std::unique_ptr<TScreenBackend> {
-                              return std::make_unique<THeadlessBackend>(std::move(script));
-                            },
-                            1u};
-    benchmark::DoNotOptimize(RunZunta({}, services));
+    RunToTheFirstItemAndLeave(folder, clock);
     state.PauseTiming();
     dir.Write("Statist.prn", "");
     if (dir.Has("Statist.jsl")) dir.Write("Statist.jsl", "");

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_runs.h"
 #include "data/session/log_kinds.h"
 #include "data/session/session_journal.h"
 #include "data/session/session_log.h"
@@ -38,10 +39,7 @@ void BM_PlainAppendWithFsync_Session(benchmark::State& state) {
   for (const std::string& record : SessionRecords()) bytes += record;
   const std::string path = dir.PathOf("Statist.prn");
   for (auto _ : state) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
-    ::fsync(fd);
-    ::close(fd);
+    PlainAppendWithFsync(path, bytes);
   }
 }
 BENCHMARK(BM_PlainAppendWithFsync_Session)->Unit(benchmark::kMicrosecond);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_runs.h"
 #include "datatool/sample_school.h"
 #include "plain_read.h"
 #include "platform/console.h"
@@ -67,20 +68,7 @@ void BM_SessionStart(benchmark::State& state) {
   platform::TFixedClock clock({2024, 9, 30}, {10, 30, 5, 0});
   const std::string log = dir.Read("Statist.prn");
   for (auto _ : state) {
-    platform::TCapturedConsole console;
-    // Menu, class, pupil, test: the first item; then the session menu's
-    // abort, confirmed, and the main menu's exit.
-    TUiScript script;
-    script.Key(kbEnter).Key(kbEnter).Key(kbEnter).Key(kbEnter);
-    script.Key(kbEsc).Key(kbDown).Key(kbEnter).Key(kbEnter).Key(kbEnd).Key(kbEnter);
-    TZuntaServices services{folder, clock, console,
-                            [&](std::string&) -> std::unique_ptr<TScreenBackend> {
-                              // No clock for the back-end: the keys take no time, so
-                              // the time limit's clock shows no second more.
-                              return std::make_unique<THeadlessBackend>(std::move(script));
-                            },
-                            1u};
-    benchmark::DoNotOptimize(RunZunta({}, services));
+    RunToTheFirstItemAndLeave(folder, clock);
     state.PauseTiming();
     // Every run starts from the same log and side log.
     dir.Write("Statist.prn", log);
