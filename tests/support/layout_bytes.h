@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -191,11 +192,14 @@ inline std::string MarkRecord(std::string_view digit, std::string_view stamp) {
 inline std::string MarkRecord(char digit, std::string_view stamp) { return MarkRecord(std::string(1, digit), stamp); }
 
 // The note beside a journal whose session goes to the log: the log's size
-// before the append, then the device and inode of the log file at `logPath`.
-inline std::string LoggedNote(std::uint64_t size, const std::filesystem::path& logPath) {
+// before the append, then the device and inode of the log file at `logPath`
+// (with `deviceSeen` for the device: as another PC of the lab sees it).
+inline std::string LoggedNote(std::uint64_t size, const std::filesystem::path& logPath,
+                              std::optional<std::uint64_t> deviceSeen = std::nullopt) {
   struct stat info {};
   if (::stat(logPath.c_str(), &info) != 0) return {};
-  return std::to_string(size) + " " + std::to_string(info.st_dev) + " " + std::to_string(info.st_ino) + "\n";
+  return std::to_string(size) + " " + std::to_string(deviceSeen.value_or(info.st_dev)) + " " +
+         std::to_string(info.st_ino) + "\n";
 }
 // The same note carried at the end of the journal: a 0 byte, then the note.
 inline std::string JournalNote(std::uint64_t size, const std::filesystem::path& logPath) {

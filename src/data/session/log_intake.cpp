@@ -33,9 +33,11 @@ bool WriteNote(platform::TDataFolder& journals, std::string_view journalName, st
 TNotedSession FindNotedSession(const platform::TDataFolder& data, const TLogNote& note, std::string_view records) {
   const std::optional<platform::TFileStamp> log = data.StampOf(kSessionLogName);
   // Another file than the one noted, or none: the log was emptied or put
-  // back since, after the session went into it.
-  if (!log || log->Device != note.Device || log->Inode != note.Inode || log->Size < note.Size)
-    return TNotedSession::kTakenInBefore;
+  // back since, after the session went into it. The file is told by its
+  // inode alone: PCs sharing the folder over the network each see their own
+  // device number for it, and the PC taking a stopped one's journal in must
+  // still find that session missing from the log when it is.
+  if (!log || log->Inode != note.Inode || log->Size < note.Size) return TNotedSession::kTakenInBefore;
   const std::optional<std::string> there = data.ReadAt(kSessionLogName, note.Size, records.size());
   if (!there) return TNotedSession::kUnreadable;
   if (*there == records) return TNotedSession::kInLog;

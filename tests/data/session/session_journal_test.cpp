@@ -121,6 +121,9 @@ TEST(SessionJournal, EveryTakeInOfALeftJournalHandsOnItsWholeRecords) {
     std::string LogBefore;
     std::vector<TTakeIn> Expected;
     std::string LogAfter;
+    // The note made on another PC, which sees the log under another device
+    // number, when the log held this many bytes.
+    std::optional<std::uint64_t> NotedElsewhereAt = std::nullopt;
   };
   const std::vector<TCase> cases = {
       {"recovered",
@@ -131,13 +134,26 @@ TEST(SessionJournal, EveryTakeInOfALeftJournalHandsOnItsWholeRecords) {
        kStart + RightRecord()},
       {"recovered, in the log already", kSession, true, kSession, {{name, kSession, kSession}}, kSession},
       {"recovered, no whole record", kStart.substr(0, 9), false, "", {{name, "", ""}}, ""},
+      // The PC stopped between its note and its append; the PC taking its
+      // journal in sees the shared log under another device number.
+      {"noted on another PC, not in the log",
+       kSession,
+       true,
+       kStart,
+       {{name, kSession, kStart}},
+       kStart + kSession,
+       kStart.size()},
+      {"noted on another PC, in the log already", kSession, true, kSession, {{name, kSession, kSession}}, kSession, 0},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.What);
     TFolder f;
     f.dir.Write(name, c.Journal);
     if (!c.LogBefore.empty()) f.dir.Write(kSessionLogName, c.LogBefore);
-    if (c.Noted) f.dir.Write(LoggedNoteName(name), LoggedNote(0, f.dir / kSessionLogName));
+    if (c.Noted)
+      f.dir.Write(LoggedNoteName(name),
+                  LoggedNote(c.NotedElsewhereAt.value_or(0), f.dir / kSessionLogName,
+                             c.NotedElsewhereAt ? std::optional<std::uint64_t>(0x5A5A) : std::nullopt));
     EXPECT_EQ(RecoverJournals(f.folder, f.TakeIn()), 1u);
     EXPECT_EQ(f.calls, c.Expected);
     EXPECT_EQ(f.Log(), c.LogAfter);
