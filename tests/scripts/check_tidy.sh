@@ -87,8 +87,8 @@ for entry in "${cases[@]}"; do
   rm "$tree/src/text/tidy_probe.cpp"
 done
 
-# What the rule lets through by its options: the names the specification
-# gives private fields, the command family's constants and enumerators, the
+# What the rule lets through by its options: the documented names of the
+# item views' private fields, the command family's constants and enumerators, the
 # standard protocol of a range. A private field of another name in the same
 # style still fails (above: 'count').
 accepted=(
@@ -101,7 +101,7 @@ for code in "${accepted[@]}"; do
   run printers || fail "an accepted name is found: $(cat "$work/out")"
 done
 printf 'class TProbe {\n  int Size() const { return Rec_ + Count; }\n  int Rec_ = 0;\n  int Count = 0;\n};\n' >"$tree/src/printers/tidy_probe.cpp"
-run printers && fail "private members named like the specification's but not its own pass"
+run printers && fail "private members named like the documented ones but not one of them pass"
 rm "$tree/src/printers/tidy_probe.cpp"
 
 # --list-findings: each folder with its count by check, and success.
