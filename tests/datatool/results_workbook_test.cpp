@@ -8,6 +8,7 @@
 
 #include "datatool/data_tool.h"
 #include "support/layout_bytes.h"
+#include "support/points_school.h"
 #include "support/temp_folder.h"
 #include "support/workbook_cells.h"
 #include "tool_runs.h"
@@ -17,33 +18,17 @@ namespace {
 
 using namespace testing_support;
 
-// Class 5А (pupil file 3) and 6Б (4). Test 7: three fixed-answer items of
-// 1, 2 and 3 points. Петров: right, wrong, right (4 of 6, mark 3), then
-// abandoned after a wrong answer; Сидоров: never finished; Иванов: no
-// session. In 6Б, Орлова took test 2, which has no items: her points are
-// not known; Зайцев took none.
+// The school of points as class 5А (pupil file 3), and 6Б (4), where Орлова
+// took test 2, which has no items: her points are not known; Зайцев took none.
 void WriteSchool(const TempFolder& temp) {
-  std::string text, index;
-  for (std::uint8_t points = 1; points <= 3; ++points) {
-    const auto textPos = static_cast<std::uint32_t>(text.size());
-    text += TextBlock("Item");
-    const auto answerPos = static_cast<std::uint32_t>(text.size());
-    text += AnswerString("4");
-    index += IndexRecord(7, 2, points, textPos, answerPos);
-  }
-  temp.Write("VOData.Dat", text);
-  temp.Write("Indexes.Dat", index);
+  const TPointsSchool school = PointsSchool();
+  temp.Write("VOData.Dat", school.ItemTexts);
+  temp.Write("Indexes.Dat", school.Index);
   temp.Write("Class.dat", ClassRecordUtf8("5А", 3) + ClassRecordUtf8("6Б", 4));
-  temp.Write("Clas3.dat", PupilFileUtf8({"Петров", "Сидоров", "Иванов"}));
+  temp.Write("Clas3.dat", school.Pupils5A);
   temp.Write("Clas4.dat", PupilFileUtf8({"Орлова", "Зайцев"}));
-  temp.Write("Statist.prn", StartRecordUtf8("Петров", "5А", 7, LogStamp(21, 12, 1997, 10, 30, 5)) + RightRecord() +
-                                WrongRecordUtf8("=1+1") + RightRecord() +
-                                MarkRecord('3', LogStamp(21, 12, 1997, 10, 41, 0)) +
-                                StartRecordUtf8("Петров", "5А", 7, LogStamp(5, 3, 1998, 9, 0, 0)) +
-                                WrongRecordUtf8("5") + AbortRecord(LogStamp(5, 3, 1998, 9, 5, 0)) +
-                                StartRecordUtf8("Орлова", "6Б", 2, LogStamp(6, 3, 1998, 9, 0, 0)) + RightRecord() +
-                                MarkRecord('5', LogStamp(6, 3, 1998, 9, 1, 0)) +
-                                StartRecordUtf8("Сидоров", "5А", 7, LogStamp(22, 12, 1997, 8, 1, 2)) + RightRecord());
+  temp.Write("Statist.prn", school.PetrovSessions + StartRecordUtf8("Орлова", "6Б", 2, LogStamp(6, 3, 1998, 9, 0, 0)) +
+                                RightRecord() + MarkRecord('5', LogStamp(6, 3, 1998, 9, 1, 0)) + school.SidorovSession);
 }
 
 constexpr const char* kHeader =

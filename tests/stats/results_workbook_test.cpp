@@ -12,6 +12,7 @@
 #include "stats/results_dialog.h"
 #include "stats/stats_world.h"
 #include "support/layout_bytes.h"
+#include "support/points_school.h"
 #include "support/workbook_cells.h"
 #include "ui/ui_checks.h"
 
@@ -19,28 +20,14 @@ using namespace testing_support;
 
 namespace {
 
-// Test 7: three fixed-answer items of 1, 2 and 3 points. Петров: right,
-// wrong, right (4 of 6, mark 3), then a second session abandoned after one
-// wrong answer; Сидоров: a session never finished; Иванов: none.
+// The school of points, class 5А being pupil file 3 of the world.
 void WriteSchool(TStatsWorld& w) {
-  std::string text, index;
-  for (std::uint8_t points = 1; points <= 3; ++points) {
-    const auto textPos = static_cast<std::uint32_t>(text.size());
-    text += TextBlock("Item");
-    const auto answerPos = static_cast<std::uint32_t>(text.size());
-    text += AnswerString("4");
-    index += IndexRecord(7, 2, points, textPos, answerPos);
-  }
-  w.data.Write("VOData.Dat", text);
-  w.data.Write("Indexes.Dat", index);
+  const TPointsSchool school = PointsSchool();
+  w.data.Write("VOData.Dat", school.ItemTexts);
+  w.data.Write("Indexes.Dat", school.Index);
   w.index.LoadIndex(w.folder);
-  w.data.Write("Clas3.dat", PupilFileUtf8({"Петров", "Сидоров", "Иванов"}));
-  w.data.Write("Statist.prn", StartRecordUtf8("Петров", "5А", 7, LogStamp(21, 12, 1997, 10, 30, 5)) + RightRecord() +
-                                  WrongRecordUtf8("=1+1") + RightRecord() +
-                                  MarkRecord('3', LogStamp(21, 12, 1997, 10, 41, 0)) +
-                                  StartRecordUtf8("Петров", "5А", 7, LogStamp(5, 3, 1998, 9, 0, 0)) +
-                                  WrongRecordUtf8("5") + AbortRecord(LogStamp(5, 3, 1998, 9, 5, 0)) +
-                                  StartRecordUtf8("Сидоров", "5А", 7, LogStamp(22, 12, 1997, 8, 1, 2)) + RightRecord());
+  w.data.Write("Clas3.dat", school.Pupils5A);
+  w.data.Write("Statist.prn", school.PetrovSessions + school.SidorovSession);
 }
 
 // What the box in front shows.
