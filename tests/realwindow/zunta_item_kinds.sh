@@ -46,12 +46,6 @@ build=$2
 work=$3
 zunta=$build/zunta
 
-# A picture of the whole X screen, as build/realwindow_NAME.png.
-picture() {
-  sleep 0.8
-  screenshot "$build/realwindow_$1.png"
-}
-
 start_zunta "$work/data"
 
 press Return Return Return Return  # "Выполнять задания", the class, the pupil, test 1

@@ -34,12 +34,6 @@ build=$2
 work=$3
 zunta=$build/zunta
 
-# A picture of the whole X screen, as build/realwindow_NAME.png.
-picture() {
-  sleep 0.8
-  screenshot "$build/realwindow_$1.png"
-}
-
 expect_geometry() {
   await_geometry "$1" && return 0
   kill $pid 2>/dev/null

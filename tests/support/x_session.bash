@@ -189,6 +189,13 @@ screenshot() {
   rm -f "$dump"
 }
 
+# picture NAME: once the window has drawn, the whole X screen as
+# $build/realwindow_NAME.png.
+picture() {
+  sleep 0.8
+  screenshot "$build/realwindow_$1.png"
+}
+
 # await_end PID: waits up to ten seconds for PID to end by itself; stops it
 # and returns 1 if it does not.
 await_end() {
