@@ -206,6 +206,21 @@ inline std::string JournalNote(std::uint64_t size, const std::filesystem::path& 
   return std::string(1, '\0') + LoggedNote(size, logPath);
 }
 
+// Example sessions of `test` in class 5A, started at 11:MM on 3.9.2024 and
+// ended a minute later, as the log's layout writes them: a marked one (right,
+// wrong "12", mark 3), one left by the pupil and one never finished.
+inline std::string ExampleStamp(std::uint16_t minute) { return LogStamp(3, 9, 2024, 11, minute, 0); }
+inline std::string MarkedSession(std::string_view pupil, std::uint8_t test, std::uint16_t minute) {
+  return StartRecord(pupil, "5A", test, ExampleStamp(minute)) + RightRecord() + WrongRecord("12") +
+         MarkRecord("3", ExampleStamp(minute + 1));
+}
+inline std::string AbortedSession(std::string_view pupil, std::uint8_t test, std::uint16_t minute) {
+  return StartRecord(pupil, "5A", test, ExampleStamp(minute)) + AbortRecord(ExampleStamp(minute + 1));
+}
+inline std::string UnfinishedSession(std::string_view pupil, std::uint8_t test, std::uint16_t minute) {
+  return StartRecord(pupil, "5A", test, ExampleStamp(minute)) + RightRecord();
+}
+
 inline std::string StartRecordUtf8(std::string_view pupilUtf8, std::string_view classUtf8, std::uint8_t test,
                                    std::string_view stamp) {
   return StartRecord(Cp866(pupilUtf8), Cp866(classUtf8), test, stamp);

@@ -12,20 +12,6 @@ namespace {
 
 using namespace testing_support;
 
-std::string Stamp(std::uint16_t minute) { return LogStamp(3, 9, 2024, 11, minute, 0); }
-
-// Sessions of test 7 as the log holds them, written out from its layout.
-std::string Marked(std::string_view pupil, std::uint16_t minute) {
-  return StartRecord(pupil, "5A", 7, Stamp(minute)) + RightRecord() + WrongRecord("12") +
-         MarkRecord("3", Stamp(minute + 1));
-}
-std::string Aborted(std::string_view pupil, std::uint16_t minute) {
-  return StartRecord(pupil, "5A", 7, Stamp(minute)) + AbortRecord(Stamp(minute + 1));
-}
-std::string Unfinished(std::string_view pupil, std::uint16_t minute) {
-  return StartRecord(pupil, "5A", 7, Stamp(minute)) + RightRecord();
-}
-
 const TSessionWanted kIvanov = [](std::uint8_t, std::string_view header) {
   return header == StartText("Ivanov", "5A");
 };
@@ -33,12 +19,13 @@ const TSessionWanted kIvanov = [](std::uint8_t, std::string_view header) {
 std::vector<std::string> Strings(const std::vector<std::string_view>& views) { return {views.begin(), views.end()}; }
 
 TEST(SessionRemoval, CutsThePupilsSessionsOutAndKeepsEveryOtherByte) {
-  const std::string a1 = Marked("Ivanov", 0), b = Aborted("Petrov", 5), a2 = Unfinished("Ivanov", 10),
-                    s = Marked("Sidorov", 20), a3 = Aborted("Ivanov", 30), other = Marked("Ivanova", 40);
+  const std::string a1 = MarkedSession("Ivanov", 7, 0), b = AbortedSession("Petrov", 7, 5),
+                    a2 = UnfinishedSession("Ivanov", 7, 10), s = MarkedSession("Sidorov", 7, 20),
+                    a3 = AbortedSession("Ivanov", 7, 30), other = MarkedSession("Ivanova", 7, 40);
   // Damage the readers step over: bytes that are no session, and a log cut
   // inside a session of the pupil.
   const std::string stray = RightRecord() + std::string(1, '\0');
-  const std::string cutShort = Marked("Ivanov", 50).substr(0, 30);
+  const std::string cutShort = MarkedSession("Ivanov", 7, 50).substr(0, 30);
   const struct {
     const char* Description;
     std::string Log;
@@ -70,14 +57,16 @@ TEST(SessionRemoval, CutsThePupilsSessionsOutAndKeepsEveryOtherByte) {
 // unfinished one, whose bytes would change. Nothing is cut then.
 TEST(SessionRemoval, RefusesACutThatWouldJoinAnUnfinishedSessionWithDamage) {
   for (const std::string& stray : {RightRecord(), WrongRecord("7") + RightRecord()}) {
-    const std::string log = Unfinished("Petrov", 0) + Marked("Ivanov", 5) + stray + Marked("Sidorov", 10);
+    const std::string log =
+        UnfinishedSession("Petrov", 7, 0) + MarkedSession("Ivanov", 7, 5) + stray + MarkedSession("Sidorov", 7, 10);
     const TSessionRemoval removal = RemoveSessions(log, kIvanov);
     EXPECT_TRUE(removal.Refused);
     EXPECT_EQ(removal.Kept, log);
     EXPECT_TRUE(removal.Removed.empty());
   }
   // A sound session after the cut leaves the unfinished one as it read.
-  const std::string log = Unfinished("Petrov", 0) + Marked("Ivanov", 5) + Marked("Sidorov", 10);
+  const std::string log =
+      UnfinishedSession("Petrov", 7, 0) + MarkedSession("Ivanov", 7, 5) + MarkedSession("Sidorov", 7, 10);
   EXPECT_FALSE(RemoveSessions(log, kIvanov).Refused);
 }
 
@@ -85,7 +74,8 @@ TEST(SessionRemoval, RefusesACutThatWouldJoinAnUnfinishedSessionWithDamage) {
 // every removed session is the pupil's, and what is kept holds no whole
 // session of the pupil any more.
 TEST(SessionRemoval, EveryCutOfALogSplitsIntoKeptAndRemovedBytes) {
-  const std::string log = Marked("Ivanov", 0) + Aborted("Petrov", 5) + Unfinished("Ivanov", 10) + Marked("Ivanov", 20);
+  const std::string log = MarkedSession("Ivanov", 7, 0) + AbortedSession("Petrov", 7, 5) +
+                          UnfinishedSession("Ivanov", 7, 10) + MarkedSession("Ivanov", 7, 20);
   for (std::size_t size = 0; size <= log.size(); ++size) {
     SCOPED_TRACE(size);
     const std::string cut = log.substr(0, size);

@@ -20,20 +20,6 @@ namespace {
 
 using namespace testing_support;
 
-std::string Stamp(std::uint16_t minute) { return LogStamp(3, 9, 2024, 11, minute, 0); }
-
-// Sessions as the log holds them.
-std::string Marked(std::string_view pupil, std::uint16_t minute) {
-  return StartRecord(pupil, "5A", 2, Stamp(minute)) + RightRecord() + WrongRecord("12") +
-         MarkRecord("3", Stamp(minute + 1));
-}
-std::string Aborted(std::string_view pupil, std::uint16_t minute) {
-  return StartRecord(pupil, "5A", 2, Stamp(minute)) + AbortRecord(Stamp(minute + 1));
-}
-std::string Unfinished(std::string_view pupil, std::uint16_t minute) {
-  return StartRecord(pupil, "5A", 2, Stamp(minute)) + RightRecord();
-}
-
 TSideRecord RecordOf(std::string_view sessionBytes, std::string journal, int mark) {
   TSideRecord record;
   record.Journal = std::move(journal);
@@ -49,7 +35,7 @@ TSideRecord RecordOf(std::string_view sessionBytes, std::string journal, int mar
 }
 
 TEST(SessionDigest, IsSixteenBytesOfBlake2bOverTheSessionsBytes) {
-  const std::string bytes = Marked("Ivanov", 0);
+  const std::string bytes = MarkedSession("Ivanov", 2, 0);
   std::array<unsigned char, 16> expected{};
   ASSERT_GE(sodium_init(), 0);
   crypto_generichash(expected.data(), expected.size(), reinterpret_cast<const unsigned char*>(bytes.data()),
@@ -64,8 +50,8 @@ TEST(SessionDigest, IsSixteenBytesOfBlake2bOverTheSessionsBytes) {
 }
 
 TEST(LogSessions, AreFoundByTheReadersRulesOverDamage) {
-  const std::string a = Marked("A", 0), b = Aborted("B", 10), c = Unfinished("C", 20), d = Marked("D", 30),
-                    e = Unfinished("E", 40);
+  const std::string a = MarkedSession("A", 2, 0), b = AbortedSession("B", 2, 10), c = UnfinishedSession("C", 2, 20),
+                    d = MarkedSession("D", 2, 30), e = UnfinishedSession("E", 2, 40);
   const std::string log = a + b + c + d + e;
   std::vector<TLogSessionSpan> expected;
   std::size_t at = 0;
@@ -85,11 +71,11 @@ TEST(LogSessions, AreFoundByTheReadersRulesOverDamage) {
             (std::vector<TLogSessionSpan>{expected[0], {a.size() + RightRecord().size(), b.size()}}));
   EXPECT_EQ(SessionSpans(a + std::string(1, '\0') + b).size(), 2u);
   EXPECT_TRUE(SessionSpans("").empty());
-  EXPECT_TRUE(SessionSpans(StartRecord("A", "5A", 2, Stamp(0)).substr(0, 10)).empty());
+  EXPECT_TRUE(SessionSpans(StartRecord("A", "5A", 2, ExampleStamp(0)).substr(0, 10)).empty());
 }
 
 TEST(SideRecord, IsOneLineOfJsonThatReadsBack) {
-  const TSideRecord record = RecordOf(Marked("Ivanov", 0), ".Statist.pc1.7.jnl", 4);
+  const TSideRecord record = RecordOf(MarkedSession("Ivanov", 2, 0), ".Statist.pc1.7.jnl", 4);
   const std::string line = SideRecordLine(record);
   ASSERT_TRUE(line.ends_with("\n"));
   EXPECT_EQ(line.find('\n'), line.size() - 1);
@@ -115,7 +101,7 @@ TEST(SideRecord, IsOneLineOfJsonThatReadsBack) {
 }
 
 TEST(SideRecord, ALineThatIsNoRecordIsDamagedAndANewerOneSkipped) {
-  nlohmann::json good = nlohmann::json::parse(SideRecordLine(RecordOf(Marked("A", 0), "j", 3)));
+  nlohmann::json good = nlohmann::json::parse(SideRecordLine(RecordOf(MarkedSession("A", 2, 0), "j", 3)));
   const auto changed = [&](const char* pointer, const nlohmann::json& value) {
     nlohmann::json line = good;
     if (value.is_discarded())
@@ -166,7 +152,8 @@ struct TSideFolder {
 
 TEST(SideLog, PairsEachSessionWithItsRecordAndNothingElse) {
   TSideFolder f;
-  const std::string ours = Marked("Ivanov", 0), oldProgram = Marked("Petrov", 10), other = Marked("Sidorov", 20);
+  const std::string ours = MarkedSession("Ivanov", 2, 0), oldProgram = MarkedSession("Petrov", 2, 10),
+                    other = MarkedSession("Sidorov", 2, 20);
   f.dir.Write("Statist.prn", ours + oldProgram);
   ASSERT_TRUE(AppendSideRecord(f.folder, RecordOf(other, "j3", 2)));  // its session is not in the log
   ASSERT_TRUE(AppendSideRecord(f.folder, RecordOf(ours, "j1", 4)));
@@ -185,7 +172,7 @@ TEST(SideLog, PairsEachSessionWithItsRecordAndNothingElse) {
 
 TEST(SideLog, SurvivesTheOldProgramEmptyingAndAppendingToTheLog) {
   TSideFolder f;
-  const std::string first = Marked("Ivanov", 0), second = Aborted("Ivanov", 5);
+  const std::string first = MarkedSession("Ivanov", 2, 0), second = AbortedSession("Ivanov", 2, 5);
   f.dir.Write("Statist.prn", first + second);
   ASSERT_TRUE(AppendSideRecord(f.folder, RecordOf(first, "j1", 5)));
   ASSERT_TRUE(AppendSideRecord(f.folder, RecordOf(second, "j2", 1)));
@@ -195,7 +182,7 @@ TEST(SideLog, SurvivesTheOldProgramEmptyingAndAppendingToTheLog) {
   // a session of ours follows at the very position the first one had.
   f.dir.Write("Statist.prn", "");
   EXPECT_EQ(f.MarksPaired(), std::vector<int>{});
-  const std::string later = Marked("Ivanov", 30), oldOne = Unfinished("Petrov", 40);
+  const std::string later = MarkedSession("Ivanov", 2, 30), oldOne = UnfinishedSession("Petrov", 2, 40);
   f.dir.Write("Statist.prn", later);
   ASSERT_TRUE(AppendSideRecord(f.folder, RecordOf(later, "j1", 3)));
   f.dir.Write("Statist.prn", later + oldOne);
@@ -209,7 +196,7 @@ TEST(SideLog, SurvivesTheOldProgramEmptyingAndAppendingToTheLog) {
 TEST(SideLog, ASessionAppendedAfterItsRecordFindsItAndSessionsOfTheSameBytesTakeOneEach) {
   TSideFolder f;
   // A stop between the two appends: the record is there, its session not yet.
-  const std::string session = Unfinished("Ivanov", 0);
+  const std::string session = UnfinishedSession("Ivanov", 2, 0);
   ASSERT_TRUE(AppendSideRecord(f.folder, RecordOf(session, "j1", 2)));
   EXPECT_EQ(f.MarksPaired(), std::vector<int>{});
   f.dir.Write("Statist.prn", session);  // the journal's recovery
@@ -223,7 +210,7 @@ TEST(SideLog, ASessionAppendedAfterItsRecordFindsItAndSessionsOfTheSameBytesTake
 
 TEST(SideLog, ARecordStandsOnItsOwnLineAfterACutOneAndBadLinesAreCounted) {
   TSideFolder f;
-  const std::string session = Marked("Ivanov", 0);
+  const std::string session = MarkedSession("Ivanov", 2, 0);
   f.dir.Write("Statist.prn", session);
   const std::string line = SideRecordLine(RecordOf(session, "j0", 5));
   f.dir.Write("Statist.jsl", "not json\n\n" + SideRecordLine(RecordOf(session, "j9", 2)).substr(0, 40));
