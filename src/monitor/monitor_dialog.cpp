@@ -112,7 +112,7 @@ void ShowSession(TStatsContext& context, session::TSessionRecord session, const 
   TStatsContext viewed{context.Program, context.Menus,  context.Folder,  context.Modes, selection,
                        context.Index,   context.People, context.Printer, context.Sides};
   const stats::TResultLine line{&session, stats::ResultLineText(pupil, session, 0)};
-  const side::TTestSideFile sideFile = side::ReadTestSideFile(context.Folder, session.Test).File;
+  const side::TTestSideFile& sideFile = context.Sides.Get(context.Folder, session.Test).File;
   std::vector<stats::TAnswerDetail> answers = stats::AnswerDetailsOf(
       context.Folder, context.Index, sideFile, side::TestItemsOf(context.Index, session.Test), session,
       extras.ItemNumbers, {}, side::PicturesOfTest(context.Index, sideFile, session.Test));
